@@ -13,16 +13,6 @@ std::shared_ptr<const DungeonPlan> PlanMaelstrom(WorldGenerator& generator, cons
 }
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -104,13 +94,6 @@ std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const C
 
 // Comes with «Colossal structures II and their stages in play».
 void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
@@ -294,14 +277,6 @@ bool SantuarioLoop(const DungeonPlan& plan, const Vector3& point, const Vector3&
 }
 
 // Comes with «Colossal structures II and their stages in play».
-BlockId AtlantidaStageBlock(const DungeonPlan& plan, std::uint32_t stage, std::int32_t x, std::int32_t y,
-                            std::int32_t z, BlockId block)
-{
-    (void)plan, (void)stage, (void)x, (void)y, (void)z;
-    return block;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, float u, float v, float c,
                       std::int32_t h, BlockId& out)
 {
@@ -315,10 +290,4 @@ BlockId RobleStageBlock(const DungeonPlan& plan, std::uint32_t mask, std::int32_
 {
     (void)plan, (void)mask, (void)x, (void)y, (void)z;
     return current;
-}
-
-float AtlantidaWaterLevel(std::int32_t stage)
-{
-    constexpr float kLevels[4] = {0.0f, -52.0f, -95.0f, -172.0f};
-    return kLevels[std::clamp(stage, 0, 3)];
 }
