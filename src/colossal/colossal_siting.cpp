@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "colossal/colossal_plan.h"
+#include "colossal/sea_site.h"
 #include "colossal/shapes/anillo.h"
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cantera.h"
@@ -325,9 +326,15 @@ std::shared_ptr<const DungeonPlan> PlanColossal(WorldGenerator& generator, const
                                                 std::uint32_t rollState)
 {
     switch (definition.site) {
-    case kSiteMar:
-        // The sea site search comes with «Colossal structures II and their stages in play».
-        return nullptr;
+    case kSiteMar: {
+        // The sea search tests the claim itself.
+        std::int32_t x = 0;
+        std::int32_t z = 0;
+        if (!FindSeaSite(generator, definition, definitionIndex, rx, rz, rollState, x, z)) return nullptr;
+        if (definition.shape == kShapeFosa) return PlanFosa(generator, definition, rx, rz, x, z, rollState);
+        if (definition.shape == kShapeAtlantida) return PlanAtlantida(generator, definition, rx, rz, x, z, rollState);
+        return PlanMaelstrom(generator, definition, rx, rz, x, z, rollState);
+    }
     case kSiteTierra: {
         // The buried ring has a site search of its own, which tests the claim itself.
         std::int32_t x = 0;
