@@ -17,6 +17,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
+#include "colossal/shapes/atlantida.h"
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cantera.h"
 #include "colossal/shapes/cielo.h"
@@ -92,6 +93,10 @@ std::vector<ShapeRow> ShapeRows()
         {"forja",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanForja(g, d, 0, 0, 3600, 1200, ColossalRollState(kSeed));
+         }},
+        {"atlantida",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanAtlantida(g, d, 0, 0, 2900, 3300, ColossalRollState(kSeed));
          }},
     };
 }

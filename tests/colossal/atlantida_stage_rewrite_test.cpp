@@ -1,0 +1,166 @@
+// The drowned city's stages end to end: its columns carved into a headless World, a stage
+// change, and the rewriter drained; every section must then equal a fresh carve at the new
+// stage, by the World's own generator and by one built from the published stages (as a chunk
+// worker builds its own).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "colossal/colossal_definitions.h"
+#include "colossal/colossal_plan.h"
+#include "colossal/colossal_stage_blocks.h"
+#include "world/world.h"
+#include "worldgen/world_column_source.h"
+
+// The shape's planner and carver as the shape's header declares them: that header's column type
+// and the World's share a name, so the two headers cannot meet in one file.
+std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, const ColossalDefinition& definition,
+                                                 std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                                 std::int32_t siteZ, std::uint32_t rollState);
+void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+                    const std::array<ChunkSection*, kColumnSlotCount>& sections, std::int32_t yMin, std::int32_t yMax,
+                    const std::int32_t* columnHeights);
+
+namespace {
+
+using CarvedSections = std::array<ChunkSection*, kColumnSlotCount>;
+
+constexpr std::int32_t kSeed = 2024;
+constexpr std::int32_t kSiteX = 48;
+constexpr std::int32_t kSiteZ = 16;
+
+struct StagedCity {
+    ColossalDefinition definition;
+    std::shared_ptr<const DungeonPlan> plan;
+
+    StagedCity()
+    {
+        definition.id = "atlantida";
+        definition.shape = kShapeAtlantida;
+        definition.site = kSiteMar;
+        definition.priority = 10;
+        definition.footprintRadius = 212;
+        WorldGenerator generator(kSeed);
+        plan = PlanAtlantida(generator, definition, 0, 0, kSiteX, kSiteZ, ColossalRollState(kSeed));
+    }
+};
+
+// Built once and never changed: the carver below has no other way to its plan.
+const StagedCity& Staged()
+{
+    static const StagedCity staged;
+    return staged;
+}
+
+void CarveCity(WorldGenerator& generator, std::int32_t cx, std::int32_t cz, const CarvedSections& sections,
+               std::int32_t yMin, std::int32_t yMax, const std::int32_t* surfaceHeights)
+{
+    CarveAtlantida(generator, *Staged().plan, cx, cz, sections, yMin, yMax, surfaceHeights);
+}
+
+GeneratorInputs CityInputs()
+{
+    GeneratorInputs inputs;
+    inputs.colossal.carveColumn = &CarveCity;
+    inputs.colossal.stageBlock = &ColossalStageBlock;
+    return inputs;
+}
+
+using Column = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
+
+Column Carve(ColumnSource& source, std::int32_t cx, std::int32_t cz)
+{
+    Column column;
+    std::array<ChunkSection*, kColumnSlotCount> pointers{};
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        column[s] = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
+        pointers[s] = column[s].get();
+    }
+    source.GenerateColumn(cx, cz, pointers);
+    return column;
+}
+
+void Load(World& world, std::int32_t cx, std::int32_t cz)
+{
+    Column carved = Carve(*world.generator, cx, cz);
+    ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        column.slots[s].ready = 1;
+        if (carved[s]->nonAirCount > 0) column.slots[s].section = std::move(carved[s]);
+    }
+}
+
+// Every slot of the loaded column against a fresh carve; an absent section reads as all air.
+void ExpectColumnEquals(World& world, ColumnSource& fresh, std::int32_t cx, std::int32_t cz, const char* what,
+                        std::int32_t stage)
+{
+    const Column want = Carve(fresh, cx, cz);
+    const ChunkColumn& column = world.blocks.columns.at(ColumnKey(cx, cz));
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        const ChunkSection* have = column.slots[s].section.get();
+        if (have == nullptr) {
+            EXPECT_EQ(want[s]->nonAirCount, 0) << what << " slot " << s;
+            continue;
+        }
+        EXPECT_TRUE(have->blocks == want[s]->blocks)
+            << what << " column " << cx << " " << cz << " slot " << s << " at stage " << stage;
+        EXPECT_EQ(have->nonAirCount, want[s]->nonAirCount) << what << " slot " << s;
+    }
+}
+
+TEST(AtlantidaStageRewrite, LoadedSectionsEqualAFreshCarveAtEachNewStage)
+{
+    const DungeonPlan& plan = *Staged().plan;
+    const ColossalPlan& frame = *plan.colossal;
+    const GeneratorInputs inputs = CityInputs();
+    GenerationParams params;
+    params.seed = kSeed;
+    World world;
+    world.generator = std::make_unique<WorldColumnSource>(params, inputs);
+    // The dome with the core and the seals, and the column of pump tower 1 with its disc.
+    const std::array<ColumnCell, 2> cells = {frame.LocalToWorld(0, 0), frame.LocalToWorld(-112, 0)};
+    for (const ColumnCell& cell : cells) Load(world, cell.x >> 5, cell.z >> 5);
+    const ColumnCell oculus = frame.LocalToWorld(0, 0);
+    const ColumnCell disc = frame.LocalToWorld(-112, 0);
+    ASSERT_EQ(world.GetBlock(oculus.x, -116 + 64, oculus.z), blocks::kGlass);
+    ASSERT_EQ(world.GetBlock(disc.x, -36 + 64, disc.z), blocks::kCarvedSandstone);
+
+    auto footprint = std::make_shared<ColossalFootprint>();
+    footprint->id = plan.siteKey;
+    footprint->minX = plan.minX, footprint->maxX = plan.maxX, footprint->minZ = plan.minZ, footprint->maxZ = plan.maxZ;
+    footprint->hasDetails = true;
+    footprint->shapeCode = kShapeAtlantida;
+    footprint->plan = Staged().plan;
+
+    struct Step {
+        std::int32_t stage;
+        BlockId oculus;
+        BlockId disc;
+        BlockId terrace;  // on the avenue by tower 1, over terrace 1's floor
+    };
+    const Step steps[] = {{1, blocks::kGlass, blocks::kCarvedSandstone, blocks::kWater},
+                          {3, blocks::kAir, blocks::kSolarPrism, blocks::kAir},
+                          {0, blocks::kGlass, blocks::kCarvedSandstone, blocks::kWater}};
+    for (const Step& step : steps) {
+        world.SetColossalStage(footprint, step.stage);
+        for (int calls = 0; calls < 200 && !world.zones.regenerationQueue.empty(); ++calls)
+            world.AdvanceStageRegeneration();
+        ASSERT_TRUE(world.zones.regenerationQueue.empty());
+        EXPECT_EQ(world.GetBlock(oculus.x, -116 + 64, oculus.z), step.oculus) << step.stage;
+        EXPECT_EQ(world.GetBlock(disc.x, -36 + 64, disc.z), step.disc) << step.stage;
+        const ColumnCell avenue = frame.LocalToWorld(-112, 10);
+        EXPECT_EQ(world.GetBlock(avenue.x, -60 + 64, avenue.z), step.terrace) << step.stage;
+
+        GenerationParams published = params;
+        published.colossalStages = world.zones.colossalStages;
+        WorldColumnSource worker(published, inputs);
+        for (const ColumnCell& cell : cells) {
+            ExpectColumnEquals(world, worker, cell.x >> 5, cell.z >> 5, "worker", step.stage);
+            ExpectColumnEquals(world, *world.generator, cell.x >> 5, cell.z >> 5, "own", step.stage);
+        }
+    }
+}
+
+}  // namespace
