@@ -11,17 +11,9 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/colossal_stage_blocks.h"
+#include "colossal/shapes/atlantida.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
-
-// The shape's planner and carver as the shape's header declares them: that header's column type
-// and the World's share a name, so the two headers cannot meet in one file.
-std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, const ColossalDefinition& definition,
-                                                 std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                                 std::int32_t siteZ, std::uint32_t rollState);
-void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                    const std::array<ChunkSection*, kColumnSlotCount>& sections, std::int32_t yMin, std::int32_t yMax,
-                    const std::int32_t* columnHeights);
 
 namespace {
 
