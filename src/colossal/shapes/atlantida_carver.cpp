@@ -19,6 +19,8 @@ constexpr float kRimSpanTop = -76.0f;
 constexpr float kHouseRingWidth = 11.0f;
 constexpr float kWallRampStart = 3.201593f;  // just past the -u axis, by the causeway
 
+constexpr std::int32_t kNoPlainPart = 1 << 20;
+
 enum class Zone : std::uint8_t { kInner, kRim, kOuter };
 
 // Everything about one block column that does not change with its height.
@@ -52,6 +54,9 @@ struct CityColumn {
     bool rimTower = false;
     bool carved = false;  // false beyond the footprint's edge
     SpanList spans;
+    // From this world height up the column holds nothing but the sea (or, inside the wall, the
+    // water standing at the stage's level) and air: no rule need be asked there.
+    std::int32_t plainFromY = kNoPlainPart;
 };
 
 struct CityCarve {
@@ -118,6 +123,28 @@ void SetInnerColumn(CityColumn& k)
     }
 }
 
+// The highest structure height any rule of the column reaches: above it the column is plain.
+void SetPlainPart(CityColumn& k)
+{
+    if (k.zone == Zone::kRim) return;
+    float top = k.floor;
+    if (k.zone == Zone::kInner) {
+        if (k.u > -164.0f && k.u < -63.0f && std::fabs(k.v) < 11.0f) return;  // the pump towers
+        if (k.rho < 56.0f) top = std::max(top, -114.0f);                     // the dome, its seals and the core
+        if (!k.gate)
+            for (const Terrace& t : kTerraces)
+                if (k.rho >= t.inner && k.rho < t.inner + 1.5f) top = std::max(top, t.floor + 3.0f);  // the parapets
+        for (std::size_t i = 0; i < kTerraces.size(); ++i)
+            if (k.pillar[i]) top = std::max(top, kTerraces[i].floor + 12.0f);
+        if (k.house) top = std::max(top, k.houseFloor + k.houseHeight + 2.0f);
+        if (k.ramp >= 0) top = std::max(top, kTerraces[static_cast<std::size_t>(k.ramp)].floor);
+        if (k.wallRampArc >= 0.0f) top = std::max(top, 7.0f);
+    }
+    if (k.entrance < 10.0f) top = std::max(top, 30.0f);
+    if (k.rho >= 174.0f && k.rho < 188.0f && std::fabs(k.v) < 10.0f && k.u < 0.0f) top = std::max(top, 8.0f);
+    k.plainFromY = static_cast<std::int32_t>(std::floor(top)) + 1 + 64;
+}
+
 CityColumn ColumnAt(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, const std::int32_t* surface)
 {
     CityColumn k;
@@ -153,6 +180,7 @@ CityColumn ColumnAt(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz,
     AddSpan(k.spans, static_cast<std::int32_t>(std::floor(top - 16.0f)) + 63, kSpanTopY);
     if (k.zone == Zone::kInner && k.rho < 50.0f) AddSpan(k.spans, -127, -45);
     MergeSpans(k.spans);
+    SetPlainPart(k);
     k.carved = true;
     return k;
 }
@@ -356,6 +384,46 @@ BlockId EntranceBlock(const CityCarve& g, const CityColumn& k, float c, BlockId 
     return b;
 }
 
+// Sets world heights bottom..top of one block column to `id`, section by section, as writing it
+// block by block where it differs would.
+void FillRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top,
+             BlockId id)
+{
+    bottom = std::max(bottom, kCarveLowestY);
+    top = std::min(top, kCarveTopY - 1);
+    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
+    for (std::int32_t y = bottom; y <= top;) {
+        const std::int32_t sectionTop = std::min(top, (y | 31));
+        if (ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)]; section != nullptr) {
+            bool changed = false;
+            for (std::int32_t at = y; at <= sectionTop; ++at) {
+                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (at & 31))];
+                if (cell == id) continue;
+                section->nonAirCount += (id != blocks::kAir ? 1 : 0) - (cell != blocks::kAir ? 1 : 0);
+                cell = id;
+                changed = true;
+            }
+            if (changed) section->dirty = 1;
+        }
+        y = sectionTop + 1;
+    }
+}
+
+// The plain part of a column between world heights bottom and top: inside the wall the stage's
+// water and the air over it; outside, the sea up to its surface and the air up to 30 above.
+void CarvePlainPart(const CityCarve& g, const CityColumn& k, const ColumnSections& sections, std::int32_t x,
+                    std::int32_t z, std::int32_t bottom, std::int32_t top)
+{
+    if (k.zone == Zone::kInner) {
+        const std::int32_t waterTop = static_cast<std::int32_t>(std::floor(g.level - 0.5f)) + 64;
+        FillRun(sections, x, z, bottom, std::min(top, waterTop), blocks::kWater);
+        FillRun(sections, x, z, std::max(bottom, waterTop + 1), top, blocks::kAir);
+        return;
+    }
+    FillRun(sections, x, z, bottom, std::min(top, 63), blocks::kWater);
+    FillRun(sections, x, z, std::max(bottom, 64), std::min(top, 93), blocks::kAir);
+}
+
 }  // namespace
 
 void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -390,7 +458,7 @@ void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int
             }
             if (!k.carved || !SpansReach(k.spans, yMin, yMax)) continue;
             ColumnNoise noise = k.zone == Zone::kRim ? ColumnNoise(k.u, k.v, 9.0f, 13) : ColumnNoise(k.u, k.v, 3.0f, 41);
-            CarveSpans(sections, x, z, k.spans, yMin, yMax, [&](std::int32_t y, BlockId was) {
+            const auto rule = [&](std::int32_t y, BlockId was) {
                 const float c = static_cast<float>(y - 64) + 0.5f;
                 BlockId b = was;
                 switch (k.zone) {
@@ -399,7 +467,18 @@ void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int
                 case Zone::kInner: b = InnerBlock(g, k, noise, y, c, was); break;
                 }
                 return EntranceBlock(g, k, c, b);
-            });
+            };
+            for (std::int32_t n = 0; n < k.spans.count; ++n) {
+                const Span span = k.spans.spans[static_cast<std::size_t>(n)];
+                const std::int32_t bottom = std::max(span.start, yMin);
+                const std::int32_t top = std::min(span.end, yMax - 1);
+                for (std::int32_t y = bottom; y <= std::min(top, k.plainFromY - 1); ++y) {
+                    const BlockId was = CarvedBlockAt(sections, x, y, z);
+                    const BlockId now = rule(y, was);
+                    if (now != was) SetCarvedBlock(sections, x, y, z, now);
+                }
+                if (top >= k.plainFromY) CarvePlainPart(g, k, sections, x, z, std::max(bottom, k.plainFromY), top);
+            }
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
