@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "colossal/shapes/atlantida.h"
+
 // Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanMaelstrom(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
@@ -156,10 +158,10 @@ void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 }
 
 // Comes with «Colossal structures II and their stages in play».
+// Until then only the drowned city answers.
 const char* SeaColossalRoomName(const DungeonPlan& plan, float x, float y, float z)
 {
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
+    return AtlantidaRoomName(plan, x, y, z);
 }
 
 // Comes with «Colossal structures II and their stages in play».
@@ -198,10 +200,10 @@ const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z
 }
 
 // Comes with «Colossal structures II and their stages in play».
+// Until then only the drowned city answers.
 void SeaColossalSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
-    (void)plan;
-    out = {};
+    AtlantidaSectionSlots(plan, out);
 }
 
 // Comes with «Colossal structures II and their stages in play».
