@@ -3,6 +3,7 @@
 // core, carved for real, with its water, seals and discs.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 #include "colossal/colossal_definitions.h"
@@ -13,6 +14,24 @@
 #include "worldgen/world_column_source.h"
 
 namespace {
+
+// Column (0, 0) of a World whose generator rewrites by stage: every slot loaded, all stone.
+std::array<ChunkSection*, kColumnSlotCount> LoadStoneColumn(World& world)
+{
+    GeneratorInputs inputs;
+    inputs.colossal.stageBlock = &ColossalStageBlock;
+    world.generator = std::make_unique<WorldColumnSource>(GenerationParams{}, inputs);
+    ChunkColumn& column = world.blocks.columns[ColumnKey(0, 0)];
+    std::array<ChunkSection*, kColumnSlotCount> sections{};
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        column.slots[s].ready = 1;
+        column.slots[s].section = std::make_unique<ChunkSection>(0, s - kSlotOfYZero, 0);
+        column.slots[s].section->blocks.fill(blocks::kStone);
+        column.slots[s].section->nonAirCount = kSectionBlockCount;
+        sections[static_cast<std::size_t>(s)] = column.slots[s].section.get();
+    }
+    return sections;
+}
 
 struct StagedWorld {
     ColossalDefinition definition;
@@ -34,16 +53,7 @@ struct StagedWorld {
         footprint->hasDetails = true;
         footprint->shapeCode = kShapeCaldera;
         footprint->plan = plan;
-        GeneratorInputs inputs;
-        inputs.colossal.stageBlock = &ColossalStageBlock;
-        world.generator = std::make_unique<WorldColumnSource>(GenerationParams{}, inputs);
-        ChunkColumn& column = world.blocks.columns[ColumnKey(0, 0)];
-        for (int s = 0; s < kColumnSlotCount; ++s) {
-            column.slots[s].ready = 1;
-            column.slots[s].section = std::make_unique<ChunkSection>(0, s - kSlotOfYZero, 0);
-            column.slots[s].section->blocks.fill(blocks::kStone);
-            column.slots[s].section->nonAirCount = kSectionBlockCount;
-        }
+        LoadStoneColumn(world);
     }
 };
 
@@ -86,18 +96,7 @@ struct StagedCity {
         footprint->hasDetails = true;
         footprint->shapeCode = kShapeAtlantida;
         footprint->plan = plan;
-        GeneratorInputs inputs;
-        inputs.colossal.stageBlock = &ColossalStageBlock;
-        world.generator = std::make_unique<WorldColumnSource>(GenerationParams{}, inputs);
-        ChunkColumn& column = world.blocks.columns[ColumnKey(0, 0)];
-        std::array<ChunkSection*, kColumnSlotCount> sections{};
-        for (int s = 0; s < kColumnSlotCount; ++s) {
-            column.slots[s].ready = 1;
-            column.slots[s].section = std::make_unique<ChunkSection>(0, s - kSlotOfYZero, 0);
-            column.slots[s].section->blocks.fill(blocks::kStone);
-            column.slots[s].section->nonAirCount = kSectionBlockCount;
-            sections[static_cast<std::size_t>(s)] = column.slots[s].section.get();
-        }
+        const std::array<ChunkSection*, kColumnSlotCount> sections = LoadStoneColumn(world);
         CarveAtlantida(generator, *plan, 0, 0, sections, -448, 320, nullptr);
     }
 };

@@ -12,6 +12,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/colossal_stage_blocks.h"
+#include "loaded_columns.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
 
@@ -76,45 +77,8 @@ GeneratorInputs StagedInputs()
     return inputs;
 }
 
-using Column = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
-
-Column Carve(ColumnSource& source, std::int32_t cx, std::int32_t cz)
-{
-    Column column;
-    std::array<ChunkSection*, kColumnSlotCount> pointers{};
-    for (int s = 0; s < kColumnSlotCount; ++s) {
-        column[s] = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
-        pointers[s] = column[s].get();
-    }
-    source.GenerateColumn(cx, cz, pointers);
-    return column;
-}
-
-void Load(World& world, std::int32_t cx, std::int32_t cz)
-{
-    Column carved = Carve(*world.generator, cx, cz);
-    ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
-    for (int s = 0; s < kColumnSlotCount; ++s) {
-        column.slots[s].ready = 1;
-        if (carved[s]->nonAirCount > 0) column.slots[s].section = std::move(carved[s]);
-    }
-}
-
-// Every slot of the loaded column against a fresh carve; an absent section reads as all air.
-void ExpectColumnEquals(World& world, ColumnSource& fresh, std::int32_t cx, std::int32_t cz, const char* what)
-{
-    const Column want = Carve(fresh, cx, cz);
-    const ChunkColumn& column = world.blocks.columns.at(ColumnKey(cx, cz));
-    for (int s = 0; s < kColumnSlotCount; ++s) {
-        const ChunkSection* have = column.slots[s].section.get();
-        if (have == nullptr) {
-            EXPECT_EQ(want[s]->nonAirCount, 0) << what << " slot " << s;
-            continue;
-        }
-        EXPECT_TRUE(have->blocks == want[s]->blocks) << what << " column " << cx << " " << cz << " slot " << s;
-        EXPECT_EQ(have->nonAirCount, want[s]->nonAirCount) << what << " slot " << s;
-    }
-}
+using loaded_columns::ExpectColumnEquals;
+using loaded_columns::Load;
 
 TEST(ColossalStageRewrite, LoadedSectionsEqualAFreshCarveAtEachNewStage)
 {
@@ -151,8 +115,8 @@ TEST(ColossalStageRewrite, LoadedSectionsEqualAFreshCarveAtEachNewStage)
         published.colossalStages = world.zones.colossalStages;
         WorldColumnSource worker(published, inputs);
         for (const auto& c : columns) {
-            ExpectColumnEquals(world, worker, c[0], c[1], "worker");
-            ExpectColumnEquals(world, *world.generator, c[0], c[1], "own");
+            ExpectColumnEquals(world, worker, c[0], c[1], "worker", step.stage);
+            ExpectColumnEquals(world, *world.generator, c[0], c[1], "own", step.stage);
         }
     }
 }
