@@ -320,7 +320,7 @@ void Undercroft(const CityCarve& g, const CityColumn& k, std::int32_t h, Cell& c
 void CoreAndSeals(const CityCarve& g, const CityColumn& k, std::int32_t h, float c, Cell& cell)
 {
     const ColossalTheme& t = *g.theme;
-    if (IsAtlantidaOpenCore(k.u, k.v, k.rho, k.iu, k.iv, h)) {
+    if (h >= kCoreLowest && h <= kCoreHighest && IsAtlantidaOpenCore(k.u, k.v, k.rho, k.iu, k.iv, h)) {
         cell = {blocks::kAir, false};
         if (k.iu >= 13 && k.iu <= 36 && k.iv >= -1 && k.iv <= 1 && h < -182) {
             cell.b = GateCorridorBlock(k.iu, 22, 26, g.keyRoom);
@@ -341,7 +341,8 @@ void CoreAndSeals(const CityCarve& g, const CityColumn& k, std::int32_t h, float
         }
         return;
     }
-    if (k.rho < 54.0f && IsAtlantidaSealSpot(k.u, k.v, k.rho, k.theta, c, h)) {
+    if (k.rho < kSealReach && h >= kSealLowest && h <= kSealHighest &&
+        IsAtlantidaSealSpot(k.u, k.v, k.rho, k.theta, c, h)) {
         if (g.stage < 3)
             Solid(cell, t.seal);
         else

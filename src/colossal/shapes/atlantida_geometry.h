@@ -42,6 +42,16 @@ inline constexpr std::array<PumpTower, 3> kPumpTowers = {{
     {-74.0f, -120.0f, -86.0f, -78.0f},
 }};
 
+// Structure heights of the open core (tide chamber, corridor, shaft) and of the moat's top, and
+// where the seals can lie: from the shaft's cap up to the dome's lower shell (1.08 (c + 160) < 49),
+// within the shell's reach. The tests are asked only there.
+inline constexpr std::int32_t kCoreLowest = -186;
+inline constexpr std::int32_t kCoreHighest = -162;
+inline constexpr std::int32_t kMoatHighest = -161;
+inline constexpr std::int32_t kSealLowest = -161;
+inline constexpr std::int32_t kSealHighest = -115;
+inline constexpr float kSealReach = 49.0f;
+
 inline constexpr std::array<float, 4> kWaterLevels = {0.0f, -52.0f, -95.0f, -172.0f};
 
 // x brought into [-pi, pi).

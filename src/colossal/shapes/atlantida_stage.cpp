@@ -8,18 +8,6 @@
 
 using namespace atlantida;
 
-namespace {
-
-// Where the open core and the moat (structure heights) and the seals lie: the seals from the
-// shaft's cap up to the dome's lower shell (1.08 (c + 160) < 49), within the shell's reach.
-constexpr std::int32_t kLowestCore = -186;
-constexpr std::int32_t kHighestCore = -161;
-constexpr std::int32_t kLowestSeal = -161;
-constexpr std::int32_t kHighestSeal = -115;
-constexpr float kSealReach = 49.0f;
-
-}  // namespace
-
 float AtlantidaWaterLevel(std::int32_t stage)
 {
     return kWaterLevels[static_cast<std::size_t>(std::clamp(stage, 0, 3))];
@@ -79,7 +67,7 @@ BlockId AtlantidaStageBlock(const DungeonPlan& plan, std::uint32_t stage, std::i
     const std::int32_t h = y - 64;
     const float c = static_cast<float>(h) + 0.5f;
     // Above the lowest seal, air over the water and water under its surface stay as they are.
-    if (h > kHighestSeal && ((air && c > level) || (water && c <= level))) return block;
+    if (h > kSealHighest && ((air && c > level) || (water && c <= level))) return block;
 
     // The distance from the axis does not depend on the facing: the turn only swaps and negates.
     const ColossalPlan& frame = *plan.colossal;
@@ -88,20 +76,20 @@ BlockId AtlantidaStageBlock(const DungeonPlan& plan, std::uint32_t stage, std::i
     const float rho = std::sqrt(dx * dx + dz * dz);
     if (rho >= kWallInner) return block;
     // Over the highest terrace, water above the level drains and air under it floods.
-    if (!lit && !seal && h > kHighestSeal && c > kTerraces[0].floor) return air ? blocks::kWater : blocks::kAir;
+    if (!lit && !seal && h > kSealHighest && c > kTerraces[0].floor) return air ? blocks::kWater : blocks::kAir;
     const LocalPoint p = frame.WorldToLocal(static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f);
     if (lit) {
         for (std::int32_t i = 0; i < 3; ++i)
             if (IsAtlantidaPumpDisc(i, p.u, p.v, c) && c > AtlantidaPumpLanding(i)) return g > i ? theme.sun : theme.gold;
         return block;
     }
-    if (h >= kLowestCore && h <= kHighestCore) {
+    if (h >= kCoreLowest && h <= kMoatHighest) {
         const auto iu = static_cast<std::int32_t>(std::floor(p.u));
         const auto iv = static_cast<std::int32_t>(std::floor(p.v));
         const bool moat = rho >= 52.0f && rho < 56.0f && c > -174.0f && c <= -160.0f;
         if (IsAtlantidaOpenCore(p.u, p.v, rho, iu, iv, h) || moat) return block;
     }
-    const bool sealRange = h >= kLowestSeal && h <= kHighestSeal && rho < kSealReach;
+    const bool sealRange = h >= kSealLowest && h <= kSealHighest && rho < kSealReach;
     if (sealRange && IsAtlantidaSealSpot(p.u, p.v, rho, std::atan2(p.v, p.u), c, h)) {
         if (g < 3) return theme.seal;
         if (seal) return level >= c ? blocks::kWater : blocks::kAir;
