@@ -57,19 +57,26 @@ struct StagedWorld {
     }
 };
 
+// One rewriter call per iteration, the stage turned between `from` and `to` before each (untimed).
+void TimeRewriterCalls(benchmark::State& state, World& world, const ColossalFootprintRef& footprint, std::int32_t from,
+                       std::int32_t to)
+{
+    std::int32_t stage = from;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage = stage == from ? to : from;
+        world.SetColossalStage(footprint, stage);
+        world.streaming.pendingMeshRequests.clear();
+        state.ResumeTiming();
+        world.AdvanceStageRegeneration();
+    }
+    state.counters["stage_block_calls"] = 3.0 * 32768.0;
+}
+
 void BM_StageRewriterCall(benchmark::State& state)
 {
     StagedWorld staged;
-    std::int32_t stage = 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        stage = stage == 1 ? 3 : 1;
-        staged.world.SetColossalStage(staged.footprint, stage);
-        staged.world.streaming.pendingMeshRequests.clear();
-        state.ResumeTiming();
-        staged.world.AdvanceStageRegeneration();
-    }
-    state.counters["stage_block_calls"] = 3.0 * 32768.0;
+    TimeRewriterCalls(state, staged.world, staged.footprint, 1, 3);
 }
 BENCHMARK(BM_StageRewriterCall)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -104,16 +111,7 @@ struct StagedCity {
 void BM_StageRewriterCallAtlantida(benchmark::State& state)
 {
     StagedCity staged;
-    std::int32_t stage = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        stage = stage == 0 ? 3 : 0;
-        staged.world.SetColossalStage(staged.footprint, stage);
-        staged.world.streaming.pendingMeshRequests.clear();
-        state.ResumeTiming();
-        staged.world.AdvanceStageRegeneration();
-    }
-    state.counters["stage_block_calls"] = 3.0 * 32768.0;
+    TimeRewriterCalls(state, staged.world, staged.footprint, 0, 3);
 }
 BENCHMARK(BM_StageRewriterCallAtlantida)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
