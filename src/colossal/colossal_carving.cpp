@@ -8,6 +8,7 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/colossal_siting.h"
 #include "colossal/shapes/anillo.h"
+#include "colossal/shapes/atlantida.h"
 #include "colossal/shapes/caldera.h"
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cantera.h"

@@ -120,8 +120,8 @@ TEST(ColossalStageRewrite, LoadedSectionsEqualAFreshCarveAtEachNewStage)
         published.colossalStages = world.zones.colossalStages;
         WorldColumnSource worker(published, inputs);
         for (const auto& c : columns) {
-            ExpectLoadedColumnEquals(world, worker, c[0], c[1], "worker");
-            ExpectLoadedColumnEquals(world, *world.generator, c[0], c[1], "own");
+            ExpectLoadedColumnEquals(world, worker, c[0], c[1], "worker", step.stage);
+            ExpectLoadedColumnEquals(world, *world.generator, c[0], c[1], "own", step.stage);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
+#include "colossal/shapes/atlantida.h"
 #include "colossal/shapes/caldera.h"
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cantera.h"
@@ -122,6 +123,10 @@ std::vector<ShapeRow> ShapeRows()
         {"fosa",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanFosa(g, d, -1, -1, -2081, -4577, ColossalRollState(kSeed));
+         }},
+        {"atlantida",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanAtlantida(g, d, 0, 0, 2900, 3300, ColossalRollState(kSeed));
          }},
     };
 }

@@ -36,18 +36,21 @@ inline void LoadGeneratedColumn(World& world, std::int32_t cx, std::int32_t cz)
 }
 
 // Every slot of the loaded column against a fresh carve; an absent section reads as all air.
-inline void ExpectLoadedColumnEquals(World& world, ColumnSource& fresh, std::int32_t cx, std::int32_t cz, const char* what)
+// `stage`, when given, goes into the failure lines.
+inline void ExpectLoadedColumnEquals(World& world, ColumnSource& fresh, std::int32_t cx, std::int32_t cz, const char* what,
+                                     std::int32_t stage = -1)
 {
     const OwnedColumnSlots want = GenerateWholeColumn(fresh, cx, cz);
     const ChunkColumn& column = world.blocks.columns.at(ColumnKey(cx, cz));
     for (int s = 0; s < kColumnSlotCount; ++s) {
         const ChunkSection* have = column.slots[s].section.get();
         if (have == nullptr) {
-            EXPECT_EQ(want[s]->nonAirCount, 0) << what << " slot " << s;
+            EXPECT_EQ(want[s]->nonAirCount, 0) << what << " slot " << s << " at stage " << stage;
             continue;
         }
-        EXPECT_TRUE(have->blocks == want[s]->blocks) << what << " column " << cx << " " << cz << " slot " << s;
-        EXPECT_EQ(have->nonAirCount, want[s]->nonAirCount) << what << " slot " << s;
+        EXPECT_TRUE(have->blocks == want[s]->blocks)
+            << what << " column " << cx << " " << cz << " slot " << s << " at stage " << stage;
+        EXPECT_EQ(have->nonAirCount, want[s]->nonAirCount) << what << " slot " << s << " at stage " << stage;
     }
 }
 

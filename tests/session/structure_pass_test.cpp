@@ -10,6 +10,7 @@
 
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/atlantida.h"
 #include "log_marker.h"
 #include "net/lan_session.h"
 #include "session/play/colossal/structure_pass.h"
@@ -207,6 +208,45 @@ TEST(StructurePass, BothCalderaSealsBrokenInOnePassAreToldThenTheDoor)
     char line[64];
     std::snprintf(line, sizeof line, "Caldera %llx: etapa 3", static_cast<unsigned long long>(plan->siteKey));
     EXPECT_EQ(marker.Count(line), 1);
+}
+
+// The drowned city as its planner lays it out: pumps 0 and 1 won before it is first met leave
+// the water at -95 without a word; the third pump, won later, is told.
+TEST(StructurePass, TheDrownedCityMetWithTwoPumpsLitStandsAtMinus95InSilence)
+{
+    static const ColossalDefinition city = [] {
+        ColossalDefinition d;
+        d.id = "atlantida";
+        d.name = "La Atlántida Sumergida";
+        d.shape = kShapeAtlantida;
+        d.site = kSiteMar;
+        d.priority = 10;
+        d.footprintRadius = 212;
+        return d;
+    }();
+    WorldGenerator generator(1337);
+    const std::shared_ptr<const DungeonPlan> plan =
+        PlanAtlantida(generator, city, -1, 0, -2516, 3574, ColossalRollState(1337));
+    ASSERT_NE(plan, nullptr);
+    const std::uint64_t key = plan->siteKey;
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(key));
+
+    PassFixture fixture;
+    fixture.run.nearbyPlans = {plan};
+    fixture.cleared = {{key, {0, 1, 3}}};
+    const testing_support::LogMarker marker;
+    StructurePassWorld pass = fixture.Pass();
+    UpdateColossalStages(pass);
+    EXPECT_EQ(fixture.world.ColossalStageOf(key), 2);
+    EXPECT_TRUE(fixture.hud.entries.empty());
+    EXPECT_EQ(marker.Count(std::string("Atlántida ") + hex + ": etapa 2 (el agua a -95)"), 1);
+
+    fixture.cleared = {{key, {0, 1, 2, 3}}};
+    UpdateColossalStages(pass);
+    EXPECT_EQ(fixture.world.ColossalStageOf(key), 3);
+    ASSERT_EQ(fixture.hud.entries.size(), 1u);
+    EXPECT_EQ(fixture.hud.entries[0].text, "Se enciende la Bomba del Ocaso: el agua de la Atlántida baja a -172");
 }
 
 TEST(StructurePass, OnlyStructuresWithAnArenaLeftAreShieldedFromBlasts)

@@ -3,16 +3,6 @@
 #include <algorithm>
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -40,13 +30,6 @@ std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const C
     (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
     (void)rollState;
     return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
 }
 
 // Comes with «Colossal structures II and their stages in play».
@@ -92,14 +75,6 @@ void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 }
 
 // Comes with «Colossal structures II and their stages in play».
-BlockId AtlantidaStageBlock(const DungeonPlan& plan, std::uint32_t stage, std::int32_t x, std::int32_t y,
-                            std::int32_t z, BlockId block)
-{
-    (void)plan, (void)stage, (void)x, (void)y, (void)z;
-    return block;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, float u, float v, float c,
                       std::int32_t h, BlockId& out)
 {
@@ -107,8 +82,3 @@ bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, 
     return false;
 }
 
-float AtlantidaWaterLevel(std::int32_t stage)
-{
-    constexpr float kLevels[4] = {0.0f, -52.0f, -95.0f, -172.0f};
-    return kLevels[std::clamp(stage, 0, 3)];
-}

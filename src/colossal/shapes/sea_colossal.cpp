@@ -2,7 +2,7 @@
 
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
-#include "colossal/shapes/later_shapes.h"
+#include "colossal/shapes/atlantida.h"
 #include "colossal/shapes/maelstrom.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
-#include "colossal/shapes/later_runtime.h"
+#include "colossal/shapes/atlantida_runtime.h"
 #include "session/play/colossal/structure_steps.h"
 
 namespace {
