@@ -20,6 +20,8 @@
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
+#include "colossal/shapes/templo.h"
+#include "colossal/shapes/ciudad.h"
 #include "worldgen/noise.h"
 
 namespace {

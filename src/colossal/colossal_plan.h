@@ -20,6 +20,8 @@
 #include "colossal/shapes/forja_fields.h"
 #include "colossal/shapes/raiz_fields.h"
 #include "colossal/shapes/taller_fields.h"
+#include "colossal/shapes/templo_fields.h"
+#include "colossal/shapes/ciudad_fields.h"
 #include "world/world_coords.h"
 #include "worldgen/dungeon_plan.h"
 
@@ -28,7 +30,7 @@ struct ColossalDefinition;
 // One member per shape: a plan holds the fields of its own shape only.
 using ColossalShapeFields = std::variant<std::monostate, RaizFields, CieloFields, AnilloFields, FerrocarrilFields,
                                          ColumnataFields, CanonFields, CraterFields, TallerFields, NidoFields,
-                                         DunasFields, CanteraFields, ForjaFields>;
+                                         DunasFields, CanteraFields, ForjaFields, TemploFields, CiudadFields>;
 
 inline constexpr std::int32_t kColossalRegionBlocks = 8192;
 

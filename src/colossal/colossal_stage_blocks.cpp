@@ -6,6 +6,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/later_runtime.h"
+#include "colossal/shapes/templo.h"
 
 namespace {
 

@@ -301,6 +301,7 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
     const Shipped order[] = {{"raiz", kShapeRaiz, 1},        {"cielo", kShapeCielo, 2},   {"anillo", kShapeAnillo, 3},
                              {"ferrocarril", kShapeFerrocarril, 4}, {"columnata", kShapeColumnata, 5},
                              {"canon", kShapeCanon, 6},      {"crater", kShapeCrater, 7}, {"taller", kShapeTaller, 8},
+                             {"templo", kShapeTemplo, 11},   {"ciudad", kShapeCiudad, 14},
                              {"nido", kShapeNido, 17},       {"dunas", kShapeDunas, 18},  {"cantera", kShapeCantera, 19},
                              {"forja", kShapeForja, 20}};
     ASSERT_EQ(shipped.size(), std::size(order));

@@ -28,6 +28,8 @@
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
+#include "colossal/shapes/templo.h"
+#include "colossal/shapes/ciudad.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
 
@@ -92,6 +94,14 @@ std::vector<ShapeRow> ShapeRows()
         {"forja",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanForja(g, d, 0, 0, 3600, 1200, ColossalRollState(kSeed));
+         }},
+        {"templo",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanTemplo(g, d, 0, -1, 1616, -2400, ColossalRollState(kSeed));
+         }},
+        {"ciudad",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanCiudad(g, d, -1, 0, -2800, 3000, ColossalRollState(kSeed));
          }},
     };
 }

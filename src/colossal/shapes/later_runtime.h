@@ -15,9 +15,6 @@ struct ColossalDefinition;
 // Stage members, called by ColossalStageBlock: the block a stage imposes, else the block there now.
 BlockId AtlantidaStageBlock(const DungeonPlan& plan, std::uint32_t stage, std::int32_t x, std::int32_t y,
                             std::int32_t z, BlockId block);
-// True with `out` when the mask imposes a block at local (u, v), centre height c, block height h.
-bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, float u, float v, float c,
-                      std::int32_t h, BlockId& out);
 BlockId RobleStageBlock(const DungeonPlan& plan, std::uint32_t mask, std::int32_t x, std::int32_t y, std::int32_t z,
                         BlockId current);
 // The atlantida's water surface (structure height) with `stage` pumps lit: 0, -52, -95, -172.

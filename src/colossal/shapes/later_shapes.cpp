@@ -23,16 +23,6 @@ std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, cons
 }
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -44,16 +34,6 @@ std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const Col
 
 // Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
 {
@@ -117,13 +97,6 @@ void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
@@ -132,13 +105,6 @@ void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
 
 // Comes with «Colossal structures II and their stages in play».
 void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
@@ -222,13 +188,6 @@ void SeaColossalSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& 
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
@@ -237,13 +196,6 @@ void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 
 // Comes with «Colossal structures II and their stages in play».
 void CalderaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
     out = {};
@@ -299,14 +251,6 @@ BlockId AtlantidaStageBlock(const DungeonPlan& plan, std::uint32_t stage, std::i
 {
     (void)plan, (void)stage, (void)x, (void)y, (void)z;
     return block;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, float u, float v, float c,
-                      std::int32_t h, BlockId& out)
-{
-    (void)definition, (void)mask, (void)u, (void)v, (void)c, (void)h, (void)out;
-    return false;
 }
 
 // Comes with «Colossal structures II and their stages in play».

@@ -1,0 +1,114 @@
+// A real templo carved into loaded columns of a headless World, then its stage mask changed
+// 0 → 7 → 15 → 0: once the rewriter is drained every section equals a fresh carve at the new
+// mask, by a generator built from the published settings as a chunk worker builds its own.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "colossal/colossal_definitions.h"
+#include "colossal/colossal_plan.h"
+#include "staged_templo.h"
+#include "world/world.h"
+#include "worldgen/world_column_source.h"
+
+namespace {
+
+using Column = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
+
+Column Carve(ColumnSource& source, std::int32_t cx, std::int32_t cz)
+{
+    Column column;
+    std::array<ChunkSection*, kColumnSlotCount> pointers{};
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        column[s] = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
+        pointers[s] = column[s].get();
+    }
+    source.GenerateColumn(cx, cz, pointers);
+    return column;
+}
+
+TEST(TemploStages, LoadedSectionsRewrittenStageByStageEqualAFreshCarve)
+{
+    const std::shared_ptr<const DungeonPlan>& plan = StagedTemploPlan();
+    ASSERT_NE(plan, nullptr);
+    const ColossalPlan& frame = *plan->colossal;
+    const ColossalTheme& theme = frame.definition->blocks;
+    const GeneratorInputs inputs = StagedTemploInputs();
+    GenerationParams params;
+    params.seed = 31337;
+    World world;
+    world.generator = std::make_unique<WorldColumnSource>(params, inputs);
+
+    // The columns of the hall and well, and of each wing's channel and gate.
+    std::set<std::pair<std::int32_t, std::int32_t>> keys;
+    for (const auto& [u, v] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {0, 0}, {8, 0}, {0, -30}, {0, -56}, {0, 30}, {0, 56}, {30, 0}, {56, 0}}) {
+        const ColumnCell cell = frame.LocalToWorld(u, v);
+        keys.insert({cell.x >> 5, cell.z >> 5});
+    }
+    for (const auto& [cx, cz] : keys) {
+        Column carved = Carve(*world.generator, cx, cz);
+        ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
+        for (int s = 0; s < kColumnSlotCount; ++s) {
+            column.slots[s].ready = 1;
+            if (carved[s]->nonAirCount > 0)
+                column.slots[s].section = std::move(carved[s]);
+        }
+    }
+    const ColumnCell channel = frame.LocalToWorld(0, -30);
+    const ColumnCell gate = frame.LocalToWorld(3, -57);
+    const ColumnCell pool = frame.LocalToWorld(8, 0);
+    ASSERT_EQ(world.GetBlock(channel.x, 64 + 19, channel.z), theme.ember);
+    ASSERT_EQ(world.GetBlock(gate.x, 64 + 25, gate.z), blocks::kAir);
+    ASSERT_EQ(world.GetBlock(pool.x, 64 - 8, pool.z), theme.ember);
+
+    auto footprint = std::make_shared<ColossalFootprint>();
+    footprint->id = plan->siteKey;
+    footprint->minX = plan->minX, footprint->maxX = plan->maxX;
+    footprint->minZ = plan->minZ, footprint->maxZ = plan->maxZ;
+    footprint->minY = plan->minY, footprint->topHeight = plan->maxY;
+    footprint->hasDetails = true;
+    footprint->shapeCode = kShapeTemplo;
+    footprint->referenceHeight = frame.baseY;
+    footprint->plan = plan;
+
+    struct Step {
+        std::int32_t stage;
+        BlockId channel, gate, pool;
+    };
+    const Step steps[] = {{7, blocks::kAir, theme.roof, theme.ember},
+                          {15, blocks::kAir, theme.roof, blocks::kAir},
+                          {0, theme.ember, blocks::kAir, theme.ember}};
+    for (const Step& step : steps) {
+        world.SetColossalStage(footprint, step.stage);
+        for (int calls = 0; calls < 1000 && !world.zones.regenerationQueue.empty(); ++calls)
+            world.AdvanceStageRegeneration();
+        ASSERT_TRUE(world.zones.regenerationQueue.empty());
+        EXPECT_EQ(world.GetBlock(channel.x, 64 + 19, channel.z), step.channel) << step.stage;
+        EXPECT_EQ(world.GetBlock(gate.x, 64 + 25, gate.z), step.gate) << step.stage;
+        EXPECT_EQ(world.GetBlock(pool.x, 64 - 8, pool.z), step.pool) << step.stage;
+
+        GenerationParams published = params;
+        published.colossalStages = world.zones.colossalStages;
+        WorldColumnSource fresh(published, inputs);
+        for (const auto& [cx, cz] : keys) {
+            const Column want = Carve(fresh, cx, cz);
+            const ChunkColumn& column = world.blocks.columns.at(ColumnKey(cx, cz));
+            for (int s = 0; s < kColumnSlotCount; ++s) {
+                const ChunkSection* have = column.slots[s].section.get();
+                if (have == nullptr) {
+                    EXPECT_EQ(want[s]->nonAirCount, 0) << "stage " << step.stage << " slot " << s;
+                    continue;
+                }
+                EXPECT_TRUE(have->blocks == want[s]->blocks)
+                    << "stage " << step.stage << " column " << cx << " " << cz << " slot " << s;
+            }
+        }
+    }
+}
+
+}  // namespace
