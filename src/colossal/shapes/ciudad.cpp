@@ -87,6 +87,7 @@ struct CiudadColumn {
     bool vaultVein = false;
     bool plazaDiagonal = false;
     float stairPhase = 0.0f;
+    bool readsGlassNoise = false;
     ColumnNoise glassNoise;
     ColumnNoise roofNoise;
     ColumnNoise rubbleNoise;
@@ -145,7 +146,9 @@ void MakeColumn(float u, float v, float r, std::int32_t surface, const ColossalT
         col.vaultVein = std::fabs(ColossalNoise3D(u, 0.0f, v, 4.0f, 91) - 0.5f) < 0.08f;
     col.plazaDiagonal = r >= 24.0f && r < 60.0f && DiagonalArc(u, v, r) < 3.0f;
     col.stairPhase = (std::atan2(v, u + 14.0f) + kPi) / (2.0f * kPi);
-    col.glassNoise = ColumnNoise(u, v, 9.0f, 13);
+    col.readsGlassNoise = std::fabs(r - kGlassBand) < 10.0f || std::fabs(r - kWallRadius) < 3.0f;
+    if (col.readsGlassNoise)
+        col.glassNoise = ColumnNoise(u, v, 9.0f, 13);
 }
 
 void GroundAndSkin(const ColossalTheme& t, const CiudadColumn& col, float Y, float w3, BlockId& b)
@@ -283,7 +286,8 @@ BlockId CiudadBlockAt(const CiudadCarve& k, CiudadColumn& col, std::int32_t y, B
 {
     const std::int32_t X = y - 64;
     const float Y = static_cast<float>(X) + 0.5f;
-    const float w3 = col.glassNoise.At(Y);
+    // The glass and the wall are the only readers of w3: elsewhere it is not worked out.
+    const float w3 = col.readsGlassNoise ? col.glassNoise.At(Y) : 0.0f;
     BlockId b = was;
     GroundAndSkin(*k.theme, col, Y, w3, b);
     Buildings(*k.theme, col, X, Y, b);

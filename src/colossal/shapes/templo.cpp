@@ -59,7 +59,11 @@ struct TemploColumn {
     bool ramp = false;
     float Rt = 0.0f;  // ramp top
     float D = 0.0f;   // dome height
+    bool nave = false;   // the nave's shell can reach the column
+    bool front = false;  // the doorway, façade or horns can
     bool hall = false;
+    std::uint32_t nearOrbs = 0;  // the small orbs whose sphere the column crosses
+    bool staged = false;         // a stage block can fall in the column
     bool undercroft = false;
     std::int32_t iu = 0;
     std::int32_t iv = 0;
@@ -126,10 +130,12 @@ void PlatformAndRamp(TemploBlock& k, const TemploColumn& col)
 void Nave(TemploBlock& k, const TemploColumn& col)
 {
     const ColossalTheme& t = *k.k.theme;
+    const float c = k.c;
+    if (!col.nave || c <= 18.0f || c >= 40.0f)
+        return;
     const float u = col.u;
     const float v = col.v;
     const float av = std::fabs(v);
-    const float c = k.c;
     bool hollow = false;
     if (u > -72.0f && u < -18.0f && av < 10.0f && c > 20.0f && c < 38.0f) {
         k.Hollow();
@@ -157,10 +163,12 @@ void Nave(TemploBlock& k, const TemploColumn& col)
 
 void FacadeAndHorns(TemploBlock& k, const TemploColumn& col)
 {
+    const float c = k.c;
+    if (!col.front || c <= 19.0f || c >= 51.0f)
+        return;
     const ColossalTheme& t = *k.k.theme;
     const float u = col.u;
     const float av = std::fabs(col.v);
-    const float c = k.c;
     if (u > -78.0f) {
         if (u < -71.0f && av < 4.0f && c > 20.0f && c < 29.0f)
             k.b = blocks::kAir;
@@ -187,6 +195,8 @@ void Hall(TemploBlock& k, const TemploColumn& col)
     const float v = col.v;
     const float rho = col.rho;
     const float c = k.c;
+    if (c <= -12.0f || c >= 50.0f)
+        return;
     const std::int32_t h = k.h;
     if ((rho < 18.0f && c > 20.0f && c < col.D) || (rho < 12.0f && c > -10.0f && c <= 20.0f))
         k.Hollow();
@@ -215,15 +225,20 @@ void Hall(TemploBlock& k, const TemploColumn& col)
             if (std::fabs(u - r * cosine) < 0.6f && std::fabs(v - r * sine) < 0.6f)
                 k.b = t.chain;
     }
-    for (const auto& [ou, oc, ov] : o.orbs)
-        if ((u - ou) * (u - ou) + (c - oc) * (c - oc) + (v - ov) * (v - ov) < 1.96f)
-            k.b = t.sun;
+    if (col.nearOrbs != 0)
+        for (std::size_t n = 0; n < o.orbs.size(); ++n) {
+            const auto& [ou, oc, ov] = o.orbs[n];
+            if ((col.nearOrbs & (1u << n)) != 0 && (u - ou) * (u - ou) + (c - oc) * (c - oc) + (v - ov) * (v - ov) < 1.96f)
+                k.b = t.sun;
+        }
 }
 
 void Wings(TemploBlock& k, const TemploColumn& col)
 {
     const ColossalTheme& t = *k.k.theme;
     const float c = k.c;
+    if (c <= 18.0f || c >= 36.0f)
+        return;
     const std::int32_t h = k.h;
     for (std::size_t i = 0; i < kWings.size(); ++i) {
         if (!col.inWing[i])
@@ -312,7 +327,7 @@ BlockId TemploBlockAt(const TemploCarve& k, TemploColumn& col, std::int32_t y, B
     Wings(block, col);
     Undercroft(block, col);
     BlockId staged = blocks::kAir;
-    if (TemploStageBlock(*k.definition, k.mask, col.u, col.v, block.c, block.h, staged))
+    if (col.staged && TemploStageBlock(*k.definition, k.mask, col.u, col.v, block.c, block.h, staged))
         block.b = staged;
     if (col.t > 0.0f && col.t < 1.0f && block.c > col.P - 1.0f && block.c <= col.P && col.P < kDoorHeight)
         block.b = k.theme->sand;
@@ -338,7 +353,13 @@ bool MakeColumn(const ColossalPlan& frame, float edge, std::int32_t wx, std::int
     col.ramp = u > -94.0f && u < -71.0f && std::fabs(v) < 7.0f;
     col.Rt = col.H + (kDoorHeight - col.H) * std::clamp((u + 94.0f) / 22.0f, 0.0f, 1.0f);
     col.D = 20.0f + 28.0f * std::sqrt(std::clamp(1.0f - (col.rho / 20.0f) * (col.rho / 20.0f), 0.0f, 1.0f));
+    col.nave = u > -74.0f && u < -16.0f && std::fabs(v) < 12.0f;
+    col.front = u > -86.0f && u < -71.0f && std::fabs(v) < 18.0f;
     col.hall = col.rho < 21.0f;
+    const HallOrnaments& o = Ornaments();
+    for (std::size_t n = 0; n < o.orbs.size(); ++n)
+        if ((u - o.orbs[n][0]) * (u - o.orbs[n][0]) + (v - o.orbs[n][2]) * (v - o.orbs[n][2]) < 1.96f)
+            col.nearOrbs |= 1u << n;
     col.undercroft = col.rho < 50.0f && std::fabs(v) < 20.0f;
     col.iu = static_cast<std::int32_t>(std::floor(u));
     col.iv = static_cast<std::int32_t>(std::floor(v));
@@ -350,7 +371,9 @@ bool MakeColumn(const ColossalPlan& frame, float edge, std::int32_t wx, std::int
         col.along[i] = du * u + dv * v;
         col.across[i] = du * v - dv * u;
         col.inWing[i] = col.along[i] >= 15.0f && col.along[i] <= 69.0f && std::fabs(col.across[i]) <= 12.0f;
+        col.staged = col.staged || (col.along[i] >= 10.0f && col.along[i] <= 67.0f && std::fabs(col.across[i]) <= 10.0f);
     }
+    col.staged = col.staged || (col.rho >= 4.5f && col.rho < 12.0f) || col.rs < 3.5f;
     col.wallNoise = ColumnNoise(u, v, 6.0f, 4);
     return true;
 }
