@@ -6,30 +6,21 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
+#include "loaded_columns.h"
 #include "staged_templo.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
 
-using Column = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
-
-Column Carve(ColumnSource& source, std::int32_t cx, std::int32_t cz)
-{
-    Column column;
-    std::array<ChunkSection*, kColumnSlotCount> pointers{};
-    for (int s = 0; s < kColumnSlotCount; ++s) {
-        column[s] = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
-        pointers[s] = column[s].get();
-    }
-    source.GenerateColumn(cx, cz, pointers);
-    return column;
-}
+using loaded_columns::ExpectColumnEquals;
+using loaded_columns::Load;
 
 TEST(TemploStages, LoadedSectionsRewrittenStageByStageEqualAFreshCarve)
 {
@@ -50,15 +41,8 @@ TEST(TemploStages, LoadedSectionsRewrittenStageByStageEqualAFreshCarve)
         const ColumnCell cell = frame.LocalToWorld(u, v);
         keys.insert({cell.x >> 5, cell.z >> 5});
     }
-    for (const auto& [cx, cz] : keys) {
-        Column carved = Carve(*world.generator, cx, cz);
-        ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
-        for (int s = 0; s < kColumnSlotCount; ++s) {
-            column.slots[s].ready = 1;
-            if (carved[s]->nonAirCount > 0)
-                column.slots[s].section = std::move(carved[s]);
-        }
-    }
+    for (const auto& [cx, cz] : keys)
+        Load(world, cx, cz);
     const ColumnCell channel = frame.LocalToWorld(0, -30);
     const ColumnCell gate = frame.LocalToWorld(3, -57);
     const ColumnCell pool = frame.LocalToWorld(8, 0);
@@ -95,19 +79,8 @@ TEST(TemploStages, LoadedSectionsRewrittenStageByStageEqualAFreshCarve)
         GenerationParams published = params;
         published.colossalStages = world.zones.colossalStages;
         WorldColumnSource fresh(published, inputs);
-        for (const auto& [cx, cz] : keys) {
-            const Column want = Carve(fresh, cx, cz);
-            const ChunkColumn& column = world.blocks.columns.at(ColumnKey(cx, cz));
-            for (int s = 0; s < kColumnSlotCount; ++s) {
-                const ChunkSection* have = column.slots[s].section.get();
-                if (have == nullptr) {
-                    EXPECT_EQ(want[s]->nonAirCount, 0) << "stage " << step.stage << " slot " << s;
-                    continue;
-                }
-                EXPECT_TRUE(have->blocks == want[s]->blocks)
-                    << "stage " << step.stage << " column " << cx << " " << cz << " slot " << s;
-            }
-        }
+        for (const auto& [cx, cz] : keys)
+            ExpectColumnEquals(world, fresh, cx, cz, ("stage " + std::to_string(step.stage)).c_str());
     }
 }
 

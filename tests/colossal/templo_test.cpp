@@ -108,13 +108,7 @@ TEST(Templo, ThePlanPutsTheRoomsDoorsMenhirsAndVaultWhereTheTempleIs)
 std::unique_ptr<ShapeTestColumn> CarveAt(Planned& p, const DungeonPlan& plan, std::int32_t u, std::int32_t v,
                                          bool withHeights = true)
 {
-    const ColumnCell cell = p.Frame().LocalToWorld(u, v);
-    const auto chunk = ShapeTestColumn::ChunkOf(cell);
-    auto column = std::make_unique<ShapeTestColumn>(chunk[0], chunk[1], blocks::kStone, kGround);
-    for (std::int32_t y = kGround + 1; y < kCarveTopY; ++y)
-        for (std::int32_t z = 0; z < 32; ++z)
-            for (std::int32_t x = 0; x < 32; ++x)
-                SetCarvedBlock(column->sections, x, y, z, blocks::kAir);
+    auto column = ShapeTestColumn::OverGround(p.Frame().LocalToWorld(u, v), blocks::kStone, kGround);
     CarveTemplo(p.generator, plan, column->cx, column->cz, column->sections, kCarveLowestY, kCarveTopY,
                 withHeights ? column->heights.data() : nullptr);
     return column;

@@ -367,9 +367,7 @@ std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const C
     AddColossalMenhir(frame, plan, -30, 0, 70);  // on the plaza's lowest ring: 2 * floor(1.44) + 4 + 64
 
     plan.isColossal = 1;
-    const ColumnCell a = frame.LocalToWorld(-19, -9);
-    const ColumnCell b = frame.LocalToWorld(16, 10);
-    plan.vaultBox = {std::min(a.x, b.x), 49, std::min(a.z, b.z), std::max(a.x, b.x), 64, std::max(a.z, b.z)};
+    plan.vaultBox = VaultBoxOfCells(frame, -19, -9, 16, 10, 49, 64);
     return draft.plan;
 }
 

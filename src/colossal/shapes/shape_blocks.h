@@ -104,6 +104,16 @@ inline BlockId GateCorridorBlock(std::int32_t u, std::int32_t gateU, std::int32_
     return u == barsU ? blocks::kIronBars : blocks::kAir;
 }
 
+// A vault box over two local cells turned to world cells: their lowest and highest x and z (no
+// +1 on the highest), world heights low..high.
+inline std::array<std::int32_t, 6> VaultBoxOfCells(const ColossalPlan& frame, std::int32_t u0, std::int32_t v0,
+                                                   std::int32_t u1, std::int32_t v1, std::int32_t low, std::int32_t high)
+{
+    const ColumnCell a = frame.LocalToWorld(u0, v0);
+    const ColumnCell b = frame.LocalToWorld(u1, v1);
+    return {std::min(a.x, b.x), low, std::min(a.z, b.z), std::max(a.x, b.x), high, std::max(a.z, b.z)};
+}
+
 // Empties world heights bottom..top (within the column's heights) of one block column, section
 // by section: what writing air block by block with SetCarvedBlock leaves, without its per-block
 // look-ups.

@@ -420,9 +420,7 @@ std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const C
     AddColossalMenhir(frame, plan, -22, -7, 84);
 
     plan.isColossal = 1;
-    const ColumnCell a = frame.LocalToWorld(4, -10);
-    const ColumnCell b = frame.LocalToWorld(48, 10);
-    plan.vaultBox = {std::min(a.x, b.x), 33, std::min(a.z, b.z), std::max(a.x, b.x), 53, std::max(a.z, b.z)};
+    plan.vaultBox = VaultBoxOfCells(frame, 4, -10, 48, 10, 33, 53);
     return draft.plan;
 }
 
