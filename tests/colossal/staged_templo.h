@@ -8,4 +8,5 @@
 #include "worldgen/world_column_source.h"
 
 const std::shared_ptr<const DungeonPlan>& StagedTemploPlan();
-GeneratorInputs StagedTemploInputs();
+// With `highGround` the surface stands at world height 96, over the wings' floors and gates.
+GeneratorInputs StagedTemploInputs(bool highGround);

@@ -22,13 +22,15 @@ namespace {
 using loaded_columns::ExpectColumnEquals;
 using loaded_columns::Load;
 
-TEST(TemploStages, LoadedSectionsRewrittenStageByStageEqualAFreshCarve)
+// Also where the ground stands above the wings' floors and gates: the stage cells the spans miss
+// there change as the rewriter changes them.
+void RewriteStageByStage(bool highGround)
 {
     const std::shared_ptr<const DungeonPlan>& plan = StagedTemploPlan();
     ASSERT_NE(plan, nullptr);
     const ColossalPlan& frame = *plan->colossal;
     const ColossalTheme& theme = frame.definition->blocks;
-    const GeneratorInputs inputs = StagedTemploInputs();
+    const GeneratorInputs inputs = StagedTemploInputs(highGround);
     GenerationParams params;
     params.seed = 31337;
     World world;
@@ -81,6 +83,14 @@ TEST(TemploStages, LoadedSectionsRewrittenStageByStageEqualAFreshCarve)
         WorldColumnSource fresh(published, inputs);
         for (const auto& [cx, cz] : keys)
             ExpectColumnEquals(world, fresh, cx, cz, ("stage " + std::to_string(step.stage)).c_str());
+    }
+}
+
+TEST(TemploStages, LoadedSectionsRewrittenStageByStageEqualAFreshCarve)
+{
+    for (const bool highGround : {false, true}) {
+        SCOPED_TRACE(highGround ? "high ground" : "low ground");
+        RewriteStageByStage(highGround);
     }
 }
 

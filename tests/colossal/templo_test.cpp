@@ -23,6 +23,7 @@ constexpr std::int32_t kSeed = 31337;
 constexpr std::int32_t kSiteX = 1616;
 constexpr std::int32_t kSiteZ = -2400;
 constexpr std::int32_t kGround = 70;  // the flat world's surface: H = 7
+constexpr std::int32_t kHighGround = 96;  // ground over the wings' floors: H = 33
 
 ColossalDefinition TemploDefinition()
 {
@@ -236,12 +237,13 @@ const Planned& StagedTemple()
     return planned;
 }
 
+template <std::int32_t Ground>
 void CarveStagedTemple(WorldGenerator& generator, std::int32_t cx, std::int32_t cz, const ColumnSections& sections,
                        std::int32_t yMin, std::int32_t yMax, const std::int32_t* surfaceHeights)
 {
     static const std::array<std::int32_t, kColumnCellCount> flat = [] {
         std::array<std::int32_t, kColumnCellCount> heights{};
-        heights.fill(kGround);
+        heights.fill(Ground);
         return heights;
     }();
     if (surfaceHeights != nullptr)
@@ -252,10 +254,10 @@ void CarveStagedTemple(WorldGenerator& generator, std::int32_t cx, std::int32_t 
 
 const std::shared_ptr<const DungeonPlan>& StagedTemploPlan() { return StagedTemple().plan; }
 
-GeneratorInputs StagedTemploInputs()
+GeneratorInputs StagedTemploInputs(bool highGround)
 {
     GeneratorInputs inputs;
-    inputs.colossal.carveColumn = &CarveStagedTemple;
+    inputs.colossal.carveColumn = highGround ? &CarveStagedTemple<kHighGround> : &CarveStagedTemple<kGround>;
     inputs.colossal.stageBlock = &ColossalStageBlock;
     return inputs;
 }

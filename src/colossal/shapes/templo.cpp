@@ -15,6 +15,9 @@ constexpr std::int32_t kColumnEdge = 32;
 constexpr float kPlatformTop = 60.0f;
 constexpr float kDoorHeight = 20.0f;
 constexpr std::uint32_t kWellBit = 8;
+// World heights of the stage cells: the stair's plug (structure height -11) to the gates' top (33).
+constexpr std::int32_t kStageLowestY = 53;
+constexpr std::int32_t kStageHighestY = 97;
 
 constexpr std::array<float, 6> kNavePillarsU = {-66.0f, -57.0f, -48.0f, -39.0f, -30.0f, -21.0f};
 constexpr std::array<std::array<float, 2>, 4> kNavePedestals = {{{-69.0f, -8.0f}, {-69.0f, 8.0f}, {-21.0f, -8.0f}, {-21.0f, 8.0f}}};
@@ -451,6 +454,23 @@ void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
             MergeSpans(spans);
             CarveSpans(sections, x, z, spans, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return TemploBlockAt(k, col, y, was); });
+            if (!col.staged)
+                continue;
+            // Where the ground stands above the temple's floors the spans miss stage cells the
+            // rewriter reaches after a change: they take their stage block here too, so a column
+            // carved before a change looks as one carved after it.
+            SpanList stageOnly;
+            AddSpan(stageOnly, kStageLowestY, kStageHighestY);
+            for (std::int32_t n = 0; n < spans.count; ++n)
+                stageOnly = SpansWithout(stageOnly, spans.spans[static_cast<std::size_t>(n)].start,
+                                         spans.spans[static_cast<std::size_t>(n)].end);
+            CarveSpans(sections, x, z, stageOnly, yMin, yMax, [&](std::int32_t y, BlockId was) {
+                BlockId staged = was;
+                const std::int32_t h = y - 64;
+                return TemploStageBlock(*k.definition, k.mask, col.u, col.v, static_cast<float>(h) + 0.5f, h, staged)
+                           ? staged
+                           : was;
+            });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
