@@ -13,6 +13,7 @@
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cantera.h"
 #include "colossal/shapes/cielo.h"
+#include "colossal/shapes/ciudad.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
 #include "colossal/shapes/dunas.h"
@@ -27,6 +28,7 @@
 #include "colossal/shapes/roble.h"
 #include "colossal/shapes/santuario.h"
 #include "colossal/shapes/taller.h"
+#include "colossal/shapes/templo.h"
 #include "worldgen/noise.h"
 
 namespace {

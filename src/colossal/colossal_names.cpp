@@ -11,6 +11,7 @@
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cantera.h"
 #include "colossal/shapes/cielo.h"
+#include "colossal/shapes/ciudad.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
 #include "colossal/shapes/dunas.h"
@@ -25,6 +26,7 @@
 #include "colossal/shapes/santuario.h"
 #include "colossal/shapes/sea_colossal.h"
 #include "colossal/shapes/taller.h"
+#include "colossal/shapes/templo.h"
 
 namespace {
 

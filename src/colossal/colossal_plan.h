@@ -13,19 +13,21 @@
 #include "colossal/shapes/canon_fields.h"
 #include "colossal/shapes/cantera_fields.h"
 #include "colossal/shapes/cielo_fields.h"
+#include "colossal/shapes/ciudad_fields.h"
 #include "colossal/shapes/columnata_fields.h"
 #include "colossal/shapes/crater_fields.h"
 #include "colossal/shapes/dunas_fields.h"
 #include "colossal/shapes/ferrocarril_fields.h"
-#include "colossal/shapes/nido_fields.h"
 #include "colossal/shapes/forja_fields.h"
 #include "colossal/shapes/fosa_fields.h"
 #include "colossal/shapes/guarida_fields.h"
 #include "colossal/shapes/maelstrom_fields.h"
+#include "colossal/shapes/nido_fields.h"
 #include "colossal/shapes/raiz_fields.h"
 #include "colossal/shapes/roble_fields.h"
 #include "colossal/shapes/santuario_fields.h"
 #include "colossal/shapes/taller_fields.h"
+#include "colossal/shapes/templo_fields.h"
 #include "world/world_coords.h"
 #include "worldgen/dungeon_plan.h"
 
@@ -35,7 +37,8 @@ struct ColossalDefinition;
 using ColossalShapeFields = std::variant<std::monostate, RaizFields, CieloFields, AnilloFields, FerrocarrilFields,
                                          ColumnataFields, CanonFields, CraterFields, TallerFields, NidoFields,
                                          DunasFields, CanteraFields, ForjaFields, CalderaFields, GuaridaFields,
-                                         RobleFields, SantuarioFields, MaelstromFields, FosaFields>;
+                                         RobleFields, SantuarioFields, MaelstromFields, FosaFields, TemploFields,
+                                         CiudadFields>;
 
 inline constexpr std::int32_t kColossalRegionBlocks = 8192;
 

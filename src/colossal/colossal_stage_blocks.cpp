@@ -8,6 +8,7 @@
 #include "colossal/shapes/atlantida_runtime.h"
 #include "colossal/shapes/later_runtime.h"
 #include "colossal/shapes/roble_runtime.h"
+#include "colossal/shapes/templo.h"
 
 namespace {
 

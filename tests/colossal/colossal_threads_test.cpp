@@ -22,6 +22,7 @@
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cantera.h"
 #include "colossal/shapes/cielo.h"
+#include "colossal/shapes/ciudad.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
 #include "colossal/shapes/dunas.h"
@@ -35,6 +36,7 @@
 #include "colossal/shapes/roble.h"
 #include "colossal/shapes/santuario.h"
 #include "colossal/shapes/taller.h"
+#include "colossal/shapes/templo.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
 
@@ -127,6 +129,14 @@ std::vector<ShapeRow> ShapeRows()
         {"atlantida",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanAtlantida(g, d, 0, 0, 2900, 3300, ColossalRollState(kSeed));
+         }},
+        {"templo",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanTemplo(g, d, 0, -1, 1616, -2400, ColossalRollState(kSeed));
+         }},
+        {"ciudad",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanCiudad(g, d, -1, 0, -2800, 3000, ColossalRollState(kSeed));
          }},
     };
 }

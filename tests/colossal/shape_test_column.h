@@ -34,6 +34,18 @@ struct ShapeTestColumn {
     }
     // The column holding world cell (x, z).
     static std::array<std::int32_t, 2> ChunkOf(const ColumnCell& cell) { return {cell.x >> 5, cell.z >> 5}; }
+    // The column holding `cell` as a carver finds it on flat ground: `fill` up to world height
+    // `ground`, air above.
+    static std::unique_ptr<ShapeTestColumn> OverGround(const ColumnCell& cell, BlockId fill, std::int32_t ground)
+    {
+        const auto chunk = ChunkOf(cell);
+        auto column = std::make_unique<ShapeTestColumn>(chunk[0], chunk[1], fill, ground);
+        for (std::int32_t y = ground + 1; y < kCarveTopY; ++y)
+            for (std::int32_t z = 0; z < 32; ++z)
+                for (std::int32_t x = 0; x < 32; ++x)
+                    SetCarvedBlock(column->sections, x, y, z, blocks::kAir);
+        return column;
+    }
 
     BlockId At(const ColumnCell& cell, std::int32_t y) const
     {

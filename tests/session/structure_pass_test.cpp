@@ -13,6 +13,7 @@
 #include "colossal/shapes/atlantida.h"
 #include "log_marker.h"
 #include "net/lan_session.h"
+#include "planned_temple.h"
 #include "session/play/colossal/structure_pass.h"
 #include "session/play/colossal/structure_stages.h"
 #include "session/play/colossal/structure_steps.h"
@@ -310,6 +311,41 @@ TEST(StructurePass, AMinecartWaitsUnlessAVehicleStandsWithinTenBlocks)
         EXPECT_EQ(fixture.vehicles.instances.size(), before + (c.placed ? 1 : 0));
         EXPECT_EQ(marker.Count("Ferrocarril: una vagoneta espera en el Gran Andén (40 16 40)"), c.placed ? 1 : 0);
     }
+}
+
+// A temple as its planner lays it out: winning the north and east wings closes two gates;
+// the nave (room 3) never drains the well, only the domed hall (room 4) does.
+TEST(StructurePass, ARealTempleClosesTheGatesOfItsWonWingsAndOnlyTheHallDrainsTheWell)
+{
+    const std::shared_ptr<const DungeonPlan> temple = PlannedTemple(1234, 600, 700);
+    ASSERT_NE(temple, nullptr);
+    const std::uint64_t key = temple->siteKey;
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(key));
+    const std::vector<DungeonRooms> two = {{key, {0, 2}}};
+    const StageReading reading = StructureStage(*temple, two);
+    EXPECT_EQ(reading.stage, 5);
+    const StageNews news = DescribeStageChange(*temple, 0, reading.stage, true);
+    EXPECT_EQ(news.logLine, "Templo " + std::string(hex) + ": etapa 5 (2 compuertas cerradas)");
+    EXPECT_EQ(news.notices, (std::vector<std::string>{
+                                "Se cierra la compuerta del ala norte: el Núcleo Rojo pierde fuerza (2 de 3)",
+                                "Se cierra la compuerta del ala este: el Núcleo Rojo pierde fuerza (2 de 3)"}));
+    struct Case {
+        std::vector<std::uint16_t> done;
+        std::int32_t stage;
+    };
+    const Case cases[] = {{{0, 1, 2, 3}, 7}, {{0, 1, 2, 3, 5}, 7}, {{3}, 0}, {{4}, 8}, {{1, 4}, 10}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StructureStage(*temple, {{key, c.done}}).stage, c.stage) << c.done.size();
+
+    PassFixture fixture;
+    fixture.run.nearbyPlans = {temple};
+    fixture.cleared = two;
+    const testing_support::LogMarker marker;
+    StructurePassWorld pass = fixture.Pass();
+    UpdateColossalStages(pass);
+    EXPECT_EQ(fixture.world.ColossalStageOf(key), 5);
+    EXPECT_EQ(marker.Count("Templo " + std::string(hex) + ": etapa 5 (2 compuertas cerradas)"), 1);
 }
 
 }  // namespace

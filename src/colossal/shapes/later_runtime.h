@@ -14,8 +14,6 @@ struct ColossalDefinition;
 
 // Stage members, called by ColossalStageBlock: the block a stage imposes, else the block there now.
 // True with `out` when the mask imposes a block at local (u, v), centre height c, block height h.
-bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, float u, float v, float c,
-                      std::int32_t h, BlockId& out);
 // The atlantida's water surface (structure height) with `stage` pumps lit: 0, -52, -95, -172.
 
 // Runtime members.

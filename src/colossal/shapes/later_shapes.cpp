@@ -3,26 +3,6 @@
 #include <algorithm>
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -33,20 +13,6 @@ std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const C
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
@@ -54,31 +20,9 @@ void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
     out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, float u, float v, float c,
-                      std::int32_t h, BlockId& out)
-{
-    (void)definition, (void)mask, (void)u, (void)v, (void)c, (void)h, (void)out;
-    return false;
 }
 
