@@ -15,6 +15,7 @@
 #include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/forja.h"
+#include "colossal/shapes/jotunn.h"
 #include "colossal/shapes/later_shapes.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"

@@ -18,6 +18,7 @@
 #include "colossal/shapes/ferrocarril_fields.h"
 #include "colossal/shapes/nido_fields.h"
 #include "colossal/shapes/forja_fields.h"
+#include "colossal/shapes/jotunn_fields.h"
 #include "colossal/shapes/raiz_fields.h"
 #include "colossal/shapes/taller_fields.h"
 #include "world/world_coords.h"
@@ -28,7 +29,7 @@ struct ColossalDefinition;
 // One member per shape: a plan holds the fields of its own shape only.
 using ColossalShapeFields = std::variant<std::monostate, RaizFields, CieloFields, AnilloFields, FerrocarrilFields,
                                          ColumnataFields, CanonFields, CraterFields, TallerFields, NidoFields,
-                                         DunasFields, CanteraFields, ForjaFields>;
+                                         DunasFields, CanteraFields, ForjaFields, JotunnFields>;
 
 inline constexpr std::int32_t kColossalRegionBlocks = 8192;
 

@@ -302,7 +302,7 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
                              {"ferrocarril", kShapeFerrocarril, 4}, {"columnata", kShapeColumnata, 5},
                              {"canon", kShapeCanon, 6},      {"crater", kShapeCrater, 7}, {"taller", kShapeTaller, 8},
                              {"nido", kShapeNido, 17},       {"dunas", kShapeDunas, 18},  {"cantera", kShapeCantera, 19},
-                             {"forja", kShapeForja, 20}};
+                             {"forja", kShapeForja, 20},     {"jotunn", kShapeJotunn, 22}};
     ASSERT_EQ(shipped.size(), std::size(order));
 
     std::string text;

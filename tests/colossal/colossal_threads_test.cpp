@@ -25,6 +25,7 @@
 #include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/forja.h"
+#include "colossal/shapes/jotunn.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
@@ -92,6 +93,10 @@ std::vector<ShapeRow> ShapeRows()
         {"forja",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanForja(g, d, 0, 0, 3600, 1200, ColossalRollState(kSeed));
+         }},
+        {"jotunn",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanJotunn(g, d, 0, 0, 2400, -3000, ColossalRollState(kSeed));
          }},
     };
 }

@@ -181,8 +181,8 @@ TEST(ShippedColossalPlans, RegionsRoundTheOriginKeepTheirPinnedPlans)
         std::uint64_t hash;
     };
     constexpr Pinned kPinned[] = {
-        {20261, 35, 12063933450503902586ull},
-        {1337, 31, 15336437806092104781ull},
+        {20261, 38, 1063978269099843045ull},
+        {1337, 32, 9868488007122547916ull},
     };
     for (const Pinned& pinned : kPinned) {
         const Digest digest = PlansRoundTheOrigin(pinned.seed);

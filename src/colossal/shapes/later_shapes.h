@@ -43,9 +43,6 @@ std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const 
 std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
 
 // Carvers (the common carver arguments).
 void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -66,8 +63,6 @@ void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // Room names: the static name of the room holding the point.
 const char* SeaColossalRoomName(const DungeonPlan& plan, float x, float y, float z);
@@ -86,6 +81,5 @@ void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 
 // Runtime members: later_runtime.h.
