@@ -75,7 +75,7 @@ TEST(AuthoredContent, LoadsWithoutAProblemLine)
     EXPECT_TRUE(content.problems.empty()) << JoinedLines(content.problems);
     EXPECT_GT(content.records.items.Count(), 600u);
     EXPECT_GT(content.records.recipes.Count(), 400u);
-    EXPECT_EQ(content.colossals.size(), 12u);  // the first eight, the nest, the dunes, the quarry and the forge
+    EXPECT_EQ(content.colossals.size(), 13u);  // the first eight, the nest, the dunes, the quarry, the forge and the giants' hall
 }
 
 // The model step of start-up over the same data: every model the items, furniture and crops
