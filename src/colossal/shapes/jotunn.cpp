@@ -49,6 +49,7 @@ struct JotunnCell {
     float w = 0.0f;        // the glacier's weight
     std::int32_t t = 0;    // the glacier's top level
     bool footprint = false;
+    bool nearTower = false;  // within 7 of a gate tower's axis
     float f = 0.0f;        // the giants' step floor
     float g = 0.0f;        // the men's stair floor
     float corridor = 0.0f; // the throne corridor's floor
@@ -69,13 +70,16 @@ BlockId GlacierBlock(const JotunnCarve& k, const JotunnCell& c, std::int32_t v, 
 {
     const ColossalTheme& th = *k.theme;
     if (c.w > 0.0f) {
+        // floor(R / 6) of R = v + 0.5 is v's floor division by 6.
         if (v > c.d && v <= c.t)
-            b = FloorMod(static_cast<std::int32_t>(std::floor(R / 6.0f)), 3) == 0 ? th.trim : th.work;
+            b = FloorMod((v - FloorMod(v, 6)) / 6, 3) == 0 ? th.trim : th.work;
         if (c.t > c.d && (v == c.t - 1 || v == c.t))
             b = th.snow;
         else if (v > c.t && v <= c.t + 14 && c.w > 0.5f)
             b = blocks::kAir;
     }
+    if (!c.nearTower)
+        return b;
     const float m = static_cast<float>(k.m);
     for (const float z0 : kTowerRows) {
         const float ax = std::fabs(c.P + 72.0f);
@@ -374,6 +378,7 @@ void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
             SetGlacier(k, c);
             c.footprint = c.P > -78.0f && c.P < 157.0f && c.aG < 36.0f;
             const bool tower = std::fabs(c.P + 72.0f) < 8.0f && std::fabs(c.aG - 18.0f) < 7.0f;
+            c.nearTower = std::fabs(c.P + 72.0f) <= 7.0f && std::fabs(c.aG - 18.0f) <= 7.0f;
 
             SpanList spans;
             if (c.w > 0.0f)
