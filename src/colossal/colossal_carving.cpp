@@ -21,7 +21,7 @@
 #include "colossal/shapes/forja.h"
 #include "colossal/shapes/fosa.h"
 #include "colossal/shapes/guarida.h"
-#include "colossal/shapes/later_shapes.h"
+#include "colossal/shapes/jotunn.h"
 #include "colossal/shapes/maelstrom.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"

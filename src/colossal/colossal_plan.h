@@ -21,6 +21,7 @@
 #include "colossal/shapes/forja_fields.h"
 #include "colossal/shapes/fosa_fields.h"
 #include "colossal/shapes/guarida_fields.h"
+#include "colossal/shapes/jotunn_fields.h"
 #include "colossal/shapes/maelstrom_fields.h"
 #include "colossal/shapes/nido_fields.h"
 #include "colossal/shapes/raiz_fields.h"
@@ -38,7 +39,7 @@ using ColossalShapeFields = std::variant<std::monostate, RaizFields, CieloFields
                                          ColumnataFields, CanonFields, CraterFields, TallerFields, NidoFields,
                                          DunasFields, CanteraFields, ForjaFields, CalderaFields, GuaridaFields,
                                          RobleFields, SantuarioFields, MaelstromFields, FosaFields, TemploFields,
-                                         CiudadFields>;
+                                         CiudadFields, JotunnFields>;
 
 inline constexpr std::int32_t kColossalRegionBlocks = 8192;
 

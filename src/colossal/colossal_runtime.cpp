@@ -8,7 +8,6 @@
 #include "colossal/colossal_siting.h"
 #include "colossal/shapes/cantera_runtime.h"
 #include "colossal/shapes/forja_runtime.h"
-#include "colossal/shapes/later_runtime.h"
 #include "colossal/shapes/maelstrom_runtime.h"
 #include "colossal/shapes/nido_wind.h"
 #include "colossal/shapes/santuario_runtime.h"

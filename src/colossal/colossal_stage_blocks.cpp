@@ -6,7 +6,6 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/atlantida_runtime.h"
-#include "colossal/shapes/later_runtime.h"
 #include "colossal/shapes/roble_runtime.h"
 #include "colossal/shapes/templo.h"
 

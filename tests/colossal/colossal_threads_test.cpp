@@ -30,6 +30,7 @@
 #include "colossal/shapes/forja.h"
 #include "colossal/shapes/fosa.h"
 #include "colossal/shapes/guarida.h"
+#include "colossal/shapes/jotunn.h"
 #include "colossal/shapes/maelstrom.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
@@ -137,6 +138,10 @@ std::vector<ShapeRow> ShapeRows()
         {"ciudad",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanCiudad(g, d, -1, 0, -2800, 3000, ColossalRollState(kSeed));
+         }},
+        {"jotunn",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanJotunn(g, d, 0, 0, 2400, -3000, ColossalRollState(kSeed));
          }},
     };
 }
