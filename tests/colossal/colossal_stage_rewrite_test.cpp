@@ -26,8 +26,6 @@ std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const 
 
 namespace {
 
-using loaded_columns::ExpectColumnEquals;
-using loaded_columns::Load;
 
 constexpr std::int32_t kOriginX = 100;  // the caldera's plug then lies at x 34..36, z -1..1
 constexpr std::int32_t kOriginZ = 0;
