@@ -242,13 +242,13 @@ struct CanonNoises {
     bool gravelMade = false;
     float u = 0.0f;
     float v = 0.0f;
-    float Gravel(float c)
+    bool Gravel(float c)
     {
         if (!gravelMade) {
             gravel = ColumnNoise(u, v, 4.0f, 21);
             gravelMade = true;
         }
-        return gravel.At(c);
+        return gravel.Over(c, 0.88f);
     }
 };
 
@@ -306,7 +306,7 @@ BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, CanonVoxel&
         // The top two layers are grass or trim whatever the strata below them.
         if (col.heights && c > col.T - 2.0f)
             return col.trimTop ? k.theme->trim : blocks::kGrass;
-        return p.noises->Gravel(c) > 0.88f ? k.theme->grav : StrataBlock(k, p);
+        return p.noises->Gravel(c) ? k.theme->grav : StrataBlock(k, p);
     }
     if (col.heights && c <= kPlateauTopH && col.w > 0.0f)
         return blocks::kAir;

@@ -424,11 +424,11 @@ BlockId ArenaRingBlock(const CieloCarve& k, CieloColumn& col, float c, LazyNoise
     const float A = k.arenaY;
     // The underside's bottom lies between 35 and 60 times the sag below the floor, by q.
     if (c <= A - 4.0f && c > A - 4.0f - 35.0f * col.ringSag) {
-        b = col.underside.At(c) > 0.78f ? t.grav : blocks::kStone;
+        b = col.underside.Over(c, 0.78f) ? t.grav : blocks::kStone;
     } else if (c <= A - 4.0f && c > A - 14.0f - 60.0f * col.ringSag) {
         const float bottom = A - 4.0f - 50.0f * col.ringSag * (0.5f * q() + 0.7f);
         if (bottom < c) {
-            b = col.underside.At(c) > 0.78f ? t.grav : blocks::kStone;
+            b = col.underside.Over(c, 0.78f) ? t.grav : blocks::kStone;
         } else if (bottom - 10.0f * q() < c && col.ringRoots) {
             b = t.roots;
         }
@@ -522,7 +522,7 @@ BlockId CieloBlock(const CieloCarve& k, const DungeonPlan& plan, CieloColumn& co
         const float dc = c - s.y;
         const float e = std::sqrt(du * du + dv * dv + 2.25f * dc * dc);
         if (e < 0.75f * s.size || (e < 1.25f * s.size && e < (0.5f * q() + 0.75f) * s.size))
-            b = col.rockGlow.At(c) > 0.76f ? t.grav : blocks::kStone;
+            b = col.rockGlow.Over(c, 0.76f) ? t.grav : blocks::kStone;
     }
     if (col.r < 24.0f && col.ground < c && c < k.arenaY + 4.0f) {
         const float wall = 9.0f + 0.06f * std::max(c - 24.0f, 0.0f);

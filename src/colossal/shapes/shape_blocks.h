@@ -220,8 +220,14 @@ public:
     ColumnNoise() = default;
     ColumnNoise(float x, float z, float cell, std::uint32_t seed);
     float At(float y);
+    // At(y) > threshold, to the bit. Within a cell the value lies between its two faces'
+    // values, so the sum is skipped where both faces are clear of the threshold.
+    bool Over(float y, float threshold);
 
 private:
+    void HashCell(std::int32_t iy);
+    float Blend(float sy) const;
+
     float cell_ = 1.0f;
     std::uint32_t seed_ = 0;
     std::int32_t ix_ = 0;
@@ -231,4 +237,6 @@ private:
     std::int32_t iy_ = 0;
     bool known_ = false;
     std::array<float, 8> corners_{};
+    float low_ = 0.0f;   // the lower and higher of the cell's bottom and top faces' values
+    float high_ = 0.0f;
 };
