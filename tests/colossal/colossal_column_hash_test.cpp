@@ -42,6 +42,7 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"cielo", "lift", 46, 0, 4183019436638758518ull},
         {"cielo", "fallen colossus", -132, 10, 17445282472881833657ull},
         {"cielo", "islands", 12, 52, 8785371564721763374ull},
+        {"cielo", "colossus and head", -116, -12, 2996019336108060198ull},
         {"anillo", "ring", 280, 0, 2741924291857276837ull},
         {"anillo", "inside the ring", 240, 0, 4326057986782120029ull},
         {"anillo", "ring at 60 degrees", 140, 242, 6820516396083979376ull},
