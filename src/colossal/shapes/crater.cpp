@@ -562,17 +562,20 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
                 record = Measure(k, frame, leftAlone, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
             if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
                 continue;
-            // Copies: the block writes below cannot touch them, so they stay in registers.
-            const CraterColumn col = record.column;
-            SpanList spans = record.spans;
+            // Read in place: a copy of the whole record for every section costs more than the
+            // fields the rules read.
+            const CraterColumn& col = record.column;
+            const SpanList* spans = &record.spans;
+            SpanList outsideAir;
             if (record.airLow <= record.airHigh && record.airLow < yMax && record.airHigh >= yMin) {
                 ClearColumnRun(sections, x, z, std::max(yMin, record.airLow), std::min(yMax - 1, record.airHigh));
-                spans = SpansWithout(spans, record.airLow, record.airHigh);
+                outsideAir = SpansWithout(record.spans, record.airLow, record.airHigh);
+                spans = &outsideAir;
             }
             CraterNoises noises;
             noises.u = col.u;
             noises.v = col.v;
-            CarveSpans(sections, x, z, spans, yMin, yMax,
+            CarveSpans(sections, x, z, *spans, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return CraterBlock(k, col, y, was, noises); });
         }
     }
