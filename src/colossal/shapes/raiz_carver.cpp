@@ -724,10 +724,11 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                 record = MeasureColumn(k, fields, x0 + lx, z0 + lz, columnHeights, lz * 32 + lx);
             if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
                 continue;
-            // Copies: the block writes below cannot touch them, so they stay in registers.
-            const RaizColumn col = record.col;
-            const SpanList spans = record.spans;
-            const ColumnAir air = record.air;
+            // Read in place: a copy of the whole record for every section costs more than the
+            // fields the rules read.
+            const RaizColumn& col = record.col;
+            const SpanList& spans = record.spans;
+            const ColumnAir& air = record.air;
             for (std::int32_t i = 0; i < spans.count; ++i) {
                 const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
                 const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);
