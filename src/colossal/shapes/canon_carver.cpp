@@ -88,6 +88,8 @@ struct CanonColumn {
     float ruleHigh = -1e9f;
     // Up to here the canyon cannot reach and the ground rules keep the terrain's own rock.
     float rockTop = -1e9f;
+    // From here up the canyon's air reaches this column even against its noise.
+    float certainAirFrom = 1e9f;
     void Cover(float low, float high)
     {
         ruleLow = std::min(ruleLow, low - 1.0f);
@@ -194,6 +196,20 @@ bool MeasureColumn(const CanonCarve& k, CanonColumn& col, const std::int32_t* co
     // The wall's half-width only grows with height, so the heights the canyon cannot reach
     // even with its noise lie below one block: found by halving, up to the natural top.
     const float natural = std::min(col.H - 1.0f, col.T);
+    if (!col.edge) {
+        const auto open = [&col](std::int32_t h) {
+            return WallWithoutNoise(col, static_cast<float>(h) + 0.5f) - 2.5f > col.absVc;
+        };
+        std::int32_t high = kCarveTopY - 64;  // a height over every carved one
+        if (open(high)) {
+            std::int32_t low = kCarveLowestY - 65;  // its c is under every carved one
+            while (high - low > 1) {
+                const std::int32_t mid = low + (high - low) / 2;
+                (open(mid) ? high : low) = mid;
+            }
+            col.certainAirFrom = static_cast<float>(high) + 0.5f;
+        }
+    }
     if (col.edge || WallWithoutNoise(col, natural) + 2.5f <= col.absVc) {
         col.rockTop = natural;
     } else {
@@ -478,8 +494,7 @@ void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const Co
         const std::int32_t top = std::min(span.end, yMax - 1);
         for (std::int32_t y = std::max(span.start, yMin); y <= top; ++y) {
             const float c = static_cast<float>(y - 64) + 0.5f;
-            if (!col.edge && c > kFloorH && c <= openTop && !ruled(c) &&
-                WallWithoutNoise(col, c) - 2.5f > col.absVc) {
+            if (c >= col.certainAirFrom && c > kFloorH && c <= openTop && !ruled(c)) {
                 std::int32_t end = y;
                 while (end < top && static_cast<float>(end + 1 - 64) + 0.5f <= openTop &&
                        !ruled(static_cast<float>(end + 1 - 64) + 0.5f))
