@@ -1,26 +1,22 @@
-// The canyon's costliest column: terrain, surface heights and the canon's carver on one thread,
-// as worst_colossal_column.h times it (median, 99th percentile, the carver's median).
-#include "colossal/shapes/canon.h"
-#include "worst_colossal_column.h"
+// The canyon's costliest column (the anvil with its pillars, stair and vault, the bridges, the
+// ledges and the widest canyon over the bowl), generated whole on one thread as a chunk worker
+// does; see colossal_column_timing.h.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "colossal/colossal_definitions.h"
+#include "colossal_column_timing.h"
+#include "worldgen/world_generator.h"
 
 namespace {
 
 constexpr std::int32_t kSeed = 20261220;
 
-// The anvil with its pillars, stair and vault, a bridge, the menhir's landing, the causeway, the
-// ledges and the widest canyon over the bowl: the column whose carve costs most is timed again
-// and again.
 void BM_CanonAnvilColumn(benchmark::State& state)
 {
-    static const ColossalDefinition definition = worst_column::ShippedOr(kShapeCanon, 6, 225);
-    WorldGenerator generator(kSeed);
-    const auto plan = PlanCanon(generator, definition, 0, 0, 6100, 4200, ColossalRollState(kSeed));
-    const ColossalPlan& frame = *plan->colossal;
-    worst_column::Run(state, generator, *plan,
-                      {frame.LocalToWorld(80, 13), frame.LocalToWorld(100, 13), frame.LocalToWorld(80, 60),
-                       frame.LocalToWorld(-40, -9), frame.LocalToWorld(-30, -7), frame.LocalToWorld(55, 62),
-                       frame.LocalToWorld(-115, 80), frame.LocalToWorld(-170, -60), frame.LocalToWorld(0, 0),
-                       frame.LocalToWorld(-190, 40)});
+    const auto bound = colossal_timing::TimedBound(kSeed, kShapeCanon, PlanAtFixedSite(kShapeCanon, kSeed));
+    colossal_timing::RunWorstColumn(state, *bound);
 }
 BENCHMARK(BM_CanonAnvilColumn)->Unit(benchmark::kMillisecond)->Iterations(60);
 

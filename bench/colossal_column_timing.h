@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "colossal/bound_colossal_column.h"
+#include "colossal/colossal_carving.h"
 #include "colossal/colossal_cleanup.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_siting.h"
@@ -32,33 +33,33 @@ inline double ThreadMillis()
     return 1000.0 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
 }
 
-// What the colossal passes took during the column being timed (this thread only), and the
-// carver the generator was bound with.
+// What the colossal passes took during the column being timed (this thread only).
 struct PassTimes {
     double carve = 0.0;
     double deepCarve = 0.0;  // of `carve`, the below-zero pass's calls (one per section)
     double cleanup = 0.0;
-    decltype(ColossalCode::carveColumn) carver = nullptr;
 };
 inline thread_local PassTimes passTimes;
 
-// The generator's colossal pass split so that the carvers and the clean-up are timed apart:
-// the bound carver without heights carves only, then the clean-up it would run.
+// The generator's colossal pass as CarveColossalsInColumn runs it, with the carvers and the
+// clean-up timed apart: every structure near the column carved with the heights the pass is
+// given, then the clean-up where there are heights.
 inline void TimedColossalPass(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
                               const std::array<ChunkSection*, kColumnSlotCount>& sections, std::int32_t yMin,
                               std::int32_t yMax, const std::int32_t* columnHeights)
 {
     const double start = ThreadMillis();
-    passTimes.carver(generator, cx, cz, sections, yMin, yMax, nullptr);
+    thread_local std::vector<std::shared_ptr<const DungeonPlan>> plans;
+    plans.clear();
+    CollectColossalsNear(generator, 32 * cx + 16, 32 * cz + 16, 16, plans);
+    for (const std::shared_ptr<const DungeonPlan>& plan : plans)
+        CarveColossal(generator, *plan, cx, cz, sections, yMin, yMax, columnHeights);
     const double carved = ThreadMillis();
     passTimes.carve += carved - start;
     if (columnHeights == nullptr) {
         passTimes.deepCarve += carved - start;
         return;
     }
-    thread_local std::vector<std::shared_ptr<const DungeonPlan>> plans;
-    plans.clear();
-    CollectColossalsNear(generator, 32 * cx + 16, 32 * cz + 16, 16, plans);
     CleanUpAfterColossalCarve(generator, plans, cx, cz, sections, yMin, yMax, columnHeights);
     passTimes.cleanup += ThreadMillis() - carved;
 }
@@ -73,8 +74,7 @@ struct ColumnTime {
 inline ColumnTime TimeColumn(BoundColossal& bound, std::int32_t cx, std::int32_t cz)
 {
     OwnedColumn column(cx, cz);
-    const auto carver = passTimes.carver;
-    passTimes = {0.0, 0.0, 0.0, carver};
+    passTimes = {};
     const double start = ThreadMillis();
     bound.generator.GenerateColumn(cx, cz, column.sections);
     const double end = ThreadMillis();
@@ -92,7 +92,6 @@ inline std::unique_ptr<BoundColossal> TimedBound(std::int32_t seed, ColossalShap
         if (d.shape == shape)
             definition = d;
     auto bound = std::make_unique<BoundColossal>(seed, definition, makePlan);
-    passTimes.carver = bound->generator.colossal.carveColumn;
     bound->generator.colossal.carveColumn = &TimedColossalPass;
     return bound;
 }

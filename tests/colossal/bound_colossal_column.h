@@ -14,9 +14,11 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
+#include "colossal/shapes/canon.h"
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
+#include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
 #include "core/hash.h"
@@ -37,9 +39,16 @@ inline BoundPlanMaker PlanAtFixedSite(ColossalShape shape, std::int32_t seed)
         case kShapeColumnata: return PlanColumnata(g, d, 0, 0, 1400, 3500, s);
         case kShapeCrater: return PlanCrater(g, d, 0, 0, 2700, 1900, s);
         case kShapeTaller: return PlanTaller(g, d, 0, 0, 5200, 3300, s);
+        case kShapeCanon: return PlanCanon(g, d, 0, 0, 6100, 4200, s);
+        case kShapeFerrocarril: return PlanFerrocarril(g, d, 0, 0, 4300, -1500, 220, s);
         default: return nullptr;
         }
     };
+}
+
+inline std::int32_t RegionOf(std::int32_t block)
+{
+    return block >= 0 ? block / kColossalRegionBlocks : -((kColossalRegionBlocks - 1 - block) / kColossalRegionBlocks);
 }
 
 struct BoundColossal {
@@ -57,8 +66,11 @@ struct BoundColossal {
         generator.colossal = MakeColossalCode(definitions);
         generator.settlementHook = true;  // props are stamped, as in a world with settlements
         plan = makePlan(generator, definitions.front());
+        // Kept under the region its anchor lies in, where the collector looks for it, whatever
+        // region the plan was made for (the railway's site lies south of its region's edge).
         if (plan != nullptr && plan->colossal != nullptr)
-            generator.colossalPlanCache[ColossalStructureKey(plan->colossal->regionX, plan->colossal->regionZ,
+            generator.colossalPlanCache[ColossalStructureKey(RegionOf(plan->colossal->originX),
+                                                             RegionOf(plan->colossal->originZ),
                                                              definitions.front().priority)] = plan;
     }
 };

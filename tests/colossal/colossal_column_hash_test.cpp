@@ -42,6 +42,7 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"cielo", "lift", 46, 0, 4183019436638758518ull},
         {"cielo", "fallen colossus", -132, 10, 17445282472881833657ull},
         {"cielo", "islands", 12, 52, 8785371564721763374ull},
+        {"cielo", "colossus and head", -116, -12, 2996019336108060198ull},
         {"anillo", "ring", 280, 0, 2741924291857276837ull},
         {"anillo", "inside the ring", 240, 0, 4326057986782120029ull},
         {"anillo", "ring at 60 degrees", 140, 242, 6820516396083979376ull},
@@ -69,6 +70,18 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"taller", "savanna model", -104, 60, 5766090500181646928ull},
         {"taller", "crystal model", 104, -60, 2106675776841077114ull},
         {"taller", "ramp between models", 52, 90, 15395004869052470731ull},
+        {"canon", "anvil and its stair", 80, 13, 9899923156195207011ull},
+        {"canon", "vault", 100, 13, 16757899805658118717ull},
+        {"canon", "anvil pillar", 55, 62, 9404117151065703125ull},
+        {"canon", "bridge", -40, -9, 6457487797789150118ull},
+        {"canon", "lowest bridge", -170, -60, 15055527150258338889ull},
+        {"canon", "ledges", -115, 80, 5827620848938017412ull},
+        {"canon", "canyon centre", 0, 0, 15017819043991783731ull},
+        {"canon", "closed end", -190, 40, 9770387433095798538ull},
+        {"canon", "wall over the rim", 4, -104, 17934645924155547300ull},
+        {"ferrocarril", "helix axis", 0, 0, 11781515901542014802ull},
+        {"ferrocarril", "helix turns", -33, -51, 11877170540525967824ull},
+        {"ferrocarril", "station, helix and ribs", -60, -40, 3465918758935296953ull},
     };
     std::string current;
     std::unique_ptr<BoundColossal> bound;

@@ -2,6 +2,8 @@
 // threshold must not change with the way the noise was worked out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "colossal/colossal_carving.h"
 #include "colossal/shapes/shape_blocks.h"
 
@@ -26,3 +28,26 @@ TEST(ColumnNoise, GivesTheFramesNoiseToTheBitUpAndDownAColumn)
 }
 
 }  // namespace
+
+// The threshold test skips the sum where the cell cannot cross the threshold: it must answer as
+// the value itself does, also for thresholds that graze a cell's faces.
+TEST(ColumnNoise, OverAnswersAsTheValueDoesForEveryThreshold)
+{
+    struct Case {
+        float x, z, cell;
+        std::uint32_t seed;
+    };
+    const Case cases[] = {{0.5f, 0.5f, 4.0f, 21u}, {-186.5f, 26.25f, 9.0f, 13u}, {1234.75f, -987.5f, 22.0f, 61u},
+                          {45.5f, 3.5f, 6.0f, 31u}};
+    for (const Case& c : cases) {
+        ColumnNoise over(c.x, c.z, c.cell, c.seed);
+        ColumnNoise value(c.x, c.z, c.cell, c.seed);
+        for (float y = -400.5f; y < 300.0f; y += 1.0f) {
+            const float v = value.At(y);
+            // The fixed thresholds the carvers use, and ones right at this block's value.
+            for (const float t : {0.52f, 0.6f, 0.7f, 0.78f, 0.88f, v, std::nextafter(v, 0.0f), std::nextafter(v, 1.0f)}) {
+                ASSERT_EQ(over.Over(y, t), v > t) << c.x << ", " << y << ", " << c.z << " threshold " << t;
+            }
+        }
+    }
+}

@@ -88,6 +88,8 @@ struct CanonColumn {
     float ruleHigh = -1e9f;
     // Up to here the canyon cannot reach and the ground rules keep the terrain's own rock.
     float rockTop = -1e9f;
+    // From here up the canyon's air reaches this column even against its noise.
+    float certainAirFrom = 1e9f;
     void Cover(float low, float high)
     {
         ruleLow = std::min(ruleLow, low - 1.0f);
@@ -191,10 +193,39 @@ bool MeasureColumn(const CanonCarve& k, CanonColumn& col, const std::int32_t* co
     col.bulge = 52.0f * std::exp(-bulge * bulge);
     if (!col.edge)
         col.roofFloor = ColossalNoise3D(col.u, 0.0f, col.v, 3.0f, 9) > 0.7f;
-    // The wall's half-width only grows with height, so one test at the top holds all below.
+    // The wall's half-width only grows with height, so the heights the canyon cannot reach
+    // even with its noise lie below one block: found by halving, up to the natural top.
     const float natural = std::min(col.H - 1.0f, col.T);
-    if (col.edge || WallWithoutNoise(col, natural) + 2.5f <= col.absVc)
+    if (!col.edge) {
+        const auto open = [&col](std::int32_t h) {
+            return WallWithoutNoise(col, static_cast<float>(h) + 0.5f) - 2.5f > col.absVc;
+        };
+        std::int32_t high = kCarveTopY - 64;  // a height over every carved one
+        if (open(high)) {
+            std::int32_t low = kCarveLowestY - 65;  // its c is under every carved one
+            while (high - low > 1) {
+                const std::int32_t mid = low + (high - low) / 2;
+                (open(mid) ? high : low) = mid;
+            }
+            col.certainAirFrom = static_cast<float>(high) + 0.5f;
+        }
+    }
+    if (col.edge || WallWithoutNoise(col, natural) + 2.5f <= col.absVc) {
         col.rockTop = natural;
+    } else {
+        const auto outside = [&col](std::int32_t h) {
+            return WallWithoutNoise(col, static_cast<float>(h) + 0.5f) + 2.5f <= col.absVc;
+        };
+        std::int32_t low = kCarveLowestY - 64;  // a height below every carved one
+        if (outside(low)) {
+            std::int32_t high = static_cast<std::int32_t>(std::floor(natural - 0.5f)) + 1;  // its c is over natural
+            while (high - low > 1) {
+                const std::int32_t mid = low + (high - low) / 2;
+                (outside(mid) ? low : high) = mid;
+            }
+            col.rockTop = static_cast<float>(low) + 0.5f;
+        }
+    }
     MeasureRampsAndLandings(col);
     MeasureAnvil(k, col);
     if (col.d < 66.0f)
@@ -227,13 +258,13 @@ struct CanonNoises {
     bool gravelMade = false;
     float u = 0.0f;
     float v = 0.0f;
-    float Gravel(float c)
+    bool Gravel(float c)
     {
         if (!gravelMade) {
             gravel = ColumnNoise(u, v, 4.0f, 21);
             gravelMade = true;
         }
-        return gravel.At(c);
+        return gravel.Over(c, 0.88f);
     }
 };
 
@@ -291,7 +322,7 @@ BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, CanonVoxel&
         // The top two layers are grass or trim whatever the strata below them.
         if (col.heights && c > col.T - 2.0f)
             return col.trimTop ? k.theme->trim : blocks::kGrass;
-        return p.noises->Gravel(c) > 0.88f ? k.theme->grav : StrataBlock(k, p);
+        return p.noises->Gravel(c) ? k.theme->grav : StrataBlock(k, p);
     }
     if (col.heights && c <= kPlateauTopH && col.w > 0.0f)
         return blocks::kAir;
@@ -421,6 +452,67 @@ BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, 
     return b;
 }
 
+// One block column measured: what stays the same up it, its merged spans (none: nothing to
+// carve) and its noises.
+struct MeasuredCanonColumn {
+    CanonColumn col;
+    SpanList spans;
+    CanonNoises noises;
+};
+
+MeasuredCanonColumn MeasureCanonColumn(const CanonCarve& k, const ColossalPlan& frame, std::int32_t wx, std::int32_t wz,
+                                       const std::int32_t* columnHeights, std::int32_t index)
+{
+    MeasuredCanonColumn out;
+    CanonColumn& col = out.col;
+    const LocalPoint local = frame.WorldToLocal(static_cast<float>(wx) + 0.5f, static_cast<float>(wz) + 0.5f);
+    col.u = local.u;
+    col.v = local.v;
+    if (!MeasureColumn(k, col, columnHeights, index))
+        return out;
+    CollectSpans(col, out.spans);
+    if (out.spans.count == 0)
+        return out;
+    MergeSpans(out.spans);
+    out.noises.u = col.u;
+    out.noises.v = col.v;
+    out.noises.wall = ColumnNoise(col.u, col.v, 9.0f, 13);
+    return out;
+}
+
+// Heights outside every rule and inside the canyon's certain air are air whatever the block:
+// the wall's half-width only grows with height, so from the first such height the air runs
+// up to the canyon's top or the next ruled height, and is cleared in one go.
+void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const ColumnSections& sections, std::int32_t x,
+                      std::int32_t z, std::int32_t yMin, std::int32_t yMax)
+{
+    const CanonColumn& col = record.col;
+    const float openTop = std::max(kPlateauTopH, col.T);
+    const auto ruled = [&col](float c) { return c > col.ruleLow && c <= col.ruleHigh; };
+    for (std::int32_t n = 0; n < record.spans.count; ++n) {
+        const Span span = record.spans.spans[static_cast<std::size_t>(n)];
+        const std::int32_t top = std::min(span.end, yMax - 1);
+        for (std::int32_t y = std::max(span.start, yMin); y <= top; ++y) {
+            const float c = static_cast<float>(y - 64) + 0.5f;
+            if (c >= col.certainAirFrom && c > kFloorH && c <= openTop && !ruled(c)) {
+                std::int32_t end = y;
+                while (end < top && static_cast<float>(end + 1 - 64) + 0.5f <= openTop &&
+                       !ruled(static_cast<float>(end + 1 - 64) + 0.5f))
+                    ++end;
+                ClearColumnRun(sections, x, z, y, end);
+                y = end;
+                continue;
+            }
+            const BlockId was = CarvedBlockAt(sections, x, y, z);
+            if (c <= col.rockTop && !ruled(c) && !IsReplaceableForCarving(was))
+                continue;  // the terrain's own rock, out of the canyon's reach
+            const BlockId now = CanonBlock(k, col, y, was, record.noises);
+            if (now != was)
+                SetCarvedBlock(sections, x, y, z, now);
+        }
+    }
+}
+
 }  // namespace
 
 void CarveCanon(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -439,26 +531,19 @@ void CarveCanon(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
     k.causewayWall = CanonWallHalfWidth(30.0f, kAnvilTopH) + 14.0f * std::sin(0.5f);
     const std::int32_t x0 = kColumnEdge * cx;
     const std::int32_t z0 = kColumnEdge * cz;
-
+    // The block columns are measured on the first of the below-zero pass's calls (one per
+    // section) and read by the others.
+    bool fresh = false;
+    ColumnRecords<MeasuredCanonColumn>& measured =
+        ThreadColumnRecords<MeasuredCanonColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            CanonColumn col;
-            const LocalPoint local = frame.WorldToLocal(static_cast<float>(x0 + x) + 0.5f, static_cast<float>(z0 + z) + 0.5f);
-            col.u = local.u;
-            col.v = local.v;
-            if (!MeasureColumn(k, col, columnHeights, z * kColumnEdge + x))
+            MeasuredCanonColumn& record = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
+            if (fresh)
+                record = MeasureCanonColumn(k, frame, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
+            if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
                 continue;
-            SpanList spans;
-            CollectSpans(col, spans);
-            if (spans.count == 0)
-                continue;
-            MergeSpans(spans);
-            CanonNoises noises;
-            noises.u = col.u;
-            noises.v = col.v;
-            noises.wall = ColumnNoise(col.u, col.v, 9.0f, 13);
-            CarveSpans(sections, x, z, spans, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return CanonBlock(k, col, y, was, noises); });
+            CarveCanonColumn(k, record, sections, x, z, yMin, yMax);
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);

@@ -172,6 +172,11 @@ struct CieloColumn {
     float blend = 0.0f;
     bool gate = false;
     bool colossus = false;
+    // Over the colossus: the stair's distance from its newel and its turn there, and whether the
+    // head's ball can reach this column at all.
+    float colossusStair = 0.0f;
+    float colossusTurn = 0.0f;
+    bool colossusHead = false;
     bool vault = false;
     std::array<std::uint8_t, kNearIslands> islands{};
     std::array<std::uint8_t, kNearRocks> rocks{};
@@ -304,6 +309,17 @@ private:
     float value_ = 0.0f;
 };
 
+void MeasureColossus(CieloColumn& col)
+{
+    const float du = col.u + 132.0f;
+    col.colossusStair = std::sqrt(du * du + (col.v + 10.0f) * (col.v + 10.0f));
+    col.colossusTurn = (std::atan2(col.v + 10.0f, du) + kPi) / kTwoPi;
+    // Adding the height's square can only lengthen the head's distance.
+    const float hu = col.u + 112.0f;
+    const float hv = col.v - 54.0f;
+    col.colossusHead = std::sqrt(hu * hu + hv * hv) < 11.0f;
+}
+
 // The colossus lying inside the wind gate: its legs, plinth, stair, torso and head.
 BlockId ColossusBlock(const CieloCarve& k, const CieloColumn& col, float c, LazyNoise& q, BlockId b)
 {
@@ -318,10 +334,9 @@ BlockId ColossusBlock(const CieloCarve& k, const CieloColumn& col, float c, Lazy
     }
     if (std::fabs(du) < 9.0f && std::fabs(col.v) < 18.0f && col.ground - 3.0f < c && c <= k.f2 + 5.0f)
         b = t.marbleDark;
-    const float e = std::sqrt(du * du + (col.v + 10.0f) * (col.v + 10.0f));
+    const float e = col.colossusStair;
     if (e >= 7.8f && e < 11.0f && k.f2 + 5.0f < c && c <= k.legTop) {
-        const float turn = (std::atan2(col.v + 10.0f, du) + kPi) / kTwoPi;
-        if (22.0f * Fraction((k.legTop - c) / 22.0f - turn) < 2.0f)
+        if (22.0f * Fraction((k.legTop - c) / 22.0f - col.colossusTurn) < 2.0f)
             b = t.path;
     }
     if (col.u > -178.0f && col.u < -128.0f && col.v > 26.0f && col.v < 46.0f && col.ground - 2.0f < c &&
@@ -330,7 +345,7 @@ BlockId ColossusBlock(const CieloCarve& k, const CieloColumn& col, float c, Lazy
     const float hu = col.u + 112.0f;
     const float hv = col.v - 54.0f;
     const float hc = c - k.f3;
-    if (std::sqrt(hu * hu + hv * hv + 1.3225f * hc * hc) < 11.0f)
+    if (col.colossusHead && std::sqrt(hu * hu + hv * hv + 1.3225f * hc * hc) < 11.0f)
         b = std::fabs(hc - 6.0f) < 1.6f ? t.gold : t.marble;
     return b;
 }
@@ -416,11 +431,11 @@ BlockId ArenaRingBlock(const CieloCarve& k, CieloColumn& col, float c, LazyNoise
     const float A = k.arenaY;
     // The underside's bottom lies between 35 and 60 times the sag below the floor, by q.
     if (c <= A - 4.0f && c > A - 4.0f - 35.0f * col.ringSag) {
-        b = col.underside.At(c) > 0.78f ? t.grav : blocks::kStone;
+        b = col.underside.Over(c, 0.78f) ? t.grav : blocks::kStone;
     } else if (c <= A - 4.0f && c > A - 14.0f - 60.0f * col.ringSag) {
         const float bottom = A - 4.0f - 50.0f * col.ringSag * (0.5f * q() + 0.7f);
         if (bottom < c) {
-            b = col.underside.At(c) > 0.78f ? t.grav : blocks::kStone;
+            b = col.underside.Over(c, 0.78f) ? t.grav : blocks::kStone;
         } else if (bottom - 10.0f * q() < c && col.ringRoots) {
             b = t.roots;
         }
@@ -514,7 +529,7 @@ BlockId CieloBlock(const CieloCarve& k, const DungeonPlan& plan, CieloColumn& co
         const float dc = c - s.y;
         const float e = std::sqrt(du * du + dv * dv + 2.25f * dc * dc);
         if (e < 0.75f * s.size || (e < 1.25f * s.size && e < (0.5f * q() + 0.75f) * s.size))
-            b = col.rockGlow.At(c) > 0.76f ? t.grav : blocks::kStone;
+            b = col.rockGlow.Over(c, 0.76f) ? t.grav : blocks::kStone;
     }
     if (col.r < 24.0f && col.ground < c && c < k.arenaY + 4.0f) {
         const float wall = 9.0f + 0.06f * std::max(c - 24.0f, 0.0f);
@@ -674,6 +689,8 @@ void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
             col.rockGlow = ColumnNoise(col.u, col.v, 3.0f, 61u);
             col.gate = std::fabs(col.u + 186.0f) < 4.5f && std::fabs(col.v) < 27.0f;
             col.colossus = col.u > -180.0f && col.u < -95.0f && col.v > -22.0f && col.v < 66.0f;
+            if (col.colossus)
+                MeasureColossus(col);
             col.vault = col.iu >= 35 && col.iu <= 62 && col.iv >= -11 && col.iv <= 11;
 
             SpanList spans;

@@ -144,7 +144,7 @@ bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y,
         B = c.thick ? k.theme->marbleDark : k.theme->work;
         if (fy > c.columnTop - 1.0f)
             B = c.crowned && c.cell.hd >= 4.0f ? k.theme->sun : k.theme->trim;
-        else if (fy < -224.0f && glyphs.At(fy) > 0.6f)
+        else if (fy < -224.0f && glyphs.Over(fy, 0.6f))
             B = k.theme->glyph;
     }
     if (c.onPlatform && fy <= kPlatformTop)

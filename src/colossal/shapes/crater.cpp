@@ -150,13 +150,18 @@ struct CraterNoises {
     float v = 0.0f;
     std::array<ColumnNoise, 6> noise{};
     std::array<bool, 6> made{};
-    float At(std::size_t slot, float c, float cell, std::uint32_t seed)
+    ColumnNoise& Of(std::size_t slot, float cell, std::uint32_t seed)
     {
         if (!made[slot]) {
             noise[slot] = ColumnNoise(u, v, cell, seed);
             made[slot] = true;
         }
-        return noise[slot].At(c);
+        return noise[slot];
+    }
+    float At(std::size_t slot, float c, float cell, std::uint32_t seed) { return Of(slot, cell, seed).At(c); }
+    bool Over(std::size_t slot, float c, float cell, std::uint32_t seed, float threshold)
+    {
+        return Of(slot, cell, seed).Over(c, threshold);
     }
 };
 
@@ -261,7 +266,7 @@ void DomeRules(const CraterCarve& k, const CraterColumn& col, float c, float dd2
     if (hollow)
         p.Put(blocks::kAir);
     else if (RootBelow(dd2, 56.0f))
-        p.Put(noises.At(kDomeNoise, c, 5.0f, 31) > 0.7f ? k.theme->sun : k.theme->marbleDark);
+        p.Put(noises.Over(kDomeNoise, c, 5.0f, 31, 0.7f) ? k.theme->sun : k.theme->marbleDark);
     if (hollow && col.r > 41.0f && c > -76.0f && c < -8.0f) {
         const float phi = col.rampTurn;
         const float turn = std::round((-10.0f - c) / 30.0f - phi);
@@ -288,7 +293,7 @@ void ShaftRules(const CraterCarve& k, const CraterColumn& col, float c, CraterNo
     if (col.r < 20.0f && c > -212.0f)
         p.Put(blocks::kAir);
     else if (col.r >= 20.0f && c > -210.0f && c <= -79.0f)
-        p.Put(noises.At(kShaftNoise, c, 4.0f, 41) > 0.74f ? k.theme->glyph : k.theme->seal);
+        p.Put(noises.Over(kShaftNoise, c, 4.0f, 41, 0.74f) ? k.theme->glyph : k.theme->seal);
     for (std::size_t n = 0; n < col.stones.count; ++n) {
         const std::size_t i = col.stones.index[n];
         const SteppingStone& s = kStones[i];
@@ -348,9 +353,9 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
         p.Put(blocks::kAir);
     } else if (RootBelow(e2, 1.0f / 0.95f)) {
         p.Put(k.theme->roof);
-        if (noises.At(kCoralNoise, c, 22.0f, 61) > 0.66f)
+        if (noises.Over(kCoralNoise, c, 22.0f, 61, 0.66f))
             p.Put(k.theme->coral);
-        if (noises.At(kCoralDarkNoise, c, 18.0f, 62) > 0.7f)
+        if (noises.Over(kCoralDarkNoise, c, 18.0f, 62, 0.7f))
             p.Put(k.theme->coralDark);
         if (Hash01(col.worldX, y, col.worldZ, 63) > 0.965f)
             p.Put(k.theme->gold);
@@ -361,7 +366,7 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
         if (c > -331.0f)
             p.Put(col.r > 26.0f && col.r < 29.0f ? k.theme->glyph : k.theme->trim);
         else
-            p.Put(noises.At(kDaisNoise, c, 4.0f, 71) > 0.68f ? k.theme->sun : k.theme->marbleDark);
+            p.Put(noises.Over(kDaisNoise, c, 4.0f, 71, 0.68f) ? k.theme->sun : k.theme->marbleDark);
     }
     for (std::size_t n = 0; n < col.cones.count; ++n) {
         const std::size_t i = col.cones.index[n];
@@ -557,17 +562,20 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
                 record = Measure(k, frame, leftAlone, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
             if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
                 continue;
-            // Copies: the block writes below cannot touch them, so they stay in registers.
-            const CraterColumn col = record.column;
-            SpanList spans = record.spans;
+            // Read in place: a copy of the whole record for every section costs more than the
+            // fields the rules read.
+            const CraterColumn& col = record.column;
+            const SpanList* spans = &record.spans;
+            SpanList outsideAir;
             if (record.airLow <= record.airHigh && record.airLow < yMax && record.airHigh >= yMin) {
                 ClearColumnRun(sections, x, z, std::max(yMin, record.airLow), std::min(yMax - 1, record.airHigh));
-                spans = SpansWithout(spans, record.airLow, record.airHigh);
+                outsideAir = SpansWithout(record.spans, record.airLow, record.airHigh);
+                spans = &outsideAir;
             }
             CraterNoises noises;
             noises.u = col.u;
             noises.v = col.v;
-            CarveSpans(sections, x, z, spans, yMin, yMax,
+            CarveSpans(sections, x, z, *spans, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return CraterBlock(k, col, y, was, noises); });
         }
     }

@@ -75,6 +75,7 @@ struct RailColumn {
     // and the beams: cleared as runs, not block by block. Empty when airFrom > airTo.
     std::int32_t airFrom = 1;
     std::int32_t airTo = 0;
+    bool cavernRun = false;  // the run is the plain cavern's, which no track point may cross
     // The heights where a rule of the approach can act here; none when low > high.
     std::int32_t approachLow = 1;
     std::int32_t approachHigh = 0;
@@ -500,7 +501,8 @@ bool IsBeamHeight(std::int32_t h)
 }
 
 // Structure heights that come out as air whatever the block was: the shaft's core above the
-// cavern, and the cavern's inside where no pillar, dais, forge, chamber, window or track is.
+// cavern, and the cavern's inside where no pillar, dais, forge, chamber or window is (nor a
+// track point: the caller drops a cavern run where one reaches the column).
 void MeasureAirRun(RailColumn& c)
 {
     if (c.rho < 33.0f && c.chainBottom == kNoChain) {
@@ -509,8 +511,7 @@ void MeasureAirRun(RailColumn& c)
         return;
     }
     const bool plainCavern = c.rho >= 37.0f && !c.rib && c.stationCount == 0 && !c.chamber && c.pillarDistance >= 6.0f &&
-                             c.daisDistance >= 12.0f && !(std::fabs(c.u - 70.0f) < 11.0f && std::fabs(c.v) < 13.0f) &&
-                             c.points.empty();
+                             c.daisDistance >= 12.0f && !(std::fabs(c.u - 70.0f) < 11.0f && std::fabs(c.v) < 13.0f);
     if (!plainCavern)
         return;
     std::int32_t top = -301;
@@ -522,12 +523,20 @@ void MeasureAirRun(RailColumn& c)
     }
     c.airFrom = -300;
     c.airTo = top;
+    c.cavernRun = true;
 }
 
 bool InAirRun(const RailColumn& c, std::int32_t h)
 {
     return h >= c.airFrom && h <= c.airTo && !(c.platform && h >= 81 && h <= 84) && !(c.beam && IsBeamHeight(h));
 }
+
+// A block column measured once for every call of the below-zero pass: outside the footprint,
+// or what it knows before its track points are added.
+struct MeasuredRailColumn {
+    bool inside = false;
+    RailColumn column;
+};
 
 // Every height of the merged spans within yMin..yMax - 1, bottom up: air runs at once, the
 // rest block by block through the rules.
@@ -630,22 +639,37 @@ void CarveFerrocarril(WorldGenerator& generator, const DungeonPlan& plan, std::i
     }
 
     const float limit = static_cast<float>(kFerrocarrilFootprint - 2);
+    // The block columns are measured on the first of the below-zero pass's calls (one per
+    // section) and read by the others; only the track points near them change with the section.
+    bool fresh = false;
+    ColumnRecords<MeasuredRailColumn>& measured =
+        ThreadColumnRecords<MeasuredRailColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            const std::int32_t worldX = x0 + x;
-            const std::int32_t worldZ = z0 + z;
-            const LocalPoint local =
-                frame.WorldToLocal(static_cast<float>(worldX) + 0.5f, static_cast<float>(worldZ) + 0.5f);
-            if (std::sqrt(local.u * local.u + local.v * local.v) > limit)
-                continue;
             const std::size_t column = static_cast<std::size_t>(z * kColumnEdge + x);
+            MeasuredRailColumn& record = measured.records[column];
+            if (fresh) {
+                const std::int32_t worldX = x0 + x;
+                const std::int32_t worldZ = z0 + z;
+                const LocalPoint local =
+                    frame.WorldToLocal(static_cast<float>(worldX) + 0.5f, static_cast<float>(worldZ) + 0.5f);
+                record.inside = std::sqrt(local.u * local.u + local.v * local.v) <= limit;
+                if (record.inside) {
+                    record.column = MeasureColumn(k, frame, worldX, worldZ,
+                                                  columnHeights != nullptr ? columnHeights + column : nullptr);
+                    MeasureAirRun(record.column);
+                }
+            }
+            if (!record.inside)
+                continue;
             const std::span<const TrackPoint> points(nearColumns.data() + start[column],
                                                      static_cast<std::size_t>(start[column + 1] - start[column]));
-            RailColumn c = MeasureColumn(
-                k, frame, worldX, worldZ,
-                columnHeights != nullptr ? columnHeights + static_cast<std::size_t>(z * kColumnEdge + x) : nullptr);
+            RailColumn c = record.column;
             c.points = points;
-            MeasureAirRun(c);
+            if (c.cavernRun && !points.empty()) {
+                c.airFrom = 1;
+                c.airTo = 0;
+            }
             SpanList spans;
             AddColumnSpans(k, c, spans);
             CarveColumn(k, c, sections, x, z, spans, yMin, yMax);

@@ -144,7 +144,7 @@ void FingerRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
         const float band = c - 170.0f;
         if (band - 20.0f * std::floor(band / 20.0f) < 2.0f)
             B = k.def->blocks.trim;
-        if (col.glyphNoise.At(c) > 0.72f)
+        if (col.glyphNoise.Over(c, 0.72f))
             B = k.def->blocks.glyph;
         return;
     }
@@ -235,18 +235,18 @@ void ShaftWallRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, fl
         if (IsReplaceableForCarving(B))
             B = rock;
         if (col.r < k.R + 1.0f) {
-            const float n = col.wallNoise.At(c);
+            ColumnNoise& n = col.wallNoise;
             const std::int32_t band = DeepBand(rock);
             if (band <= 0) {
-                if (n > 0.8f)
+                if (n.Over(c, 0.8f))
                     B = blocks::kGlowLichen;
-                else if (n > 0.52f)
+                else if (n.Over(c, 0.52f))
                     B = blocks::kMossyStone;
-            } else if (band == 1 && n > 0.58f) {
+            } else if (band == 1 && n.Over(c, 0.58f)) {
                 B = blocks::kCrystal;
-            } else if (band == 2 && n > 0.7f) {
+            } else if (band == 2 && n.Over(c, 0.7f)) {
                 B = blocks::kMagma;
-            } else if (band == 3 && n > 0.75f) {
+            } else if (band == 3 && n.Over(c, 0.75f)) {
                 B = blocks::kVoidGlow;
             }
         }
@@ -303,7 +303,7 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
             const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
             const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
             if (du * du + dv * dv < width * width) {
-                B = col.glyphNoise.At(c) > 0.66f ? k.def->blocks.glyph : k.def->blocks.column;
+                B = col.glyphNoise.Over(c, 0.66f) ? k.def->blocks.glyph : k.def->blocks.column;
                 inColumn = true;
                 break;
             }
@@ -326,7 +326,7 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
     if (e < 1.12f) {
         if (IsReplaceableForCarving(B))
             B = DeepRockBlock(*k.generator, col.wx, y, col.wz);
-        if (col.glyphNoise.At(c) > 0.7f)
+        if (col.glyphNoise.Over(c, 0.7f))
             B = k.def->blocks.glyph;
     }
     if (col.r < 104.0f && Inside(k, col, y + 1)) {
@@ -724,10 +724,11 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                 record = MeasureColumn(k, fields, x0 + lx, z0 + lz, columnHeights, lz * 32 + lx);
             if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
                 continue;
-            // Copies: the block writes below cannot touch them, so they stay in registers.
-            const RaizColumn col = record.col;
-            const SpanList spans = record.spans;
-            const ColumnAir air = record.air;
+            // Read in place: a copy of the whole record for every section costs more than the
+            // fields the rules read.
+            const RaizColumn& col = record.col;
+            const SpanList& spans = record.spans;
+            const ColumnAir& air = record.air;
             for (std::int32_t i = 0; i < spans.count; ++i) {
                 const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
                 const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);

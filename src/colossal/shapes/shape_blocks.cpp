@@ -20,20 +20,26 @@ ColumnNoise::ColumnNoise(float x, float z, float cell, std::uint32_t seed) : cel
     iz_ = static_cast<std::int32_t>(Z);
 }
 
-float ColumnNoise::At(float y)
+void ColumnNoise::HashCell(std::int32_t iy)
 {
-    const float fy = y / cell_;
-    const float Y = std::floor(fy);
-    const float sy = SmoothStep01(fy - Y);
-    const std::int32_t iy = static_cast<std::int32_t>(Y);
-    if (!known_ || iy != iy_) {
+    for (int c = 0; c < 2; ++c)
+        for (int b = 0; b < 2; ++b)
+            for (int a = 0; a < 2; ++a)
+                corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] = HashUnit(ix_ + a, iy + b, iz_ + c, seed_);
+    iy_ = iy;
+    known_ = true;
+    std::array<float, 2> faces{};
+    for (int b = 0; b < 2; ++b)
         for (int c = 0; c < 2; ++c)
-            for (int b = 0; b < 2; ++b)
-                for (int a = 0; a < 2; ++a)
-                    corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] = HashUnit(ix_ + a, iy + b, iz_ + c, seed_);
-        iy_ = iy;
-        known_ = true;
-    }
+            for (int a = 0; a < 2; ++a)
+                faces[static_cast<std::size_t>(b)] += corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] *
+                                                      (a != 0 ? sx_ : 1.0f - sx_) * (c != 0 ? sz_ : 1.0f - sz_);
+    low_ = std::min(faces[0], faces[1]);
+    high_ = std::max(faces[0], faces[1]);
+}
+
+float ColumnNoise::Blend(float sy) const
+{
     // The same products in the same order as ColossalNoise3D, so the sums agree exactly.
     float sum = 0.0f;
     for (int c = 0; c < 2; ++c)
@@ -42,6 +48,33 @@ float ColumnNoise::At(float y)
                 sum += corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] * (a != 0 ? sx_ : 1.0f - sx_) *
                        (b != 0 ? sy : 1.0f - sy) * (c != 0 ? sz_ : 1.0f - sz_);
     return sum;
+}
+
+float ColumnNoise::At(float y)
+{
+    const float fy = y / cell_;
+    const float Y = std::floor(fy);
+    const std::int32_t iy = static_cast<std::int32_t>(Y);
+    if (!known_ || iy != iy_)
+        HashCell(iy);
+    return Blend(SmoothStep01(fy - Y));
+}
+
+bool ColumnNoise::Over(float y, float threshold)
+{
+    // The corners and weights lie in 0..1, so the rounding of the sum and of the faces stays far
+    // under this slack.
+    constexpr float kSlack = 1e-4f;
+    const float fy = y / cell_;
+    const float Y = std::floor(fy);
+    const std::int32_t iy = static_cast<std::int32_t>(Y);
+    if (!known_ || iy != iy_)
+        HashCell(iy);
+    if (high_ < threshold - kSlack)
+        return false;
+    if (low_ > threshold + kSlack)
+        return true;
+    return Blend(SmoothStep01(fy - Y)) > threshold;
 }
 
 void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top)

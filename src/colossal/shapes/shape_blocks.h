@@ -80,19 +80,38 @@ inline bool ClampCarveRange(const DungeonPlan& plan, std::int32_t cx, std::int32
 }
 
 // Every height of the merged spans within yMin..yMax - 1, bottom up: `rule(y, block now)` gives
-// the block, written only where it differs.
+// the block, written only where it differs. What CarvedBlockAt and SetCarvedBlock do block by
+// block, with the section looked up once per 32 heights.
 template <typename Rule>
 void CarveSpans(const ColumnSections& sections, std::int32_t x, std::int32_t z, const SpanList& spans, std::int32_t yMin,
                 std::int32_t yMax, Rule&& rule)
 {
+    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
     for (std::int32_t n = 0; n < spans.count; ++n) {
         const Span span = spans.spans[static_cast<std::size_t>(n)];
         const std::int32_t top = std::min(span.end, yMax - 1);
-        for (std::int32_t y = std::max(span.start, yMin); y <= top; ++y) {
-            const BlockId was = CarvedBlockAt(sections, x, y, z);
-            const BlockId now = rule(y, was);
-            if (now != was)
-                SetCarvedBlock(sections, x, y, z, now);
+        for (std::int32_t y = std::max(span.start, yMin); y <= top;) {
+            ChunkSection* section =
+                y >= kCarveLowestY && y < kCarveTopY ? sections[static_cast<std::size_t>((y >> 5) + 14)] : nullptr;
+            if (section == nullptr) {
+                rule(y, blocks::kAir);  // read as air, written nowhere
+                ++y;
+                continue;
+            }
+            const std::int32_t sectionTop = std::min(top, y | 31);
+            for (; y <= sectionTop; ++y) {
+                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (y & 31))];
+                const BlockId was = cell;
+                const BlockId now = rule(y, was);
+                if (now == was)
+                    continue;
+                if (was != blocks::kAir && now == blocks::kAir)
+                    --section->nonAirCount;
+                else if (was == blocks::kAir && now != blocks::kAir)
+                    ++section->nonAirCount;
+                cell = now;
+                section->dirty = 1;
+            }
         }
     }
 }
@@ -243,8 +262,14 @@ public:
     ColumnNoise() = default;
     ColumnNoise(float x, float z, float cell, std::uint32_t seed);
     float At(float y);
+    // At(y) > threshold, to the bit. Within a cell the value lies between its two faces'
+    // values, so the sum is skipped where both faces are clear of the threshold.
+    bool Over(float y, float threshold);
 
 private:
+    void HashCell(std::int32_t iy);
+    float Blend(float sy) const;
+
     float cell_ = 1.0f;
     std::uint32_t seed_ = 0;
     std::int32_t ix_ = 0;
@@ -254,4 +279,6 @@ private:
     std::int32_t iy_ = 0;
     bool known_ = false;
     std::array<float, 8> corners_{};
+    float low_ = 0.0f;   // the lower and higher of the cell's bottom and top faces' values
+    float high_ = 0.0f;
 };

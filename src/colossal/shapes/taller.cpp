@@ -413,7 +413,7 @@ BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y,
         if (Mod(c.fu, 32) == 0 || Mod(c.fv, 32) == 0 || Mod(X, 32) == 0)
             b = t.gold;
         else
-            b = shell.At(Y) > 0.6f ? t.coralDark : t.roof;
+            b = shell.Over(Y, 0.6f) ? t.coralDark : t.roof;
     }
 
     if (c.shaftRamp && Y > -165.0f && X < g - 1) {
