@@ -341,7 +341,12 @@ std::shared_ptr<const DungeonPlan> PlanColossal(WorldGenerator& generator, const
     case kSiteBioma: {
         std::int32_t x = 0;
         std::int32_t z = 0;
-        if (!FindColossalSite(generator, definition, rx, rz, rollState, x, z, nullptr)) return nullptr;
+        // The settlements' claim test has mostly searched this site already: its cache answers.
+        const bool cached = rollState == ColossalRollState(generator.seed) &&
+                            !generator.IsLegacyColossalRegion(rx, rz, definition.priority);
+        if (cached ? !ColossalSiteForRegion(generator, rx, rz, definitionIndex, x, z)
+                   : !FindColossalSite(generator, definition, rx, rz, rollState, x, z, nullptr))
+            return nullptr;
         if (!IsColossalSiteUnclaimed(generator, definitionIndex, rx, rz, x, z, definition.footprintRadius))
             return nullptr;
         return PlanAtSite(generator, definition, rx, rz, x, z, rollState);
@@ -439,14 +444,18 @@ bool ColossalSiteForRegion(WorldGenerator& generator, std::int32_t rx, std::int3
     auto hit = generator.colossalSiteCache.find(key);
     if (hit == generator.colossalSiteCache.end()) {
         MakeRoomInPlanCache(generator.colossalSiteCache, kColossalSiteCacheLimit);
-        ColossalSiteSpot spot;
-        const std::uint32_t s = ColossalRollState(generator.seed);
-        std::int32_t x = 0;
-        std::int32_t z = 0;
-        if (ColossalRollPasses(generator, definition, rx, rz, s) &&
-            !generator.IsLegacyColossalRegion(rx, rz, definition.priority) &&
-            FindColossalSite(generator, definition, rx, rz, s, x, z, nullptr))
-            spot = {x, z};
+        // The chunk workers' generators search a region's site once between them.
+        const ColossalSiteSpot spot = SharedPlanOr(generator, &SharedPlans::colossalSites, key, [&] {
+            ColossalSiteSpot found;
+            const std::uint32_t s = ColossalRollState(generator.seed);
+            std::int32_t x = 0;
+            std::int32_t z = 0;
+            if (ColossalRollPasses(generator, definition, rx, rz, s) &&
+                !generator.IsLegacyColossalRegion(rx, rz, definition.priority) &&
+                FindColossalSite(generator, definition, rx, rz, s, x, z, nullptr))
+                found = {x, z};
+            return found;
+        });
         hit = generator.colossalSiteCache.emplace(key, spot).first;
     }
     if (hit->second.x == kNoColossalSite) return false;

@@ -62,6 +62,7 @@ struct SharedPlans {
     SharedPlanShelf<std::shared_ptr<const std::vector<std::shared_ptr<const RoadPath>>>, kRoadCellCacheLimit> roadCells;
     SharedPlanShelf<std::shared_ptr<const RoadPath>, kRoadPathCacheLimit> roadPaths;
     SharedPlanShelf<std::shared_ptr<const DungeonPlan>, kColossalRegionCacheLimit> colossalRegions;
+    SharedPlanShelf<ColossalSiteSpot, kColossalSiteCacheLimit> colossalSites;
 };
 
 // The plan of `key` on the generator's shared shelf, else `make()` put there; a generator
