@@ -10,6 +10,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
@@ -52,7 +56,6 @@ constexpr int kFlagCount = kFlagBelow + kEdge + 1;
 // operation, so every float and block comes out the same.
 using Float4 = float __attribute__((vector_size(16)));
 using Int4 = std::int32_t __attribute__((vector_size(16)));
-using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
 constexpr int kLanes = 4;
 
 Float4 Load4(const float* from)
@@ -73,12 +76,32 @@ Float4 Magnitude4(Float4 v)
 }
 Float4 Splat4(float v) { return Float4{v, v, v, v}; }
 Int4 Splat4(std::int32_t v) { return Int4{v, v, v, v}; }
-// The four lanes' blocks (each 0..255) into four bytes.
-void StoreBytes4(std::uint8_t* to, Int4 v)
+// One row of block columns as eight groups of four lanes.
+using RowLanes = std::array<Int4, kEdge / kLanes>;
+
+// The row's lanes (each 0..255) as its 32 bytes, lane order kept.
+void PackRow(const RowLanes& lanes, std::uint8_t* out)
 {
-    const Bytes4 bytes = __builtin_convertvector(v, Bytes4);
-    std::memcpy(to, &bytes, sizeof bytes);
+#if defined(__SSE2__)
+    for (int half = 0; half < 2; ++half) {
+        __m128i v[4];
+        std::memcpy(v, lanes.data() + 4 * half, sizeof v);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v[0], v[1]), _mm_packs_epi32(v[2], v[3]));
+        std::memcpy(out + 16 * half, &bytes, sizeof bytes);
+    }
+#else
+    for (int x = 0; x < kEdge; ++x) out[x] = static_cast<std::uint8_t>(lanes[x / kLanes][x % kLanes]);
+#endif
 }
+
+// Byte i of entry b is 0xFF where bit i of b is set.
+constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (std::uint32_t b = 0; b < 256; ++b) {
+        for (int i = 0; i < 8; ++i) masks[b] |= ((b >> i) & 1u) != 0 ? 0xFFull << (8 * i) : 0;
+    }
+    return masks;
+}();
 // a + (b - a) * t in every lane: the blend every field is read with.
 void Blend(const float* a, const float* b, float t, float* out)
 {
@@ -401,22 +424,31 @@ void DecideCaves(const SectionContext& c, RowCaves& row)
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
         c.row.Line(0, ly, cavern);
-        if (row.rowBand[f] >= 0) {
-            const Float4 threshold = Splat4(close + kBands[row.rowBand[f]].caveThreshold);
-            for (int x = 0; x < kEdge; x += kLanes) StoreBytes4(cave.data() + x, (Load4(cavern.data() + x) > threshold) & 1);
-        } else {
-            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
-        }
-        if (y < kTunnelBelowY) {
+        const bool tunnels = y < kTunnelBelowY;
+        if (tunnels) {
             c.row.Line(1, ly, tunnelA);
             c.row.Line(2, ly, tunnelB);
+        }
+        if (row.rowBand[f] >= 0) {
+            const Float4 threshold = Splat4(close + kBands[row.rowBand[f]].caveThreshold);
             const Float4 width = Splat4(kTunnelWidth);
+            RowLanes flags;
             for (int x = 0; x < kEdge; x += kLanes) {
-                const Int4 narrowA = Magnitude4(Load4(tunnelA.data() + x)) < width;
-                const Int4 narrowB = Magnitude4(Load4(tunnelB.data() + x)) < width;
-                Bytes4 flags;
-                std::memcpy(&flags, cave.data() + x, sizeof flags);
-                StoreBytes4(cave.data() + x, __builtin_convertvector(flags, Int4) | (narrowA & narrowB & 1));
+                Int4 flag = Load4(cavern.data() + x) > threshold;
+                if (tunnels) {
+                    flag |= (Magnitude4(Load4(tunnelA.data() + x)) < width) & (Magnitude4(Load4(tunnelB.data() + x)) < width);
+                }
+                flags[x / kLanes] = flag & 1;
+            }
+            PackRow(flags, cave.data());
+        } else {
+            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
+            if (tunnels) {
+                for (int x = 0; x < kEdge; ++x) {
+                    const bool narrowA = std::abs(tunnelA[x]) < kTunnelWidth;
+                    const bool narrowB = std::abs(tunnelB[x]) < kTunnelWidth;
+                    cave[x] |= static_cast<std::uint8_t>(narrowA & narrowB);
+                }
             }
         }
         row.caveBits[f] = BitsOf(cave);
@@ -515,6 +547,7 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
         const Int4 height = Splat4(y);
         const Int4 dark = Splat4(std::int32_t{blocks::kDarkStone});
         const std::int32_t* line = c.maps->darkStoneAbove.data() + z * kEdge;
+        RowLanes ids;
         for (int x = 0; x < kEdge; x += kLanes) {
             const Float4 r = Load4(rock.data() + x);
             Int4 id = r > Splat4(hi) ? high : (r < Splat4(lo) ? low : middle);
@@ -523,8 +556,9 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
                 std::memcpy(&above, line + x, sizeof above);
                 id = height > above ? dark : id;
             }
-            StoreBytes4(out + x, id);
+            ids[x / kLanes] = id;
         }
+        PackRow(ids, out);
         return;
     }
     for (int x = 0; x < kEdge; ++x) out[x] = BandRock(kBands[row.band[f][x]], rock[x]);
@@ -549,13 +583,21 @@ std::uint32_t LayCaveInteriors(const SectionContext& c, const RowCaves& row, int
     const Float4 height = Splat4(static_cast<float>(y));
     const Int4 wet = Splat4(std::int32_t{liquid});
     const Int4 dry = Splat4(std::int32_t{blocks::kAir});
-    const Int4 insideBits = Splat4(static_cast<std::int32_t>(inside));
+    RowLanes fills;
     for (int x = 0; x < kEdge; x += kLanes) {
-        const Int4 fill = level != nullptr ? (height < Load4(level + z * kEdge + x) ? wet : dry) : dry;
-        Bytes4 was;
-        std::memcpy(&was, out + x, sizeof was);
-        const Int4 laid = (insideBits >> Int4{x, x + 1, x + 2, x + 3}) & 1;
-        StoreBytes4(out + x, laid != 0 ? fill : __builtin_convertvector(was, Int4));
+        fills[x / kLanes] = level != nullptr ? (height < Load4(level + z * kEdge + x) ? wet : dry) : dry;
+    }
+    std::array<std::uint8_t, kEdge> fill;
+    PackRow(fills, fill.data());
+    // Eight block columns to a word: the laid ones take the fill, the others keep their rock.
+    for (int part = 0; part < kEdge / 8; ++part) {
+        std::uint64_t was = 0;
+        std::uint64_t now = 0;
+        std::memcpy(&was, out + 8 * part, sizeof was);
+        std::memcpy(&now, fill.data() + 8 * part, sizeof now);
+        const std::uint64_t laid = kByteMasks[(inside >> (8 * part)) & 0xFFu];
+        was = (now & laid) | (was & ~laid);
+        std::memcpy(out + 8 * part, &was, sizeof was);
     }
     return inside;
 }
@@ -738,7 +780,7 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
             latticeBelow = false;
             continue;
         }
-        ClearSection(*section);
+        // Every block of the section is laid below, so it is not cleared first.
         const std::int32_t y0 = kMinBlockY + kEdge * slot;
         context.y0 = y0;
         FillLattice(generator, x0, y0, z0, latticeBelow, lattice);
