@@ -408,6 +408,12 @@ bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& defin
 
 bool IsColossalSiteClear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t reach)
 {
+    // Settlements first: they turn most peaks away, and cost far less than laying out the
+    // dungeons round a site. The answer is the same in any order.
+    if (VillageBuildingNear(generator, x, z, reach)) return false;
+    std::vector<CityPlanPtr> cities;
+    FindCitiesNear(generator, x, z, reach, cities);
+    if (!cities.empty()) return false;
     for (std::int32_t cz = FloorDiv(z - reach - 100, kDungeonCellBlocks);
          cz <= FloorDiv(z + reach + 100, kDungeonCellBlocks); ++cz) {
         for (std::int32_t cx = FloorDiv(x - reach - 100, kDungeonCellBlocks);
@@ -418,10 +424,7 @@ bool IsColossalSiteClear(WorldGenerator& generator, std::int32_t x, std::int32_t
             if (trench != nullptr && BoxReaches(*trench, x, z, reach)) return false;
         }
     }
-    if (VillageBuildingNear(generator, x, z, reach)) return false;
-    std::vector<CityPlanPtr> cities;
-    FindCitiesNear(generator, x, z, reach, cities);
-    return cities.empty();
+    return true;
 }
 
 bool IsColossalSiteUnclaimed(WorldGenerator& generator, std::int32_t definitionIndex, std::int32_t rx,
