@@ -4,7 +4,8 @@
 // has them once it works there), the scaling of fresh generators from one to three workers,
 // a fresh 512 x 512 block area on one thread, every column of the dungeons round the spawn
 // with the plans made where a first visitor makes them (with and without the colossal siting of
-// their regions), and loading the shipped structure catalogue as the start-up does.
+// their regions), a new worker thread's first column beside a site another worker made, and
+// loading the shipped structure catalogue as the start-up does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -355,6 +357,54 @@ void BM_ShippedDungeonSiteColumns(benchmark::State& state)
     ReportPercentiles(state, first.cpu, "first_cpu_");
 }
 BENCHMARK(BM_ShippedDungeonSiteColumns)->ArgName("colossalsPlanned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A chunk worker new to a world: for each dungeon near the spawn, one worker thread makes the
+// dungeon's first column, then a new thread with a new generator sharing that world's plans
+// makes the column beside it. What the second one pays is what the first did not hand over
+// (a new thread's own tables start empty): median and 99th percentile of those columns.
+void BM_ShippedFreshWorkerColumn(benchmark::State& state)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> sites;
+    {
+        std::unique_ptr<WorldColumnSource> probe = NewSource();
+        for (std::int32_t z = -3; z < 3; ++z) {
+            for (std::int32_t x = -3; x < 3; ++x) {
+                const DungeonPlanPtr plan = DungeonPlanAt(probe->Generator(), x, z, false);
+                if (plan) sites.emplace_back(ColumnOf(plan->minX), ColumnOf(plan->minZ));
+            }
+        }
+    }
+    if (sites.empty()) {
+        state.SkipWithError("no dungeon near the spawn");
+        return;
+    }
+    ColumnTimes times;
+    for (auto _ : state) {
+        for (const auto& [cx, cz] : sites) {
+            state.PauseTiming();
+            const auto plans = std::make_shared<SharedPlans>();
+            std::thread first([&, cx = cx, cz = cz] {
+                std::unique_ptr<WorldColumnSource> source = NewSource(plans);
+                AllSections sections;
+                source->GenerateColumn(cx, cz, sections.slots);
+            });
+            first.join();
+            state.ResumeTiming();
+            std::thread second([&, cx = cx, cz = cz] {
+                std::unique_ptr<WorldColumnSource> source = NewSource(plans);
+                AllSections sections;
+                times.Start();
+                source->GenerateColumn(cx + 1, cz, sections.slots);
+                times.Stop();
+                benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
+            });
+            second.join();
+        }
+    }
+    state.counters["sites"] = static_cast<double>(sites.size());
+    ReportPercentiles(state, times);
+}
+BENCHMARK(BM_ShippedFreshWorkerColumn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The start-up's read of the shipped structure list with its models.
 void BM_LoadShippedStructures(benchmark::State& state)

@@ -357,7 +357,12 @@ std::shared_ptr<const DungeonPlan> PlanColossal(WorldGenerator& generator, const
     case kSiteBioma: {
         std::int32_t x = 0;
         std::int32_t z = 0;
-        if (!FindColossalSite(generator, definition, rx, rz, rollState, x, z, nullptr)) return nullptr;
+        // The settlements' claim test has mostly searched this site already: its cache answers.
+        const bool cached = rollState == ColossalRollState(generator.seed) &&
+                            !generator.IsLegacyColossalRegion(rx, rz, definition.priority);
+        if (cached ? !ColossalSiteForRegion(generator, rx, rz, definitionIndex, x, z)
+                   : !FindColossalSite(generator, definition, rx, rz, rollState, x, z, nullptr))
+            return nullptr;
         if (!IsColossalSiteUnclaimed(generator, definitionIndex, rx, rz, x, z, definition.footprintRadius))
             return nullptr;
         return PlanAtSite(generator, definition, rx, rz, x, z, rollState);
@@ -419,6 +424,12 @@ bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& defin
 
 bool IsColossalSiteClear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t reach)
 {
+    // Settlements first: they turn most peaks away, and cost far less than laying out the
+    // dungeons round a site. The answer is the same in any order.
+    if (VillageBuildingNear(generator, x, z, reach)) return false;
+    std::vector<CityPlanPtr> cities;
+    FindCitiesNear(generator, x, z, reach, cities);
+    if (!cities.empty()) return false;
     for (std::int32_t cz = FloorDiv(z - reach - 100, kDungeonCellBlocks);
          cz <= FloorDiv(z + reach + 100, kDungeonCellBlocks); ++cz) {
         for (std::int32_t cx = FloorDiv(x - reach - 100, kDungeonCellBlocks);
@@ -429,10 +440,7 @@ bool IsColossalSiteClear(WorldGenerator& generator, std::int32_t x, std::int32_t
             if (trench != nullptr && BoxReaches(*trench, x, z, reach)) return false;
         }
     }
-    if (VillageBuildingNear(generator, x, z, reach)) return false;
-    std::vector<CityPlanPtr> cities;
-    FindCitiesNear(generator, x, z, reach, cities);
-    return cities.empty();
+    return true;
 }
 
 bool IsColossalSiteUnclaimed(WorldGenerator& generator, std::int32_t definitionIndex, std::int32_t rx,
@@ -455,14 +463,18 @@ bool ColossalSiteForRegion(WorldGenerator& generator, std::int32_t rx, std::int3
     auto hit = generator.colossalSiteCache.find(key);
     if (hit == generator.colossalSiteCache.end()) {
         MakeRoomInPlanCache(generator.colossalSiteCache, kColossalSiteCacheLimit);
-        ColossalSiteSpot spot;
-        const std::uint32_t s = ColossalRollState(generator.seed);
-        std::int32_t x = 0;
-        std::int32_t z = 0;
-        if (ColossalRollPasses(generator, definition, rx, rz, s) &&
-            !generator.IsLegacyColossalRegion(rx, rz, definition.priority) &&
-            FindColossalSite(generator, definition, rx, rz, s, x, z, nullptr))
-            spot = {x, z};
+        // The chunk workers' generators search a region's site once between them.
+        const ColossalSiteSpot spot = SharedPlanOr(generator, &SharedPlans::colossalSites, key, [&] {
+            ColossalSiteSpot found;
+            const std::uint32_t s = ColossalRollState(generator.seed);
+            std::int32_t x = 0;
+            std::int32_t z = 0;
+            if (ColossalRollPasses(generator, definition, rx, rz, s) &&
+                !generator.IsLegacyColossalRegion(rx, rz, definition.priority) &&
+                FindColossalSite(generator, definition, rx, rz, s, x, z, nullptr))
+                found = {x, z};
+            return found;
+        });
         hit = generator.colossalSiteCache.emplace(key, spot).first;
     }
     if (hit->second.x == kNoColossalSite) return false;

@@ -107,6 +107,43 @@ BlockId StrataBlock(std::int32_t y, std::int32_t h, std::int32_t rockTop, const 
     return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone;
 }
 
+// The rock of the column at y well below its surface layers (y < h - 34): what StrataBlock
+// gives there, without the surface tests that all fail so deep.
+BlockId DeepStrataBlock(std::int32_t y, std::int32_t rockTop, ZoneReader& zones)
+{
+    if (y <= kBedrockTopY) return blocks::kDarkStone;
+    if (y < rockTop) {
+        const BlockId stone = zones.StoneAt(y);
+        if (stone != blocks::kAir) return stone;
+    }
+    return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone;
+}
+
+// Lays block ids in rising y up one block column of freshly cleared sections, as
+// SetColumnBlock does within 0..top, each section looked up once per 32 blocks.
+template <typename BlockAt>
+void LayColumnUp(ColumnView column, int x, int z, std::int32_t from, std::int32_t to, BlockAt&& blockAt)
+{
+    for (std::int32_t y = from; y <= to;) {
+        ChunkSection* section = column[y >> 5];
+        const std::int32_t sectionTop = std::min(to, y | 31);
+        if (section == nullptr) {
+            for (; y <= sectionTop; ++y) blockAt(y);
+            continue;
+        }
+        std::int32_t laid = 0;
+        for (; y <= sectionTop; ++y) {
+            const BlockId id = blockAt(y);
+            BlockId& cell = section->blocks[SectionIndex(x, y & 31, z)];
+            laid += cell == blocks::kAir && id != blocks::kAir ? 1 : 0;
+            laid -= cell != blocks::kAir && id == blocks::kAir ? 1 : 0;
+            cell = id;
+        }
+        section->nonAirCount += laid;
+        section->dirty = 1;
+    }
+}
+
 void GatherCaverns(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, ColumnScratch& scratch)
 {
     scratch.cavernCount = 0;
@@ -212,9 +249,11 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
                 continue;
             }
             const std::int32_t rockTop = std::min(h - 8, kHighestZoneRock);
-            for (std::int32_t y = 0; y <= top; ++y) {
-                SetColumnBlock(column, x, y, z, StrataBlock(y, h, rockTop, surface, sample, zones));
-            }
+            // Below h - 34 no surface layer reaches; the zone reader is still asked in rising y.
+            const std::int32_t deepTop = std::min(top, h - 35);
+            LayColumnUp(column, x, z, 0, deepTop, [&](std::int32_t y) { return DeepStrataBlock(y, rockTop, zones); });
+            LayColumnUp(column, x, z, std::max(deepTop + 1, 0), top,
+                        [&](std::int32_t y) { return StrataBlock(y, h, rockTop, surface, sample, zones); });
 
             // Water, lava or sludge above the surface up to the water surface.
             BlockId fluid = blocks::kWater;

@@ -10,6 +10,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
@@ -47,6 +51,66 @@ constexpr int kLatticeBelow = 8;
 // Cave flags are decided from 4 below the section to its top + 1.
 constexpr int kFlagBelow = 4;
 constexpr int kFlagCount = kFlagBelow + kEdge + 1;
+
+// Four block columns at a time, each lane doing what the one-column loop did, operation for
+// operation, so every float and block comes out the same.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = std::int32_t __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+
+Float4 Load4(const float* from)
+{
+    Float4 v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+void Store4(float* to, Float4 v) { std::memcpy(to, &v, sizeof v); }
+// |v| in every lane: the sign bit cleared, as fabs does.
+Float4 Magnitude4(Float4 v)
+{
+    Int4 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits &= 0x7FFFFFFF;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+Float4 Splat4(float v) { return Float4{v, v, v, v}; }
+Int4 Splat4(std::int32_t v) { return Int4{v, v, v, v}; }
+// One row of block columns as eight groups of four lanes.
+using RowLanes = std::array<Int4, kEdge / kLanes>;
+
+// The row's lanes (each 0..255) as its 32 bytes, lane order kept.
+void PackRow(const RowLanes& lanes, std::uint8_t* out)
+{
+#if defined(__SSE2__)
+    for (int half = 0; half < 2; ++half) {
+        __m128i v[4];
+        std::memcpy(v, lanes.data() + 4 * half, sizeof v);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v[0], v[1]), _mm_packs_epi32(v[2], v[3]));
+        std::memcpy(out + 16 * half, &bytes, sizeof bytes);
+    }
+#else
+    for (int x = 0; x < kEdge; ++x) out[x] = static_cast<std::uint8_t>(lanes[x / kLanes][x % kLanes]);
+#endif
+}
+
+// Byte i of entry b is 0xFF where bit i of b is set.
+constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (std::uint32_t b = 0; b < 256; ++b) {
+        for (int i = 0; i < 8; ++i) masks[b] |= ((b >> i) & 1u) != 0 ? 0xFFull << (8 * i) : 0;
+    }
+    return masks;
+}();
+// a + (b - a) * t in every lane: the blend every field is read with.
+void Blend(const float* a, const float* b, float t, float* out)
+{
+    const Float4 t4 = Splat4(t);
+    for (int x = 0; x < kEdge; x += kLanes) {
+        const Float4 low = Load4(a + x);
+        Store4(out + x, low + (Load4(b + x) - low) * t4);
+    }
+}
 
 struct DeepBand {
     BlockId rock;
@@ -216,7 +280,6 @@ struct LatticeRows {
                     float* out = values.data() + Index(field, k, j);
                     // Block column x = 4 i + step lies between lattice points i and i + 1; the
                     // four steps are one lane each, with the same operations.
-                    using Float4 = float __attribute__((vector_size(16)));
                     const Float4 tx = {0.0f, 0.25f, 0.5f, 0.75f};
                     for (int i = 0; i < kEdge / 4; ++i) {
                         const Float4 low = {points[i], points[i], points[i], points[i]};
@@ -242,11 +305,9 @@ struct RowNoise {
         const float tz = static_cast<float>(z & 3) * 0.25f;
         for (int field = 0; field < kDeepNoiseFields; ++field) {
             for (int k = 0; k < kDeepLatticeHeight; ++k) {
-                // Two other objects' rows into this one's: nothing aliases, so the loop runs in lanes.
-                const float* __restrict nearRow = rows.values.data() + LatticeRows::Index(field, k, j0);
-                const float* __restrict farRow = rows.values.data() + LatticeRows::Index(field, k, j1);
-                float* __restrict out = layers.data() + (field * kDeepLatticeHeight + k) * kEdge;
-                for (int x = 0; x < kEdge; ++x) out[x] = nearRow[x] + (farRow[x] - nearRow[x]) * tz;
+                Blend(rows.values.data() + LatticeRows::Index(field, k, j0),
+                      rows.values.data() + LatticeRows::Index(field, k, j1), tz,
+                      layers.data() + (field * kDeepLatticeHeight + k) * kEdge);
             }
         }
     }
@@ -257,10 +318,8 @@ struct RowNoise {
         const int k0 = std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1);
         const int k1 = std::min(k0 + 1, kDeepLatticeHeight - 1);
         const float t = static_cast<float>(ly & 3) * 0.25f;
-        const float* __restrict low = layers.data() + (field * kDeepLatticeHeight + k0) * kEdge;
-        const float* __restrict high = layers.data() + (field * kDeepLatticeHeight + k1) * kEdge;
-        float* __restrict line = out.data();
-        for (int x = 0; x < kEdge; ++x) line[x] = low[x] + (high[x] - low[x]) * t;
+        Blend(layers.data() + (field * kDeepLatticeHeight + k0) * kEdge,
+              layers.data() + (field * kDeepLatticeHeight + k1) * kEdge, t, out.data());
     }
 };
 
@@ -336,8 +395,14 @@ void FindBands(const SectionContext& c, int z, RowCaves& row)
     }
     for (int f = 0; f < kFlagCount; ++f) {
         const std::array<std::uint8_t, kEdge>& bands = row.band[f];
-        std::uint8_t differs = 0;
-        for (int x = 1; x < kEdge; ++x) differs |= static_cast<std::uint8_t>(bands[x] ^ bands[0]);
+        // Eight block columns to a word, each compared with the first column's band.
+        const std::uint64_t first = bands[0] * 0x0101010101010101ull;
+        std::uint64_t differs = 0;
+        for (int part = 0; part < kEdge / 8; ++part) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bands.data() + 8 * part, sizeof word);
+            differs |= word ^ first;
+        }
         row.rowBand[f] = differs != 0 ? std::int8_t{-1} : static_cast<std::int8_t>(bands[0]);
     }
 }
@@ -359,19 +424,31 @@ void DecideCaves(const SectionContext& c, RowCaves& row)
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
         c.row.Line(0, ly, cavern);
-        if (row.rowBand[f] >= 0) {
-            const float threshold = close + kBands[row.rowBand[f]].caveThreshold;
-            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > threshold;
-        } else {
-            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
-        }
-        if (y < kTunnelBelowY) {
+        const bool tunnels = y < kTunnelBelowY;
+        if (tunnels) {
             c.row.Line(1, ly, tunnelA);
             c.row.Line(2, ly, tunnelB);
-            for (int x = 0; x < kEdge; ++x) {
-                const bool narrowA = std::abs(tunnelA[x]) < kTunnelWidth;
-                const bool narrowB = std::abs(tunnelB[x]) < kTunnelWidth;
-                cave[x] |= static_cast<std::uint8_t>(narrowA & narrowB);
+        }
+        if (row.rowBand[f] >= 0) {
+            const Float4 threshold = Splat4(close + kBands[row.rowBand[f]].caveThreshold);
+            const Float4 width = Splat4(kTunnelWidth);
+            RowLanes flags;
+            for (int x = 0; x < kEdge; x += kLanes) {
+                Int4 flag = Load4(cavern.data() + x) > threshold;
+                if (tunnels) {
+                    flag |= (Magnitude4(Load4(tunnelA.data() + x)) < width) & (Magnitude4(Load4(tunnelB.data() + x)) < width);
+                }
+                flags[x / kLanes] = flag & 1;
+            }
+            PackRow(flags, cave.data());
+        } else {
+            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
+            if (tunnels) {
+                for (int x = 0; x < kEdge; ++x) {
+                    const bool narrowA = std::abs(tunnelA[x]) < kTunnelWidth;
+                    const bool narrowB = std::abs(tunnelB[x]) < kTunnelWidth;
+                    cave[x] |= static_cast<std::uint8_t>(narrowA & narrowB);
+                }
             }
         }
         row.caveBits[f] = BitsOf(cave);
@@ -459,20 +536,32 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
         return;
     }
     if (row.rowBand[f] >= 0) {
-        // The band's fields held apart from `out`, whose bytes could alias them.
+        // One band for the whole row: four block columns at a time, dark stone included.
         const DeepBand& band = kBands[row.rowBand[f]];
         const float hi = band.hi;
         const float lo = band.lo;
-        const BlockId high = band.rockHigh;
-        const BlockId low = band.rockLow;
-        const BlockId middle = band.rock;
-        for (int x = 0; x < kEdge; ++x) {
-            const float r = rock[x];
-            out[x] = r > hi ? high : (r < lo ? low : middle);
+        const Int4 high = Splat4(std::int32_t{band.rockHigh});
+        const Int4 low = Splat4(std::int32_t{band.rockLow});
+        const Int4 middle = Splat4(std::int32_t{band.rock});
+        const bool darkStone = y > c.maps->lowestDarkStoneLine;
+        const Int4 height = Splat4(y);
+        const Int4 dark = Splat4(std::int32_t{blocks::kDarkStone});
+        const std::int32_t* line = c.maps->darkStoneAbove.data() + z * kEdge;
+        RowLanes ids;
+        for (int x = 0; x < kEdge; x += kLanes) {
+            const Float4 r = Load4(rock.data() + x);
+            Int4 id = r > Splat4(hi) ? high : (r < Splat4(lo) ? low : middle);
+            if (darkStone) {
+                Int4 above;
+                std::memcpy(&above, line + x, sizeof above);
+                id = height > above ? dark : id;
+            }
+            ids[x / kLanes] = id;
         }
-    } else {
-        for (int x = 0; x < kEdge; ++x) out[x] = BandRock(kBands[row.band[f][x]], rock[x]);
+        PackRow(ids, out);
+        return;
     }
+    for (int x = 0; x < kEdge; ++x) out[x] = BandRock(kBands[row.band[f][x]], rock[x]);
     if (y <= c.maps->lowestDarkStoneLine) return;
     const std::int32_t* line = c.maps->darkStoneAbove.data() + z * kEdge;
     for (int x = 0; x < kEdge; ++x) out[x] = y > line[x] ? blocks::kDarkStone : out[x];
@@ -491,10 +580,24 @@ std::uint32_t LayCaveInteriors(const SectionContext& c, const RowCaves& row, int
     if (inside == 0) return 0;
     const float* level = band == 0 ? c.maps->flood.data() : band == 2 ? c.maps->lava.data() : nullptr;
     const BlockId liquid = band == 0 ? blocks::kWater : blocks::kMagma;
-    const float height = static_cast<float>(y);
-    for (int x = 0; x < kEdge; ++x) {
-        const BlockId fill = level != nullptr && height < level[z * kEdge + x] ? liquid : blocks::kAir;
-        out[x] = (inside >> x & 1u) != 0 ? fill : out[x];
+    const Float4 height = Splat4(static_cast<float>(y));
+    const Int4 wet = Splat4(std::int32_t{liquid});
+    const Int4 dry = Splat4(std::int32_t{blocks::kAir});
+    RowLanes fills;
+    for (int x = 0; x < kEdge; x += kLanes) {
+        fills[x / kLanes] = level != nullptr ? (height < Load4(level + z * kEdge + x) ? wet : dry) : dry;
+    }
+    std::array<std::uint8_t, kEdge> fill;
+    PackRow(fills, fill.data());
+    // Eight block columns to a word: the laid ones take the fill, the others keep their rock.
+    for (int part = 0; part < kEdge / 8; ++part) {
+        std::uint64_t was = 0;
+        std::uint64_t now = 0;
+        std::memcpy(&was, out + 8 * part, sizeof was);
+        std::memcpy(&now, fill.data() + 8 * part, sizeof now);
+        const std::uint64_t laid = kByteMasks[(inside >> (8 * part)) & 0xFFu];
+        was = (now & laid) | (was & ~laid);
+        std::memcpy(out + 8 * part, &was, sizeof was);
     }
     return inside;
 }
@@ -677,7 +780,7 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
             latticeBelow = false;
             continue;
         }
-        ClearSection(*section);
+        // Every block of the section is laid below, so it is not cleared first.
         const std::int32_t y0 = kMinBlockY + kEdge * slot;
         context.y0 = y0;
         FillLattice(generator, x0, y0, z0, latticeBelow, lattice);

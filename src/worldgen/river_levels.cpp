@@ -1,7 +1,9 @@
 #include "worldgen/river_levels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "content/world_gen_settings.h"
@@ -9,6 +11,7 @@
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
+#include "worldgen/shared_plans.h"
 
 namespace {
 
@@ -31,10 +34,10 @@ constexpr int kMaxSettlePasses = 8;
 // for cells it already went over.
 constexpr int kChannelTableBitsX = 7;
 constexpr int kChannelTableBitsZ = 6;
-constexpr int kCellTableBitsX = 9;
-constexpr int kCellTableBitsZ = 9;
-constexpr int kDiscTableBitsX = 8;
-constexpr int kDiscTableBitsZ = 8;
+constexpr int kCellTableBitsX = kRiverCellTableBitsX;
+constexpr int kCellTableBitsZ = kRiverCellTableBitsZ;
+constexpr int kDiscTableBitsX = kRiverDiscTableBitsX;
+constexpr int kDiscTableBitsZ = kRiverDiscTableBitsZ;
 constexpr int kVisitedSlotBits = 10;  // over three times the flood's cell limit
 
 // Everything the levels depend on: the raw land heights they are taken from read the
@@ -57,6 +60,27 @@ struct RiverCacheKey {
     float humidityShift = 0.0f;
 
     bool operator==(const RiverCacheKey&) const = default;
+
+    // FNV-1a over every field, for the world's shared tables.
+    std::uint64_t Fingerprint() const
+    {
+        std::uint64_t h = 0xCBF29CE484222325ull;
+        const auto mix = [&h](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) {
+                h ^= (v >> (8 * i)) & 0xFFu;
+                h *= 0x100000001B3ull;
+            }
+        };
+        mix(static_cast<std::uint32_t>(seed));
+        mix(static_cast<std::uint32_t>(spawnX));
+        mix(static_cast<std::uint32_t>(spawnZ));
+        mix(lowHeight ? 1u : 0u);
+        mix(static_cast<std::uint32_t>(shape));
+        for (const float v : {edgeKm, islandKm, zoneDistance, reliefScale, biomeSize, temperatureShift, humidityShift})
+            mix(std::bit_cast<std::uint32_t>(v));
+        mix(static_cast<std::uint32_t>(flatHeight));
+        return h;
+    }
 };
 
 RiverCacheKey KeyOf(const WorldGenerator& generator)
@@ -177,6 +201,9 @@ struct RiverCaches {
     LevelTable<kDiscTableBitsX, kDiscTableBitsZ> settled;
     VisitedCells visited;
     std::vector<std::uint64_t> stack;
+    // The world's tables for `key`, taken from `sharedOwner`; none for a generator sharing no plans.
+    const SharedPlans* sharedOwner = nullptr;
+    std::shared_ptr<SharedRiverTables> shared;
 };
 
 thread_local RiverCaches riverCaches;
@@ -193,8 +220,56 @@ RiverCaches& CachesFor(const WorldGenerator& generator)
         caches.settled.Clear();
         caches.key = key;
         caches.keyed = true;
+        caches.sharedOwner = nullptr;
+        caches.shared = nullptr;
+    }
+    if (generator.sharedPlans.get() != caches.sharedOwner) {
+        caches.sharedOwner = generator.sharedPlans.get();
+        caches.shared = caches.sharedOwner != nullptr ? generator.sharedPlans->rivers.TablesFor(key.Fingerprint()) : nullptr;
     }
     return caches;
+}
+
+// A level in the shared tables is a code: 1 for no river, else 2 plus its count of level
+// steps above the sea. Only levels that code back to the very same float are shared.
+constexpr std::uint32_t kNoRiverCode = 1;
+constexpr std::uint32_t kFirstStepCode = 2;
+
+float LevelOfCode(std::uint32_t code)
+{
+    if (code == kNoRiverCode) return kNoRiverLevel;
+    return static_cast<float>(kSeaLevel) + kLevelStepBlocks * static_cast<float>(code - kFirstStepCode);
+}
+
+bool CodeOfLevel(float level, std::uint32_t limit, std::uint32_t& code)
+{
+    if (level == kNoRiverLevel) {
+        code = kNoRiverCode;
+        return true;
+    }
+    const float steps = (level - static_cast<float>(kSeaLevel)) / kLevelStepBlocks;
+    if (!(steps >= 0.0f && steps < static_cast<float>(limit - kFirstStepCode))) return false;
+    code = kFirstStepCode + static_cast<std::uint32_t>(steps);
+    return std::bit_cast<std::uint32_t>(LevelOfCode(code)) == std::bit_cast<std::uint32_t>(level);
+}
+
+// The level of `key` in the thread's table, else in the world's (copied into the thread's).
+template <typename Local, typename Shared>
+const float* FindLevel(Local& local, Shared* shared, std::uint64_t key)
+{
+    if (const float* found = local.Find(key)) return found;
+    std::uint32_t code = 0;
+    if (shared == nullptr || !shared->Find(key, code)) return nullptr;
+    local.Put(key, LevelOfCode(code));
+    return local.Find(key);
+}
+
+template <typename Local, typename Shared>
+void PutLevel(Local& local, Shared* shared, std::uint64_t key, float level)
+{
+    local.Put(key, level);
+    std::uint32_t code = 0;
+    if (shared != nullptr && CodeOfLevel(level, Shared::kCodeLimit, code)) shared->Put(key, code);
 }
 
 inline std::int32_t CellOfBlock(float v) { return static_cast<std::int32_t>(std::floor(v * 0.25f)); }
@@ -282,7 +357,8 @@ float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::in
 float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
-    if (const float* found = caches.cell.Find(key)) {
+    auto* shared = caches.shared != nullptr ? &caches.shared->cell : nullptr;
+    if (const float* found = FindLevel(caches.cell, shared, key)) {
         return *found;
     }
     const std::int32_t px = CellCentre(cellX);
@@ -302,14 +378,15 @@ float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32
             level = ChannelLevel(generator, caches, px, pz, v);
         }
     }
-    caches.cell.Put(key, level);
+    PutLevel(caches.cell, shared, key, level);
     return level;
 }
 
 float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
-    if (const float* found = caches.disc.Find(key)) {
+    auto* shared = caches.shared != nullptr ? &caches.shared->disc : nullptr;
+    if (const float* found = FindLevel(caches.disc, shared, key)) {
         return *found;
     }
     float level = kNoRiverLevel;
@@ -320,7 +397,7 @@ float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32
             }
         }
     }
-    caches.disc.Put(key, level);
+    PutLevel(caches.disc, shared, key, level);
     return level;
 }
 
@@ -349,7 +426,8 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
     const std::uint64_t startKey = CellKey(cellX, cellZ);
 
     float level = 0.0f;
-    if (const float* found = caches.settled.Find(startKey)) {
+    auto* shared = caches.shared != nullptr ? &caches.shared->settled : nullptr;
+    if (const float* found = FindLevel(caches.settled, shared, startKey)) {
         level = *found;
     } else {
         level = DiscLevel(*this, caches, cellX, cellZ);
@@ -398,7 +476,7 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
                 break;
             }
         }
-        caches.settled.Put(startKey, level);
+        PutLevel(caches.settled, shared, startKey, level);
     }
     return level < kNoRiverLevel ? level : fallback;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "worldgen/plan_inputs.h"
+#include "worldgen/shared_river_levels.h"
 #include "worldgen/world_generator.h"
 
 // The settlement, dungeon and road plans that every generator of one world hands to the
@@ -62,6 +63,8 @@ struct SharedPlans {
     SharedPlanShelf<std::shared_ptr<const std::vector<std::shared_ptr<const RoadPath>>>, kRoadCellCacheLimit> roadCells;
     SharedPlanShelf<std::shared_ptr<const RoadPath>, kRoadPathCacheLimit> roadPaths;
     SharedPlanShelf<std::shared_ptr<const DungeonPlan>, kColossalRegionCacheLimit> colossalRegions;
+    SharedPlanShelf<ColossalSiteSpot, kColossalSiteCacheLimit> colossalSites;
+    SharedRiverLevels rivers;
 };
 
 // The plan of `key` on the generator's shared shelf, else `make()` put there; a generator

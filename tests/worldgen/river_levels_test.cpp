@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "content/world_gen_settings.h"
+#include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/shared_plans.h"
 
 namespace {
 
@@ -200,6 +204,70 @@ TEST(RiverLevels, OutermostColumnsHaveReproducibleLevels)
         const std::vector<Point> columns = {{kMax, kMax}, {kMax - 1, kMax - 3}, {kMin, kMin}, {kMin + 2, kMin},
                                             {kMax, kMin}, {kMin, kMax},         {kMax - 900, kMax - 5}};
         EXPECT_EQ(LevelsOf(generator, columns), LevelsOnAFreshThread(generator, columns));
+    }
+}
+
+// The generators of one world hand each other their levels: a fresh thread answers from what
+// another thread made, threads filling the tables at once answer alike, and a generator of
+// other inputs on the same plans gets its own levels, not the others'.
+TEST(RiverLevels, GeneratorsOfOneWorldShareLevelsKeptApartByTheirInputs)
+{
+    const WorldGenSettings settings;
+    WorldGenerator alone = ModernGenerator(7, settings);
+    const std::vector<Point> columns = RiverColumns(alone, 60);
+    ASSERT_GE(columns.size(), 30u);
+    const std::vector<float> near = LevelsOnAFreshThread(alone, columns);
+    alone.SetSpawn(30000, -20000, 0.0f);
+    const std::vector<float> far = LevelsOnAFreshThread(alone, columns);
+    ASSERT_NE(near, far);
+
+    const auto plans = std::make_shared<SharedPlans>();
+    WorldGenerator home = ModernGenerator(7, settings);
+    home.sharedPlans = plans;
+    WorldGenerator away = ModernGenerator(7, settings);
+    away.sharedPlans = plans;
+    away.SetSpawn(30000, -20000, 0.0f);
+
+    std::vector<std::vector<float>> together(3);
+    std::vector<std::thread> workers;
+    for (std::vector<float>& levels : together) workers.emplace_back([&] { levels = LevelsOf(home, columns); });
+    for (std::thread& worker : workers) worker.join();
+    for (const std::vector<float>& levels : together) EXPECT_EQ(levels, near);
+    EXPECT_EQ(LevelsOnAFreshThread(home, columns), near);
+    EXPECT_EQ(LevelsOnAFreshThread(away, columns), far);
+    EXPECT_EQ(LevelsOnAFreshThread(home, columns), near);
+}
+
+// A shared slot holds one cell: cells whose low coordinate bits meet take it from each other,
+// and the rest of their coordinates, to the ends of the 32-bit range, tell them apart.
+TEST(RiverLevels, SharedTableSlotsHoldOneCellEach)
+{
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    using Table = SharedLevelTable<9, 9>;
+    struct Case {
+        Point cell;
+        std::uint32_t code;
+        bool kept;  // still there once every case is put, in order
+    };
+    const Case cases[] = {
+        {{0, 0}, 5, false},   {{512, 0}, 6, false},  {{0, 512}, 7, false},
+        {{-512, -512}, Table::kCodeLimit - 1, true}, {{kMax, kMin}, 1, true},
+        {{kMin, kMax}, 2, true}, {{1, 0}, 3, true},
+    };
+    Table table;
+    std::uint32_t code = 0;
+    for (const Case& c : cases) EXPECT_FALSE(table.Find(CellKey(c.cell.x, c.cell.z), code));
+    for (const Case& c : cases) {
+        table.Put(CellKey(c.cell.x, c.cell.z), c.code);
+        ASSERT_TRUE(table.Find(CellKey(c.cell.x, c.cell.z), code));
+        EXPECT_EQ(code, c.code);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cell.x << ", " << c.cell.z);
+        code = 0;
+        EXPECT_EQ(table.Find(CellKey(c.cell.x, c.cell.z), code), c.kept);
+        EXPECT_EQ(code, c.kept ? c.code : 0u);
     }
 }
 
