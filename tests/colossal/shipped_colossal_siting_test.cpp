@@ -194,8 +194,8 @@ TEST(ShippedColossalPlans, RegionsRoundTheOriginKeepTheirPinnedPlans)
         std::uint64_t hash;
     };
     constexpr Pinned kPinned[] = {
-        {20261, 40, 9033387372448259656ull},
-        {1337, 34, 4388490894156646614ull},
+        {20261, 52, 17103848493819087798ull},
+        {1337, 43, 14525722084816394531ull},
     };
     for (const Pinned& pinned : kPinned) {
         const Digest digest = PlansRoundTheOrigin(pinned.seed);

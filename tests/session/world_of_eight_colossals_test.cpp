@@ -99,6 +99,9 @@ TEST(WorldOfEightColossals, OnlyTheLaterKindsTakeTheirRegionsAndOnlyWhereNobodyW
         // Whichever later kinds would stand on the dug sand, the region keeps none of them and
         // the ground there is the old build's.
         for (const SeenSpot& spot : kSeenByLater) {
+            std::string seenMiss;
+            EXPECT_GT(CompareMapRound(world, session.world.map, spot.x, spot.z, seenMiss), 0u) << spot.what;
+            EXPECT_EQ(seenMiss, "") << "the ground round " << spot.what << " changed";
             std::size_t standing = 0;
             for (std::int32_t index = kFirstKinds; index < kinds; ++index) {
                 const ColossalDefinition& definition = ColossalDefinitions()[static_cast<std::size_t>(index)];
@@ -111,9 +114,6 @@ TEST(WorldOfEightColossals, OnlyTheLaterKindsTakeTheirRegionsAndOnlyWhereNobodyW
                 EXPECT_EQ(ColossalPlanForRegion(generator, spot.rx, spot.rz, index, false), nullptr) << definition.id;
             }
             EXPECT_GT(standing, 0u) << "a later kind stands on " << spot.what;
-            std::string seenMiss;
-            EXPECT_GT(CompareMapRound(world, session.world.map, spot.x, spot.z, seenMiss), 0u) << spot.what;
-            EXPECT_EQ(seenMiss, "") << "the ground round " << spot.what << " changed";
         }
 
         // Over the four regions round the origin every later kind that would stand there comes
