@@ -483,14 +483,19 @@ bool ColossalSiteForRegion(WorldGenerator& generator, std::int32_t rx, std::int3
     return true;
 }
 
+bool HasColossalFootprintSite(const ColossalDefinition& definition)
+{
+    const ColossalSite site = definition.site;
+    return site == kSiteValle || site == kSiteDesierto || site == kSiteVolcan || site == kSiteBioma;
+}
+
 bool ColossalOccupiesArea(WorldGenerator& generator, std::int32_t minX, std::int32_t minZ, std::int32_t maxX,
                           std::int32_t maxZ)
 {
     const std::vector<ColossalDefinition>& definitions = DefinitionsOf(generator);
     for (std::size_t index = 0; index < definitions.size(); ++index) {
         const ColossalDefinition& definition = definitions[index];
-        const ColossalSite site = definition.site;
-        if (site != kSiteValle && site != kSiteDesierto && site != kSiteVolcan && site != kSiteBioma) continue;
+        if (!HasColossalFootprintSite(definition)) continue;
         const std::int32_t r = definition.footprintRadius;
         for (std::int32_t rz = FloorDiv(minZ - r, kColossalRegionBlocks); rz <= FloorDiv(maxZ + r, kColossalRegionBlocks);
              ++rz) {

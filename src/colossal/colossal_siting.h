@@ -87,6 +87,10 @@ bool IsColossalSiteUnclaimed(WorldGenerator& generator, std::int32_t definitionI
 bool ColossalSiteForRegion(WorldGenerator& generator, std::int32_t rx, std::int32_t rz, std::int32_t definitionIndex,
                            std::int32_t& outX, std::int32_t& outZ);
 
+// True for the site kinds whose bare site keeps settlements and dungeons away (valley, desert,
+// volcano, biome).
+bool HasColossalFootprintSite(const ColossalDefinition& definition);
+
 // True when a structure that keeps settlements away covers part of [minX, maxX] x [minZ, maxZ].
 bool ColossalOccupiesArea(WorldGenerator& generator, std::int32_t minX, std::int32_t minZ, std::int32_t maxX,
                           std::int32_t maxZ);

@@ -138,12 +138,23 @@ std::vector<std::uint64_t> CollectChangedColossalRegions(const World& world, Wor
     std::vector<KeyRectangle> areas = ChangedAreasOf(world, {});
     areas.insert(areas.end(), rectangles.begin(), rectangles.end());
     for (const auto& [region, inside] : GroupByCell(areas, kColossalRegionBlocks)) {
+        const auto seen = [&inside](std::int32_t x0, std::int32_t z0, std::int32_t x1, std::int32_t z1) {
+            return std::any_of(inside.begin(), inside.end(), [&](const KeyRectangle& r) { return Overlaps(r, x0, z0, x1, z1); });
+        };
         const auto plan = ColossalPlanForRegion(generator, region.first, region.second, definitionIndex, true);
-        if (plan == nullptr) continue;
-        if (std::any_of(inside.begin(), inside.end(), [&](const KeyRectangle& r) {
-                return Overlaps(r, plan->minX - margin, plan->minZ - margin, plan->maxX + margin, plan->maxZ + margin);
-            }))
-            keys.push_back(ColossalRegionLegacyKey(region.first, region.second, definition.priority));
+        bool kept = plan != nullptr &&
+                    seen(plan->minX - margin, plan->minZ - margin, plan->maxX + margin, plan->maxZ + margin);
+        // A site an earlier kind claims away plans nothing, yet settlements and dungeons keep off
+        // it all the same: one on seen ground would move that ground, so its region keeps this
+        // kind out as well.
+        std::int32_t sx = 0;
+        std::int32_t sz = 0;
+        if (!kept && plan == nullptr && HasColossalFootprintSite(definition) &&
+            ColossalSiteForRegion(generator, region.first, region.second, definitionIndex, sx, sz)) {
+            const std::int32_t reach = definition.footprintRadius + margin;
+            kept = seen(sx - reach, sz - reach, sx + reach, sz + reach);
+        }
+        if (kept) keys.push_back(ColossalRegionLegacyKey(region.first, region.second, definition.priority));
     }
     std::sort(keys.begin(), keys.end());
     return keys;

@@ -75,7 +75,7 @@ TEST(AuthoredContent, LoadsWithoutAProblemLine)
     EXPECT_TRUE(content.problems.empty()) << JoinedLines(content.problems);
     EXPECT_GT(content.records.items.Count(), 600u);
     EXPECT_GT(content.records.recipes.Count(), 400u);
-    EXPECT_EQ(content.colossals.size(), 21u);  // the first eight and thirteen of the second half: the temple waits
+    EXPECT_EQ(content.colossals.size(), 22u);  // the first eight and the fourteen of the second half
 }
 
 // The model step of start-up over the same data: every model the items, furniture and crops

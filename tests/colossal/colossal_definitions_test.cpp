@@ -309,6 +309,7 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
         {"taller", kShapeTaller, 8},
         {"maelstrom", kShapeMaelstrom, 9},
         {"atlantida", kShapeAtlantida, 10},
+        {"templo", kShapeTemplo, 11},
         {"fosa", kShapeFosa, 12},
         {"caldera", kShapeCaldera, 13},
         {"ciudad", kShapeCiudad, 14},

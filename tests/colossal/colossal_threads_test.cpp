@@ -37,6 +37,7 @@
 #include "colossal/shapes/roble.h"
 #include "colossal/shapes/santuario.h"
 #include "colossal/shapes/taller.h"
+#include "colossal/shapes/templo.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
 
@@ -129,6 +130,10 @@ std::vector<ShapeRow> ShapeRows()
         {"atlantida",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanAtlantida(g, d, 0, 0, 2900, 3300, ColossalRollState(kSeed));
+         }},
+        {"templo",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanTemplo(g, d, 0, -1, 1616, -2400, ColossalRollState(kSeed));
          }},
         {"ciudad",
          [](WorldGenerator& g, const ColossalDefinition& d) {

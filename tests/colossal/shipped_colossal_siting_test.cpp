@@ -194,8 +194,8 @@ TEST(ShippedColossalPlans, RegionsRoundTheOriginKeepTheirPinnedPlans)
         std::uint64_t hash;
     };
     constexpr Pinned kPinned[] = {
-        {20261, 52, 17103848493819087798ull},
-        {1337, 43, 14525722084816394531ull},
+        {20261, 53, 17278028138850159197ull},
+        {1337, 44, 7186168871913589122ull},
     };
     for (const Pinned& pinned : kPinned) {
         const Digest digest = PlansRoundTheOrigin(pinned.seed);
