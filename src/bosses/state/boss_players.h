@@ -52,8 +52,4 @@ private:
     const creatures::CreatureWorld* creatures_;
 };
 
-// The player nearest to the point horizontally: the first in order wins ties, a later one
-// only when strictly nearer. False when there is no player (a dedicated server nobody is on).
-bool NearestBossPlayer(const creatures::CreatureWorld& creatures, const Vector3& point, BossPlayer& nearest);
-
 }  // namespace game
