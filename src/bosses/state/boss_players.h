@@ -21,35 +21,28 @@ struct BossPlayer {
 inline std::uint32_t BossPlayerBit(std::uint32_t index) { return 1u << (index < 31u ? index : 31u); }
 
 // `for (const BossPlayer& player : BossPlayers(creatures))` goes through every player in order.
-class BossPlayers {
-public:
-    explicit BossPlayers(const creatures::CreatureWorld& creatures) : creatures_(&creatures) {}
+struct BossPlayers {
+    struct Iterator {
+        const creatures::CreatureWorld* creatures = nullptr;
+        std::size_t index = 0;
 
-    class Iterator {
-    public:
-        Iterator(const creatures::CreatureWorld* creatures, std::size_t index) : creatures_(creatures), index_(index) {}
         BossPlayer operator*() const
         {
-            const Vector3& point = index_ == 0 ? creatures_->playerPos : creatures_->remotePlayers[index_ - 1];
-            return {static_cast<std::uint32_t>(index_), point};
+            const Vector3& point = index == 0 ? creatures->playerPos : creatures->remotePlayers[index - 1];
+            return {static_cast<std::uint32_t>(index), point};
         }
         Iterator& operator++()
         {
-            ++index_;
+            ++index;
             return *this;
         }
-        bool operator!=(const Iterator& other) const { return index_ != other.index_; }
-
-    private:
-        const creatures::CreatureWorld* creatures_;
-        std::size_t index_;
+        bool operator!=(const Iterator& other) const { return index != other.index; }
     };
 
-    Iterator begin() const { return {creatures_, creatures_->noLocalPlayer != 0 ? std::size_t{1} : std::size_t{0}}; }
-    Iterator end() const { return {creatures_, creatures_->remotePlayers.size() + 1}; }
+    const creatures::CreatureWorld& creatures;
 
-private:
-    const creatures::CreatureWorld* creatures_;
+    Iterator begin() const { return {&creatures, creatures.noLocalPlayer != 0 ? std::size_t{1} : std::size_t{0}}; }
+    Iterator end() const { return {&creatures, creatures.remotePlayers.size() + 1}; }
 };
 
 }  // namespace game
