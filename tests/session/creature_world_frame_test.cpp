@@ -15,6 +15,7 @@
 #include "session/frame/input/hand_frame.h"
 #include "world/world_fixture.h"
 #include "net/pvp_hits.h"
+#include "net/server_config.h"
 #include "support/lan_loopback.h"
 
 namespace {
@@ -238,6 +239,20 @@ TEST(CreatureWorldFrame, TheFrameHandsTheSeasonAndTheNightToTheCreatures)
     HandFrameToCreatureWorld(CreatureRecordsOf(session));
     EXPECT_FLOAT_EQ(fixture.Creatures().youngChance, 0.4f);
     EXPECT_FLOAT_EQ(fixture.Creatures().leashFactor, 1.0f);
+}
+
+// Its parked body is no player: the bosses test and hunt the remote players only.
+TEST(CreatureWorldFrame, OnTheDedicatedServerItsOwnBodyIsNoPlayerOfTheCreatures)
+{
+    CreatureSession fixture;
+    GameSession& session = fixture.session;
+    HandFrameToCreatureWorld(CreatureRecordsOf(session));
+    EXPECT_EQ(fixture.Creatures().noLocalPlayer, 0);
+    ServerConfig config;
+    session.server.config = &config;
+    HandFrameToCreatureWorld(CreatureRecordsOf(session));
+    EXPECT_EQ(fixture.Creatures().noLocalPlayer, 1);
+    session.server.config = nullptr;
 }
 
 }  // namespace
