@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "bosses/geometry/tree_trunk_search.h"
 #include "bosses/state/block_breaks.h"
-#include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/boss_sound_dust.h"
 #include "core/log.h"
@@ -42,10 +41,6 @@ constexpr float kCrackPitch = 0.45f;
 constexpr float kCrackReference = 4.0f;
 constexpr float kFallHeardTo = 70.0f;
 constexpr float kCrashPitch = 0.4f;
-constexpr std::int32_t kTrunkRows = 3;
-constexpr float kAheadShare = 0.5f;
-constexpr float kAheadMargin = 1.0f;
-constexpr float kLeastAheadCosine = -0.5f;
 
 constexpr std::array<Vector3i, kFillNeighbours> kFillSteps = {{
     {0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1},
@@ -164,32 +159,7 @@ bool BossFellTree(const BossStep& step, std::int32_t x, std::int32_t y, std::int
 
 bool FindTreeTrunkAhead(const BossStep& step, Vector3i& block)
 {
-    const creatures::Creature& boss = step.boss;
-    const Vector3 facing = BossFacing(step);
-    const float reach = boss.scale * step.species.width * kAheadShare + kAheadMargin;
-    const auto feet = static_cast<std::int32_t>(std::floor(boss.position.y));
-    const auto x0 = static_cast<std::int32_t>(std::floor(boss.position.x - reach));
-    const auto x1 = static_cast<std::int32_t>(std::floor(boss.position.x + reach));
-    const auto z0 = static_cast<std::int32_t>(std::floor(boss.position.z - reach));
-    const auto z1 = static_cast<std::int32_t>(std::floor(boss.position.z + reach));
-    float best = kLeastAheadCosine;
-    bool found = false;
-    for (std::int32_t y = feet; y < feet + kTrunkRows; ++y) {
-        for (std::int32_t z = z0; z <= z1; ++z) {
-            for (std::int32_t x = x0; x <= x1; ++x) {
-                if (!IsTreeLogBlock(step.world.GetBlock(x, y, z))) continue;
-                const float dx = static_cast<float>(x) + 0.5f - boss.position.x;
-                const float dz = static_cast<float>(z) + 0.5f - boss.position.z;
-                const float length = std::hypot(dx, dz);
-                const float cosine = length > 0.01f ? (facing.x * dx + facing.z * dz) / length : 1.0f;
-                if (cosine <= best) continue;
-                best = cosine;
-                block = {x, y, z};
-                found = true;
-            }
-        }
-    }
-    return found;
+    return FindTreeTrunkAhead(step.boss, step.species, step.world, block);
 }
 
 }  // namespace game

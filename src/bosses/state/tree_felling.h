@@ -14,8 +14,7 @@ inline constexpr std::uint32_t kTooManyTreeLogs = 48;
 
 // Fells the tree of the struck log; chips fly along `direction`. True when it fell.
 bool BossFellTree(const BossStep& step, std::int32_t x, std::int32_t y, std::int32_t z, const Vector3& direction);
-// The trunk block most in front of the boss within its body and 3 rows above its feet (its
-// direction's cosine with the facing above -0.5); false when none.
+// The trunk block most in front of the boss, as the boss geometry finds it.
 bool FindTreeTrunkAhead(const BossStep& step, Vector3i& block);
 
 }  // namespace game

@@ -145,8 +145,8 @@ TEST(BossTreeFelling, TrunkAheadIsTheLogMostInFront)
     };
     const Row rows[] = {
         {{{4, 64, 5}, {5, 65, 4}}, true, {4, 64, 5}},
-        {{{5, 66, 4}}, true, {5, 66, 4}},   // beside, in the third row up
-        {{{4, 67, 5}}, false, {}},          // four rows up
+        {{{5, 67, 4}}, true, {5, 67, 4}},   // beside, three rows up
+        {{{4, 68, 5}}, false, {}},          // four rows up
         {{{4, 64, 2}}, false, {}},          // behind: cosine -1
         {{{4, 64, 7}}, false, {}},          // beyond the body
     };
