@@ -30,6 +30,7 @@ ChoiceMeasures MeasureChoice(const BossStep& step, const Vector3& target)
     m.chest = boss.position + Vector3{0.0f, boss.scale * step.species.height * kChestShare, 0.0f};
     if (m.dist > kFacingNearBlocks) m.facing = (std::sin(boss.Yaw()) * dx + std::cos(boss.Yaw()) * dz) / m.dist;
     m.ground = boss.body.onGround != 0;
+    m.blocked = boss.stuckTime;
     return m;
 }
 

@@ -19,6 +19,7 @@ struct ChoiceMeasures {
     Vector3 chest;       // position raised size scale × height × 0.6
     float facing = 1.0f; // cosine between the facing and the way to the target; 1 when within 0.1
     bool ground = false; // the body stood on the ground after its last move
+    float blocked = 0.0f;  // seconds the walk has been held up (the ordinary walk's stuck clock)
     std::int8_t sight = -1;  // -1 not traced yet, else whether the chest sees the target
 };
 

@@ -1,9 +1,9 @@
 #include "bosses/choice/forced_move.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "bosses/state/boss_step.h"
+#include "core/diagnostic_probe.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/boss_queries.h"
 
@@ -12,10 +12,7 @@ namespace game {
 const std::string& ForcedBossAttackName()
 {
     // A probe: read once and kept for the whole run, as every list's copy holds the same text.
-    static const std::string forced = [] {
-        const char* value = std::getenv("VELK_SONDA_JEFE_GOLPE");
-        return std::string(value != nullptr ? value : "");
-    }();
+    static const std::string forced = ProbeVariableValue("VELK_SONDA_JEFE_GOLPE");
     return forced;
 }
 
