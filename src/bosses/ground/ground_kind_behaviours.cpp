@@ -8,6 +8,7 @@
 
 #include "bosses/geometry/arena_frame.h"
 #include "bosses/ground/boss_breakers.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/ring_breaking.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_probes.h"
@@ -22,32 +23,10 @@
 namespace game {
 namespace {
 
+using namespace boss_kinds;
+using namespace boss_moves;
 using creatures::BossState;
 using creatures::Creature;
-
-enum Kind : std::uint8_t {
-    kVanDerMeer = 3,
-    kMorkath = 8,
-    kVorgrath = 15,
-    kCarillon = 17,
-    kPoseidon = 19,
-    kReyEnano = 20,
-    kOuroboros = 22,
-    kThorkael = 24,
-    kAnkhor = 25,
-    kBehemoth = 26,
-    kGolemOrigen = 29,
-    kDemiurgo = 30,
-};
-
-enum Move : std::uint8_t {
-    kAwaken = 28,
-    kCloud = 71,
-    kDrillCharge = 120,
-    kExcavate = 121,
-    kMagmaCharge = 144,
-    kTearArena = 147,
-};
 
 constexpr float kBeatWrap = 4096.0f;
 constexpr float kHeightFollowRate = 8.0f;
@@ -59,11 +38,6 @@ constexpr float kChargingFactor = 2.0f;  // a charge or a drill breaks twice as 
 constexpr float kSampleSeconds = 0.5f;
 constexpr float kStillSpeed = 1.5f;      // blocks per second: below this the target stands still
 constexpr float kTempoChangeTolerance = 0.01f;
-
-bool In(const Creature& boss, std::uint8_t move, std::uint8_t firstStep, std::uint8_t lastStep)
-{
-    return boss.attackId == move && boss.attackStep >= firstStep && boss.attackStep <= lastStep;
-}
 
 bool Chasing(const Creature& boss) { return boss.chaseTimer > 0.0f; }
 
@@ -82,7 +56,7 @@ void SulphurPuffs(BossStep& step)
 {
     Creature& boss = step.boss;
     const std::int32_t cloud = FindBossAttackEntry(step, kCloud, false);
-    if (cloud < 0 || In(boss, kCloud, 1, 1)) return;
+    if (cloud < 0 || InAttackSteps(boss, kCloud, 1, 1)) return;
     boss.boss.kindClock -= step.dt;
     if (boss.boss.kindClock > 0.0f) return;
     boss.boss.kindClock = kPuffSeconds;
@@ -115,8 +89,8 @@ void BreakAhead(BossStep& step)
 {
     const Creature& boss = step.boss;
     const bool king = step.species.dungeon == kReyEnano;
-    const bool digging = king && In(boss, kExcavate, 1, 2);
-    const bool drilling = king && In(boss, kDrillCharge, 1, 1);
+    const bool digging = king && InAttackSteps(boss, kExcavate, 1, 2);
+    const bool drilling = king && InAttackSteps(boss, kDrillCharge, 1, 1);
     BreakWhileChasing(step, Chasing(boss) && !digging && (boss.moving != 0 || drilling),
                       drilling ? kChargingFactor : 1.0f);
 }
@@ -126,7 +100,7 @@ void BreakAheadCharging(BossStep& step)
 {
     const Creature& boss = step.boss;
     const bool charging =
-        step.species.dungeon == kBehemoth && (In(boss, kMagmaCharge, 1, 1) || In(boss, kTearArena, 1, 1));
+        step.species.dungeon == kBehemoth && (InAttackSteps(boss, kMagmaCharge, 1, 1) || InAttackSteps(boss, kTearArena, 1, 1));
     BreakWhileChasing(step, Chasing(boss) && (boss.moving != 0 || charging), charging ? kChargingFactor : 1.0f);
 }
 
@@ -162,7 +136,7 @@ bool RunKindBehaviours(BossStep& step, const Vector3& target)
     if (kind == kMorkath) SulphurPuffs(step);
     if (kind == kVorgrath && step.definition.breakRoom) {
         BreakBodyBlocks(step.creatures, boss, step.species, step.world, step.dt,
-                        Chasing(boss) && !In(boss, kAwaken, 0, 0), 1.0f);
+                        Chasing(boss) && !InAttackSteps(boss, kAwaken, 0, 0), 1.0f);
     }
     if (kind == kCarillon) beat = KeepTempo(step);
     if (kind == kPoseidon || kind == kReyEnano) BreakAhead(step);

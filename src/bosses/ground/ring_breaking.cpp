@@ -8,6 +8,7 @@
 
 #include "audio/audio_engine.h"
 #include "bosses/ground/boss_breakers.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/boss_step.h"
 #include "core/log.h"
@@ -16,14 +17,9 @@
 namespace game {
 namespace {
 
+using namespace boss_moves;
 using creatures::BossState;
 using creatures::Creature;
-
-enum Move : std::uint8_t {
-    kRingBite = 128,
-    kWallClimb = 130,
-    kRockRain = 131,
-};
 
 constexpr float kChargePerSecond = 40.0f;
 constexpr float kMostCharge = 40.0f;
@@ -50,11 +46,6 @@ struct RingCells {
         if (size < cells.size()) cells[size++] = cell;
     }
 };
-
-bool In(const Creature& boss, std::uint8_t move, std::uint8_t step)
-{
-    return boss.attackId == move && boss.attackStep == step;
-}
 
 Vector3i Cell(const Vector3& p)
 {
@@ -128,8 +119,8 @@ void BreakRingWay(BossStep& step)
     if (!step.definition.breakRoom || step.creatures.joinedClient != 0) return;
     Creature& boss = step.boss;
     BossState& state = boss.boss;
-    const bool bite = In(boss, kRingBite, 1);
-    const bool other = boss.attackId == 0 ? boss.moving != 0 : In(boss, kWallClimb, 0) || In(boss, kRockRain, 1);
+    const bool bite = InAttackSteps(boss, kRingBite, 1, 1);
+    const bool other = boss.attackId == 0 ? boss.moving != 0 : InAttackSteps(boss, kWallClimb, 0, 0) || InAttackSteps(boss, kRockRain, 1, 1);
     const bool breaking = boss.chaseTimer > 0.0f && (bite || other);
     state.breakSoundWait = std::max(0.0f, state.breakSoundWait - step.dt);
     state.breakCharge = breaking ? std::min(kMostCharge, state.breakCharge + kChargePerSecond * step.dt) : 0.0f;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/ground/boss_ids.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/reactions/blow_source.h"
 #include "bosses/state/boss_probes.h"
@@ -16,10 +17,9 @@
 namespace game {
 namespace {
 
+using namespace boss_moves;
 using creatures::Creature;
 
-constexpr std::uint8_t kDodgeMove = 10;
-constexpr std::uint8_t kStalkMove = 11;
 constexpr float kDodgeReachBeyondMouth = 6.0f;  // blocks past the mouth a blow can be dodged from
 constexpr float kDodgeFrontCosine = 0.5f;
 constexpr float kDodgeSeconds = 0.9f;
@@ -37,7 +37,7 @@ bool CanDodgeNow(const Creature& boss, const CreatureSpecies* species)
 {
     if (boss.awake == 0 || boss.body.onGround == 0) return false;
     if (boss.stats.stunTimer > 0.0f || boss.stats.frozenTimer > 0.0f) return false;
-    if (boss.attackId != 0 && boss.attackId != kStalkMove) return false;
+    if (boss.attackId != 0 && boss.attackId != kStalk) return false;
     return species != nullptr && species->boss.present && species->movementType == MovementType::kGround;
 }
 
@@ -47,7 +47,7 @@ std::int32_t ReadyDodgeEntry(const Creature& boss, const BossDefinition& definit
     const std::size_t usable = std::min(BossAttackCount(definition.attacks), kMaxBossAttacks);
     for (std::size_t j = 0; j < usable; ++j) {
         const BossAttack& entry = BossAttackAt(definition.attacks, j);
-        if (entry.kind == kDodgeMove && phase >= static_cast<std::uint32_t>(entry.from) &&
+        if (entry.kind == kDodge && phase >= static_cast<std::uint32_t>(entry.from) &&
             boss.boss.attackCooldowns[j] <= 0.0f) {
             return static_cast<std::int32_t>(j);
         }
@@ -81,7 +81,7 @@ bool BossDodgeFrontalHit(creatures::CreatureWorld& creatures, std::int32_t bossI
 
     boss.boss.attackCooldowns[static_cast<std::size_t>(slot)] = entry.cooldown;
     boss.attackVariant = static_cast<std::uint8_t>(slot);
-    boss.attackId = kDodgeMove;
+    boss.attackId = kDodge;
     boss.attackStep = creatures.RandomUnit() < 0.5f ? kDodgeStepRight : kDodgeStepLeft;
     boss.attackElapsed = 0.0f;
     boss.attackDuration = kDodgeSeconds;

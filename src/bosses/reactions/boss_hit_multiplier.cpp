@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "bosses/ground/boss_ids.h"
 #include "bosses/geometry/attack_windows.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/reactions/blow_source.h"
@@ -16,45 +17,9 @@
 namespace game {
 namespace {
 
+using namespace boss_kinds;
+using namespace boss_moves;
 using creatures::Creature;
-
-// Boss styles (the species' `anim.dungeon`) that weigh blows.
-enum Style : std::uint8_t {
-    kVanDerMeer = 3,
-    kEscila = 4,
-    kGolemSupervisor = 5,
-    kExcavadora = 6,
-    kMorkath = 8,
-    kReyTriton = 10,
-    kMorrigan = 14,
-    kVorgrath = 15,
-    kCarillon = 17,
-    kPoseidon = 19,
-    kReyEnano = 20,
-    kGolemOrigen = 29,
-};
-
-// Attacks whose moments change a blow.
-enum Move : std::uint8_t {
-    kStunned = 6,
-    kSmash = 29,
-    kExhaust = 34,
-    kCollapse = 45,
-    kMist = 53,
-    kHarpoon = 56,
-    kOverheat = 61,
-    kRam = 62,
-    kCloud = 71,
-    kThrow = 79,
-    kFlock = 99,
-    kBrokenFlight = 101,
-    kCausticAsh = 103,
-    kCounterNote = 111,
-    kStatuePose = 117,
-    kExcavate = 121,
-    kRemake = 158,
-    kAlphaStone = 160,
-};
 
 // How far round from the front a blow still reaches each weak spot (cosine thresholds).
 constexpr float kHeartFront = -0.35f;  // hearts, cores and the bell
@@ -77,11 +42,6 @@ struct Blow {
     std::uint32_t phase = 0;
 };
 
-bool In(const Creature& boss, std::uint8_t move, std::uint8_t firstStep, std::uint8_t lastStep)
-{
-    return boss.attackId == move && boss.attackStep >= firstStep && boss.attackStep <= lastStep;
-}
-
 const BossAttack* EntryOf(const Blow& blow, std::uint8_t move) { return FindBossAttack(blow.species.boss, move); }
 
 // The entry's weak factor, logged with the line of its spot.
@@ -98,7 +58,7 @@ std::optional<float> StyleMoment(const Blow& blow)
     switch (blow.species.dungeon) {
     case kGolemOrigen: {
         if (blow.source.FromFront(kHeartFront)) {
-            if (In(boss, kRemake, 2, 2)) {
+            if (InAttackSteps(boss, kRemake, 2, 2)) {
                 if (const BossAttack* remake = EntryOf(blow, kRemake)) {
                     return Weak(*remake, blow, "SONDA jefe: %s golpe al corazón a la vista (x%.1f)");
                 }
@@ -116,7 +76,7 @@ std::optional<float> StyleMoment(const Blow& blow)
         return std::nullopt;
     }
     case kVanDerMeer:
-        if (In(boss, kMist, 1, 1)) return kRebound;
+        if (InAttackSteps(boss, kMist, 1, 1)) return kRebound;
         return std::nullopt;
     case kEscila:
         if (NeckHarpoonOpen(boss, blow.species) && blow.source.FromFront(kNeckFront)) {
@@ -126,7 +86,7 @@ std::optional<float> StyleMoment(const Blow& blow)
         }
         return std::nullopt;
     case kVorgrath: {
-        const bool bared = In(boss, kBrokenFlight, 3, 3) || In(boss, kCausticAsh, 2, 2);
+        const bool bared = InAttackSteps(boss, kBrokenFlight, 3, 3) || InAttackSteps(boss, kCausticAsh, 2, 2);
         const BossAttack* core = bared ? EntryOf(blow, boss.attackId) : nullptr;
         if (core != nullptr && blow.source.FromFront(kHeartFront)) {
             return Weak(*core, blow, "SONDA jefe: %s golpe al núcleo al descubierto (x%.1f)");
@@ -170,7 +130,7 @@ float GolemSpot(const Blow& blow)
     const Creature& boss = blow.boss;
     const float m = blow.source.FacingOr(1.0f);
     const bool supervisor = blow.species.dungeon == kGolemSupervisor;
-    if (const BossAttack* overheat = EntryOf(blow, kOverheat); overheat != nullptr && In(boss, kOverheat, 1, 1)) {
+    if (const BossAttack* overheat = EntryOf(blow, kOverheat); overheat != nullptr && InAttackSteps(boss, kOverheat, 1, 1)) {
         if (supervisor ? m > kTalismanFacing : m < kBoilerFacing) {
             if (IsBossProbeOn()) {
                 LogPrintf("SONDA jefe: %s golpe %s (x%.1f)", blow.species.id.c_str(),
@@ -197,22 +157,22 @@ float SharedMoment(const Blow& blow)
             return Weak(*counter, blow, "SONDA jefe: %s golpe a la campana (x%.1f)");
         }
     }
-    if (style == kReyEnano && In(boss, kExcavate, 1, 2)) return kRebound;
-    if (style == kMorrigan && In(boss, kFlock, 1, 1)) return kRebound;
-    if (style == kPoseidon && In(boss, kStatuePose, 1, 1)) return StatuePose(blow);
-    if (style == kMorkath && In(boss, kCloud, 1, 1)) return kRebound;
-    if (style == kReyTriton && In(boss, kThrow, 2, 2)) {
+    if (style == kReyEnano && InAttackSteps(boss, kExcavate, 1, 2)) return kRebound;
+    if (style == kMorrigan && InAttackSteps(boss, kFlock, 1, 1)) return kRebound;
+    if (style == kPoseidon && InAttackSteps(boss, kStatuePose, 1, 1)) return StatuePose(blow);
+    if (style == kMorkath && InAttackSteps(boss, kCloud, 1, 1)) return kRebound;
+    if (style == kReyTriton && InAttackSteps(boss, kThrow, 2, 2)) {
         if (const BossAttack* thrown = EntryOf(blow, kThrow)) {
             return Weak(*thrown, blow, "SONDA jefe: %s golpe desarmado (x%.1f)");
         }
     }
     if (style == kGolemSupervisor || style == kExcavadora) return GolemSpot(blow);
-    if (In(boss, kCollapse, 0, 1)) {
+    if (InAttackSteps(boss, kCollapse, 0, 1)) {
         const BossAttack* collapse = EntryOf(blow, kCollapse);
         if (collapse == nullptr) return kWhole;
         return Weak(*collapse, blow, "SONDA jefe: %s golpe a la calavera, desarmado (x%.1f)");
     }
-    if (blow.species.giant != 0 && (In(boss, kSmash, 2, 2) || In(boss, kExhaust, 1, 1))) {
+    if (blow.species.giant != 0 && (InAttackSteps(boss, kSmash, 2, 2) || InAttackSteps(boss, kExhaust, 1, 1))) {
         const BossAttack* entry = EntryOf(blow, boss.attackId);
         if (entry != nullptr && blow.source.FacingOr(1.0f) >= kGiantHeartFacing) {
             return Weak(*entry, blow, "SONDA jefe: %s golpe al corazón (x%.1f)");

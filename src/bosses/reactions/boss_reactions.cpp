@@ -8,8 +8,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "bosses/ground/boss_ids.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/reactions/blow_source.h"
+#include "bosses/state/attack_cycle.h"
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
 #include "creatures/ai/point_patterns.h"
@@ -19,38 +21,11 @@
 namespace game {
 namespace {
 
+using namespace boss_kinds;
+using namespace boss_moves;
 using creatures::Creature;
 
-enum Style : std::uint8_t {
-    kEscila = 4,
-    kCarillon = 17,
-    kKharra = 18,
-    kOuroboros = 22,
-    kBehemoth = 26,
-    kDemiurgo = 30,
-};
-
-enum Move : std::uint8_t {
-    kStunned = 6,
-    kCollapse = 45,
-    kLurk = 54,
-    kJaw = 55,
-    kHarpoon = 56,
-    kBreakout = 57,
-    kTailLash = 58,
-    kToll = 108,
-    kTempo = 110,
-    kCounterNote = 111,
-    kSacrifice = 114,
-    kRedCore = 115,
-    kRebirth = 129,
-    kVoidGrasp = 145,
-    kVoidWeave = 163,
-};
-
-constexpr std::uint8_t kNoEntry = 255;
 constexpr float kShortestStunSeconds = 0.3f;
-constexpr float kShortestStepSeconds = 0.05f;
 constexpr float kChestRise = 0.9f;  // the player's chest above the blow's source point
 constexpr float kHarpoonFront = -0.3f;
 constexpr float kBellFront = -0.35f;
@@ -140,16 +115,11 @@ void ClearPose(Creature& boss)
 void Stun(Creature& boss, float seconds)
 {
     boss.attackId = kStunned;
-    boss.attackVariant = kNoEntry;
+    boss.attackVariant = kNoBossAttackEntry;
     boss.attackStep = 0;
     boss.attackElapsed = 0.0f;
     boss.boss.attackFlag = 0;
     boss.attackDuration = seconds;
-}
-
-bool In(const Creature& boss, std::uint8_t move, std::uint8_t firstStep, std::uint8_t lastStep)
-{
-    return boss.attackId == move && boss.attackStep >= firstStep && boss.attackStep <= lastStep;
 }
 
 Vector3 Chest(const Reaction& r) { return r.source.point + Vector3{0.0f, kChestRise, 0.0f}; }
@@ -172,7 +142,7 @@ void Disarm(Reaction& r)
         boss.attackId = kCollapse;
         boss.attackStep = 0;
         boss.attackElapsed = 0.0f;
-        boss.attackDuration = std::max(entry.windup, kShortestStepSeconds);
+        boss.attackDuration = std::max(entry.windup, kShortestBossStepSeconds);
         boss.boss.attackFlag = 0;
         boss.boss.attackValue = 0.0f;
         ClearPose(boss);
@@ -196,7 +166,7 @@ void Harpoon(Reaction& r)
                breakout != nullptr && r.phase >= static_cast<std::uint32_t>(breakout->from)) {
         open = true;
     }
-    open = open || boss.attackId == kTailLash || In(boss, kLurk, 1, 2) || In(boss, kJaw, 1, 3);
+    open = open || boss.attackId == kTailLash || InAttackSteps(boss, kLurk, 1, 2) || InAttackSteps(boss, kJaw, 1, 3);
     if (!open || !r.source.FromFront(kHarpoonFront)) return;
     for (std::size_t i = 0; i < r.usable; ++i) {
         if (Entry(r, i).kind != kHarpoon || Cooldown(r, i) > 0.0f) continue;
@@ -297,7 +267,7 @@ bool BreakAura(Reaction& r)
 void BreakOrb(Reaction& r)
 {
     Creature& boss = r.boss;
-    if (!In(boss, kRedCore, 1, 3)) return;
+    if (!InAttackSteps(boss, kRedCore, 1, 3)) return;
     const BossAttack* core = RunningEntry(r, kRedCore);
     const std::uint32_t orbs = std::min<std::uint32_t>(4u - boss.attackStep, kMostOrbs);
     const float ring = (core != nullptr ? core->radius : kOrbRingRadius) * boss.scale;
@@ -352,7 +322,7 @@ void BreakOrb(Reaction& r)
 void StrikeBite(Reaction& r)
 {
     Creature& boss = r.boss;
-    if (!In(boss, kRebirth, 0, 1)) return;
+    if (!InAttackSteps(boss, kRebirth, 0, 1)) return;
     const Vector3 bite = AttackOriginPoint(r.species, boss.position, boss.Yaw(), boss.scale);
     const float d = (bite - Chest(r)).Length();
     const bool farShot = r.source.distance > kBiteFarShot &&
@@ -382,7 +352,7 @@ void StrikeBite(Reaction& r)
 void StrikeTentacle(Reaction& r)
 {
     Creature& boss = r.boss;
-    if (!In(boss, kVoidGrasp, 1, 1)) return;
+    if (!InAttackSteps(boss, kVoidGrasp, 1, 1)) return;
     const BossAttack* grasp = RunningEntry(r, kVoidGrasp);
     const float radius = grasp != nullptr ? grasp->radius : kTentacleRadius;
     if (r.source.distance > kTentacleReach * radius) return;
@@ -399,7 +369,7 @@ void StrikeTentacle(Reaction& r)
 void StrikeTrueBody(Reaction& r)
 {
     Creature& boss = r.boss;
-    if (!In(boss, kVoidWeave, 1, 6)) return;
+    if (!InAttackSteps(boss, kVoidWeave, 1, 6)) return;
     boss.attackStep = 7;
     boss.attackElapsed = 0.0f;
     boss.attackDuration = kShadowsFallSeconds;

@@ -3,62 +3,29 @@
 #include <string>
 
 #include "bosses/boss_fixture.h"
+#include "bosses/ground/kind_boss_scene.h"
 #include "bosses/ground/ground_boss_ai.h"
 #include "bosses/ground/ground_kind_behaviours.h"
-#include "core/log.h"
 #include "support/environment_value.h"
 
 namespace {
 
-using bosses_testing::BossScene;
+using bosses_testing::KindBossScene;
+using bosses_testing::kBossAt;
+using bosses_testing::LogLinesWith;
 using bosses_testing::kStep;
 using creatures::Creature;
 
 // The boss probe is read once per process: it is on for every test of this program.
 const testing_support::EnvironmentValue kBossProbe{"VELK_SONDA_JEFE", "1"};
 
-const Vector3 kBossAt{0.5f, 64.0f, 0.5f};
 const Vector3 kTarget{0.5f, 64.0f, 10.5f};
 constexpr std::uint8_t kNoEntry = 255;
 
-std::size_t LinesWith(const std::string& text)
+bool Step(KindBossScene& g, const Vector3& target = kTarget, float dt = kStep)
 {
-    std::size_t n = 0;
-    for (const std::string& line : GetRecentLogLines()) n += line.find(text) != std::string::npos ? 1u : 0u;
-    return n;
+    return game::RunGroundBossAi(g.scene.creatures, g.Boss(), g.Species(), g.scene.world, dt, target);
 }
-
-struct GroundScene {
-    BossScene scene;
-    std::uint32_t index = 0;
-
-    GroundScene(const std::string& id, std::uint8_t kind)
-    {
-        game::CreatureSpecies& s = scene.NewBossSpecies(id);
-        s.dungeon = kind;
-        index = static_cast<std::uint32_t>(scene.species.size() - 1);
-    }
-    game::CreatureSpecies& Species() { return scene.species[index]; }
-    game::BossAttack& Add(std::uint8_t move, std::int32_t from = 0)
-    {
-        return BossScene::AddAttack(Species(), move, from);
-    }
-    Creature& Spawn(float health = 400.0f) { return scene.AddBoss(index, kBossAt, health); }
-    Creature& Boss() { return scene.creatures.creatures.back(); }
-    bool Step(const Vector3& target = kTarget, float dt = kStep)
-    {
-        return game::RunGroundBossAi(scene.creatures, Boss(), Species(), scene.world, dt, target);
-    }
-    void Run(std::uint8_t id, std::uint8_t variant, float duration = 2.0f)
-    {
-        Creature& boss = Boss();
-        boss.attackId = id;
-        boss.attackVariant = variant;
-        boss.attackStep = 0;
-        boss.attackElapsed = 0.0f;
-        boss.attackDuration = duration;
-    }
-};
 
 TEST(GroundBossStep, AttacksWithoutAGroundScriptOrAnEntryEndAndLeaveTheStepToTheCreature)
 {
@@ -76,12 +43,12 @@ TEST(GroundBossStep, AttacksWithoutAGroundScriptOrAnEntryEndAndLeaveTheStepToThe
         {"an attack that lost its entry", 1, 5, false},
     };
     for (const Case& c : cases) {
-        GroundScene g("frame_boss", 0);
+        KindBossScene g("frame_boss", 0);
         g.Add(c.attack == 200 ? 1 : c.attack).cooldown = 6.0f;
         Creature& boss = g.Spawn();
-        g.Run(c.attack, c.variant);
+        g.Run(c.attack, 0, 0.0f, c.variant, 2.0f);
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(g.Step());
+        EXPECT_FALSE(Step(g));
         EXPECT_EQ(boss.attackId, 0);
         EXPECT_EQ(boss.attackVariant, kNoEntry);
         EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], c.cooldownStarts ? 6.0f : 0.0f);
@@ -90,33 +57,33 @@ TEST(GroundBossStep, AttacksWithoutAGroundScriptOrAnEntryEndAndLeaveTheStepToThe
 
 TEST(GroundBossStep, TheStunnedStateHoldsTheBodyStillUntilItEndsWithNoCooldown)
 {
-    GroundScene g("stunned_boss", 0);
+    KindBossScene g("stunned_boss", 0);
     g.Add(3).cooldown = 6.0f;
     Creature& boss = g.Spawn();
-    g.Run(6, kNoEntry, 0.1f);
+    g.Run(6, 0, 0.0f, kNoEntry, 0.1f);
     boss.body.velocity = Vector3{3.0f, 0.0f, 4.0f};
     boss.moving = 1;
-    EXPECT_TRUE(g.Step());
+    EXPECT_TRUE(Step(g));
     EXPECT_EQ(boss.attackId, 6);
     EXPECT_FLOAT_EQ(boss.body.velocity.x, 0.0f);
     EXPECT_FLOAT_EQ(boss.body.velocity.z, 0.0f);
     EXPECT_EQ(boss.moving, 0);
-    for (int i = 0; i < 6 && boss.attackId != 0; ++i) EXPECT_TRUE(g.Step());
+    for (int i = 0; i < 6 && boss.attackId != 0; ++i) EXPECT_TRUE(Step(g));
     EXPECT_EQ(boss.attackId, 0);
     EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 0.0f);
 }
 
 TEST(GroundBossStep, AStunnedBossDropsItsAttackWhileItsCooldownsRunOn)
 {
-    GroundScene g("dazed_boss", 0);
+    KindBossScene g("dazed_boss", 0);
     g.Add(1).cooldown = 5.0f;
     g.Add(4);
     Creature& boss = g.Spawn();
-    g.Run(1, 0);
+    g.Run(1, 0, 0.0f, 0, 2.0f);
     boss.boss.attackCooldowns[1] = 1.0f;
     boss.boss.attackCooldowns[11] = 0.01f;
     boss.stats.stunTimer = 2.0f;
-    EXPECT_FALSE(g.Step(kTarget, 0.25f));
+    EXPECT_FALSE(Step(g, kTarget, 0.25f));
     EXPECT_EQ(boss.attackId, 0);
     EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 5.0f);   // the dropped swipe's
     EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[1], 0.75f);  // counting down while stunned
@@ -137,11 +104,11 @@ TEST(GroundBossStep, TheCarillonsTempoTightensOnceItsTempoEntryIsAllowed)
         {"no max health counts as full", 10.0f, 0.0f, 2.0f / 3.0f},
     };
     for (const Case& c : cases) {
-        GroundScene g("carillon_period", 17);
+        KindBossScene g("carillon_period", 17);
         g.Add(110, 1);
         Creature& boss = g.Spawn(c.maxHealth);
         boss.stats.health = c.health;
-        g.Step();
+        Step(g);
         SCOPED_TRACE(c.what);
         EXPECT_FLOAT_EQ(boss.boss.lastBeatPeriod, c.period);
         EXPECT_NEAR(boss.boss.beatClock, kStep / c.period, 1e-5f);
@@ -150,17 +117,17 @@ TEST(GroundBossStep, TheCarillonsTempoTightensOnceItsTempoEntryIsAllowed)
 
 TEST(GroundBossStep, TheTempoChangeIsLoggedOnceWith120BeatsAMinute)
 {
-    GroundScene g("carillon_tempo", 17);
+    KindBossScene g("carillon_tempo", 17);
     g.Add(110, 1);
     Creature& boss = g.Spawn();
     boss.boss.bossEngaged = 1;
-    g.Step();
+    Step(g);
     const std::string line = "SONDA jefe: carillon_tempo: su compás pasa a 120 ppm (un tic cada 0.50 s)";
-    EXPECT_EQ(LinesWith(line), 0u);
+    EXPECT_EQ(LogLinesWith(line), 0u);
     boss.stats.health = 100.0f;
-    g.Step();
-    g.Step();
-    EXPECT_EQ(LinesWith(line), 1u);
+    Step(g);
+    Step(g);
+    EXPECT_EQ(LogLinesWith(line), 1u);
     EXPECT_FLOAT_EQ(boss.boss.lastBeatPeriod, 0.5f);
 }
 
@@ -196,11 +163,11 @@ TEST(GroundBossStep, TheDemiurgoCountsHowLongItsTargetStandsStill)
         {"0.8 blocks: 1.6 a second is moving", 0.8f, false},
     };
     for (const Case& c : cases) {
-        GroundScene g("demiurgo_test", 30);
+        KindBossScene g("demiurgo_test", 30);
         Creature& boss = g.Spawn();
         boss.chaseTimer = 10.0f;
-        g.Step(kTarget, 0.5f);  // the first sample
-        g.Step(kTarget + Vector3{c.moved, 0.0f, 0.0f}, 0.5f);
+        Step(g, kTarget, 0.5f);  // the first sample
+        Step(g, kTarget + Vector3{c.moved, 0.0f, 0.0f}, 0.5f);
         SCOPED_TRACE(c.what);
         EXPECT_NEAR(boss.boss.targetSpeed, 2.0f * c.moved, 1e-4f);
         EXPECT_FLOAT_EQ(boss.boss.kindClock, c.still ? 0.5f : 0.0f);
@@ -209,29 +176,29 @@ TEST(GroundBossStep, TheDemiurgoCountsHowLongItsTargetStandsStill)
 
 TEST(GroundBossStep, TheGolemOfOriginRemembersItsHealthOnItsFirstStep)
 {
-    GroundScene g("golem_origen_mark", 29);
+    KindBossScene g("golem_origen_mark", 29);
     Creature& boss = g.Spawn(300.0f);
     boss.stats.health = 250.0f;
-    g.Step();
+    Step(g);
     EXPECT_FLOAT_EQ(boss.boss.healthMark, 250.0f);
     boss.stats.health = 100.0f;
-    g.Step();
+    Step(g);
     EXPECT_FLOAT_EQ(boss.boss.healthMark, 250.0f);
 }
 
 TEST(GroundBossStep, TheRingsBreakingChargeBuildsWhileItPushesAndEmptiesWhenItStops)
 {
-    GroundScene g("ouroboros_charge", 22);
+    KindBossScene g("ouroboros_charge", 22);
     g.Species().boss.breakRoom = true;
     Creature& boss = g.Spawn();
     boss.chaseTimer = 10.0f;
     boss.moving = 1;
-    g.Step(kTarget, 0.05f);
+    Step(g, kTarget, 0.05f);
     EXPECT_FLOAT_EQ(boss.boss.breakCharge, 2.0f);
-    g.Step(kTarget, 2.0f);
+    Step(g, kTarget, 2.0f);
     EXPECT_FLOAT_EQ(boss.boss.breakCharge, 40.0f);  // at most 40
     boss.moving = 0;
-    g.Step(kTarget, 0.05f);
+    Step(g, kTarget, 0.05f);
     EXPECT_FLOAT_EQ(boss.boss.breakCharge, 0.0f);
 }
 
@@ -243,12 +210,12 @@ TEST(GroundBossStep, AnIdleBossRestsOnSoftGroundUpToExactly120BlocksFromItsTarge
     };
     const Case cases[] = {{120.0f, true}, {119.0f, true}, {121.0f, false}};
     for (const Case& c : cases) {
-        GroundScene g("resting_boss", 0);
+        KindBossScene g("resting_boss", 0);
         g.Add(27);
         g.scene.Put(0, 63, 0, blocks::kGrass);
         Creature& boss = g.Spawn();
         boss.body.onGround = 1;
-        g.Step(kBossAt + Vector3{0.0f, 0.0f, c.distance});
+        Step(g, kBossAt + Vector3{0.0f, 0.0f, c.distance});
         SCOPED_TRACE(c.distance);
         EXPECT_EQ(boss.attackId, c.rests ? 27 : 0);
         if (c.rests) EXPECT_FLOAT_EQ(boss.attackDuration, 6.0f);

@@ -3,57 +3,37 @@
 #include <string>
 
 #include "bosses/boss_fixture.h"
+#include "bosses/ground/kind_boss_scene.h"
 #include "bosses/reactions/boss_reactions.h"
 #include "bosses/geometry/body_points.h"
-#include "core/log.h"
 #include "support/environment_value.h"
 
 namespace {
 
-using bosses_testing::BossScene;
+using bosses_testing::KindBossScene;
+using bosses_testing::kBossAt;
 using creatures::Creature;
 
 // The boss probe is read once per process: it is on for every test of this program.
 const testing_support::EnvironmentValue kBossProbe{"VELK_SONDA_JEFE", "1"};
 
-const Vector3 kBossAt{0.5f, 64.0f, 0.5f};
+Vector3 Ahead(float distance, float height = 0.0f) { return bosses_testing::AheadOfBoss(distance, height); }
 
-Vector3 Ahead(float distance, float height = 0.0f) { return kBossAt + Vector3{0.0f, height, distance}; }
-
-bool Logged(const std::string& text)
+float Multiplier(KindBossScene& w, const Vector3& from)
 {
-    for (const std::string& line : GetRecentLogLines()) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
+    return game::BossHitMultiplier(w.scene.creatures, w.Boss().id, from);
 }
 
-struct WeighScene {
-    BossScene scene;
-    std::uint32_t index = 0;
+bool Dodge(KindBossScene& w, const Vector3& from)
+{
+    return game::BossDodgeFrontalHit(w.scene.creatures, w.Boss().id, from);
+}
 
-    WeighScene(const std::string& id, std::uint8_t style)
-    {
-        game::CreatureSpecies& s = scene.NewBossSpecies(id);
-        s.dungeon = style;
-        index = static_cast<std::uint32_t>(scene.species.size() - 1);
-    }
-    game::CreatureSpecies& Species() { return scene.species[index]; }
-    game::BossAttack& Add(std::uint8_t move) { return BossScene::AddAttack(Species(), move); }
-    Creature& Spawn()
-    {
-        Creature& boss = scene.AddBoss(index, kBossAt);
-        boss.body.onGround = 1;
-        return boss;
-    }
-    Creature& Boss() { return scene.creatures.creatures.back(); }
-    float Multiplier(const Vector3& from) { return game::BossHitMultiplier(scene.creatures, Boss().id, from); }
-    bool Dodge(const Vector3& from) { return game::BossDodgeFrontalHit(scene.creatures, Boss().id, from); }
-};
+bool Logged(const std::string& text) { return bosses_testing::LogLinesWith(text) > 0; }
 
 TEST(BossHitMultiplier, PoseidonsStatuePoseTakesBlowsOnlyAtItsSunOrFromAfar)
 {
-    WeighScene w("poseidon_test", 19);
+    KindBossScene w("poseidon_test", 19);
     w.Species().heart = Vector3{0.0f, 40.0f, 0.0f};
     w.Add(117).weak = 3.0f;
     Creature& boss = w.Spawn();
@@ -62,21 +42,21 @@ TEST(BossHitMultiplier, PoseidonsStatuePoseTakesBlowsOnlyAtItsSunOrFromAfar)
     boss.attackVariant = 0;
     const Vector3 sun = game::WeakPointPosition(boss, w.Species());
 
-    EXPECT_FLOAT_EQ(w.Multiplier(Ahead(12.0f)), 3.0f);
+    EXPECT_FLOAT_EQ(Multiplier(w, Ahead(12.0f)), 3.0f);
     EXPECT_TRUE(Logged("SONDA jefe: poseidon_test golpe al sol del pecho en su pose (x3.0; a "));
     EXPECT_TRUE(Logged("bloques del sol, desde lejos)"));
 
-    EXPECT_FLOAT_EQ(w.Multiplier(Vector3{sun.x, sun.y - 1.0f, sun.z + 2.0f}), 3.0f);  // beside the sun
+    EXPECT_FLOAT_EQ(Multiplier(w, Vector3{sun.x, sun.y - 1.0f, sun.z + 2.0f}), 3.0f);  // beside the sun
 
-    EXPECT_FLOAT_EQ(w.Multiplier(Vector3{sun.x, sun.y - 8.0f, sun.z + 3.0f}), 0.0f);
+    EXPECT_FLOAT_EQ(Multiplier(w, Vector3{sun.x, sun.y - 8.0f, sun.z + 3.0f}), 0.0f);
     EXPECT_TRUE(Logged("SONDA jefe: poseidon_test en pose de estatua: el golpe le rebota (a 8.5 bloques del sol; "
                        "abajo: hay que subir a su pecho o tirarle desde lejos)"));
 
-    EXPECT_FLOAT_EQ(w.Multiplier(Vector3{sun.x, sun.y, sun.z - 7.0f}), 0.0f);
+    EXPECT_FLOAT_EQ(Multiplier(w, Vector3{sun.x, sun.y, sun.z - 7.0f}), 0.0f);
     EXPECT_TRUE(Logged("(a 7.0 bloques del sol; por detrás)"));
 
     boss.attackStep = 0;  // before the pose settles every blow counts once
-    EXPECT_FLOAT_EQ(w.Multiplier(Vector3{sun.x, sun.y - 8.0f, sun.z + 3.0f}), 1.0f);
+    EXPECT_FLOAT_EQ(Multiplier(w, Vector3{sun.x, sun.y - 8.0f, sun.z + 3.0f}), 1.0f);
 }
 
 TEST(BossHitMultiplier, EachStyleWeighsBlowsAtItsOwnMoments)
@@ -110,49 +90,49 @@ TEST(BossHitMultiplier, EachStyleWeighsBlowsAtItsOwnMoments)
         {"no moment of its style", 19, 0, 117, 1, 0, Ahead(3.0f), 1.0f},
     };
     for (const Case& c : cases) {
-        WeighScene w("style_boss", c.style);
+        KindBossScene w("style_boss", c.style);
         w.Species().giant = c.giant;
         w.Add(c.entry).weak = 2.5f;
         Creature& boss = w.Spawn();
         boss.attackId = c.attack;
         boss.attackStep = c.step;
         SCOPED_TRACE(c.what);
-        EXPECT_FLOAT_EQ(w.Multiplier(c.from), c.expected);
+        EXPECT_FLOAT_EQ(Multiplier(w, c.from), c.expected);
     }
 }
 
 TEST(BossHitMultiplier, ObsidianReboundsFromEverySideButHidesNoHeartFromBehind)
 {
-    WeighScene w("golem_origen_test", 29);
+    KindBossScene w("golem_origen_test", 29);
     w.Add(158).weak = 4.0f;
     Creature& boss = w.Spawn();
     boss.attackId = 158;
     boss.attackStep = 2;
     boss.boss.kindCounter = 1;  // obsidian
     boss.boss.kindClock = 3.0f;
-    EXPECT_FLOAT_EQ(w.Multiplier(Ahead(3.0f)), 4.0f);
-    EXPECT_FLOAT_EQ(w.Multiplier(Ahead(-3.0f)), 0.0f);
+    EXPECT_FLOAT_EQ(Multiplier(w, Ahead(3.0f)), 4.0f);
+    EXPECT_FLOAT_EQ(Multiplier(w, Ahead(-3.0f)), 0.0f);
     EXPECT_TRUE(Logged("SONDA jefe: golem_origen_test es de obsidiana: el golpe rebota"));
     boss.boss.kindClock = 0.0f;  // the element has worn off
-    EXPECT_FLOAT_EQ(w.Multiplier(Ahead(-3.0f)), 1.0f);
+    EXPECT_FLOAT_EQ(Multiplier(w, Ahead(-3.0f)), 1.0f);
 }
 
 TEST(BossHitMultiplier, ABlowOnNoLivingBossCountsOnce)
 {
-    WeighScene w("gone_boss", 3);
+    KindBossScene w("gone_boss", 3);
     w.Add(53);
     Creature& boss = w.Spawn();
     boss.attackId = 53;
     boss.attackStep = 1;
     boss.awake = 0;
-    EXPECT_FLOAT_EQ(w.Multiplier(Ahead(2.0f)), 1.0f);
+    EXPECT_FLOAT_EQ(Multiplier(w, Ahead(2.0f)), 1.0f);
     boss.awake = 1;
     EXPECT_FLOAT_EQ(game::BossHitMultiplier(w.scene.creatures, boss.id + 100, Ahead(2.0f)), 1.0f);
 }
 
 TEST(BossDodge, ADodgeSidestepsAFrontalBlowThenCoolsDown)
 {
-    WeighScene w("huargo_test", 0);
+    KindBossScene w("huargo_test", 0);
     w.Add(11);  // a stalk first: the dodge is entry 1
     game::BossAttack& dodge = w.Add(10);
     dodge.chance = 1.0f;
@@ -162,7 +142,7 @@ TEST(BossDodge, ADodgeSidestepsAFrontalBlowThenCoolsDown)
     boss.boss.attackFlag = 1;
     boss.boss.attackValue = 2.0f;
 
-    ASSERT_TRUE(w.Dodge(Ahead(2.0f)));
+    ASSERT_TRUE(Dodge(w, Ahead(2.0f)));
     EXPECT_EQ(boss.attackId, 10);
     EXPECT_EQ(boss.attackVariant, 1);
     EXPECT_TRUE(boss.attackStep == 0 || boss.attackStep == 4);
@@ -174,7 +154,7 @@ TEST(BossDodge, ADodgeSidestepsAFrontalBlowThenCoolsDown)
     EXPECT_TRUE(Logged("SONDA jefe: huargo_test esquiva un golpe de frente (fase 0, vida 100 %)"));
 
     boss.attackId = 0;
-    EXPECT_FALSE(w.Dodge(Ahead(2.0f)));  // the slot is cooling down
+    EXPECT_FALSE(Dodge(w, Ahead(2.0f)));  // the slot is cooling down
 }
 
 TEST(BossDodge, OnlyAWalkingBossAtEaseDodgesABlowFromInFront)
@@ -202,7 +182,7 @@ TEST(BossDodge, OnlyAWalkingBossAtEaseDodgesABlowFromInFront)
         {"a swimming boss", 1.0f, Ahead(2.0f), 0, 0.0f, 1, game::MovementType::kWater, false},
     };
     for (const Case& c : cases) {
-        WeighScene w("dodge_boss", 0);
+        KindBossScene w("dodge_boss", 0);
         w.Species().movementType = c.movement;
         w.Add(10).chance = c.chance;
         Creature& boss = w.Spawn();
@@ -210,7 +190,7 @@ TEST(BossDodge, OnlyAWalkingBossAtEaseDodgesABlowFromInFront)
         boss.stats.stunTimer = c.stun;
         boss.body.onGround = c.onGround;
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(w.Dodge(c.from), c.dodges);
+        EXPECT_EQ(Dodge(w, c.from), c.dodges);
         EXPECT_EQ(boss.attackId, c.dodges ? 10 : c.attack);
     }
 }

@@ -2,60 +2,29 @@
 
 #include <cmath>
 #include <numbers>
-#include <string>
 
 #include "bosses/boss_fixture.h"
-#include "bosses/reactions/boss_reactions.h"
+#include "bosses/ground/kind_boss_scene.h"
 #include "bosses/geometry/body_points.h"
-#include "core/log.h"
+#include "bosses/reactions/boss_reactions.h"
 #include "support/environment_value.h"
 
 namespace {
 
-using bosses_testing::BossScene;
+using bosses_testing::KindBossScene;
+using bosses_testing::kBossAt;
+using bosses_testing::LogLinesWith;
 using creatures::Creature;
 
-const Vector3 kBossAt{0.5f, 64.0f, 0.5f};
 constexpr std::uint8_t kStunned = 6;
 constexpr std::uint8_t kNoEntry = 255;
 
-Vector3 Ahead(float distance, float height = 0.0f) { return kBossAt + Vector3{0.0f, height, distance}; }
+Vector3 Ahead(float distance, float height = 0.0f) { return bosses_testing::AheadOfBoss(distance, height); }
 
-// A boss of the style with the entries, standing at kBossAt facing +z.
-struct StyleScene {
-    BossScene scene;
-    std::uint32_t index = 0;
-
-    explicit StyleScene(const std::string& id, std::uint8_t style)
-    {
-        game::CreatureSpecies& s = scene.NewBossSpecies(id);
-        s.dungeon = style;
-        index = static_cast<std::uint32_t>(scene.species.size() - 1);
-    }
-    game::CreatureSpecies& Species() { return scene.species[index]; }
-    game::BossAttack& Add(std::uint8_t move) { return BossScene::AddAttack(Species(), move); }
-    Creature& Boss() { return scene.creatures.creatures.back(); }
-    Creature& Spawn(float health = 400.0f) { return scene.AddBoss(index, kBossAt, health); }
-    void Hit(const Vector3& from, float damage = 5.0f)
-    {
-        game::BossReactToHit(scene.creatures, Boss(), Species(), from, damage);
-    }
-    void Run(std::uint8_t id, std::uint8_t step, float elapsed = 0.0f, std::uint8_t variant = kNoEntry)
-    {
-        Creature& boss = Boss();
-        boss.attackId = id;
-        boss.attackStep = step;
-        boss.attackElapsed = elapsed;
-        boss.attackDuration = 3.0f;
-        boss.attackVariant = variant;
-    }
-};
-
-std::size_t LinesWith(const std::string& text)
+// The blow from the point on the scene's boss.
+void Hit(KindBossScene& s, const Vector3& from, float damage = 5.0f)
 {
-    std::size_t n = 0;
-    for (const std::string& line : GetRecentLogLines()) n += line.find(text) != std::string::npos ? 1u : 0u;
-    return n;
+    game::BossReactToHit(s.scene.creatures, s.Boss(), s.Species(), from, damage);
 }
 
 TEST(BossDisarm, OneHeavyBlowOfTheEscapeShareDropsTheGuard)
@@ -77,7 +46,7 @@ TEST(BossDisarm, OneHeavyBlowOfTheEscapeShareDropsTheGuard)
         {"a winged boss", 2.0f, 0.0f, 0, game::MovementType::kAir, false},
     };
     for (const Case& c : cases) {
-        StyleScene s("disarm_boss", 0);
+        KindBossScene s("disarm_boss", 0);
         s.Species().movementType = c.movement;
         s.Add(1);  // a swipe first: the collapse is entry 1
         game::BossAttack& collapse = s.Add(45);
@@ -91,7 +60,7 @@ TEST(BossDisarm, OneHeavyBlowOfTheEscapeShareDropsTheGuard)
         boss.attackAnimating = 1;
         const float threshold = boss.stats.maxHealth * collapse.escape;
         const float damage = c.damageOverThreshold == 1.0f ? threshold : threshold * c.damageOverThreshold;
-        s.Hit(Ahead(2.0f), damage);
+        Hit(s, Ahead(2.0f), damage);
         SCOPED_TRACE(c.what);
         if (c.disarms) {
             EXPECT_EQ(boss.attackId, 45);
@@ -110,7 +79,7 @@ TEST(BossDisarm, OneHeavyBlowOfTheEscapeShareDropsTheGuard)
 
 TEST(BossReactions, AJoinedClientLeavesTheFightToTheHost)
 {
-    StyleScene s("client_boss", 0);
+    KindBossScene s("client_boss", 0);
     game::BossAttack& collapse = s.Add(45);
     game::BossAttack& dodge = s.Add(10);
     dodge.chance = 1.0f;
@@ -118,7 +87,7 @@ TEST(BossReactions, AJoinedClientLeavesTheFightToTheHost)
     boss.body.onGround = 1;
     s.scene.creatures.joinedClient = 1;
 
-    s.Hit(Ahead(1.5f), boss.stats.maxHealth);
+    Hit(s, Ahead(1.5f), boss.stats.maxHealth);
     EXPECT_EQ(boss.attackId, 0);
     EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 0.0f);
     EXPECT_FALSE(game::BossDodgeFrontalHit(s.scene.creatures, boss.id, Ahead(1.5f)));
@@ -145,7 +114,7 @@ TEST(BossHarpoon, AFrontalBlowOnTheOpenNeckStunsTheEscila)
         {"lurk step 0: the neck is shut", 54, 0, Ahead(3.0f), 0.0f, false},
     };
     for (const Case& c : cases) {
-        StyleScene s("escila_test", 4);
+        KindBossScene s("escila_test", 4);
         s.Add(58);
         game::BossAttack& harpoon = s.Add(56);
         harpoon.stun = 0.1f;
@@ -153,7 +122,7 @@ TEST(BossHarpoon, AFrontalBlowOnTheOpenNeckStunsTheEscila)
         Creature& boss = s.Spawn();
         boss.boss.attackCooldowns[1] = c.harpoonCooldown;
         s.Run(c.attack, c.step, 0.5f, 0);
-        s.Hit(c.from);
+        Hit(s, c.from);
         SCOPED_TRACE(c.what);
         if (c.stuns) {
             EXPECT_EQ(boss.attackId, kStunned);
@@ -185,7 +154,7 @@ TEST(BossCounterNote, TheBellRingsBackOnlyWhileItsTempoNotesVibrate)
         {"from behind", 0.2f, Ahead(-2.0f), false},
     };
     for (const Case& c : cases) {
-        StyleScene s("carillon_test", 17);
+        KindBossScene s("carillon_test", 17);
         game::BossAttack& tempo = s.Add(110);
         tempo.count = 2;
         tempo.seconds = 0.6f;
@@ -196,7 +165,7 @@ TEST(BossCounterNote, TheBellRingsBackOnlyWhileItsTempoNotesVibrate)
         counter.cooldown = 5.0f;
         Creature& boss = s.Spawn();
         s.Run(110, 1, c.elapsed, 0);
-        s.Hit(c.from);
+        Hit(s, c.from);
         SCOPED_TRACE(c.what);
         if (c.lands) {
             EXPECT_EQ(boss.attackId, kStunned);
@@ -213,22 +182,22 @@ TEST(BossCounterNote, TheBellRingsBackOnlyWhileItsTempoNotesVibrate)
 TEST(BossCounterNote, ACoolingCounterNoteSaysWhy)
 {
     testing_support::EnvironmentValue probe("VELK_SONDA_JEFE", "1");
-    StyleScene s("carillon_cooling", 17);
+    KindBossScene s("carillon_cooling", 17);
     s.Add(108);
     s.Add(111).seconds = 1.0f;
     Creature& boss = s.Spawn();
     boss.boss.attackCooldowns[1] = 2.5f;
     s.Run(108, 1, 0.5f, 0);
-    s.Hit(Ahead(2.0f));
+    Hit(s, Ahead(2.0f));
     EXPECT_EQ(boss.attackId, 108);
-    EXPECT_EQ(LinesWith("SONDA jefe: carillon_cooling: le das a la campana mientras vibra, pero aún no (la "
+    EXPECT_EQ(LogLinesWith("SONDA jefe: carillon_cooling: le das a la campana mientras vibra, pero aún no (la "
                         "contranota se enfría 2.5 s)"),
               1u);
 }
 
 TEST(BossAura, ABlowBreaksTheSacrificeAuraAndStaggersTheBoss)
 {
-    StyleScene s("kharra_aura", 18);
+    KindBossScene s("kharra_aura", 18);
     game::BossAttack& orbs = s.Add(112);
     orbs.cooldown = 6.0f;
     s.Add(114).stun = 2.0f;
@@ -236,7 +205,7 @@ TEST(BossAura, ABlowBreaksTheSacrificeAuraAndStaggersTheBoss)
     boss.boss.auraOn = 1;
     boss.boss.auraTime = 3.0f;
     s.Run(112, 1, 0.2f, 0);
-    s.Hit(Ahead(-4.0f));  // from any side
+    Hit(s, Ahead(-4.0f));  // from any side
     EXPECT_EQ(boss.attackId, kStunned);
     EXPECT_FLOAT_EQ(boss.attackDuration, 2.0f);
     EXPECT_EQ(boss.boss.auraOn, 0);
@@ -261,12 +230,12 @@ TEST(BossRedCore, AnOrbBreaksNearTheChestOrUnderARangedShotThatPassesIt)
         {"ranged shot between the orbs", 7.0f, 60.0f, 0.0f, false},
     };
     for (const Case& c : cases) {
-        StyleScene s("kharra_core", 18);
+        KindBossScene s("kharra_core", 18);
         s.Add(115).radius = 3.2f;
         Creature& boss = s.Spawn();
         s.Run(115, 1, 0.0f, 0);
         const float a = c.degrees * std::numbers::pi_v<float> / 180.0f;
-        s.Hit(kBossAt + Vector3{std::sin(a) * c.distance, c.height, std::cos(a) * c.distance});
+        Hit(s, kBossAt + Vector3{std::sin(a) * c.distance, c.height, std::cos(a) * c.distance});
         SCOPED_TRACE(c.what);
         EXPECT_EQ(boss.attackStep, c.breaks ? 2 : 1);
     }
@@ -274,21 +243,21 @@ TEST(BossRedCore, AnOrbBreaksNearTheChestOrUnderARangedShotThatPassesIt)
 
 TEST(BossRedCore, BreakingAnOrbKeepsTheTimeLeftAndTheLastSpendsTheCore)
 {
-    StyleScene s("kharra_spent", 18);
+    KindBossScene s("kharra_spent", 18);
     game::BossAttack& core = s.Add(115);
     core.radius = 1.0f;
     core.recover = 1.8f;
     Creature& boss = s.Spawn();
     s.Run(115, 1, 1.0f, 0);
     boss.attackDuration = 3.0f;
-    s.Hit(kBossAt);  // under the body: every orb is within reach of the chest
+    Hit(s, kBossAt);  // under the body: every orb is within reach of the chest
     EXPECT_EQ(boss.attackStep, 2);
     EXPECT_FLOAT_EQ(boss.attackDuration, 2.0f);
     EXPECT_FLOAT_EQ(boss.attackElapsed, 0.0f);
 
     boss.attackStep = 3;
     boss.attackElapsed = 0.1f;
-    s.Hit(kBossAt);
+    Hit(s, kBossAt);
     EXPECT_EQ(boss.attackStep, 4);
     EXPECT_FLOAT_EQ(boss.attackDuration, 1.8f);
     EXPECT_EQ(boss.attackId, 115);
@@ -308,7 +277,7 @@ TEST(BossBite, TheRebornRingLetsGoWhenItsBiteIsStruck)
         {"a near blow off the bite", {6.0f, 0.0f, 0.0f}, false},
     };
     for (const Case& c : cases) {
-        StyleScene s("ouroboros_bite", 22);
+        KindBossScene s("ouroboros_bite", 22);
         s.Species().mouth = Vector3{0.0f, 2.0f, 80.0f};  // its bite 8 blocks ahead of its feet
         game::BossAttack& rebirth = s.Add(129);
         rebirth.stun = 2.2f;
@@ -316,7 +285,7 @@ TEST(BossBite, TheRebornRingLetsGoWhenItsBiteIsStruck)
         Creature& boss = s.Spawn();
         s.Run(129, 1, 0.3f, 0);
         const Vector3 bite = game::AttackOriginPoint(s.Species(), boss.position, boss.Yaw(), boss.scale);
-        s.Hit(Vector3{bite.x + c.offset.x, kBossAt.y, bite.z + c.offset.z});
+        Hit(s, Vector3{bite.x + c.offset.x, kBossAt.y, bite.z + c.offset.z});
         SCOPED_TRACE(c.what);
         if (c.stuns) {
             EXPECT_EQ(boss.attackId, kStunned);
@@ -347,11 +316,11 @@ TEST(BossGripAndShadows, TheirAttacksMoveOnWhenTheRightPartIsStruck)
         {"the last step of the weave", 30, 163, 7, 10.0f, 7, 3.0f},
     };
     for (const Case& c : cases) {
-        StyleScene s("void_boss", c.style);
+        KindBossScene s("void_boss", c.style);
         s.Add(c.attack).radius = 12.0f;
         Creature& boss = s.Spawn();
         s.Run(c.attack, c.step, 0.5f, 0);
-        s.Hit(Ahead(c.distance));
+        Hit(s, Ahead(c.distance));
         SCOPED_TRACE(c.what);
         EXPECT_EQ(boss.attackId, c.attack);
         EXPECT_EQ(boss.attackStep, c.stepAfter);
