@@ -282,6 +282,33 @@ TEST(PounceScript, LeapThatBitesMarksItsStepAndEndsIntoAStalk)
     EXPECT_EQ(scene.creatures.playerHits.size(), 1u);
 }
 
+TEST(DodgeScript, HopsToTheSideItsStepNamesThenLungesAndStalks)
+{
+    constexpr std::uint8_t kDodge = 10;
+    struct Case {
+        std::uint8_t firstStep;
+        float side;  // +1: toward +x, the boss's right when it faces +z
+    };
+    const Case cases[] = {{0, 1.0f}, {4, -1.0f}};
+    for (const Case& c : cases) {
+        BossScene scene;
+        auto& species = scene.NewBossSpecies("boss_huargo");
+        BossScene::AddAttack(species, kDodge).radius = 3.0f;
+        BossScene::AddAttack(species, kStalk);
+        auto& boss = scene.AddBoss(0, kBossFeet);
+        scene.PlaceLocalPlayer({0.5f, 64.0f, 12.0f});
+        const Vector3 target = scene.creatures.playerPos;
+        StartAttack(scene, boss, 0, kDodge, 0.9f);
+        boss.attackStep = c.firstStep;
+        StepUntilStep(scene, boss, target, static_cast<std::uint8_t>(c.firstStep + 1));
+        ASSERT_EQ(boss.attackStep, c.firstStep + 1);
+        EXPECT_GT((boss.position.x - kBossFeet.x) * c.side, 0.5f) << "step " << int(c.firstStep);
+        EXPECT_LT(std::abs(boss.position.z - kBossFeet.z), 0.5f);
+        for (int i = 0; i < 200 && boss.attackId == kDodge; ++i) StepAttack(scene, boss, target);
+        EXPECT_EQ(boss.attackId, kStalk) << "step " << int(c.firstStep);
+    }
+}
+
 TEST(StalkScript, StopsWhenTheTargetRunsSixteenBlocksBeyondItsReach)
 {
     struct Case {
