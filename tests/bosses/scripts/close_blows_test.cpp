@@ -8,6 +8,7 @@
 #include "bosses/scripts/script_steps.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
+#include "world/particle_system.h"
 
 namespace {
 
@@ -65,6 +66,57 @@ TEST(SwipeScript, StrikesOnceOrTwiceAndRecoversOnlyWhenAsked)
             EXPECT_FLOAT_EQ(hit.damage, 1.5f * boss.stats.damage);
             EXPECT_EQ(hit.sideEffect, 0);
         }
+    }
+}
+
+// The covariance of height and x of the snow thrown by particles [from, to): its sign tells
+// which way the blow swept (facing +z, the first sweep throws its high snow toward -x).
+float SnowTilt(const ParticleSystem& particles, std::size_t from, std::size_t to)
+{
+    float mx = 0.0f;
+    float my = 0.0f;
+    float n = 0.0f;
+    for (std::size_t i = from; i < to; ++i) {
+        if (particles.particles[i].block != blocks::kSnow) continue;
+        mx += particles.particles[i].x;
+        my += particles.particles[i].y;
+        n += 1.0f;
+    }
+    if (n == 0.0f) return 0.0f;
+    mx /= n;
+    my /= n;
+    float c = 0.0f;
+    for (std::size_t i = from; i < to; ++i) {
+        if (particles.particles[i].block != blocks::kSnow) continue;
+        c += (particles.particles[i].x - mx) * (particles.particles[i].y - my);
+    }
+    return c / n;
+}
+
+TEST(SwipeScript, DoubleSwipeMirrorsItsSecondSweepAndOnlyBeastsShakeSnow)
+{
+    for (const std::uint8_t kind : {std::uint8_t{0}, std::uint8_t{4}}) {
+        BossScene scene;
+        ParticleSystem particles;
+        scene.creatures.particles = &particles;
+        auto& species = scene.NewBossSpecies("boss_huargo");
+        species.dungeon = kind;
+        BossScene::AddAttack(species, kDoubleSwipe);
+        auto& boss = scene.AddBoss(0, kBossFeet);
+        scene.PlaceLocalPlayer({0.5f, 64.0f, 10.0f});
+        const Vector3 target = scene.creatures.playerPos;
+        StartAttack(scene, boss, 0, kDoubleSwipe, 0.3f);
+        scripts_testing::StepUntilStep(scene, boss, target, 2);
+        const std::size_t second = particles.particles.size();
+        StepUntilEnd(scene, boss, target);
+        if (kind != 0) {
+            EXPECT_EQ(particles.particles.size(), 0u) << "a boss of a kind shakes off no snow";
+            continue;
+        }
+        EXPECT_EQ(second, 15u);
+        EXPECT_EQ(particles.particles.size(), 30u);
+        EXPECT_LT(SnowTilt(particles, 0, second), -0.02f);
+        EXPECT_GT(SnowTilt(particles, second, particles.particles.size()), 0.02f);
     }
 }
 
