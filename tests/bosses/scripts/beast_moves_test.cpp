@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "bosses/scripts/script_steps.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
+#include "world/edit_lists.h"
 
 namespace {
 
@@ -135,6 +137,57 @@ TEST(ChargeScript, HitKnocksDownOnceAndStillSlowsDown)
 
     StepUntilEnd(scene, boss, target);
     EXPECT_EQ(scene.creatures.playerHits.size(), 1u) << "the charge knocks a player down once";
+}
+
+// A block a player placed.
+void Build(BossScene& scene, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
+{
+    scene.Put(x, y, z, id);
+    RecordBlockEdit(scene.world.blocks.editLists, x, y, z, id);
+}
+
+bool Queued(const BossScene& scene, const Vector3i& cell)
+{
+    const auto& breaks = scene.creatures.changeRequests.bossBreaks;
+    return std::find(breaks.begin(), breaks.end(), cell) != breaks.end();
+}
+
+TEST(ChargeScript, RavagingCrashFellsATreeAheadOrElseTearsDownWhatWasBuilt)
+{
+    for (const bool tree : {true, false}) {
+        BossScene scene;
+        auto& species = scene.NewBossSpecies("boss_ogro");
+        species.boss.ravage = true;
+        BossScene::AddAttack(species, kCharge).stun = 0.0f;
+        if (tree) {
+            for (std::int32_t y = 64; y <= 68; ++y) scene.Put(0, y, 1, blocks::kWood);
+            for (std::int32_t x = -1; x <= 1; ++x) {
+                for (std::int32_t z = 0; z <= 2; ++z) scene.Put(x, 69, z, blocks::kLeaves);
+            }
+        } else {
+            for (std::int32_t x = -2; x <= 2; ++x) {
+                for (std::int32_t y = 64; y <= 66; ++y) Build(scene, x, y, 1, blocks::kPlanks);
+            }
+        }
+        scene.Put(0, 66, 2, blocks::kDirt);  // inside the crash's little sphere of soil
+        auto& boss = scene.AddBoss(0, {0.5f, 64.0f, 0.35f});
+        scene.PlaceLocalPlayer({0.5f, 64.0f, 30.0f});
+        StartAttack(scene, boss, 0, kCharge, 0.3f);
+        StepUntilEnd(scene, boss, scene.creatures.playerPos, 200);
+        ASSERT_EQ(boss.attackId, 0);
+        const auto& breaks = scene.creatures.changeRequests.bossBreaks;
+        if (tree) {
+            EXPECT_TRUE(Queued(scene, {0, 65, 1}));
+            EXPECT_TRUE(Queued(scene, {0, 69, 1}));
+            EXPECT_FALSE(Queued(scene, {0, 66, 2})) << "a felled tree is all the crash breaks";
+            continue;
+        }
+        std::size_t planks = 0;
+        for (const Vector3i& cell : breaks) planks += cell.z == 1 ? 1 : 0;
+        EXPECT_EQ(planks, 8u);
+        EXPECT_TRUE(Queued(scene, {0, 66, 2}));
+        EXPECT_EQ(breaks.size(), 9u);
+    }
 }
 
 class HowlScript : public ::testing::Test {
