@@ -59,8 +59,6 @@ constexpr float kStalkLoseDistance = 16.0f;
 
 constexpr std::uint8_t kEffectHowlSlow = 9;
 
-float HorizontalLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
-
 // The phase bit of the howl and the muster: bit min(phase, 7).
 std::uint8_t PhaseBit(std::uint32_t phase) { return static_cast<std::uint8_t>(1u << std::min(phase, 7u)); }
 

@@ -14,6 +14,7 @@
 #include "bosses/state/boss_step.h"
 #include "bosses/state/player_blows.h"
 #include "bosses/state/tree_felling.h"
+#include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "world/block_ids.h"
@@ -46,8 +47,6 @@ constexpr float kShortestStun = 0.05f;
 constexpr float kStunExtraSeconds = 0.6f;
 constexpr std::uint32_t kCrashBuiltBlocks = 8;
 
-std::int32_t Floor(float v) { return static_cast<std::int32_t>(std::floor(v)); }
-
 float RunSpeed(const BossStep& step, const BossAttack& entry)
 {
     return step.species.speed * entry.speed * BossSlowFactor(step.boss);
@@ -58,12 +57,12 @@ void PloughFoliage(const BossStep& step, const ScriptTerms& terms)
 {
     const Creature& boss = step.boss;
     const float w = terms.scale * step.species.width * 0.5f;
-    const std::int32_t baseY = Floor(boss.position.y);
+    const std::int32_t baseY = creatures::FloorToInt(boss.position.y);
     const auto rows = static_cast<std::int32_t>(std::ceil(terms.height));
     for (float o = -w; o <= w + 0.01f; o += 0.8f) {
         const Vector3 point = boss.position + terms.facing * (w + 0.6f) + terms.side * o;
-        const std::int32_t x = Floor(point.x);
-        const std::int32_t z = Floor(point.z);
+        const std::int32_t x = creatures::FloorToInt(point.x);
+        const std::int32_t z = creatures::FloorToInt(point.z);
         for (std::int32_t j = 0; j < rows; ++j) {
             const BlockId id = step.world.GetBlock(x, baseY + j, z);
             if (!IsFoliageBlock(id) || !QueueBlockBreak(step, x, baseY + j, z)) continue;
@@ -78,9 +77,9 @@ void CrashIntoWall(const BossStep& step, const ScriptTerms& terms)
     const BossAttack& entry = *terms.entry;
     const Vector3 point = boss.position + terms.facing * (terms.scale * step.species.width * 0.5f + 0.6f) +
                           Vector3{0.0f, 1.2f, 0.0f};
-    const std::int32_t px = Floor(point.x);
-    const std::int32_t py = Floor(point.y);
-    const std::int32_t pz = Floor(point.z);
+    const std::int32_t px = creatures::FloorToInt(point.x);
+    const std::int32_t py = creatures::FloorToInt(point.y);
+    const std::int32_t pz = creatures::FloorToInt(point.z);
     if (step.creatures.particles != nullptr) {
         BlockId block = step.world.GetBlock(px, py, pz);
         std::int32_t row = py;

@@ -18,6 +18,7 @@
 #include "core/log.h"
 #include "creatures/ai/facing.h"
 #include "creatures/ai/world_traces.h"
+#include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "world/block_ids.h"
@@ -76,10 +77,6 @@ constexpr std::uint8_t kEffectThrownUp = 6;
 constexpr std::uint8_t kEffectRoarSlow = 7;
 constexpr std::uint8_t kEffectFrozenFeet = 8;
 
-float HorizontalLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
-
-std::int32_t Floor(float v) { return static_cast<std::int32_t>(std::floor(v)); }
-
 // A small plant or pebbles: the foliage that is not leaves.
 bool IsSmallPlantBlock(BlockId id) { return IsFoliageBlock(id) && !IsLeavesBlock(id); }
 
@@ -88,9 +85,10 @@ void ClearFoliageInFront(const BossStep& step, const ScriptTerms& terms)
 {
     const Creature& boss = step.boss;
     const float outer = terms.reach + kSwipeReachExtra;
-    const std::int32_t baseY = Floor(boss.position.y);
-    for (std::int32_t x = Floor(boss.position.x - outer); x <= Floor(boss.position.x + outer); ++x) {
-        for (std::int32_t z = Floor(boss.position.z - outer); z <= Floor(boss.position.z + outer); ++z) {
+    using creatures::FloorToInt;
+    const std::int32_t baseY = FloorToInt(boss.position.y);
+    for (std::int32_t x = FloorToInt(boss.position.x - outer); x <= FloorToInt(boss.position.x + outer); ++x) {
+        for (std::int32_t z = FloorToInt(boss.position.z - outer); z <= FloorToInt(boss.position.z + outer); ++z) {
             const Vector3 offset{x + 0.5f - boss.position.x, 0.0f, z + 0.5f - boss.position.z};
             const float d = HorizontalLength(offset);
             if (d < kNearFront || d > outer) continue;
@@ -133,7 +131,8 @@ void SwipeStrike(const BossStep& step, const ScriptTerms& terms, float sign)
     const Vector3& aim = boss.boss.blockTarget;
     if (boss.boss.treeTarget != 0) {
         boss.boss.treeTarget = 0;
-        BossFellTree(step, Floor(aim.x), Floor(aim.y), Floor(aim.z), terms.facing);
+        BossFellTree(step, creatures::FloorToInt(aim.x), creatures::FloorToInt(aim.y), creatures::FloorToInt(aim.z),
+                     terms.facing);
     }
     if (boss.boss.builtTarget != 0) {
         boss.boss.builtTarget = 0;
@@ -149,7 +148,8 @@ void SlamHitPlayers(const BossStep& step, const ScriptTerms& terms, const Vector
         const float dy = player.point.y - impact.y;
         if (HorizontalLength(player.point - impact) >= radius) continue;
         if (dy > kSlamAbove || std::fabs(dy) >= kSlamBelow) continue;
-        if (!creatures::HasLineOfSight(step.world, source, player.point + Vector3{0.0f, kSlamSourceRise, 0.0f})) continue;
+        const Vector3 chest = player.point + Vector3{0.0f, kSlamSourceRise, 0.0f};
+        if (!creatures::HasLineOfSight(step.world, source, chest)) continue;
         BossHitPlayer(step, player.point, source, EntryDamage(step, *terms.entry), kEffectThrownUp, 0.0f);
     }
 }
@@ -158,9 +158,9 @@ void SlamHitPlayers(const BossStep& step, const ScriptTerms& terms, const Vector
 // clears the small plants around it.
 void DigCrater(const BossStep& step, const Vector3& impact, float radius)
 {
-    const std::int32_t ix = Floor(impact.x);
-    const std::int32_t iy = Floor(impact.y);
-    const std::int32_t iz = Floor(impact.z);
+    const std::int32_t ix = creatures::FloorToInt(impact.x);
+    const std::int32_t iy = creatures::FloorToInt(impact.y);
+    const std::int32_t iz = creatures::FloorToInt(impact.z);
     std::int32_t surface = iy - 1;
     for (std::int32_t y = iy + 2; y >= iy - 4; --y) {
         const BlockId id = step.world.GetBlock(ix, y, iz);
@@ -190,7 +190,9 @@ void DigCrater(const BossStep& step, const Vector3& impact, float radius)
         for (std::int32_t dz = -n; dz <= n; ++dz) {
             if (dx * dx + dz * dz > n * n) continue;
             for (std::int32_t y = surface + 1; y <= surface + 2; ++y) {
-                if (IsSmallPlantBlock(step.world.GetBlock(ix + dx, y, iz + dz))) QueueBlockBreak(step, ix + dx, y, iz + dz);
+                if (IsSmallPlantBlock(step.world.GetBlock(ix + dx, y, iz + dz))) {
+                    QueueBlockBreak(step, ix + dx, y, iz + dz);
+                }
             }
         }
     }

@@ -79,6 +79,8 @@ void TrackStuck(const BossStep& step, float moved, float speed, float share)
 
 float BossSlowFactor(const creatures::Creature& boss) { return std::clamp(boss.stats.speedFactor, 0.0f, 1.0f); }
 
+float HorizontalLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
 float EntryDamage(const BossStep& step, const BossAttack& entry) { return entry.damage * step.boss.stats.damage; }
 
 }  // namespace game

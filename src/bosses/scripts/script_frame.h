@@ -55,6 +55,8 @@ float DriveBossBody(const BossStep& step, float speed, float forward, bool jump,
 void TrackStuck(const BossStep& step, float moved, float speed, float share);
 // The boss's slow factor (1 unslowed), clamped to 0..1.
 float BossSlowFactor(const creatures::Creature& boss);
+// The length of the vector's horizontal part.
+float HorizontalLength(const Vector3& v);
 // The blow of the entry: its `damage` × the boss's damage.
 float EntryDamage(const BossStep& step, const BossAttack& entry);
 
