@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio/sound_types.h"
-#include "bosses/geometry/boss_anchor_points.h"
+#include "bosses/geometry/body_points.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/block_breaks.h"
 #include "bosses/state/block_sets.h"
@@ -336,7 +336,7 @@ ScriptEnd BreathScript(const BossStep& step, const ScriptTerms& terms)
         if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kBreathAt) {
             boss.boss.attackFlag = 1;
             const BossAttack& entry = *terms.entry;
-            const Vector3 mouth = BossAttackOrigin(boss, step.species);
+            const Vector3 mouth = AttackOriginPoint(step.species, boss.position, boss.Yaw(), boss.scale);
             const float m = creatures::DistanceXZ(boss.position, mouth);
             const float cosine = std::cos(entry.angle * 0.5f * kDegrees);
             for (const BossPlayer& player : BossPlayers(step.creatures)) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bosses/geometry/body_points.h"
 #include "bosses/scripts/script_steps.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
@@ -22,6 +23,7 @@ constexpr std::uint8_t kSwipe = 1;
 constexpr std::uint8_t kDoubleSwipe = 2;
 constexpr std::uint8_t kSlam = 4;
 constexpr std::uint8_t kRoar = 5;
+constexpr std::uint8_t kBreath = 8;
 
 const Vector3 kBossFeet{0.5f, 64.0f, 0.5f};
 
@@ -291,6 +293,53 @@ TEST(RoarScript, SlowsEveryPlayerInItsRadiusWhateverTheFacingAndWalls)
         EXPECT_EQ(hit.damage, 0.0f);
         EXPECT_EQ(hit.sideEffect, 7);
         EXPECT_FLOAT_EQ(hit.sideEffectSeconds, 2.5f);
+    }
+}
+
+struct BreathCase {
+    const char* where;
+    float share;      // of the mouth distance m, plus `beyond` blocks
+    float beyond;
+    float degrees;    // off the facing
+    float rise;
+    bool hit;
+};
+
+TEST(BreathScript, FreezesThePlayersInItsConeFromHalfTheMouthDistanceOut)
+{
+    const float radius = 5.0f;
+    const BreathCase cases[] = {
+        {"closer than half the mouth distance", 0.45f, 0.0f, 0.0f, 0.0f, false},
+        {"just past half the mouth distance", 0.55f, 0.0f, 0.0f, 0.0f, true},
+        {"at the far end", 1.0f, radius - 0.1f, 0.0f, 0.0f, true},
+        {"past the far end", 1.0f, radius + 0.1f, 0.0f, 0.0f, false},
+        {"inside the cone", 1.0f, 1.0f, 15.0f, 0.0f, true},
+        {"outside the cone", 1.0f, 1.0f, 25.0f, 0.0f, false},
+        {"three above", 1.0f, 1.0f, 0.0f, 3.0f, true},
+        {"too far above", 1.0f, 1.0f, 0.0f, 3.2f, false},
+    };
+    for (const BreathCase& c : cases) {
+        BossScene scene;
+        auto& species = scene.NewBossSpecies("boss_huargo");
+        species.mouth = {0.0f, 20.0f, 40.0f};
+        auto& entry = BossScene::AddAttack(species, kBreath);
+        entry.radius = radius;
+        entry.angle = 40.0f;
+        entry.stun = 2.0f;
+        auto& boss = scene.AddBoss(0, kBossFeet);
+        const Vector3 mouth = game::AttackOriginPoint(species, boss.position, boss.Yaw(), boss.scale);
+        const float m = std::hypot(mouth.x - boss.position.x, mouth.z - boss.position.z);
+        ASSERT_GT(m, 2.0f);
+        const float d = c.share * m + c.beyond;
+        const float a = c.degrees * 0.017453293f;
+        scene.PlaceLocalPlayer(kBossFeet + Vector3{d * std::sin(a), c.rise, d * std::cos(a)});
+        StartAttack(scene, boss, 0, kBreath, 0.3f);
+        StepUntilEnd(scene, boss, {0.5f, 64.0f, 20.0f});
+        ASSERT_EQ(scene.creatures.playerHits.size(), c.hit ? 1u : 0u) << c.where;
+        if (c.hit) {
+            EXPECT_EQ(scene.creatures.playerHits[0].sideEffect, 8) << c.where;
+            EXPECT_FLOAT_EQ(scene.creatures.playerHits[0].sideEffectSeconds, 2.0f) << c.where;
+        }
     }
 }
 
