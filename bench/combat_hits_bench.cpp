@@ -19,7 +19,7 @@ namespace {
 
 // A creature world as flat arrays, ids 0 to n - 1, every body a sphere of radius
 // 0.5: the brute-force search a small world would do, without a map to walk.
-class FlatCreatureWorld : public game::CreatureWorld {
+class FlatCreatureWorld : public game::HitTargets {
 public:
     std::vector<game::CombatStats> stats;
     std::vector<Vector3> centres;

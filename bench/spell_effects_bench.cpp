@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "rules/area_hits.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "rules/hit_resolution.h"
 #include "scene/spells/remote_spells.h"
 #include "scene/spells/spell_effect_system.h"
@@ -28,7 +28,7 @@ constexpr float kStepSeconds = 1.0f / 60.0f;
 constexpr float kForever = 1.0e9f;
 
 // Creatures as spheres of radius 0.5 in flat arrays, ids 1 and up.
-class FlatCreatures : public game::CreatureWorld {
+class FlatCreatures : public game::HitTargets {
 public:
     std::vector<game::CombatStats> stats;
     std::vector<Vector3> centres;

@@ -1,4 +1,4 @@
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 
 namespace game {
 

@@ -40,11 +40,9 @@ Vector3 CentreOf(const HitContext& context, std::int32_t id, const Vector3& fall
     return centre;
 }
 
-void BossReact(HitContext& context, std::int32_t id, const Vector3& point, float dealt, bool killed, bool local)
+void ReactToHit(HitContext& context, std::int32_t id, const Vector3& point, float dealt, bool killed, bool local)
 {
-    if (context.bosses != nullptr) {
-        context.bosses->BossReactToHit(*context.world, id, point, dealt, killed, local);
-    }
+    context.world->ReactToHit(id, point, dealt, killed, local);
 }
 
 // Loot and kill credit of a kill made here.
@@ -161,8 +159,7 @@ DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amou
     const Vector3& testPoint = context.useContextOrigin ? context.origin : point;
     const bool forwarding = static_cast<bool>(context.forwardHit);
 
-    if (!forwarding && !context.reported && context.bosses != nullptr &&
-        context.bosses->BossDodgeFrontalHit(*context.world, id, testPoint)) {
+    if (!forwarding && !context.reported && context.world->BossDodgeFrontalHit(id, testPoint)) {
         return {};
     }
 
@@ -174,8 +171,8 @@ DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amou
     float multiplier = 1.0f;
     if (context.reported && damaged.sinceHit < kRecentHitSeconds) {
         skipMark = true;
-    } else if (!context.reported && context.bosses != nullptr) {
-        multiplier = context.bosses->BossHitMultiplier(*context.world, id, testPoint);
+    } else if (!context.reported) {
+        multiplier = context.world->BossHitMultiplier(id, testPoint);
     }
 
     const float sinceHitBefore = damaged.sinceHit;
@@ -247,9 +244,9 @@ DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amou
 
     if (killedHere) {
         RewardKill(context, id, level, rank, *target, centre);
-        BossReact(context, id, point, result.dealt, true, !context.reported);
+        ReactToHit(context, id, point, result.dealt, true, !context.reported);
     } else if (!skipMark && !(forwarding && context.reported)) {
-        BossReact(context, id, point, result.dealt, false, !context.reported);
+        ReactToHit(context, id, point, result.dealt, false, !context.reported);
     }
     return {result.dealt, killedHere};
 }
@@ -429,7 +426,7 @@ void TickDamageOverTime(HitContext& context, std::vector<std::int32_t>& ids, flo
                     }
                     if (result.killed && !forwarding) {
                         RewardKill(context, id, level, rank, *target, centre);
-                        BossReact(context, id, centre, result.dealt, true, true);
+                        ReactToHit(context, id, centre, result.dealt, true, true);
                     }
                 }
             }
@@ -447,7 +444,7 @@ void TickDamageOverTime(HitContext& context, std::vector<std::int32_t>& ids, flo
     context.critBonus = critBonus;
 }
 
-void ApplyStatus(CreatureWorld& world, const CombatRules& rules, std::int32_t id, StatusKind kind, float seconds,
+void ApplyStatus(HitTargets& world, const CombatRules& rules, std::int32_t id, StatusKind kind, float seconds,
                  float factor)
 {
     CombatStats* target = world.GetCombatStats(id);
@@ -488,7 +485,7 @@ bool CreatureHasTag(const HitSpecies& species, std::string_view tag)
     return std::find(species.tags.begin(), species.tags.end(), tag) != species.tags.end();
 }
 
-bool IsRewardlessKill(const CreatureWorld& world, std::int32_t id)
+bool IsRewardlessKill(const HitTargets& world, std::int32_t id)
 {
     return world.GivesNoReward(id);
 }

@@ -14,7 +14,7 @@
 #include "core/vector_math.h"
 #include "rules/combat_rules.h"
 #include "rules/combat_stats.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "rules/stats_loot.h"
 
 namespace game {
@@ -64,7 +64,7 @@ inline constexpr std::uint8_t kNoAttackerSlot = 32;
 // One attack's world, rules, callbacks and lists, built by the session. Every
 // pointer may be null and every function object empty, unless noted.
 struct HitContext {
-    CreatureWorld* world = nullptr;
+    HitTargets* world = nullptr;
     const SpeciesTable* species = nullptr;
     const CombatRules* rules = nullptr;  // null: the default rules
     std::function<void(const Vector3&, std::uint16_t, std::uint16_t)> dropItem;
@@ -96,8 +96,6 @@ struct HitContext {
     bool useContextOrigin = false;
     Vector3 origin;
     std::function<void(SpellId, float, const Vector3&)> castSpell;
-    // The boss engine; null: no boss dodges, every blow counts once, none reacts.
-    BossHooks* bosses = nullptr;
 };
 
 // What the on-hit effects of one hit came to.
@@ -126,9 +124,9 @@ std::size_t ZoneIndexForLevel(const std::vector<std::int32_t>& zoneMaxLevels, st
 // list when their target is gone, dead or no longer affected.
 void TickDamageOverTime(HitContext& context, std::vector<std::int32_t>& ids, float dt);
 // The host's side of a status a client reported.
-void ApplyStatus(CreatureWorld& world, const CombatRules& rules, std::int32_t id, StatusKind kind, float seconds,
+void ApplyStatus(HitTargets& world, const CombatRules& rules, std::int32_t id, StatusKind kind, float seconds,
                  float factor);
 bool CreatureHasTag(const HitSpecies& species, std::string_view tag);
-bool IsRewardlessKill(const CreatureWorld& world, std::int32_t id);
+bool IsRewardlessKill(const HitTargets& world, std::int32_t id);
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss_reactions.h"
 #include "creatures/drawing/creature_drawing.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_folder.h"
@@ -175,7 +174,6 @@ protected:
         });
         ASSERT_TRUE(Settled()) << "the meadow never finished streaming";
 
-        creatures_.bosses = &reactions_;
         creatures_.playerPos = kEye;
         creatures_.playerPosAfter = kEye;
         camera_.position = kEye;
@@ -230,14 +228,13 @@ protected:
         return last;
     }
 
-    // The player's blow from the eye, through the hit rules and the boss reactions.
+    // The player's blow from the eye, through the hit rules and the creature reactions.
     game::DamageResult Strike(EntityId id)
     {
         game::HitContext context;
         context.world = &creatures_;
         context.species = &hitSpecies_;
         context.kills = &kills_;
-        context.bosses = &reactions_;
         return game::HitCreature(context, static_cast<std::uint32_t>(id), kDeadlyBlow, 1, game::DamageKind::kPhysical,
                                  kEye);
     }
@@ -249,7 +246,6 @@ protected:
     std::int32_t wolf_ = -1;
     std::unique_ptr<World> world_;
     CreatureWorld creatures_;
-    game::BossReactions reactions_;
     std::vector<game::KillRecord> kills_;
     Camera camera_;
     Matrix4 viewProjection_;

@@ -6,6 +6,7 @@
 
 #include "creatures/drawing/creature_lights.h"
 #include "creatures/drawing/glow_sprites.h"
+#include "quiet_boss_port.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
@@ -18,11 +19,13 @@ enum SpeciesSlot : std::uint32_t { kHalo, kPlain, kMorkath, kMorrigan, kVorgrath
 struct LightScene : ::testing::Test {
     std::vector<game::CreatureSpecies> species;
     CreatureWorld creatures;
+    creatures_testing::QuietBossPort bosses;
     std::vector<GlowLight> lights;
     Vector3 camera{0.5f, 65.0f, 0.5f};
 
     void SetUp() override
     {
+        creatures.bossPort = &bosses;
         species.resize(kSpeciesCount);
         for (game::CreatureSpecies& s : species) game::InitCreatureSpecies(s);
         species[kHalo].haloColour = 0x40A0FF;

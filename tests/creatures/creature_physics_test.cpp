@@ -19,30 +19,12 @@ using world_testing::PutBlock;
 
 constexpr float kStep = 1.0f / 60.0f;
 
-// Every hit the boss hook is handed.
-struct RecordingBosses : game::BossHooks {
-    struct Call {
-        std::int32_t id;
-        Vector3 point;
-        float damage;
-        bool killed;
-        bool local;
-    };
-    std::vector<Call> calls;
-    void BossReactToHit(game::CreatureWorld&, std::int32_t id, const Vector3& point, float damage, bool killed,
-                        bool local) override
-    {
-        calls.push_back({id, point, damage, killed, local});
-    }
-};
-
 // A stone floor up to y 63, a lava strip at x 4 (its magma at the feet height 64) and a stone
 // wall at x 10; species: an ordinary beast, a fire-native one and a boss.
 struct PhysicsScene : ::testing::Test {
     World world;
     std::vector<game::CreatureSpecies> species;
     CreatureWorld creatures;
-    RecordingBosses bosses;
 
     void SetUp() override
     {
@@ -64,7 +46,6 @@ struct PhysicsScene : ::testing::Test {
         species[2].id = "jefe";
         species[2].boss.present = true;
         creatures.species = &species;
-        creatures.bosses = &bosses;
     }
 
     std::uint32_t Add(std::uint32_t speciesIndex, const Vector3& at)
@@ -150,10 +131,10 @@ TEST_F(PhysicsScene, LavaBurnsByShareEveryHalfSecondThenAfterburnsThreeSeconds)
         EXPECT_LE(afterTicks.back() - leftAt, 181);
         EXPECT_EQ(At(index).burnTimer, 0.0f);
     }
-    EXPECT_TRUE(bosses.calls.empty());
+    for (const Creature& creature : creatures.creatures) EXPECT_EQ(creature.removed, 0);
 }
 
-TEST_F(PhysicsScene, ABurnThatKillsHandsTheDeathToTheBossHook)
+TEST_F(PhysicsScene, ABurnThatKillsSlaysTheCreatureWhereItBurnt)
 {
     const std::uint32_t index = Add(0, {4.5f, 64.0f, 4.5f});
     At(index).stats.health = 50.0f;  // less than one burn of 80
@@ -161,12 +142,9 @@ TEST_F(PhysicsScene, ABurnThatKillsHandsTheDeathToTheBossHook)
     EXPECT_TRUE(creatures.BurnInLava(At(index), species[0], world, kStep));
     EXPECT_EQ(At(index).stats.health, 0.0f);
     EXPECT_EQ(creatures.physics.burnTicks, before + 1);
-    ASSERT_EQ(bosses.calls.size(), 1u);
-    EXPECT_EQ(bosses.calls[0].id, At(index).id);
-    EXPECT_FLOAT_EQ(bosses.calls[0].damage, 50.0f);
-    EXPECT_FLOAT_EQ(bosses.calls[0].point.y, 64.2f);
-    EXPECT_TRUE(bosses.calls[0].killed);
-    EXPECT_TRUE(bosses.calls[0].local);
+    EXPECT_EQ(At(index).removed, 1);
+    EXPECT_EQ(At(index).burstKill, 1);
+    EXPECT_FLOAT_EQ(At(index).lastHitOrigin.y, 64.2f);
 }
 
 TEST_F(PhysicsScene, LavaAtWaistHeightBurnsToo)

@@ -166,7 +166,7 @@ TEST_F(CreatureWorldTest, LookupsSkipRemovedRecordsAndNegativeIds)
 TEST_F(CreatureWorldTest, TheHitCodeReachesTheRecordsThroughTheRulesInterface)
 {
     const EntityId id = Add(0, {0.0f, 64.0f, 0.0f});
-    game::CreatureWorld& rules = world;
+    game::HitTargets& rules = world;
     EXPECT_EQ(rules.GetSpeciesIndex(id), 0);
     ASSERT_NE(rules.GetCombatStats(id), nullptr);
     rules.GetCombatStats(id)->health = 1.0f;

@@ -18,7 +18,7 @@ using ai_testing::kStep;
 constexpr float kFloorTop = 64.0f;  // feet height on the stone floor
 
 // One target the player fights, at a fixed centre.
-class OneTarget final : public game::CreatureWorld {
+class OneTarget final : public game::HitTargets {
 public:
     game::CombatStats stats;
     Vector3 centre;
@@ -37,7 +37,7 @@ struct PetScene {
     ai_testing::AiScene scene;
     game::CombatRules combat;
     game::PetRules rules;
-    game::CreatureWorld noCreatures;
+    game::HitTargets noCreatures;
     Pet pet;
     PetStepInput input;
 
@@ -63,7 +63,7 @@ struct PetScene {
         ASSERT_TRUE(SpawnPetFromSave(pet, save, Species(), combat, at, 0.0f));
     }
 
-    void Step(game::CreatureWorld& world, const PetBite& bite = {})
+    void Step(game::HitTargets& world, const PetBite& bite = {})
     {
         UpdatePets(pet, kStep, scene.world, Species(), combat, rules, world, input, bite);
     }

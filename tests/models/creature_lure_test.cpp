@@ -14,7 +14,7 @@ struct Body {
 };
 
 // A creature world of a few bodies, answering in insertion order.
-class FewCreatures : public game::CreatureWorld {
+class FewCreatures : public game::HitTargets {
 public:
     std::vector<std::pair<std::int32_t, Body>> bodies;
 
@@ -65,7 +65,7 @@ std::vector<game::CreatureSpecies> Species()
 
 TEST(CreatureLure, EmptyCreatureWorldLuresNothing)
 {
-    const game::CreatureWorld empty;
+    const game::HitTargets empty;
     EXPECT_EQ(game::FindLurableCreature(empty, Species(), {0, 0, 0}, 5, 5.0f), -1);
 }
 

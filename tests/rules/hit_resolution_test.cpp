@@ -297,30 +297,18 @@ TEST(HitResolution, BonusPierceExposedAndThorns)
     EXPECT_EQ(f.context.thornsTotal, 4.0f);
 }
 
-TEST(HitResolution, BossHooksDodgeAndMultiply)
+TEST(HitResolution, TargetsDodgeWeighAndReact)
 {
-    struct Boss : game::BossHooks {
-        bool dodge = false;
-        float multiplier = 1.0f;
-        std::vector<bool> reactions;  // killed flags
-        bool BossDodgeFrontalHit(game::CreatureWorld&, std::int32_t, const Vector3&) override { return dodge; }
-        float BossHitMultiplier(game::CreatureWorld&, std::int32_t, const Vector3&) override { return multiplier; }
-        void BossReactToHit(game::CreatureWorld&, std::int32_t, const Vector3&, float, bool killed, bool) override
-        {
-            reactions.push_back(killed);
-        }
-    } boss;
     HitFixture f;
-    f.context.bosses = &boss;
     f.world.Add(1, Stats(100), {});
-    boss.dodge = true;
+    f.world.dodge = true;
     EXPECT_EQ(game::HitCreature(f.context, 1, 10, 1, game::DamageKind::kPhysical, {}).dealt, 0.0f);
-    boss.dodge = false;
-    boss.multiplier = 2.0f;
+    f.world.dodge = false;
+    f.world.multiplier = 2.0f;
     EXPECT_EQ(game::HitCreature(f.context, 1, 10, 1, game::DamageKind::kPhysical, {}).dealt, 20.0f);
     EXPECT_TRUE(f.events.back().emphasised);
     EXPECT_EQ(game::HitCreature(f.context, 1, 100, 1, game::DamageKind::kPhysical, {}).dealt, 80.0f);
-    EXPECT_EQ(boss.reactions, (std::vector<bool>{false, true}));
+    EXPECT_EQ(f.world.reactions, (std::vector<bool>{false, true}));
 }
 
 TEST(HitResolution, ZoneLootAndScaling)
@@ -418,7 +406,7 @@ TEST(HitResolution, ReportedStatusesAreLimited)
 
 TEST(HitResolution, EmptyWorldFindsNothing)
 {
-    game::CreatureWorld empty;
+    game::HitTargets empty;
     game::SpeciesTable table;
     EXPECT_EQ(game::GetHitSpecies(table, 0), nullptr);
     EXPECT_EQ(game::GetHitSpecies(table, -1), nullptr);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/vector_math.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 
 namespace rules_testing {
 
 // A creature world scripted by the test: entities with stats, a species index,
 // a centre and a body radius, and a log of what the hit code asked it to do.
-class ScriptedCreatureWorld : public game::CreatureWorld {
+class ScriptedCreatureWorld : public game::HitTargets {
 public:
     struct Entity {
         game::CombatStats stats;
@@ -30,6 +30,14 @@ public:
 
     std::map<std::int32_t, Entity> entities;
     std::vector<Knock> knocks;
+    // The boss's say: whether it dodges, what it multiplies by, and the killed flag of each reaction.
+    bool dodge = false;
+    float multiplier = 1.0f;
+    std::vector<bool> reactions;
+
+    bool BossDodgeFrontalHit(std::int32_t, const Vector3&) override { return dodge; }
+    float BossHitMultiplier(std::int32_t, const Vector3&) override { return multiplier; }
+    void ReactToHit(std::int32_t, const Vector3&, float, bool killed, bool) override { reactions.push_back(killed); }
 
     Entity& Add(std::int32_t id, const game::CombatStats& stats, const Vector3& centre, std::int32_t species = -1)
     {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/vector_math.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "scene/spells/spell_effect_system.h"
 #include "scene/spells/spell_step.h"
 #include "world/block_ids.h"
@@ -18,7 +18,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 // Creatures as spheres of radius 0.5 at fixed centres, ids 1 and up (id 0 means "none" to the
 // spells); removing one makes it unknown. Radial pushes are recorded.
-class BallCreatures : public game::CreatureWorld {
+class BallCreatures : public game::HitTargets {
 public:
     struct Ball {
         std::int32_t id = 0;
@@ -96,14 +96,14 @@ inline void Prepare(SpellEffectSystem& system, bool remote = false)
     system.remote = remote ? 1 : 0;
 }
 
-inline void Steps(SpellEffectSystem& system, int count, World* world, game::CreatureWorld* creatures)
+inline void Steps(SpellEffectSystem& system, int count, World* world, game::HitTargets* creatures)
 {
     for (int i = 0; i < count; ++i) UpdateParticles(system, kStep, world, nullptr, creatures);
 }
 
 // Every hit of the steps, in order.
 inline std::vector<SpellHit> StepsCollectingHits(SpellEffectSystem& system, int count, World* world,
-                                                 game::CreatureWorld* creatures)
+                                                 game::HitTargets* creatures)
 {
     std::vector<SpellHit> all;
     for (int i = 0; i < count; ++i) {

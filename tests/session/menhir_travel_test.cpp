@@ -15,7 +15,7 @@
 #include "net/lan_session.h"
 #include "net/messages/message_types.h"
 #include "net/wire_bytes.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "saves/character_record.h"
 #include "session/play/network/menhir_messages.h"
 #include "session/play/world_objects/travel_costs.h"
@@ -42,7 +42,7 @@ game::XpRules LinearBars(double base)
 }
 
 // Creatures standing still at fixed centres, each of a species and with its own last hit.
-class StandingCreatures : public game::CreatureWorld {
+class StandingCreatures : public game::HitTargets {
 public:
     struct Entry {
         std::int32_t species = 0;

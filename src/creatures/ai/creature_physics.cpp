@@ -4,6 +4,7 @@
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
+#include "creatures/world/creature_reactions.h"
 #include "creatures/world/creature_world.h"
 #include "core/log.h"
 #include "world/block_ids.h"
@@ -96,10 +97,8 @@ bool CreatureWorld::BurnInLava(Creature& creature, const game::CreatureSpecies& 
     }
     if (!result.killed) return false;
     if (IsPhysicsProbeOn()) LogPrintf("SONDA física: %s muere quemada", species.id.c_str());
-    if (bosses != nullptr) {
-        const Vector3 point{creature.position.x, creature.position.y + 0.2f, creature.position.z};
-        bosses->BossReactToHit(*this, creature.id, point, result.dealt, true, true);
-    }
+    const Vector3 point{creature.position.x, creature.position.y + 0.2f, creature.position.z};
+    creatures::ReactToHit(*this, creature.id, point, result.dealt, true, true);
     return true;
 }
 

@@ -6,7 +6,7 @@ namespace creatures {
 void CreatureWorld::UpdateGroundCreature(Creature& creature, const game::CreatureSpecies& speciesRecord,
                                          const World& world, float dt)
 {
-    Bosses().BreakBlocksWhileChasing(creature, speciesRecord, world, dt);
+    if (bossPort != nullptr) bossPort->BreakBlocksWhileChasing(*this, creature, speciesRecord, world, dt);
     GroundIntent intent;
     ChooseGroundGoal(*this, creature, speciesRecord, world, dt, intent);
     SeekShore(creature, speciesRecord, world, dt);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "creatures/ai/point_patterns.h"
-#include "creatures/drawing/boss_anchor_points.h"
 
 namespace creatures {
 
@@ -34,6 +33,7 @@ Vector3 Up(const Vector3& p, float dy) { return {p.x, p.y + dy, p.z}; }
 
 // Everything one creature's boss lights read, and the light appender.
 struct BossLightScene {
+    const BossPort& port;
     const Creature& c;
     const game::CreatureSpecies& s;
     const Vector3& camera;
@@ -69,8 +69,8 @@ struct BossLightScene {
         }
         return phases >= found->from;
     }
-    Vector3 Origin() const { return BossAttackOrigin(c, s); }
-    Vector3 Weak() const { return BossWeakPoint(c, s); }
+    Vector3 Origin() const { return port.AttackOrigin(c, s); }
+    Vector3 Weak() const { return port.WeakPoint(c, s); }
 };
 
 using BossLightRule = void (*)(const BossLightScene&);
@@ -92,7 +92,7 @@ void VanDerMeer(const BossLightScene& b)
 
 void Escila(const BossLightScene& b)
 {
-    if (!BossNeckHarpoonOpen(b.c, b.s)) return;
+    if (!b.port.NeckHarpoonOpen(b.c, b.s)) return;
     b.L(Up(b.pos, 1.7f * b.scale), 0xFFE680, 1.8f * b.scale, 0.5f + 0.3f * std::sin(10.0f * b.t));
 }
 
@@ -102,7 +102,7 @@ void GolemSupervisor(const BossLightScene& b)
     const bool bright = b.c.chaseTimer > 0.0f || b.attacking || d.Length() < 12.0f;
     const std::uint32_t colour = bright ? 0xFF4632 : 0xFFF2A0;
     b.L(b.Origin(), colour, 0.9f * b.scale, 0.8f);
-    b.L(Up(BossFrontStrikePoint(b.c, b.s), 0.4f), colour, 3.2f * b.scale, 0.55f);
+    b.L(Up(b.port.FrontStrikePoint(b.c, b.s), 0.4f), colour, 3.2f * b.scale, 0.55f);
     if (b.attack == 61 && b.step != 0) b.L(b.Weak(), 0xBEFFF5, 1.6f * b.scale, 0.6f + 0.3f * std::sin(9.0f * b.t));
 }
 
@@ -133,7 +133,7 @@ void Morkath(const BossLightScene& b)
     const bool strong = b.attack == 69 || b.attack == 72 || b.In(70, 1, 1) || b.In(71, 2, 2);
     const std::uint32_t colour = b.c.variant == 2 ? 0x6AFF8A : (b.c.variant == 1 ? 0xD86AFF : 0x8AE8FF);
     b.L(b.Origin(), colour, (strong ? 1.2f : 0.6f) * b.scale, strong ? 0.7f : 0.35f);
-    if (b.In(69, 0, 0)) b.L(BossMouthPoint(b.c, b.s), 0x7CFF5A, (0.6f + 1.4f * b.p) * b.scale, 0.5f + 0.3f * b.p);
+    if (b.In(69, 0, 0)) b.L(b.port.MouthPoint(b.c, b.s), 0x7CFF5A, (0.6f + 1.4f * b.p) * b.scale, 0.5f + 0.3f * b.p);
     if (b.Available(71)) {
         const game::BossAttack* ring = game::FindBossAttack(b.s.boss, 71);
         b.L(Up(b.pos, b.height * b.scale * 0.5f), 0xE8D84A, 2.0f * ring->radius, 0.25f + 0.05f * std::sin(2.5f * b.t));
@@ -161,14 +161,14 @@ void ReyTriton(const BossLightScene& b)
     const float m = b.voxel * b.scale * 11.5f;
     Vector3 point;
     Vector3 direction;
-    if (BossTridentPoints(b.c, b.s, point, direction)) {
+    if (b.port.TridentPoints(b.c, b.s, point, direction)) {
         b.L(point + direction * m, 0x8AF2FF, 1.4f, 0.7f);
         return;
     }
     const bool strong = b.step == 0 && b.attack >= 78 && b.attack <= 81;
     const bool forward = b.In(78, 1, 3) || b.In(79, 0, 0);
     const Vector3 u = forward ? Vector3{std::sin(b.yaw), 0.0f, std::cos(b.yaw)} : Vector3{0.0f, 1.0f, 0.0f};
-    b.L(BossTridentGrip(b.c, b.s) + u * m, 0x8AF2FF, (strong ? 2.2f : 0.9f) * b.scale, strong ? 0.8f : 0.35f);
+    b.L(b.port.TridentGrip(b.c, b.s) + u * m, 0x8AF2FF, (strong ? 2.2f : 0.9f) * b.scale, strong ? 0.8f : 0.35f);
 }
 
 void Kukulcan(const BossLightScene& b)
@@ -191,7 +191,7 @@ void Vulcanus(const BossLightScene& b)
     const bool hot = b.In(91, 0, 2) || b.attack == 95 || b.In(92, 2, 2);
     b.L(b.Weak(), hot ? 0xFFE6A0 : 0xFF7A2A, (hot ? 4.0f : 2.2f) * b.scale,
         hot ? 0.8f + 0.15f * std::sin(12.0f * b.t) : 0.4f + 0.1f * std::sin(3.0f * b.t));
-    if (b.In(92, 2, 2) && b.c.boss.anvil == 1) {
+    if (b.In(92, 2, 2) && b.c.boss.anvilState == 1) {
         b.L(Up(b.c.boss.anvilPoint, 2.5f), 0xFFB23A, 3.0f,
             0.5f + 0.3f * std::fabs(std::sin(kTwoPi * b.c.attackElapsed)));
     }
@@ -219,7 +219,7 @@ void Vorgrath(const BossLightScene& b)
     b.L(b.Weak(), hot ? 0xFFB0B8 : 0xFF2A3A, (hot ? 3.2f : blink + 1.4f) * b.scale,
         hot ? 0.75f + 0.2f * std::sin(9.0f * b.t) : 0.2f + 0.45f * blink);
     Vector3 eye;
-    if (BossAttackPartPoint(b.c, b.s, {0.0f, 3.5f, 8.5f}, eye)) b.L(eye, 0x6AFFD8, 0.7f * b.scale, 0.45f);
+    if (b.port.AttackPartPoint(b.c, b.s, {0.0f, 3.5f, 8.5f}, eye)) b.L(eye, 0x6AFFD8, 0.7f * b.scale, 0.45f);
 }
 
 void Leviatan(const BossLightScene& b)
@@ -231,22 +231,22 @@ void Leviatan(const BossLightScene& b)
         for (std::int32_t k = 0; k <= 5; ++k) {
             const float f = static_cast<float>(k) / 5.0f;
             if (f > a + 0.01f) break;
-            b.L(BossBodyPoint(b.c, b.s, 0.08f + 0.72f * f, 3.0f * b.scale), 0xC8A2FF, 3.0f * b.scale,
+            b.L(b.port.BodyPoint(b.c, b.s, 0.08f + 0.72f * f, 3.0f * b.scale), 0xC8A2FF, 3.0f * b.scale,
                 0.55f + 0.2f * std::sin(14.0f * b.t + static_cast<float>(k)));
         }
     }
-    b.L(BossBodyPoint(b.c, b.s, 0.55f, b.scale), 0xF2602A, 4.0f * b.scale, 0.12f + 0.1f * std::sin(1.2f * b.t));
+    b.L(b.port.BodyPoint(b.c, b.s, 0.55f, b.scale), 0xF2602A, 4.0f * b.scale, 0.12f + 0.1f * std::sin(1.2f * b.t));
     if (b.In(107, 0, 1)) b.L(b.Origin(), 0xF2E6FF, 3.0f * b.scale, 0.5f);
 }
 
 void Carillon(const BossLightScene& b)
 {
-    const bool counter = BossBellCounterWindow(b.c, b.s);
+    const bool counter = b.port.BellCounterWindow(b.c, b.s);
     const float clock = std::max(b.c.boss.clock, 0.0f);
     const float e = Fraction(clock);
     const float m = b.Active() && 1.0f - 4.0f * e > 0.0f ? 1.0f - 4.0f * e : 0.0f;
     Vector3 bell;
-    if (BossAttackPartPoint(b.c, b.s, {0.0f, 9.0f, 0.0f}, bell)) {
+    if (b.port.AttackPartPoint(b.c, b.s, {0.0f, 9.0f, 0.0f}, bell)) {
         b.L(bell, 0xFFC46A, (1.4f + 1.2f * m) * b.scale, counter ? 0.85f : 0.2f + 0.55f * m);
     }
     if (counter) {
@@ -266,11 +266,11 @@ void Kharra(const BossLightScene& b)
     const bool busy = b.attacking && b.attack != 6;
     const bool alert = b.c.boss.kind18Timer > 0.0f || b.c.boss.kind18 != 0;
     const bool red = b.In(115, 1, 3);
-    b.L(BossSecondPartPoint(b.c, b.s), 0xFF2A3A, (red ? 4.5f : 1.6f) * b.scale,
+    b.L(b.port.SecondPartPoint(b.c, b.s), 0xFF2A3A, (red ? 4.5f : 1.6f) * b.scale,
         red ? 0.9f : (busy || alert ? 0.7f : (b.Active() ? 0.35f : 0.18f)));
     for (std::int32_t k = 0; k < 3; ++k) {
         Vector3 orb;
-        if (BossBloodOrbPoint(b.c, b.s, k, orb)) b.L(orb, 0xFF4A5A, 1.2f * b.scale, 0.5f);
+        if (b.port.BloodOrbPoint(b.c, b.s, k, orb)) b.L(orb, 0xFF4A5A, 1.2f * b.scale, 0.5f);
     }
 }
 
@@ -299,7 +299,7 @@ void Zephyros(const BossLightScene& b)
         b.Active() ? (well ? 0.55f + 0.4f * w : 0.25f + 0.15f * w) : 0.08f);
     if (b.In(124, 0, 1)) {
         const float a = b.step == 1 ? 1.0f : b.p;
-        b.L(BossThirdPartPoint(b.c, b.s), 0xF2FAFF, (1.0f + 3.0f * a) * b.scale, 0.3f + 0.6f * a);
+        b.L(b.port.ThirdPartPoint(b.c, b.s), 0xF2FAFF, (1.0f + 3.0f * a) * b.scale, 0.3f + 0.6f * a);
     }
 }
 
@@ -311,7 +311,7 @@ void Ouroboros(const BossLightScene& b)
 void Karybdis(const BossLightScene& b)
 {
     if (!b.attacking || b.attack == 134) return;
-    const Vector3 head = BossHeadFrontPoint(b.c, b.s);
+    const Vector3 head = b.port.HeadFrontPoint(b.c, b.s);
     if (b.attack != 135) {
         b.L(head, 0xF2E6A8, 2.5f * b.scale, 0.5f);
         return;
@@ -379,11 +379,11 @@ constexpr std::array<BossLightRule, 31> kBossLights{
     Thorkael,   Ankhor,    Behemoth, Aethelgard, Kraken,   GolemOrigen,     Demiurgo,
 };
 
-void AddBossLights(const Creature& creature, const game::CreatureSpecies& species, const Vector3& camera,
-                   std::vector<GlowLight>& lights)
+void AddBossLights(const BossPort& port, const Creature& creature, const game::CreatureSpecies& species,
+                   const Vector3& camera, std::vector<GlowLight>& lights)
 {
     if (species.dungeon >= kBossLights.size() || kBossLights[species.dungeon] == nullptr) return;
-    BossLightScene scene{creature, species, camera, lights};
+    BossLightScene scene{port, creature, species, camera, lights};
     scene.pos = creature.position;
     scene.yaw = creature.Yaw();
     scene.scale = creature.scale;
@@ -415,7 +415,7 @@ void CollectCreatureLights(const CreatureWorld& world, const SpeciesList& specie
         const float t = c.pose.clock;
         const float index = static_cast<float>(i);
 
-        if (c.removed == 0) AddBossLights(c, s, camera, lights);
+        if (c.removed == 0 && world.bossPort != nullptr) AddBossLights(*world.bossPort, c, s, camera, lights);
 
         if (c.stats.frozenTimer > 0.0f && c.stats.stunTimer <= 0.0f) {
             lights.push_back({at.x, at.y + s.height * 0.5f, at.z, kStunColour, std::max(s.width, s.height) * kStunGlowSize,

@@ -219,7 +219,7 @@ void TeleportPetBehindPlayer(Pet& pet, const Vector3& playerPosition, float play
 
 void UpdatePets(Pet& pet, float dt, const World& world, const std::vector<game::CreatureSpecies>& species,
                 const game::CombatRules& combatRules, const game::PetRules& petRules,
-                game::CreatureWorld& creatureWorld, const PetStepInput& input, const PetBite& bite)
+                game::HitTargets& creatureWorld, const PetStepInput& input, const PetBite& bite)
 {
     if (!pet.active || !(dt > 0.0f))
         return;

@@ -15,7 +15,7 @@
 #include "models/pose/pose_state.h"
 #include "rules/combat_rules.h"
 #include "rules/combat_stats.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "rules/xp_rules.h"
 #include "world/body_movement.h"
 
@@ -121,6 +121,6 @@ void TeleportPetBehindPlayer(Pet& pet, const Vector3& playerPosition, float play
 // One fixed step of the pet's behaviour.
 void UpdatePets(Pet& pet, float dt, const World& world, const std::vector<game::CreatureSpecies>& species,
                 const game::CombatRules& combatRules, const game::PetRules& petRules,
-                game::CreatureWorld& creatureWorld, const PetStepInput& input, const PetBite& bite);
+                game::HitTargets& creatureWorld, const PetStepInput& input, const PetBite& bite);
 
 }  // namespace creatures

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/world/creature_reactions.h"
 #include "creatures/world/creature_world.h"
 
 // The questions and commands the rest of the game sends by id. Each scans the record list
@@ -175,6 +176,21 @@ bool CreatureWorld::GivesNoReward(EntityId id) const
 {
     const Creature* creature = FindLiving(id);
     return creature != nullptr && creature->removeRequested != 0;
+}
+
+bool CreatureWorld::BossDodgeFrontalHit(EntityId id, const Vector3& point)
+{
+    return bossPort != nullptr && bossPort->DodgeFrontalHit(*this, id, point);
+}
+
+float CreatureWorld::BossHitMultiplier(EntityId id, const Vector3& point)
+{
+    return bossPort != nullptr ? bossPort->HitMultiplier(*this, id, point) : 1.0f;
+}
+
+void CreatureWorld::ReactToHit(EntityId id, const Vector3& point, float damage, bool killed, bool direct)
+{
+    creatures::ReactToHit(*this, id, point, damage, killed, direct);
 }
 
 std::uint64_t CreatureWorld::GetCreatureCity(EntityId id) const

@@ -20,7 +20,22 @@ using EntityId = std::int32_t;
 inline constexpr std::uint16_t kNoFaunaCell = 0xFFFF;
 inline constexpr std::uint8_t kNoAttackVariant = 255;
 
-// The part of the boss AI's state that the creature code reads; the boss engine owns the rest.
+// Where a boss's ring arena lies, as the boss found it among the colossal structures near it.
+struct BossArenaFrame {
+    float originX = 0.0f;
+    float originZ = 0.0f;
+    std::uint8_t facing = 0;  // quarter turns, 0..3
+    float ringRadius = 0.0f;
+    float ringY = 0.0f;       // height of the ring path
+    float tubeRadius = 0.0f;
+    float arenaRadius = 0.0f;
+};
+
+// The boss AI's state inside its creature: the running attack's per-attack values, the
+// twelve cool-downs, the per-kind counters and the caches of what the boss found around it.
+// Every field starts at zero unless it says otherwise; the attack id, entry, step and clocks
+// are the creature's own `attackId`, `attackVariant`, `attackStep`, `attackElapsed` and
+// `attackDuration`.
 struct BossState {
     std::uint8_t kind26 = 0;
     float rousedTimer = 0.0f;
@@ -28,8 +43,6 @@ struct BossState {
     Vector3 attackPoint;
     std::uint8_t roused = 0;
     float stageTimer = 0.0f;
-    Vector3 anvilPoint;
-    std::uint8_t anvil = 0;
     std::uint8_t room = 0;
     float clock = 0.0f;
     std::array<Vector3, 6> crystalColumns{};
@@ -43,6 +56,62 @@ struct BossState {
     float sinceSlam = 10.0f;
     float sinceSight = 1e9f;
     float reach = 16.0f;
+
+    std::array<float, 12> attackCooldowns{};  // per attack entry, seconds until it may be chosen
+    std::uint8_t attackFlag = 0;
+    float attackValue = 0.0f;  // per attack; between attacks the seconds the boss has been blocked
+    std::uint8_t attackOnce = 0;
+    std::uint8_t treeTarget = 0;
+    std::uint8_t builtTarget = 0;
+    float obstructedTime = 0.0f;
+    Vector3 blockTarget;
+    std::uint8_t stalkDone = 0;
+    std::uint8_t musterMask = 0;  // bit min(phase, 7): the boss has summoned in that phase
+    float leapSpeed = 0.0f;
+    std::uint8_t voidPairLast = 0;
+    Vector3 attackAim;
+    float attackClock = 0.0f;
+    std::uint8_t attackCount = 0;
+    Vector3 attackStart;
+    float healthMark = 0.0f;
+    float attackTally = 0.0f;
+    std::uint8_t bossEngaged = 0;
+    std::uint8_t kindCounter = 0;
+    float sinceAttack = 0.0f;
+    std::uint32_t hitMask = 0;  // bit min(player index, 31)
+    Vector3 climbTop;
+    float attackRadius = 0.0f;
+    float attackAngle = 0.0f;
+    float rollEndAngle = 0.0f;
+    std::uint8_t wallCrashes = 0;
+    float noChoiceLogClock = 0.0f;
+    float frenzyYaw = 0.0f;
+    Vector3 postPoint;
+    std::uint8_t postSet = 0;
+    float kindClock = 0.0f;
+    float postYaw = 0.0f;
+    Vector3 anvilPoint;
+    std::uint8_t anvilState = 0;  // 0 not placed yet, 1 standing at anvilPoint, 2 no place found
+    std::array<std::int32_t, 10> roomBox{};
+    std::uint8_t roomBoxState = 0;  // 0 not looked for, 1 found, 2 none
+    float breakCharge = 0.0f;
+    std::uint32_t brokenCount = 0;
+    float breakLogClock = 0.0f;
+    float breakSoundWait = 0.0f;
+    float targetSampleWait = 0.0f;
+    Vector3 targetSample;
+    float targetSpeed = 0.0f;
+    float beatClock = 0.0f;
+    float lastBeatPeriod = 0.0f;
+    std::array<std::uint32_t, 4> waveMasks{};
+    std::array<std::uint8_t, 24> clearanceRing{};  // quarter blocks per 15-degree sector or fan ray
+    float auraTime = 0.0f;
+    std::uint8_t auraOn = 0;
+    std::uint8_t arenaState = 0;  // 0 not looked for, 1 found, 2 none
+    BossArenaFrame arenaFrame;
+    float blockedTime = 0.0f;  // seconds the walk has been held up (the no-choice probe reads it)
+    // The life-share probe has set this boss's health once; it never runs on it again.
+    std::uint8_t lifeOverridden = 0;
 };
 
 struct Creature {
@@ -150,6 +219,9 @@ struct Creature {
     std::uint8_t attackStep = 0;
     float attackElapsed = 0.0f;
     float attackDuration = 0.0f;
+    // A boss attack's throw or strike is being shown (its marker is up), and for how long.
+    std::uint8_t attackAnimating = 0;
+    float attackAnimTime = 0.0f;
     BossState boss;
 
     float Yaw() const { return view.yaw; }

@@ -47,7 +47,7 @@ void CreatureWorld::Tick(float dt, World& world, const SpeciesList& speciesList,
     hour = hourOfDay;
 
     UpdateBodyPieces(world, dt);
-    Bosses().UpdateAttackEffects(*this, dt, world, speciesList);
+    if (bossPort != nullptr) bossPort->UpdateAttackEffects(*this, dt, world, speciesList);
     if (!pendingSummons.empty()) SpawnPendingSummons(world, speciesList);
 
     if (joinedClient != 0) {

@@ -11,7 +11,8 @@
 
 #include "core/vector_math.h"
 #include "creatures/ai/creature_kinds.h"
-#include "creatures/bosses/boss_engine.h"
+#include "creatures/world/boss_effect_records.h"
+#include "creatures/world/boss_port.h"
 #include "creatures/drawing/body_pieces.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_record.h"
@@ -21,7 +22,7 @@
 #include "models/definitions/creature_species.h"
 #include "models/draw/bone_matrices.h"
 #include "rules/combat_rules.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "rules/difficulty.h"
 #include "world/settlement_buildings.h"
 
@@ -85,7 +86,7 @@ struct LineUpEntry {
 // The line-up's columns, narrowest first, laid out in rows at most 16 blocks wide.
 std::vector<LineUpEntry> PlanSpeciesLineUp(const std::vector<Creature>& creatures, const SpeciesList& speciesList);
 
-class CreatureWorld final : public game::CreatureWorld {
+class CreatureWorld final : public game::HitTargets {
 public:
     CreatureWorld() = default;
 
@@ -110,6 +111,10 @@ public:
     std::int32_t GetSpeciesIndex(EntityId id) const override;
     bool IsOneOff(EntityId id) const override;
     bool GivesNoReward(EntityId id) const override;
+    // The hit rules' boss questions go to the boss engine; the reaction to the creature code.
+    bool BossDodgeFrontalHit(EntityId id, const Vector3& point) override;
+    float BossHitMultiplier(EntityId id, const Vector3& point) override;
+    void ReactToHit(EntityId id, const Vector3& point, float damage, bool killed, bool direct) override;
     // Guards, crimes and fines call it once «Villages and town life» lands.
     std::uint64_t GetCreatureCity(EntityId id) const;
     // Whether a stall's customer is still on its way or waiting, and whether it got there.
@@ -234,9 +239,6 @@ public:
     void ShatterCreature(const Creature& creature, const game::CreatureSpecies& speciesRecord,
                          const ModelLibrary& library);
 
-    // The boss engine in use: the session's, or the one that handles nothing.
-    BossEngine& Bosses() { return bossEngine != nullptr ? *bossEngine : NoBossEngine(); }
-
     // The remembered village buildings as saved with the world, and back.
     void ListRecentSpawnAreas(std::vector<SpawnAreaEntry>& out) const;
     void RestoreSpawnAreas(const std::vector<SpawnAreaEntry>& list);
@@ -245,7 +247,9 @@ public:
     float trackTimer = 0.0f;
     std::vector<Creature> creatures;  // living and dead, in spawn order
     HordeSystem hordes;
-    BossEngine* bossEngine = nullptr;  // not owned; none: no boss AI, effect or block breaking
+    // The session's boss engine (not owned); none: no boss AI, effect, block breaking or reaction runs.
+    BossPort* bossPort = nullptr;
+    BossEffectLists bossEffects;
     std::vector<CreatureProjectile> projectiles;
     std::vector<VillagerHome> villagerHomes;
     std::vector<StructurePlacement> villageSites;  // scratch: the buildings near the players this pass
@@ -280,7 +284,6 @@ public:
     std::vector<std::uint32_t> aiRan;
     Vector3 playerPush;  // blocks/s, horizontal length at most 3
     std::vector<PushBody> pushBodies;  // scratch of the push pass, kept between steps
-    game::BossHooks* bosses = nullptr;  // not owned; none: deaths by lava are only marked dead
     PhysicsCounters physics;
     std::vector<GroundImpact> groundImpacts;
     WorldChangeRequests changeRequests;  // what the tick asked of the world, for the session

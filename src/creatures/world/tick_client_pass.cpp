@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/world/creature_reactions.h"
 #include "creatures/world/tick_steps.h"
 #include "world/world.h"
 
@@ -64,10 +65,8 @@ void RunClientPass(CreatureWorld& creatures, World& world, float dt)
 
     creatures.culledUnits.clear();
     creatures.hordes.CullFarUnits(dt, world, creatures.playerPos, creatures.culledUnits);
-    if (creatures.bosses != nullptr) {
-        for (const HordeGroupMember& unit : creatures.culledUnits) {
-            creatures.bosses->BossReactToHit(creatures, unit.id, unit.position, 1.0f, true, true);
-        }
+    for (const HordeGroupMember& unit : creatures.culledUnits) {
+        ReactToHit(creatures, unit.id, unit.position, 1.0f, true, true);
     }
     creatures.PushPlayerAsGuest(creatures.playerPos);
     creatures.LogPhysicsProbe(dt);

@@ -300,7 +300,7 @@ bool CreaturePass::RunBossAi(std::uint32_t i, const game::CreatureSpecies& speci
     case game::MovementType::kGround: {
         const bool lateAttackStep = species.dungeon == 22 && creature.attackId == 148 && creature.attackStep == 2;
         if (SectionReadyAt(world, creature.position) || lateAttackStep) {
-            handled = cw_.Bosses().RunGroundBossAi(cw_, At(i), species, world, dt, nearest);
+            handled = cw_.bossPort != nullptr && cw_.bossPort->RunGroundBossAi(cw_, At(i), species, world, dt, nearest);
         }
         break;
     }
@@ -308,13 +308,13 @@ bool CreaturePass::RunBossAi(std::uint32_t i, const game::CreatureSpecies& speci
         const bool caveFlyer = species.dungeon == 11 || species.dungeon == 21 || species.dungeon == 27;
         if ((creature.inCave == 0 || caveFlyer) &&
             world.HasColumn(Cell(creature.position.x), Cell(creature.position.z))) {
-            handled = cw_.Bosses().RunFlyingBossAi(cw_, At(i), species, world, dt, nearest);
+            handled = cw_.bossPort != nullptr && cw_.bossPort->RunFlyingBossAi(cw_, At(i), species, world, dt, nearest);
         }
         break;
     }
     case game::MovementType::kWater:
         if (world.HasColumn(Cell(creature.position.x), Cell(creature.position.z))) {
-            handled = cw_.Bosses().RunWaterBossAi(cw_, At(i), species, world, dt, nearest);
+            handled = cw_.bossPort != nullptr && cw_.bossPort->RunWaterBossAi(cw_, At(i), species, world, dt, nearest);
         }
         break;
     }

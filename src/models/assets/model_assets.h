@@ -21,7 +21,7 @@
 #include "models/races/race_records.h"
 #include "render/mesh_data.h"
 #include "render/render_device.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "world/block_ids.h"
 
 namespace game {

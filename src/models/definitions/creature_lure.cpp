@@ -2,7 +2,7 @@
 
 namespace game {
 
-std::int32_t FindLurableCreature(const CreatureWorld& world, const std::vector<CreatureSpecies>& species,
+std::int32_t FindLurableCreature(const HitTargets& world, const std::vector<CreatureSpecies>& species,
                                  const Vector3& point, std::uint16_t foodItem, float radius)
 {
     if (foodItem == kNoModelId) {

@@ -15,7 +15,7 @@
 #include "models/definitions/boss_section.h"
 #include "models/definitions/tame_section.h"
 #include "models/definitions/unique_section.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "rules/stats_loot.h"
 
 struct ModelLibrary;

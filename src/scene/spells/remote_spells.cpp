@@ -26,7 +26,7 @@ bool IsAcceptableRemoteEffect(const RemoteSpellEffect& effect)
 }
 
 bool ReplayRemoteEffect(SpellEffectSystem& remote, const RemoteSpellEffect& effect, const World* world,
-                        const game::CreatureWorld* creatures)
+                        const game::HitTargets* creatures)
 {
     if (!IsAcceptableRemoteEffect(effect)) return false;
     switch (effect.kind) {

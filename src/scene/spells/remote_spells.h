@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/vector_math.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "scene/spells/spell_effect_system.h"
 
 struct World;
@@ -38,4 +38,4 @@ bool IsAcceptableRemoteEffect(const RemoteSpellEffect& effect);
 // within 0..1, so a crafted message costs no more than a real one. False when it was refused
 // (and for weapon shots, which the caller fires itself).
 bool ReplayRemoteEffect(SpellEffectSystem& remote, const RemoteSpellEffect& effect, const World* world,
-                        const game::CreatureWorld* creatures);
+                        const game::HitTargets* creatures);

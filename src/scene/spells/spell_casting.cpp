@@ -76,7 +76,7 @@ bool ClearLine(const World* world, const Vector3& a, const Vector3& b)
 }
 
 void CastChainLightning(SpellEffectSystem& system, const Vector3& from, const Vector3& to, const Vector3& dir,
-                        std::uint8_t element, const game::CreatureWorld* creatures)
+                        std::uint8_t element, const game::HitTargets* creatures)
 {
     const std::uint8_t kind = SpellKind(SpellId::kChainLightning);
     const float range = std::min((to - from).Length() + 1.5f, kTargetRange);
@@ -122,7 +122,7 @@ void CastChainLightning(SpellEffectSystem& system, const Vector3& from, const Ve
 }
 
 void CastShadowDrain(SpellEffectSystem& system, const Vector3& from, const Vector3& to, const Vector3& dir,
-                     std::uint8_t element, const game::CreatureWorld* creatures)
+                     std::uint8_t element, const game::HitTargets* creatures)
 {
     const float range = std::min((to - from).Length() + 1.5f, kTargetRange);
     std::int32_t target = 0;
@@ -146,7 +146,7 @@ void CastShadowDrain(SpellEffectSystem& system, const Vector3& from, const Vecto
 }  // namespace
 
 void SpawnSpellEffect(SpellEffectSystem& system, std::uint8_t kind, const Vector3& from, const Vector3& to,
-                      float speed, float power, const game::CreatureWorld* creatures)
+                      float speed, float power, const game::HitTargets* creatures)
 {
     if (!IsFinite(from) || !IsFinite(to) || !std::isfinite(speed) || !std::isfinite(power)) return;
     if (system.remote != 0) {

@@ -108,7 +108,7 @@ float SpellEffectSystem::ParticleDistanceFactor(const Vector3& point) const
     return std::clamp(d, 0.1f, 1.0f);
 }
 
-bool SpellEffectSystem::FindSpellTarget(const game::CreatureWorld* creatures, const Vector3& origin,
+bool SpellEffectSystem::FindSpellTarget(const game::HitTargets* creatures, const Vector3& origin,
                                         const Vector3& direction, float range, std::int32_t& id, Vector3& point)
 {
     if (creatures == nullptr) return false;

@@ -13,7 +13,7 @@
 #include "core/vector_math.h"
 #include "render/mesh_data.h"
 #include "render/render_device.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 
 struct World;
 
@@ -275,7 +275,7 @@ struct SpellEffectSystem {
     // 1 before the first SetViewer; else the distance to the viewer / 2.5 within 0.1..1.
     float ParticleDistanceFactor(const Vector3& point) const;
     // The creature the ray picks, else the one nearest the ray's line within a narrow cone.
-    bool FindSpellTarget(const game::CreatureWorld* creatures, const Vector3& origin, const Vector3& direction,
+    bool FindSpellTarget(const game::HitTargets* creatures, const Vector3& origin, const Vector3& direction,
                          float range, std::int32_t& id, Vector3& point);
     void PlaySound(int id, const Vector3& position, float volume, float pitch, float reference, float maximum) const;
 };

@@ -216,7 +216,7 @@ void SpawnFireBurst(SpellEffectSystem& system, const Vector3& point, float scale
 
 void DetonateMeteor(SpellEffectSystem& system, const SpellProjectile& projectile, const Vector3& point, bool inWater,
                     World* world, ParticleSystem* blockParticles,
-                    game::CreatureWorld* creatures)
+                    game::HitTargets* creatures)
 {
     if (inWater) {
         for (int i = 0; i < 40; ++i) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/vector_math.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "scene/spells/spell_effect_system.h"
 
 struct ParticleSystem;
@@ -26,7 +26,7 @@ void SpawnFireBurst(SpellEffectSystem& system, const Vector3& point, float scale
 // and, on the local system with a power above 0, a block blast listed in blasts.
 void DetonateMeteor(SpellEffectSystem& system, const SpellProjectile& projectile, const Vector3& point, bool inWater,
                     World* world, ParticleSystem* blockParticles,
-                    game::CreatureWorld* creatures);
+                    game::HitTargets* creatures);
 
 // A full charge takes 1.2 s of calls.
 inline constexpr float kFullChargeSeconds = 1.2f;

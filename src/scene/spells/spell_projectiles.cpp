@@ -113,7 +113,7 @@ void EmitPuff(SpellEffectSystem& system, const Vector3& at, std::uint8_t element
     system.EmitParticle(at, {0.0f, rise, 0.0f}, life, size, kMotionPuff, element);
 }
 
-void SteerHoming(SpellEffectSystem& system, SpellProjectile& projectile, float dt, const game::CreatureWorld* creatures)
+void SteerHoming(SpellEffectSystem& system, SpellProjectile& projectile, float dt, const game::HitTargets* creatures)
 {
     const bool missiles = projectile.kind == SpellKind(SpellId::kArcaneMissiles);
     Vector3 aim = projectile.target;
@@ -154,7 +154,7 @@ void SteerHoming(SpellEffectSystem& system, SpellProjectile& projectile, float d
     if (length > 0.01f) projectile.velocity = projectile.velocity * (speed / length);
 }
 
-void ZapAround(SpellEffectSystem& system, SpellProjectile& projectile, float dt, const game::CreatureWorld& creatures)
+void ZapAround(SpellEffectSystem& system, SpellProjectile& projectile, float dt, const game::HitTargets& creatures)
 {
     projectile.timer -= dt;
     if (projectile.timer > 0.0f) return;
@@ -175,7 +175,7 @@ void ZapAround(SpellEffectSystem& system, SpellProjectile& projectile, float dt,
 
 void Impact(SpellEffectSystem& system, const SpellProjectile& projectile, const Vector3& p, bool inWater,
             std::int32_t contact, World* world, ParticleSystem* blockParticles,
-            game::CreatureWorld* creatures)
+            game::HitTargets* creatures)
 {
     const std::uint8_t kind = projectile.kind;
     switch (static_cast<SpellId>(kind)) {
@@ -335,7 +335,7 @@ enum class Flight { kFlying, kStopped, kEnded };
 // Flies the projectile through the step's sub-steps; kStopped after its impact, kEnded when a
 // frost lance pierced its last creature.
 Flight Fly(SpellEffectSystem& system, SpellProjectile& projectile, float dt, World* world,
-           ParticleSystem* blockParticles, game::CreatureWorld* creatures)
+           ParticleSystem* blockParticles, game::HitTargets* creatures)
 {
     const Vector3 move = projectile.velocity * dt;
     const float steps = std::min(1.0f + std::floor(2.0f * move.Length()), kMaxSubSteps);
@@ -380,7 +380,7 @@ Flight Fly(SpellEffectSystem& system, SpellProjectile& projectile, float dt, Wor
 }  // namespace
 
 void UpdateSpellProjectiles(SpellEffectSystem& system, float dt, World* world,
-                            ParticleSystem* blockParticles, game::CreatureWorld* creatures)
+                            ParticleSystem* blockParticles, game::HitTargets* creatures)
 {
     for (std::size_t i = 0; i < system.projectiles.size();) {
         SpellProjectile& projectile = system.projectiles[i];

@@ -20,7 +20,7 @@ constexpr float kGroundMarkLingerSeconds = 0.4f;
 constexpr float kGraveHandSeconds = 1.1f;
 
 void StepFireWhirl(SpellEffectSystem& system, std::size_t index, float dt, const World* world,
-                   game::CreatureWorld* creatures)
+                   game::HitTargets* creatures)
 {
     FireWhirl& whirl = system.fireWhirls[index];
     whirl.age += dt;
@@ -118,7 +118,7 @@ void MoveParticle(SpellParticle& particle, float dt)
 }  // namespace
 
 void UpdateParticles(SpellEffectSystem& system, float dt, World* world,
-                     ParticleSystem* blockParticles, game::CreatureWorld* creatures)
+                     ParticleSystem* blockParticles, game::HitTargets* creatures)
 {
     const auto started = std::chrono::steady_clock::now();
     system.world = world;

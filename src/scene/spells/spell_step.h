@@ -2,7 +2,7 @@
 // it leaves in the system are for the session's rules to apply.
 #pragma once
 
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "scene/spells/spell_effect_system.h"
 
 struct ParticleSystem;
@@ -14,4 +14,4 @@ struct World;
 // block blasts in system.blasts. The block particles serve only the blasts;
 // a null creature world searches, homes, zaps and pushes nothing.
 void UpdateParticles(SpellEffectSystem& system, float dt, World* world,
-                     ParticleSystem* blockParticles, game::CreatureWorld* creatures);
+                     ParticleSystem* blockParticles, game::HitTargets* creatures);

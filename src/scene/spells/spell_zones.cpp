@@ -38,7 +38,7 @@ Vector3 OnDisc(const SpellZone& zone, float angle, float distance, float height)
 
 // One of the entities listed within the zone's radius round its raised centre, drawn at random;
 // false when none is listed, when the drawn id is 0 or when its centre is unknown.
-bool DrawEntity(SpellEffectSystem& system, const SpellZone& zone, const game::CreatureWorld* creatures,
+bool DrawEntity(SpellEffectSystem& system, const SpellZone& zone, const game::HitTargets* creatures,
                 std::int32_t& id, Vector3& centre)
 {
     if (creatures == nullptr) return false;
@@ -78,7 +78,7 @@ void EmitSpores(SpellEffectSystem& system, const SpellZone& zone, bool ring)
 }
 
 void StepThunderstorm(SpellEffectSystem& system, SpellZone& zone, float dt, float k, const World* world,
-                      const game::CreatureWorld* creatures)
+                      const game::HitTargets* creatures)
 {
     EmitAtRate(zone, 40.0f * k, dt, [&] {
         const float a = system.NextRandom() * kTwoPi;
@@ -105,7 +105,7 @@ void StepThunderstorm(SpellEffectSystem& system, SpellZone& zone, float dt, floa
 }
 
 void StepBlizzard(SpellEffectSystem& system, SpellZone& zone, float dt, float k, const World* world,
-                  const game::CreatureWorld* creatures)
+                  const game::HitTargets* creatures)
 {
     EmitAtRate(zone, 130.0f * k, dt, [&] {
         const float a = system.NextRandom() * kTwoPi;
@@ -139,7 +139,7 @@ void StepBlizzard(SpellEffectSystem& system, SpellZone& zone, float dt, float k,
     system.projectiles.push_back(shard);
 }
 
-void StepTeslaOrb(SpellEffectSystem& system, SpellZone& zone, float dt, float k, const game::CreatureWorld* creatures)
+void StepTeslaOrb(SpellEffectSystem& system, SpellZone& zone, float dt, float k, const game::HitTargets* creatures)
 {
     const Vector3& at = zone.position;
     const Vector3 orb{at.x, at.y + 2.4f + 0.15f * std::sin(3.0f * zone.age), at.z};
@@ -187,7 +187,7 @@ void StepTeslaOrb(SpellEffectSystem& system, SpellZone& zone, float dt, float k,
 }
 
 void StepGraveHands(SpellEffectSystem& system, SpellZone& zone, float dt, const World* world,
-                    const game::CreatureWorld* creatures)
+                    const game::HitTargets* creatures)
 {
     if (zone.strikeTimer <= 0.0f) return;  // the hands have closed; the zone waits for its end
     EmitAtRate(zone, 140.0f, dt, [&] {
@@ -234,7 +234,7 @@ void StepGraveHands(SpellEffectSystem& system, SpellZone& zone, float dt, const 
 }
 
 void StepZone(SpellEffectSystem& system, SpellZone& zone, float dt, float k, const World* world,
-              game::CreatureWorld* creatures)
+              game::HitTargets* creatures)
 {
     const Vector3 at = zone.position;
     switch (static_cast<SpellId>(zone.kind)) {
@@ -323,7 +323,7 @@ void StepZone(SpellEffectSystem& system, SpellZone& zone, float dt, float k, con
 
 }  // namespace
 
-void UpdateSpellZones(SpellEffectSystem& system, float dt, const World* world, game::CreatureWorld* creatures)
+void UpdateSpellZones(SpellEffectSystem& system, float dt, const World* world, game::HitTargets* creatures)
 {
     for (std::size_t i = 0; i < system.zones.size();) {
         SpellZone& zone = system.zones[i];

@@ -159,7 +159,6 @@ void BuildHitContext(CombatWorld& fight, game::HitContext& context, bool ownHit)
             LanSendStatusEffect(fight.lan, id, static_cast<std::uint8_t>(kind), first, second);
         };
     }
-    context.bosses = &fight.creatures.reactions;
 }
 
 float AfterHit(CombatWorld& fight, const game::HitContext& context)

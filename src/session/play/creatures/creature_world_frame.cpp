@@ -4,7 +4,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
-#include "creatures/bosses/boss_encounter_messages.h"
+#include "bosses/encounters/boss_encounter_messages.h"
 #include "creatures/world/bestiary.h"
 #include "core/translation.h"
 #include "session/state/hud/hud_messages.h"
@@ -101,7 +101,7 @@ void StepCreatureWorld(const CreatureFrameRecords& records)
     PhysicsBody& body = records.player.playerBody;
     const std::vector<game::CreatureSpecies>& species = Species(*records.app.models);
     SessionCreatures& creatures = records.creatures;
-    creatureWorld->bosses = &creatures.reactions;
+    creatureWorld->bossPort = &creatures.bosses;
     TrackSessionGuests({world, records.app, records.rules, records.lan, body.position});
     creatureWorld->Tick(kCreatureStep, *world.world, species, body.position, world.clock.Hour());
     creatures.encounterEvents.clear();

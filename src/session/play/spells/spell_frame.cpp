@@ -76,7 +76,7 @@ void StepSessionSpells(SessionSpells& spells, CombatWorld fight, ParticleSystem*
                        float dt)
 {
     World* world = fight.world.world.get();
-    game::CreatureWorld* creatures = fight.world.creatureWorld.get();
+    game::HitTargets* creatures = fight.world.creatureWorld.get();
     UpdateParticles(spells.local, dt, world, blocks, creatures);
     UpdateParticles(spells.remote, dt, world, blocks, creatures);
     for (const BlastEvent& blast : spells.local.Blasts()) {

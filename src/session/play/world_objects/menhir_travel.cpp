@@ -5,7 +5,7 @@
 #include "core/log.h"
 #include "models/definitions/creature_species.h"
 #include "net/lan_session.h"
-#include "rules/creature_world.h"
+#include "rules/hit_targets.h"
 #include "saves/character_record.h"
 #include "session/play/network/menhir_messages.h"
 #include "session/play/world_objects/travel_costs.h"
@@ -28,12 +28,12 @@ Vector3 Feet(const Traveller& traveller) { return traveller.player.playerBody.po
 
 bool IsHostileFighter(const Traveller& traveller, std::int32_t id, const Vector3& feet, const game::TravelRules& travel)
 {
-    const game::CreatureWorld& creatures = *traveller.creatures;
+    const game::HitTargets& creatures = *traveller.creatures;
     const std::int32_t species = creatures.GetSpeciesIndex(id);
     if (species < 0 || static_cast<std::size_t>(species) >= traveller.species.size() ||
         traveller.species[static_cast<std::size_t>(species)].temper != game::Temper::kHostile)
         return false;
-    const game::CombatStats* stats = const_cast<game::CreatureWorld&>(creatures).GetCombatStats(id);
+    const game::CombatStats* stats = const_cast<game::HitTargets&>(creatures).GetCombatStats(id);
     Vector3 centre;
     if (stats == nullptr || stats->health <= 0.0f || !creatures.GetEntityCentre(id, centre)) return false;
     return (centre - feet).Length() < travel.combatDistance || stats->sinceHit < travel.combatMemorySeconds;

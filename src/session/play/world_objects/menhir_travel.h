@@ -10,14 +10,14 @@
 
 struct SessionPlayer;
 namespace game {
-class CreatureWorld;
+class HitTargets;
 struct CreatureSpecies;
 }  // namespace game
 
 // The traveller: the body that must stand still and the creatures that may be fighting him.
 struct Traveller {
     SessionPlayer& player;
-    const game::CreatureWorld* creatures = nullptr;
+    const game::HitTargets* creatures = nullptr;
     std::span<const game::CreatureSpecies> species;
     std::int64_t now = 0;  // wall clock, seconds since 1970
 };

@@ -85,7 +85,7 @@ StallCustomers CustomersOf(const TradeWorld& trading)
 {
     StallCustomers customers;
     customers.villagerNear = [&trading](const Vector3& centre, float radius) {
-        const game::CreatureWorld* creatures = trading.world.creatureWorld.get();
+        const game::HitTargets* creatures = trading.world.creatureWorld.get();
         if (creatures == nullptr) return false;
         std::vector<std::int32_t> ids;
         creatures->CollectEntitiesInRadius(centre, radius, ids);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/translation.h"
-#include "creatures/bosses/boss_encounter_messages.h"
-#include "creatures/bosses/boss_encounters.h"
+#include "bosses/encounters/boss_encounter_messages.h"
+#include "bosses/encounters/boss_encounters.h"
 #include "creatures/world/creature_world.h"
 #include "support/temp_folder.h"
 

@@ -1,16 +1,19 @@
-#include "bosses/boss_reactions.h"
+#include "creatures/world/creature_reactions.h"
 
 #include <array>
 
 #include "audio/audio_engine.h"
 #include "creatures/ai/creature_kinds.h"
+#include "creatures/world/boss_port.h"
+#include "creatures/world/creature_world.h"
+#include "models/definitions/creature_species.h"
 #include "world/block_ids.h"
 
-namespace game {
+namespace creatures {
 namespace {
 
-using creatures::Creature;
-using creatures::CreatureKind;
+using game::CreatureSpecies;
+using game::Temper;
 
 constexpr float kSummonDeathRise = 1.0f;  // a summoned creature's pieces fly from above its feet
 constexpr float kKnockBackStrength = 3.0f;
@@ -69,11 +72,11 @@ constexpr std::array<Cry, kKindCount> kHurtCries{{
 
 const Cry& CryOf(const std::array<Cry, kKindCount>& table, const CreatureSpecies* species)
 {
-    const auto kind = static_cast<std::size_t>(creatures::ClassifyCreatureKind(species));
+    const auto kind = static_cast<std::size_t>(ClassifyCreatureKind(species));
     return table[kind < kKindCount ? kind : 0];
 }
 
-std::uint8_t HordeBurstBlock(const creatures::CreatureWorld& world, std::int32_t id)
+std::uint8_t HordeBurstBlock(const CreatureWorld& world, std::int32_t id)
 {
     const std::int32_t species = world.hordes.UnitSpecies(id);
     if (species >= 0 && static_cast<std::size_t>(species) < world.speciesBurstBlock.size() &&
@@ -84,7 +87,7 @@ std::uint8_t HordeBurstBlock(const creatures::CreatureWorld& world, std::int32_t
 }
 
 // Bursts the record and takes it out of the world; the tick erases it 2 s later.
-void Slay(creatures::CreatureWorld& world, Creature& creature, const Vector3& burstFrom)
+void Slay(CreatureWorld& world, Creature& creature, const Vector3& burstFrom)
 {
     creature.lastHitOrigin = burstFrom;
     world.EmitDeathBurst(creature);
@@ -94,7 +97,7 @@ void Slay(creatures::CreatureWorld& world, Creature& creature, const Vector3& bu
     creature.deadTime = 0.0f;
 }
 
-void Die(creatures::CreatureWorld& world, Creature& victim, const CreatureSpecies* species, const Vector3& point)
+void Die(CreatureWorld& world, Creature& victim, const CreatureSpecies* species, const Vector3& point)
 {
     // Only the host decides which summons go; a joined client hears of their deaths.
     if (world.joinedClient == 0) {
@@ -131,7 +134,7 @@ void KnockBack(Creature& creature, const CreatureSpecies* species, const Vector3
     }
 }
 
-void HurtCry(creatures::CreatureWorld& world, const Creature& creature, const CreatureSpecies& species)
+void HurtCry(CreatureWorld& world, const Creature& creature, const CreatureSpecies& species)
 {
     const Cry& cry = CryOf(kHurtCries, &species);
     if (cry.sound == 0) {
@@ -147,32 +150,27 @@ void HurtCry(creatures::CreatureWorld& world, const Creature& creature, const Cr
 
 }  // namespace
 
-void BossReactions::BossReactToHit(CreatureWorld& world, std::int32_t id, const Vector3& point, float damage,
-                                   bool killed, bool direct)
+void ReactToHit(CreatureWorld& world, std::int32_t id, const Vector3& point, float damage, bool killed, bool direct)
 {
-    auto* creatureWorld = dynamic_cast<creatures::CreatureWorld*>(&world);
-    if (creatureWorld == nullptr) {
-        return;
-    }
     if (id < 0) {
-        creatureWorld->hordes.KillUnit(id, point, killed, creatureWorld->particles, HordeBurstBlock(*creatureWorld, id),
-                                       direct);
+        world.hordes.KillUnit(id, point, killed, world.particles, HordeBurstBlock(world, id), direct);
         return;
     }
-    Creature* creature = creatureWorld->FindCreatureById(id);
+    Creature* creature = world.FindCreatureById(id);
     if (creature == nullptr) {
         return;
     }
-    const CreatureSpecies* species = creatureWorld->SpeciesOf(*creature);
+    const CreatureSpecies* species = world.SpeciesOf(*creature);
     if (killed) {
-        Die(*creatureWorld, *creature, species, point);
+        Die(world, *creature, species, point);
         return;
     }
     if (direct) {
-        if (species != nullptr && species->boss.present && creatureWorld->joinedClient == 0 && damage > 0.0f) {
-            RunBossReactions(*creatureWorld, *creature, *species, point, damage);
+        if (species != nullptr && species->boss.present && world.joinedClient == 0 && damage > 0.0f &&
+            world.bossPort != nullptr) {
+            world.bossPort->ReactToBossHit(world, *creature, *species, point, damage);
             // The reactions may have changed the list; find the record again.
-            creature = creatureWorld->FindCreatureById(id);
+            creature = world.FindCreatureById(id);
             if (creature == nullptr) {
                 return;
             }
@@ -182,8 +180,8 @@ void BossReactions::BossReactToHit(CreatureWorld& world, std::int32_t id, const 
     if (species == nullptr) {
         return;
     }
-    HurtCry(*creatureWorld, *creature, *species);
-    creatureWorld->RallyGroup(creature->groupId, point, species->temper == Temper::kPassive);
+    HurtCry(world, *creature, *species);
+    world.RallyGroup(creature->groupId, point, species->temper == Temper::kPassive);
 }
 
-}  // namespace game
+}  // namespace creatures

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "bosses/boss_reactions.h"
+#include "creatures/world/creature_reactions.h"
 #include "creatures/world/creature_world.h"
+#include "quiet_boss_port.h"
 #include "rules/hit_resolution.h"
 #include "world/particle_system.h"
 
@@ -19,16 +20,15 @@ constexpr std::uint32_t kNoSpecies = 99;
 constexpr std::int32_t kPack = 7;
 
 // Records the blows the boss engine would see, and otherwise reacts as the game does.
-struct RecordingReactions : game::BossReactions {
+struct RecordingReactions : creatures_testing::QuietBossPort {
     struct Call {
         EntityId id;
         float damage;
     };
     std::vector<Call> calls;
 
-protected:
-    void RunBossReactions(creatures::CreatureWorld&, Creature& boss, const game::CreatureSpecies&, const Vector3&,
-                          float damage) override
+    void ReactToBossHit(creatures::CreatureWorld&, Creature& boss, const game::CreatureSpecies&, const Vector3&,
+                        float damage) override
     {
         calls.push_back({boss.id, damage});
     }
@@ -97,13 +97,13 @@ struct ReactionScene : ::testing::Test {
     }
 
     // A player's blow from the point; `spread` marks a hit that an effect passed on.
-    game::DamageResult Hit(game::BossHooks& hooks, EntityId id, float amount, const Vector3& from, bool spread = false)
+    game::DamageResult Hit(creatures::BossPort& port, EntityId id, float amount, const Vector3& from, bool spread = false)
     {
+        world.bossPort = &port;
         game::HitContext context;
         context.world = &world;
         context.species = &hitSpecies;
         context.kills = &kills;
-        context.bosses = &hooks;
         context.reported = spread;
         return game::HitCreature(context, static_cast<std::uint32_t>(id), amount, 1, game::DamageKind::kPhysical,
                                  from);
@@ -157,7 +157,7 @@ TEST_F(ReactionScene, AKillTakesTheAwakeSummonsAlongAndBurstsBoth)
         Of(otherBosses).summonTag = free;
         const std::uint32_t seed = world.seed;
 
-        game::BossReactions reactions;
+        creatures_testing::QuietBossPort reactions;
         const Vector3 from{-2.0f, 65.0f, 1.0f};
         const game::DamageResult result = Hit(reactions, victim, 50.0f, from);
 
@@ -201,7 +201,7 @@ TEST_F(ReactionScene, HurtCreaturesAreKnockedBackUnlessBossesOrUnique)
         SCOPED_TRACE(c.name);
         world.creatures.clear();
         const EntityId id = Add(c.species, {3.0f, 64.0f, 4.0f});
-        game::BossReactions reactions;
+        creatures_testing::QuietBossPort reactions;
         Hit(reactions, id, 5.0f, {0.0f, 65.0f, 0.0f}, c.spread);
         const Creature& hurt = Of(id);
         EXPECT_EQ(hurt.removed, 0);
@@ -242,7 +242,7 @@ TEST_F(ReactionScene, AHurtCreatureCriesAndCallsItsGroup)
         const std::uint32_t expectedSeed = SeedAfterDraws(c.draws);
         const Vector3 from{0.0f, 65.0f, 0.0f};
 
-        game::BossReactions reactions;
+        creatures_testing::QuietBossPort reactions;
         Hit(reactions, id, 5.0f, from, c.spread);
 
         EXPECT_EQ(world.seed, expectedSeed);
@@ -258,7 +258,7 @@ TEST_F(ReactionScene, AHurtCreatureCriesAndCallsItsGroup)
     }
 }
 
-TEST_F(ReactionScene, TheBossHookSeesOnlyDirectBlowsOnLivingBossesAndChangesNothingElse)
+TEST_F(ReactionScene, TheBossEngineSeesOnlyDirectBlowsOnLivingBossesAndChangesNothingElse)
 {
     // Blows on a boss and on ordinary creatures, a spread one and a summoner's death.
     const EntityId boss = Add(kBoss, {0.0f, 64.0f, 0.0f}, 200.0f);
@@ -275,7 +275,7 @@ TEST_F(ReactionScene, TheBossHookSeesOnlyDirectBlowsOnLivingBossesAndChangesNoth
         std::vector<game::KillRecord> kills;
         std::uint32_t seed;
     };
-    const auto play = [&](game::BossHooks& hooks) {
+    const auto play = [&](creatures::BossPort& hooks) {
         world.creatures = start;
         world.seed = startSeed;
         world.nextId = startId;
@@ -290,7 +290,7 @@ TEST_F(ReactionScene, TheBossHookSeesOnlyDirectBlowsOnLivingBossesAndChangesNoth
         return Run{world.creatures, kills, world.seed};
     };
 
-    game::BossReactions plain;
+    creatures_testing::QuietBossPort plain;
     RecordingReactions recording;
     const Run withoutHook = play(plain);
     const Run withHook = play(recording);
@@ -315,12 +315,10 @@ TEST_F(ReactionScene, TheBossHookSeesOnlyDirectBlowsOnLivingBossesAndChangesNoth
     EXPECT_EQ(Of(minion).removed, 1);  // gone with its summoner
 }
 
-TEST_F(ReactionScene, BossesNeitherDodgeNorWeighBlowsYet)
+TEST_F(ReactionScene, ABossThatNeitherDodgesNorWeighsTakesTheWholeBlow)
 {
     const EntityId boss = Add(kBoss, {0.0f, 64.0f, 0.0f}, 200.0f);
-    game::BossReactions reactions;
-    EXPECT_FALSE(reactions.BossDodgeFrontalHit(world, boss, {1.0f, 64.0f, 0.0f}));
-    EXPECT_EQ(reactions.BossHitMultiplier(world, boss, {1.0f, 64.0f, 0.0f}), 1.0f);
+    creatures_testing::QuietBossPort reactions;
     const game::DamageResult result = Hit(reactions, boss, 30.0f, {1.0f, 64.0f, 0.0f});
     EXPECT_FLOAT_EQ(result.dealt, 30.0f);
     EXPECT_FLOAT_EQ(Of(boss).stats.health, 170.0f);
@@ -333,10 +331,11 @@ TEST_F(ReactionScene, UnknownRemovedAndHordeIdsAreIgnored)
     Of(gone).removed = 1;
     const std::vector<Creature> before = world.creatures;
     const std::uint32_t seed = world.seed;
-    game::BossReactions reactions;
+    creatures_testing::QuietBossPort reactions;
     for (const EntityId id : {gone, EntityId{12345}, EntityId{-5}, static_cast<EntityId>(0x80010002u)}) {
-        reactions.BossReactToHit(world, id, {1.0f, 64.0f, 0.0f}, 5.0f, false, true);
-        reactions.BossReactToHit(world, id, {1.0f, 64.0f, 0.0f}, 5.0f, true, true);
+        world.bossPort = &reactions;
+        creatures::ReactToHit(world, id, {1.0f, 64.0f, 0.0f}, 5.0f, false, true);
+        creatures::ReactToHit(world, id, {1.0f, 64.0f, 0.0f}, 5.0f, true, true);
     }
     ASSERT_EQ(world.creatures.size(), before.size());
     EXPECT_EQ(std::memcmp(world.creatures.data(), before.data(), before.size() * sizeof(Creature)), 0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "creatures/bosses/boss_encounters.h"
+#include "bosses/encounters/boss_encounters.h"
 #include "models/definitions/creature_species.h"
 
 namespace creatures {

@@ -1,4 +1,4 @@
-#include "creatures/bosses/boss_encounter_messages.h"
+#include "bosses/encounters/boss_encounter_messages.h"
 
 namespace creatures {
 

@@ -1,4 +1,4 @@
-#include "creatures/bosses/boss_encounters.h"
+#include "bosses/encounters/boss_encounters.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-// What the hit code asks of the creatures, their species and the boss engine.
-// Those live above the rules, so they answer through these small interfaces;
-// the defaults answer as an empty world does: nothing is found, no boss dodges,
-// every blow counts once, no boss reacts.
+// What the hit code asks of its targets (the creatures and horde units) and their species.
+// Those live above the rules, so they answer through these small interfaces; the defaults
+// answer as an empty world does: nothing is found, no boss dodges, every blow counts once,
+// nothing reacts.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,9 @@
 namespace game {
 
 // Creatures have ids from 0 up; horde units have negative ids.
-class CreatureWorld {
+class HitTargets {
 public:
-    virtual ~CreatureWorld() = default;
+    virtual ~HitTargets() = default;
 
     // The stats of a creature or horde unit still in the world (the hit code checks
     // its health); null when there is none.
@@ -51,6 +51,18 @@ public:
     // A creature that belongs to another entity (owner set) or is marked for removal,
     // or a horde unit of an event horde: its death gives no reward.
     virtual bool GivesNoReward(std::int32_t /*id*/) const { return false; }
+
+    // A boss's say in a hit. True when the boss dodges a frontal blow struck from the point;
+    // the hit then does nothing.
+    virtual bool BossDodgeFrontalHit(std::int32_t /*id*/, const Vector3& /*point*/) { return false; }
+    // The multiplier of a blow at the point (0 when it rebounds).
+    virtual float BossHitMultiplier(std::int32_t /*id*/, const Vector3& /*point*/) { return 1.0f; }
+    // How the struck creature answers the blow or its death. `direct` is a player's own blow
+    // (a hit spread by an effect is not).
+    virtual void ReactToHit(std::int32_t /*id*/, const Vector3& /*point*/, float /*damage*/, bool /*killed*/,
+                            bool /*direct*/)
+    {
+    }
 };
 
 // What the hit code reads of a creature species. The full record lives with the creature
@@ -76,26 +88,5 @@ struct SpeciesTable {
 
 // The species at the index, or null when it is out of range.
 const HitSpecies* GetHitSpecies(const SpeciesTable& table, std::int32_t index);
-
-// The boss engine's say in a hit.
-class BossHooks {
-public:
-    virtual ~BossHooks() = default;
-
-    // True when the boss dodges a frontal blow at the point; the hit then does nothing.
-    virtual bool BossDodgeFrontalHit(CreatureWorld& /*world*/, std::int32_t /*id*/, const Vector3& /*point*/)
-    {
-        return false;
-    }
-    // The multiplier of a blow at the point (0 when it rebounds).
-    virtual float BossHitMultiplier(CreatureWorld& /*world*/, std::int32_t /*id*/, const Vector3& /*point*/)
-    {
-        return 1.0f;
-    }
-    virtual void BossReactToHit(CreatureWorld& /*world*/, std::int32_t /*id*/, const Vector3& /*point*/,
-                                float /*damage*/, bool /*killed*/, bool /*local*/)
-    {
-    }
-};
 
 }  // namespace game

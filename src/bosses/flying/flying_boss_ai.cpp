@@ -1,0 +1,14 @@
+// «Winged bosses and boss looks» builds the winged bosses' AI; until then the ordinary flying AI
+// moves them.
+#include "bosses/flying/flying_boss_ai.h"
+
+namespace game {
+
+bool RunFlyingBossAi(creatures::CreatureWorld& /*creatures*/, creatures::Creature& /*boss*/,
+                     const CreatureSpecies& /*species*/, const World& /*world*/, float /*dt*/,
+                     const Vector3& /*nearestPlayer*/)
+{
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+// The one port through which the creature world calls up into the boss engine, which lives
+// above it: the boss AIs, the attack-effects pass, the chase breaker, a boss's answer to a
+// blow, and the points of a boss's body that the drawing lights. The session owns the engine
+// that answers it; a creature world without one (a test with no boss) runs no boss path.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/vector_math.h"
+
+struct World;
+
+namespace game {
+struct CreatureSpecies;
+}  // namespace game
+
+namespace creatures {
+
+class CreatureWorld;
+struct Creature;
+
+class BossPort {
+public:
+    virtual ~BossPort() = default;
+
+    // One step of a boss's own AI on the host; true when it handled the boss this step.
+    virtual bool RunGroundBossAi(CreatureWorld& creatures, Creature& boss, const game::CreatureSpecies& species,
+                                 const World& world, float dt, const Vector3& nearestPlayer) = 0;
+    virtual bool RunFlyingBossAi(CreatureWorld& creatures, Creature& boss, const game::CreatureSpecies& species,
+                                 const World& world, float dt, const Vector3& nearestPlayer) = 0;
+    virtual bool RunWaterBossAi(CreatureWorld& creatures, Creature& boss, const game::CreatureSpecies& species,
+                                const World& world, float dt, const Vector3& nearestPlayer) = 0;
+    // Moves, ages and tests the hazards boss attacks leave, once per step after the AIs.
+    virtual void UpdateAttackEffects(CreatureWorld& creatures, float dt, const World& world,
+                                     const std::vector<game::CreatureSpecies>& species) = 0;
+    // An angry chasing creature breaks the blocks in its way.
+    virtual void BreakBlocksWhileChasing(CreatureWorld& creatures, Creature& creature,
+                                         const game::CreatureSpecies& species, const World& world, float dt) = 0;
+
+    // A boss hurt by a player's direct blow on the host, before its knock-back.
+    virtual void ReactToBossHit(CreatureWorld& creatures, Creature& boss, const game::CreatureSpecies& species,
+                                const Vector3& point, float damage) = 0;
+    // True when the boss dodges the frontal blow struck from the point; the hit then does nothing.
+    virtual bool DodgeFrontalHit(CreatureWorld& creatures, std::int32_t bossId, const Vector3& point) = 0;
+    // The multiplier of a player's blow on the boss at the point (0: it rebounds).
+    virtual float HitMultiplier(CreatureWorld& creatures, std::int32_t bossId, const Vector3& point) = 0;
+
+    // The points of a boss's body its lights sit on, and the moments of its attacks that light up.
+    virtual Vector3 AttackOrigin(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    virtual Vector3 WeakPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    virtual Vector3 FrontStrikePoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    virtual Vector3 MouthPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    virtual Vector3 SecondPartPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    virtual Vector3 ThirdPartPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    virtual Vector3 HeadFrontPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    // A point along a long body: fraction 0 the head, 1 the tail.
+    virtual Vector3 BodyPoint(const Creature& boss, const game::CreatureSpecies& species, float fraction,
+                              float size) const = 0;
+    virtual Vector3 TridentGrip(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    // True while the trident flies or sticks, with its point and direction.
+    virtual bool TridentPoints(const Creature& boss, const game::CreatureSpecies& species, Vector3& point,
+                               Vector3& direction) const = 0;
+    // True while blood orb k (0..2) exists.
+    virtual bool BloodOrbPoint(const Creature& boss, const game::CreatureSpecies& species, std::int32_t orb,
+                               Vector3& point) const = 0;
+    virtual bool NeckHarpoonOpen(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    virtual bool BellCounterWindow(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    // The species' attack part anchor shifted by the offset (model units), in the world; false
+    // when the species names no attack part.
+    virtual bool AttackPartPoint(const Creature& boss, const game::CreatureSpecies& species, const Vector3& offset,
+                                 Vector3& point) const = 0;
+};
+
+}  // namespace creatures
