@@ -36,6 +36,8 @@ struct Arena {
     BossScene scene;
     std::vector<Vector3> players;
     std::vector<std::uint32_t> nextMove;
+    std::uint64_t starts = 0;
+    std::uint64_t hits = 0;
 
     Arena()
     {
@@ -76,6 +78,7 @@ struct Arena {
         game::BossStep step = scene.StepOf(boss);
         const std::uint32_t slot = nextMove[i]++ % static_cast<std::uint32_t>(std::size(kMoves));
         game::StartBossAttack(step, static_cast<std::int32_t>(slot), kMoves[slot], 0.4f);
+        ++starts;
     }
 
     Vector3 NearestPlayer(const Creature& boss) const
@@ -102,6 +105,7 @@ struct Arena {
             game::RunGroundBossAi(cw, boss, scene.species[0], scene.world, kStep, NearestPlayer(boss));
         }
         // What the session drains after every creature step.
+        hits += cw.playerHits.size();
         cw.playerHits.clear();
         cw.pendingSummons.clear();
         cw.changeRequests.explosions.clear();
@@ -115,6 +119,8 @@ void BM_FourGroundBossesAttacking(benchmark::State& state)
     Arena arena;
     for (std::int32_t i = 0; i < kWarmUpSteps; ++i) arena.StepBosses();
     std::uint64_t steps = 0;
+    arena.starts = 0;
+    arena.hits = 0;
     const std::uint64_t allocationsBefore = bench_allocations::count.load();
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -124,6 +130,9 @@ void BM_FourGroundBossesAttacking(benchmark::State& state)
     }
     const std::uint64_t allocations = bench_allocations::count.load() - allocationsBefore;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+    state.counters["attacks_per_boss_second"] =
+        static_cast<double>(arena.starts) / (static_cast<double>(steps) * kStep * kBosses);
+    state.counters["hits_per_step"] = static_cast<double>(arena.hits) / static_cast<double>(steps);
 }
 BENCHMARK(BM_FourGroundBossesAttacking)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
