@@ -73,21 +73,37 @@ TEST(GroundBossStep, TheStunnedStateHoldsTheBodyStillUntilItEndsWithNoCooldown)
     EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 0.0f);
 }
 
-TEST(GroundBossStep, AStunnedBossDropsItsAttackWhileItsCooldownsRunOn)
+TEST(GroundBossStep, AStunnedOrFrozenBossDropsItsAttackWhileItsCooldownsRunOn)
 {
-    KindBossScene g("dazed_boss", 0);
-    g.Add(1).cooldown = 5.0f;
-    g.Add(4);
-    Creature& boss = g.Spawn();
-    g.Run(1, 0, 0.0f, 0, 2.0f);
-    boss.boss.attackCooldowns[1] = 1.0f;
-    boss.boss.attackCooldowns[11] = 0.01f;
-    boss.stats.stunTimer = 2.0f;
-    EXPECT_FALSE(Step(g, kTarget, 0.25f));
-    EXPECT_EQ(boss.attackId, 0);
-    EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 5.0f);   // the dropped swipe's
-    EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[1], 0.75f);  // counting down while stunned
-    EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[11], 0.0f);  // never below 0
+    struct Case {
+        const char* what;
+        float stun;
+        float frozen;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"stunned", 2.0f, 2.0f, false},
+        {"frozen in ice", 0.0f, 2.0f, false},
+        {"removed", 0.0f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        KindBossScene g("dazed_boss", 0);
+        g.Add(1).cooldown = 5.0f;
+        g.Add(4);
+        Creature& boss = g.Spawn();
+        g.Run(1, 0, 0.0f, 0, 2.0f);
+        boss.boss.attackCooldowns[1] = 1.0f;
+        boss.boss.attackCooldowns[11] = 0.01f;
+        boss.stats.stunTimer = c.stun;
+        boss.stats.frozenTimer = c.frozen;
+        boss.removed = c.removed ? 1 : 0;
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(Step(g, kTarget, 0.25f));
+        EXPECT_EQ(boss.attackId, 0);
+        EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 5.0f);   // the dropped swipe's
+        EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[1], 0.75f);  // counting down all the same
+        EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[11], 0.0f);  // never below 0
+    }
 }
 
 TEST(GroundBossStep, TheCarillonsTempoTightensOnceItsTempoEntryIsAllowed)
