@@ -494,5 +494,6 @@ def write_all(h):
         tags=['animal', 'fish'], spawn=spawn(1, 1, ['abyssal_trench']), anim=O(flapRate=3),
         halo=O(color='80FFE0', size=0.5, pulse=1.2))
 
-    # The builds the unique monsters of make_creatures.py borrow.
-    return O(bear=bear, cat=cat, deer=deer, roc=roc, lizard=lizard, walker=walker, club=club, mv=mv, colours=colours)
+    # The builds the unique monsters and the walking bosses of make_creatures.py borrow.
+    return O(bear=bear, cat=cat, deer=deer, roc=roc, lizard=lizard, walker=walker, club=club, mv=mv, colours=colours,
+             beast=beast)

@@ -527,3 +527,74 @@ put('mobs', creature('horse', 'Caballo', 'Caballo de tiro de las diligencias; ti
     tags=['animal'], spawn=O(count=0), anim=O(gait='bound'), variantsOnly=True,
     variants=[builds['colours']((1, '7A4A28'), (2, '3A2414'), (3, '5A3620'), (6, '7A4A28'))]),
     'Horse', 'A draught horse of the carriages; it pulls the coach from post to post.')
+
+# ---------------- The walking bosses: no dungeon kind of their own, so the boss engine fights
+# them from the generic list of the attack choice. They never spawn by themselves; the cheats
+# (/invocar) and the developer keys bring them. Their models come from make_boss_models.py.
+def walking_boss(c, en_name, en_desc, en_title, en_says):
+    write('mobs/%s.json' % c['id'], c)
+    en = O(name=en_name, description=en_desc, boss=O(title=en_title))
+    if en_says:
+        en['boss']['phases'] = [O(say=say) for say in en_says]
+    write('lang/en/mobs/%s.json' % c['id'], en)
+
+def attack(move, **keys):
+    """One boss attack: its move, then the keys in the order given ("start" stands for the
+    "from" key, a word Python keeps for itself)."""
+    a = O(move=move)
+    for key, value in keys.items():
+        a['from' if key == 'start' else key] = value
+    return a
+
+# The alpha warg leads a pack: it stalks, pounces and swipes, calls wolves and wargs once in
+# every phase, breathes frost from its second phase and gives its freezing howl in the third.
+walking_boss(creature('boss_huargo_alfa', 'Huargo alfa',
+    'El huargo que guía a todas las jaurías del norte; sus aullidos traen lobos y su aliento hiela los pies.',
+    'quadruped', 0.1, O(speed=6.5, width=1.3, height=1.8),
+    builds['beast']('huargo_alfa', (11, 11, 20), (9, 7, 7, 5, 0), (4, 9), (4, 12)),
+    temper='hostile', stats=stats(1600, 34, 28, 10),
+    loot=loot(('leather', 4, 7, 1), ('fang', 2, 4, 1), ('raw_meat', 2, 5, 1), ('ice_spirit', 1, 1, 0.5),
+              ('gem_blessing', 1, 1, 0.3)),
+    boss=O(title='Señor de la Jauría Blanca', scale=1.6, radius=56,
+           phases=[O(below=0.6, damage=1.15, speed=1.1, say='El huargo alfa aúlla y la escarcha le eriza el lomo.'),
+                   O(below=0.3, damage=1.3, armor=1.2, speed=1.2,
+                     say='Herido, el huargo alfa enseña los colmillos: el frío muerde más que ellos.')],
+           attacks=[attack('swipe', windup=0.4, damage=1.0, cooldown=1.2),
+                    attack('pounce', windup=0.5, damage=1.4, min=5, max=14, speed=1.5, cooldown=5),
+                    attack('howl', windup=0.8, seconds=2, cooldown=30, summon=['wolf', 'warg']),
+                    attack('stalk', min=6, max=12, cooldown=6, seconds=3),
+                    attack('dodge', damage=0.8, radius=5, cooldown=4, chance=0.35),
+                    attack('breath', start=1, windup=0.8, damage=0.9, radius=8, stun=1.5, cooldown=10, angle=50),
+                    attack('frost_howl', start=2, windup=0.6, radius=16, seconds=2.5, slowSeconds=4)]),
+    tags=['animal', 'wolf'], spawn=O(count=0), anim=O(idle='wolf', gait='trot_bound', trail='frost', mouth=[0, -1, 9])),
+    'Alpha warg', 'The warg that leads every pack of the north; its howls bring wolves and its breath freezes feet.',
+    'Lord of the White Pack',
+    ['The alpha warg howls and frost bristles along its back.',
+     'Wounded, the alpha warg bares its fangs: the cold bites harder than they do.'])
+
+# The wall-breaker ogre opens with a roar, then swings its maul twice and steps back, slams the
+# ground, charges from afar (stunned for a moment when it meets a wall) and fells the trees and
+# tears down the walls in its way.
+OGRE_HEAD, OGRE_BODY, OGRE_HAND, OGRE_FOOT = (12, 11, 11), (15, 10, 10), (5, 5, 5), (5, 3, 7)
+ogro_parts = biped('mobs/ogro_head', OGRE_HEAD, 10, 'mobs/ogro_body', OGRE_BODY, 'mobs/ogro_hand', OGRE_HAND,
+                   'mobs/ogro_foot', OGRE_FOOT)
+ogro_hand = next(p for p in ogro_parts if p['bone'] == 'hand_r')['at']
+ogro_parts.append(O(bone='extra', parent='hand_r', model='mobs/ogro_maza', pivot=[4, 4, 1],
+                    at=[ogro_hand[0], ogro_hand[1] - 1, 1.5], rot=[-30, 0, 0]))
+walking_boss(creature('boss_ogro_rompemuros', 'Ogro rompemuros',
+    'Un ogro enorme que derriba murallas y árboles a mazazos; cuando embiste, ni la piedra lo para.',
+    'biped', 0.125, O(speed=3.2, width=1.4, height=3.0), ogro_parts,
+    temper='hostile', stats=stats(2400, 42, 32, 14),
+    loot=loot(('leather', 2, 4, 1), ('silver_coin', 2, 5, 1), ('copper_coin', 10, 25, 1), ('bone', 1, 3, 0.6),
+              ('gem_soul', 1, 1, 0.25)),
+    boss=O(title='Azote de las Murallas', scale=1.4, radius=48,
+           phases=[O(below=0.4, damage=1.25, speed=1.15, say='El ogro ruge de rabia y aporrea el suelo con la maza.')],
+           ravage=True,
+           attacks=[attack('roar', windup=0.9, radius=18, seconds=1.6, slowSeconds=3),
+                    attack('double_swipe', windup=0.55, damage=1.1, cooldown=1.6, recover=0.9),
+                    attack('slam', windup=0.9, damage=1.5, radius=4.5, cooldown=7),
+                    attack('charge', windup=1.1, damage=1.6, min=6, max=22, speed=1.8, stun=1.5, cooldown=10)]),
+    tags=['monster'], spawn=O(count=0)),
+    'Wall-breaker ogre', 'A huge ogre that knocks down walls and trees with its maul; when it charges, not even stone stops it.',
+    'Scourge of the Walls',
+    ['The ogre roars with rage and pounds the ground with its maul.'])

@@ -152,6 +152,39 @@ TEST(RoadObstacles, PlacedWallAcrossTheRoadStopsTheCarriageSevenMetresBefore)
     EXPECT_NEAR(LateralOffsetAt(scene.state, static_cast<float>(kWallMetre)).offset, 3.0f, 1e-4f);
 }
 
+// A wall closed behind a carriage that has gone by keeps it on its own side: it is not pulled
+// back through the wall to the near side, and on its way back it stops 7 m beyond the wall.
+TEST(RoadObstacles, WallRaisedBehindTheCarriageHoldsItOnItsSide)
+{
+    RoadScene scene;
+    scene.ScanAll();
+    EXPECT_FLOAT_EQ(scene.Follow(90.0f).distance, 90.0f);
+    BuildWall(scene.world, kWallMetre, true);
+    scene.ScanAll();
+    ASSERT_TRUE(scene.Metre(kWallMetre).closed);
+    const float hold = kWallMetre + 7.0f;
+    struct Step {
+        float scheduled;
+        float actual;
+    };
+    const Step steps[] = {
+        {90.0f, 90.0f},                                          // it stays where it was
+        {hold + 3.0f, hold + 3.0f},                              // easing starts 3 m before the hold
+        {hold + 1.5f, hold + std::exp(-0.5f) * 3.0f},            // and slows it in
+        {13.0f, hold + std::exp(-((hold + 3.0f - 13.0f) / 3.0f)) * 3.0f},  // never back through the wall
+    };
+    for (const Step& step : steps) {
+        const CarriagePoint actual = scene.Follow(step.scheduled);
+        EXPECT_NEAR(actual.distance, step.actual, 1e-3f) << step.scheduled;
+        EXPECT_GT(actual.distance, hold - 1e-4f);
+        EXPECT_EQ(scene.state.obstacles.stopped, step.scheduled < hold + 3.0f) << step.scheduled;
+    }
+    EXPECT_FALSE(scene.Follow(13.0f).atPost);
+    // When the timetable takes it on again it follows.
+    EXPECT_FLOAT_EQ(scene.Follow(100.0f).distance, 100.0f);
+    EXPECT_FALSE(scene.state.obstacles.stopped);
+}
+
 TEST(RoadObstacles, NaturalCliffAcrossTheRoadNeverStopsNorSwerves)
 {
     RoadScene scene;

@@ -12,6 +12,7 @@
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
 #include "session/play/commands/cheat_commands.h"
+#include "session/play/creatures/boss_keys.h"
 #include "session/play/companion/session_companion.h"
 #include "session/play/creatures/creature_world_frame.h"
 #include "session/play/creatures/species_line_up_frame.h"
@@ -128,13 +129,16 @@ void RunBossKey(GameSession& session, bool shift)
         PushHudMessage(session.panels.hudMessages, kBossesClearedText);
         return;
     }
-    const std::int32_t bosses = BossEntryCount(session);
+    const std::int32_t bosses = BossEntryCount(session.world);
     if (bosses <= 0) {
         PushHudMessage(session.panels.hudMessages, kNoBossesText);
         return;
     }
     keys.nextBoss %= bosses;
-    PushHudMessage(session.panels.hudMessages, SpawnBoss(session, keys.nextBoss));
+    PushHudMessageIfAny(session.panels.hudMessages,
+                        SpawnSessionBoss({session.world, session.app, session.player.playerBody.position,
+                                          session.player.camera.yaw},
+                                         keys.nextBoss));
     keys.nextBoss = (keys.nextBoss + 1) % bosses;
 }
 

@@ -41,5 +41,3 @@ std::string SpawnHorde(GameSession& session, std::int32_t turn, bool levelThreeH
     return ThrowSessionHorde({session.world, session.app, session.player.playerBody.position, session.player.camera.yaw},
                              turn, levelThreeHundred);
 }
-std::int32_t BossEntryCount(const GameSession& /*session*/) { return 0; }
-std::string SpawnBoss(GameSession& /*session*/, std::int32_t /*turn*/) { return {}; }

@@ -32,6 +32,3 @@ void NextSessionWeatherMode(GameSession& session);
 std::int32_t HordeEntryCount(const GameSession& session);
 void ClearHordes(GameSession& session);
 std::string SpawnHorde(GameSession& session, std::int32_t turn, bool levelThreeHundred);
-// The boss entries of the content and the boss of a turn (the line to show) once «Boss engine» lands.
-std::int32_t BossEntryCount(const GameSession& session);
-std::string SpawnBoss(GameSession& session, std::int32_t turn);

@@ -261,6 +261,47 @@ void ReportProbe(CarriageState& state, const CarriagePoint& actual, const RoadMe
     }
 }
 
+// The open stretch of road the carriage is on: a wall closed ahead of it stops it 7 m short,
+// and one closed behind it (raised after it went by) holds it 7 m beyond, so it never jumps
+// back through a wall to the near side.
+struct RoadStretch {
+    float from = -kFarAway;
+    float to = kFarAway;
+    const RoadMetre* behindWall = nullptr;
+    const RoadMetre* aheadWall = nullptr;
+};
+
+RoadStretch StretchAround(const RoadObstacles& table, const RoadPath& road, float here)
+{
+    RoadStretch stretch;
+    for (std::size_t i = kFirstStopMetre; i < table.metres.size() && static_cast<float>(i) <= road.length - kStopBefore;
+         ++i) {
+        if (!table.metres[i].closed) continue;
+        const float wall = static_cast<float>(i);
+        if (wall > here) {
+            stretch.to = std::max(wall - kStopBefore, kPostFromEnd);
+            stretch.aheadWall = &table.metres[i];
+            break;
+        }
+        stretch.from = std::min(wall + kStopBefore, road.length - kPostFromEnd);
+        stretch.behindWall = &table.metres[i];
+    }
+    stretch.from = std::min(stretch.from, stretch.to);
+    return stretch;
+}
+
+// The scheduled distance kept within the stretch, easing into either end over its last 3 m.
+float KeepToStretch(const RoadStretch& stretch, const RoadPath& road, float e)
+{
+    const float easeAhead = std::min(stretch.to - kPostFromEnd, kEaseMetres);
+    if (easeAhead > 0.01f && e > stretch.to - easeAhead)
+        return stretch.to - std::exp(-(e - (stretch.to - easeAhead)) / easeAhead) * easeAhead;
+    const float easeBehind = std::min(road.length - kPostFromEnd - stretch.from, kEaseMetres);
+    if (easeBehind > 0.01f && e < stretch.from + easeBehind)
+        return stretch.from + std::exp(-((stretch.from + easeBehind) - e) / easeBehind) * easeBehind;
+    return std::clamp(e, stretch.from, stretch.to);
+}
+
 }  // namespace
 
 bool IsGroundTransparent(BlockId id)
@@ -363,21 +404,11 @@ CarriagePoint FollowRoad(CarriageState& state, float dt, const World& world, con
     table.cursor += kCursorMetres;
     if (table.cursor > LastMetre(state)) table.cursor = 0;
 
-    float stop = kFarAway;
-    const RoadMetre* closedMetre = nullptr;
-    for (std::size_t i = kFirstStopMetre; i < table.metres.size() && static_cast<float>(i) <= road.length - kStopBefore;
-         ++i) {
-        if (!table.metres[i].closed) continue;
-        stop = std::max(static_cast<float>(i) - kStopBefore, kPostFromEnd);
-        closedMetre = &table.metres[i];
-        break;
-    }
-
+    const RoadStretch stretch = StretchAround(table, road, table.lastDistance);
     const float e = scheduled.distance;
-    const float ease = std::min(stop - kPostFromEnd, kEaseMetres);
-    const float distance =
-        ease > 0.01f && e > stop - ease ? stop - std::exp(-(e - (stop - ease)) / ease) * ease : std::min(stop, e);
-    table.stopped = distance < e - 0.001f;
+    const float distance = KeepToStretch(stretch, road, e);
+    table.stopped = std::fabs(distance - e) > 0.001f;
+    const RoadMetre* closedMetre = distance < e ? stretch.aheadWall : stretch.behindWall;
 
     const LateralOffset lateral = LateralOffsetAt(state, distance);
     table.offset = lateral.offset;

@@ -1,0 +1,205 @@
+// The two walking bosses of the data folder, read as start-up reads the creature folders:
+// each loads with no problem line and the attack list its fight is built on, every value a
+// script needs to do anything is there, its pack can be called, and its texts have English.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/file_read.h"
+#include "core/translation.h"
+#include "models/definitions/boss_section.h"
+#include "models/definitions/creature_folder.h"
+#include "models/definitions/creature_species.h"
+#include "models/model_library.h"
+#include "support/joined_lines.h"
+#include "support/shipped_item_registry.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::string DataFolder() { return (testing_support::SourceFolder() / "mods").string(); }
+std::string DataPath(std::string_view rel) { return JoinPath(DataFolder(), std::string(rel)); }
+
+// Every creature the game loads at start, in the current language, with the problems.
+struct LoadedCreatures {
+    std::vector<game::CreatureSpecies> species;
+    std::vector<std::string> problems;
+
+    LoadedCreatures()
+    {
+        ModelLibrary library;
+        library.modelsFolder = DataPath("models");
+        for (const char* folder : {"mobs", "factions", "villagers"})
+            game::LoadCreatureFolder(species, DataPath(folder), library, problems, &ShippedItemRegistry());
+    }
+
+    const game::CreatureSpecies* Find(std::string_view id) const
+    {
+        const std::int32_t index = game::FindCreatureSpecies(species, id);
+        return index < 0 ? nullptr : &species[static_cast<std::size_t>(index)];
+    }
+};
+
+const LoadedCreatures& Spanish()
+{
+    static const LoadedCreatures loaded;
+    return loaded;
+}
+
+// The attack ids of the moves the fights use.
+constexpr std::uint8_t kSwipe = 1, kDoubleSwipe = 2, kCharge = 3, kSlam = 4, kRoar = 5, kPounce = 7, kBreath = 8,
+                       kHowl = 9, kDodge = 10, kStalk = 11, kFrostHowl = 12;
+
+struct BossRow {
+    std::string_view id;
+    std::vector<std::uint8_t> moves;  // in the order the file lists them
+    std::size_t phases;
+    bool ravage;
+};
+
+const std::vector<BossRow>& Bosses()
+{
+    static const std::vector<BossRow> rows = {
+        {"boss_huargo_alfa", {kSwipe, kPounce, kHowl, kStalk, kDodge, kBreath, kFrostHowl}, 2, false},
+        {"boss_ogro_rompemuros", {kRoar, kDoubleSwipe, kSlam, kCharge}, 1, true},
+    };
+    return rows;
+}
+
+const game::BossAttack* FindMove(const game::CreatureSpecies& species, std::uint8_t move)
+{
+    const auto& attacks = species.boss.attacks;
+    const auto found = std::find_if(attacks.begin(), attacks.end(),
+                                    [&](const game::BossAttack& attack) { return attack.kind == move; });
+    return found == attacks.end() ? nullptr : &*found;
+}
+
+TEST(WalkingBosses, LoadWithTheirAttackListsAndAHead)
+{
+    const LoadedCreatures& loaded = Spanish();
+    EXPECT_TRUE(loaded.problems.empty()) << testing_support::JoinedLines(loaded.problems);
+    for (const BossRow& row : Bosses()) {
+        SCOPED_TRACE(std::string(row.id));
+        const game::CreatureSpecies* boss = loaded.Find(row.id);
+        ASSERT_NE(boss, nullptr);
+        ASSERT_TRUE(boss->boss.present);
+        EXPECT_FALSE(boss->boss.title.empty());
+        std::vector<std::uint8_t> moves;
+        for (const game::BossAttack& attack : boss->boss.attacks) moves.push_back(attack.kind);
+        EXPECT_EQ(moves, row.moves);
+        EXPECT_EQ(boss->boss.phases.size(), row.phases);
+        EXPECT_EQ(boss->boss.ravage, row.ravage);
+        // The generic attack choice fights a boss of no dungeon kind; the mouth and head
+        // points of the breath and the blows come from its head part.
+        EXPECT_EQ(boss->dungeon, 0);
+        EXPECT_GE(boss->boneIndex[static_cast<std::size_t>(game::BoneId::kHead)], 0);
+        EXPECT_EQ(boss->movementType, game::MovementType::kGround);
+        EXPECT_EQ(boss->spawnCount, 0);  // they come only when called
+        EXPECT_FALSE(boss->loot.empty());
+    }
+}
+
+// Values below these leave the move doing nothing: no recovery step after the double swipe,
+// no stun after a wall crash, no slowing by the howls and the roar, no frozen feet from the
+// breath, a dodge that never happens.
+TEST(WalkingBosses, EveryMoveHasWhatItsScriptActsOn)
+{
+    struct Need {
+        std::string_view boss;
+        std::uint8_t move;
+        float game::BossAttack::*field;
+        float above;
+    };
+    const Need needs[] = {
+        {"boss_ogro_rompemuros", kDoubleSwipe, &game::BossAttack::recover, 0.05f},
+        {"boss_ogro_rompemuros", kCharge, &game::BossAttack::stun, 0.05f},
+        {"boss_ogro_rompemuros", kRoar, &game::BossAttack::slowSeconds, 0.0f},
+        {"boss_huargo_alfa", kFrostHowl, &game::BossAttack::slowSeconds, 0.0f},
+        {"boss_huargo_alfa", kBreath, &game::BossAttack::stun, 0.0f},
+        {"boss_huargo_alfa", kDodge, &game::BossAttack::chance, 0.0f},
+    };
+    for (const Need& need : needs) {
+        SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
+        const game::CreatureSpecies* boss = Spanish().Find(need.boss);
+        ASSERT_NE(boss, nullptr);
+        const game::BossAttack* attack = FindMove(*boss, need.move);
+        ASSERT_NE(attack, nullptr);
+        EXPECT_GT(attack->*need.field, need.above);
+    }
+}
+
+// The phased moves open in phases the boss has; the charge and the pounce have room between
+// their least and greatest distance; a roar would shut the frost howl out for the whole fight
+// (the choice starts only the first of the two), so the warg has none.
+TEST(WalkingBosses, PhasesAndRangesLetEveryMoveBeChosen)
+{
+    for (const BossRow& row : Bosses()) {
+        SCOPED_TRACE(std::string(row.id));
+        const game::CreatureSpecies* boss = Spanish().Find(row.id);
+        ASSERT_NE(boss, nullptr);
+        for (const game::BossAttack& attack : boss->boss.attacks)
+            EXPECT_LE(static_cast<std::size_t>(attack.from), boss->boss.phases.size()) << int(attack.kind);
+        for (const std::uint8_t ranged : {kCharge, kPounce, kStalk}) {
+            if (const game::BossAttack* attack = FindMove(*boss, ranged)) {
+                EXPECT_LT(attack->min, attack->max) << int(ranged);
+            }
+        }
+    }
+    const game::CreatureSpecies* warg = Spanish().Find("boss_huargo_alfa");
+    ASSERT_NE(warg, nullptr);
+    EXPECT_EQ(FindMove(*warg, kRoar), nullptr);
+    ASSERT_NE(FindMove(*warg, kFrostHowl), nullptr);
+    EXPECT_EQ(FindMove(*warg, kFrostHowl)->from, 2);
+}
+
+// A summon name the species table does not hold makes the howl call nobody, silently.
+TEST(WalkingBosses, TheHowlCallsWolvesAndWargsThatExist)
+{
+    const game::CreatureSpecies* warg = Spanish().Find("boss_huargo_alfa");
+    ASSERT_NE(warg, nullptr);
+    const game::BossAttack* howl = FindMove(*warg, kHowl);
+    ASSERT_NE(howl, nullptr);
+    EXPECT_EQ(howl->summon, (std::vector<std::string>{"wolf", "warg"}));
+    for (const std::string& name : howl->summon) {
+        const game::CreatureSpecies* called = Spanish().Find(name);
+        ASSERT_NE(called, nullptr) << name;
+        EXPECT_FALSE(called->boss.present) << name;
+    }
+}
+
+// With English chosen the names, titles and phase lines come out in English, one per phase.
+TEST(WalkingBosses, ReadInEnglish)
+{
+    std::vector<std::string> problems;
+    SetLanguage(true, DataFolder(), problems);
+    const LoadedCreatures english;
+    SetLanguage(false, std::string(), problems);
+    EXPECT_TRUE(english.problems.empty()) << testing_support::JoinedLines(english.problems);
+    struct Texts {
+        std::string_view id, name, title;
+    };
+    for (const Texts& texts : {Texts{"boss_huargo_alfa", "Alpha warg", "Lord of the White Pack"},
+                               Texts{"boss_ogro_rompemuros", "Wall-breaker ogre", "Scourge of the Walls"}}) {
+        SCOPED_TRACE(std::string(texts.id));
+        const game::CreatureSpecies* en = english.Find(texts.id);
+        const game::CreatureSpecies* es = Spanish().Find(texts.id);
+        ASSERT_NE(en, nullptr);
+        ASSERT_NE(es, nullptr);
+        EXPECT_EQ(en->name, texts.name);
+        EXPECT_EQ(en->boss.title, texts.title);
+        EXPECT_NE(en->description, es->description);
+        ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size());
+        for (std::size_t i = 0; i < en->boss.phases.size(); ++i) {
+            EXPECT_FALSE(en->boss.phases[i].say.empty()) << i;
+            EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say) << i;
+            EXPECT_EQ(en->boss.phases[i].below, es->boss.phases[i].below) << i;
+        }
+    }
+}
+
+}  // namespace
