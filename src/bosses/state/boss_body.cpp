@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "bosses/geometry/boss_anchor_points.h"
+#include "bosses/geometry/body_points.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "models/pose/motion_math.h"
@@ -115,7 +115,7 @@ bool FindGroundBelow(const BossStep& step, float x, float y, float z, float& hei
 
 float AttackPointDistance(const BossStep& step)
 {
-    return HorizontalDistance(step.boss.position, BossAttackOrigin(step.boss, step.species));
+    return HorizontalDistance(step.boss.position, AttackOriginPoint(step.species, step.boss.position, step.boss.Yaw(), step.boss.scale));
 }
 
 bool BossSeesTarget(const BossStep& step, const Vector3& target)

@@ -7,7 +7,7 @@
 #include "bosses/state/boss_players.h"
 #include "bosses/state/boss_probes.h"
 #include "creatures/ai/world_traces.h"
-#include "bosses/geometry/boss_anchor_points.h"
+#include "bosses/geometry/body_points.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 
@@ -57,7 +57,7 @@ bool SweepHitPlayers(const BossStep& step, float damageFactor)
 {
     creatures::Creature& boss = step.boss;
     const Vector3 p = boss.position;
-    const Vector3 a = BossAttackOrigin(boss, step.species);
+    const Vector3 a = AttackOriginPoint(step.species, boss.position, boss.Yaw(), boss.scale);
     const float ax = a.x - p.x;
     const float az = a.z - p.z;
     const float lengthSq = std::max(kShortestSweepSq, ax * ax + az * az);
