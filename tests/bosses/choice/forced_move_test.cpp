@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <cstdlib>
 #include <string>
 
@@ -25,6 +26,7 @@ struct PhaseCase {
     std::int32_t firstFrom;
     std::int32_t found;
 };
+void PrintTo(const PhaseCase& c, std::ostream* out) { *out << c.name; }
 
 class PhaseAttack : public ::testing::TestWithParam<PhaseCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct OpeningCase {
     std::vector<std::uint8_t> moves;
     std::uint8_t first;
 };
+void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
 
 class GenericOpening : public ::testing::TestWithParam<OpeningCase> {};
 
@@ -86,6 +88,7 @@ struct StalkCase {
     float distance;
     std::uint8_t attack;
 };
+void PrintTo(const StalkCase& c, std::ostream* out) { *out << c.name; }
 
 class GenericStalk : public ::testing::TestWithParam<StalkCase> {};
 
@@ -122,6 +125,7 @@ struct RangeCase {
     bool wall;  // a stone wall between the boss and the target
     bool starts;
 };
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 
 class GenericRange : public ::testing::TestWithParam<RangeCase> {};
 
@@ -247,6 +251,7 @@ struct BeatCase {
     float windup;
     std::int32_t beat;
 };
+void PrintTo(const BeatCase& c, std::ostream* out) { *out << c.name; }
 
 class SlamBeats : public ::testing::TestWithParam<BeatCase> {};
 

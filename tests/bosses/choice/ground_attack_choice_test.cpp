@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct GateCase {
     std::uint8_t attack;  // started, 0 none
     float seconds;        // its first step
 };
+void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
 
 class GroundChoiceGates : public ::testing::TestWithParam<GateCase> {};
 
