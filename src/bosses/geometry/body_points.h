@@ -14,36 +14,46 @@ namespace game {
 // The mouth: the head part's point plus the species' mouth offset, for a given pose (callers
 // pass a predicted position, facing and size).
 Vector3 AttackOriginPoint(const CreatureSpecies& species, const Vector3& position, float yaw, float scale);
-// Nine voxels above and three behind the mouth.
+// Nine voxels above and three behind the mouth; its effects are drawn once «Named boss
+// attack effects» lands.
 Vector3 AboveAttackOriginPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // The centre of a coiled body on the ground; the position itself without body segments.
+// The coil's pull and look use it once «Named boss attack effects» and «Winged bosses and
+// boss looks» land.
 Vector3 CoilCentrePoint(const CreatureSpecies& species, const Vector3& position, float yaw, float scale);
 // Where a frontal strike lands, swaying while the boss walks.
 Vector3 FrontStrikePoint(const creatures::Creature& creature, const CreatureSpecies& species);
-// One fixed voxel of the body model (a whistle on the excavator).
+// One fixed voxel of the body model (a whistle on the excavator, once «Named boss attack
+// effects» lands).
 Vector3 BodyVoxelPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // Where orbs leave the body; higher and closer while they gather.
 Vector3 OrbLaunchPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // The right hand.
 Vector3 TridentGripPoint(const creatures::Creature& creature, const CreatureSpecies& species);
-// The ground the right arm reaches from the origin along the angle.
+// The ground the right arm reaches from the origin along the angle: where the hammer falls,
+// once «Dungeons at play and the early dungeon bosses» lands.
 Vector3 HandGroundPoint(const CreatureSpecies& species, const Vector3& origin, float angle, float scale);
-// The ground a smash lands on, farther out than the arm's reach.
+// The ground a smash lands on, farther out than the arm's reach; the giant's smash lands
+// there once «Dungeons at play and the early dungeon bosses» lands.
 Vector3 SmashGroundPoint(const CreatureSpecies& species, const Vector3& origin, float angle, float scale);
 // Above the right hand, raised differently while the blood orbs gather.
 Vector3 RaisedHandPoint(const creatures::Creature& creature, const CreatureSpecies& species);
-// The 27-voxel weapon line beside the right hand; false without a right hand.
+// The 27-voxel weapon line beside the right hand; false without a right hand. The drill
+// charge tests along it once «Late ground bosses and sea bosses» lands.
 bool HeldWeaponSegment(const creatures::Creature& creature, const CreatureSpecies& species, Vector3& first,
                        Vector3& second);
 // Ahead of the left hand.
 Vector3 LeftHandTipPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // Where a beam from the left hand toward the strike point meets the first solid block.
+// The sky lord's beams use it once «Winged bosses and boss looks» lands.
 Vector3 LeftHandBeamEnd(const creatures::Creature& creature, const CreatureSpecies& species, const World& world);
 // A point sweeping across the strike point over the attack's seconds; false without a
-// strike point or for a side other than 0 and 1.
+// strike point or for a side other than 0 and 1. Used once «Winged bosses and boss looks»
+// lands.
 bool SweepLinePoint(const creatures::Creature& creature, const BossAttack& entry, const World& world,
                     std::int32_t side, float elapsed, Vector3& point);
-// The head's height and reach, placed on the centre line.
+// The head's height and reach, placed on the centre line (the whirlpool queen's, once
+// «Late ground bosses and sea bosses» lands).
 Vector3 HeadAxisPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // Ahead of and above the head.
 Vector3 HeadFrontPoint(const creatures::Creature& creature, const CreatureSpecies& species);

@@ -34,6 +34,9 @@ void ScanClearanceRing(creatures::Creature& boss, const World& world, float radi
 
 float ClampToClearance(const creatures::Creature& boss, float angle, float distance)
 {
+    if (!std::isfinite(angle)) {
+        return distance;  // no direction to read: a sector index from it would be undefined
+    }
     // In double, so that an angle on a sector's edge rounds the same way on every machine.
     double a = std::fmod(static_cast<double>(angle), kTwoPiExact);
     if (a < 0.0) {

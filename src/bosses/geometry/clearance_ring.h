@@ -2,6 +2,7 @@
 // the 24 bytes of its clearance ring (quarter blocks; 0 not measured): either one direction
 // every 15 degrees round the boss, or the rays of an attack fan aimed at the strike point.
 // Every later placement is clipped against the ring instead of tracing the world again.
+// The shock waves, rays and rings that measure it are «Late ground bosses and sea bosses»'s.
 #pragma once
 
 #include <cstdint>

@@ -26,7 +26,7 @@ struct TimedGroundEffect {
 Vector3 MovingHazardPoint(const creatures::FallingHazard& hazard);
 // The strip's current half-width: spreading over its ramp, narrowing in its last 1.5 s.
 float EffectFadeFactor(const creatures::BurningGround& strip);
-// The intensity of a timed ground effect now.
+// The intensity of a timed ground effect now; «Named boss attack effects» lays them.
 float HazardFadeFactor(const TimedGroundEffect& effect);
 // True when the point stands on a basalt column risen at least 0.25 s ago.
 bool PointOnRisenColumn(const creatures::CreatureWorld& creatures, const Vector3& point);

@@ -12,7 +12,8 @@
 
 namespace game {
 
-// True during the hook attack, with the hand and the hook's tip.
+// True during the hook attack, with the hand and the hook's tip. The hook, wraps, trunk and
+// crow scripts are «Dungeons at play and the early dungeon bosses»'s.
 bool HookPoints(const creatures::Creature& creature, const CreatureSpecies& species, Vector3& hand, Vector3& tip);
 // True during the wraps attack, with the hand and the bandage's tip.
 bool WrapsPoints(const creatures::Creature& creature, const CreatureSpecies& species, Vector3& hand, Vector3& tip);

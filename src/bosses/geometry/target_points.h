@@ -1,5 +1,7 @@
 // Where a boss places hazards round the point it aims at: along the line to it, in a row
-// across it, on rings of three or four round it, clipped to the free ground.
+// across it, on rings of three or four round it, clipped to the free ground. The hazards
+// placed so come with «Dungeons at play and the early dungeon bosses», «Late ground bosses
+// and sea bosses» and «Named boss attack effects».
 #pragma once
 
 #include <cstdint>

@@ -244,3 +244,57 @@ TEST(BossBodyPoints, GiantPoseAndDragonGlowFollowTheirSteps)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BossBodyPoints, PartPointsTakeTheirPartOrTheModelsFallbackPoint)
+{
+    BossScene scene;
+    game::CreatureSpecies& s = scene.NewBossSpecies("sin_partes");  // width 1.2, height 2.4
+    s.voxelSize = 0.1f;
+    creatures::Creature& boss = scene.AddBoss(0, {0.0f, 0.0f, 0.0f});
+    struct Case {
+        const char* what;
+        std::uint8_t attack;
+        std::uint8_t step;
+        Vector3 (*point)(const creatures::Creature&, const game::CreatureSpecies&);
+        Vector3 want;
+    };
+    const Case cases[] = {
+        {"raised hand", 0, 0, game::RaisedHandPoint, {0.8f, 3.4f, 0.5f}},
+        {"raised hand, red core", 115, 2, game::RaisedHandPoint, {0.5f, 3.7f, 0.6f}},
+        {"raised hand, orbs gather", 112, 0, game::RaisedHandPoint, {0.7f, 4.1f, 0.6f}},
+        {"raised hand, orbs fly", 112, 1, game::RaisedHandPoint, {0.8f, 3.4f, 0.5f}},
+        {"left hand tip", 0, 0, game::LeftHandTipPoint, {-0.7f, 4.0f, 2.4f}},
+        {"head axis", 0, 0, game::HeadAxisPoint, {0.0f, 4.1f, 1.0198039f}},
+        {"head front", 0, 0, game::HeadFrontPoint, {0.0f, 4.7f, 1.7098039f}},
+        {"orb launch", 0, 0, game::OrbLaunchPoint, {0.85f, 2.28f, 0.5f}},
+        {"orb launch, gathering", 69, 0, game::OrbLaunchPoint, {0.85f, 3.0f, 0.3f}},
+        {"body voxel", 0, 0, game::BodyVoxelPoint, {0.0f, 2.4f, 0.75f}},
+        {"above the mouth", 0, 0, game::AboveAttackOriginPoint, {0.0f, 1.1f, 0.5f}},
+        {"trident grip", 0, 0, game::TridentGripPoint, {1.45f, 2.1f, 0.6f}},
+    };
+    for (const Case& c : cases) {
+        boss.attackId = c.attack;
+        boss.attackStep = c.step;
+        ExpectPoint(c.point(boss, s), c.want, c.what);
+    }
+    AddBonePart(s, BoneId::kBody, {1.0f, 2.0f, 3.0f}, {4.0f, 5.0f, 6.0f});
+    boss.attackId = 0;
+    ExpectPoint(game::BodyVoxelPoint(boss, s), {0.35f, 1.9f, 1.65f}, "body voxel of the body part");
+}
+
+TEST(BossBodyPoints, CoilCentreTurnsWithTheBodyAndIsTheFeetWithoutSegments)
+{
+    BossScene scene;
+    game::CreatureSpecies& s = scene.NewBossSpecies("ciempies");
+    s.voxelSize = 0.1f;
+    s.crawlCentre = {-10.0f, 0.0f, 4.0f};
+    const Vector3 feet{5.0f, 64.0f, 5.0f};
+    ExpectPoint(game::CoilCentrePoint(s, feet, 0.0f, 1.0f), feet, "no segments");
+    s.crawlSegments = 3;
+    ExpectPoint(game::CoilCentrePoint(s, feet, 0.0f, 1.0f), {4.0f, 64.0f, 5.4f}, "facing +z");
+    ExpectPoint(game::CoilCentrePoint(s, feet, kHalfPi, 2.0f), {5.8f, 64.0f, 7.0f}, "facing +x, twice the size");
+}
+
+}  // namespace

@@ -69,6 +69,9 @@ TEST(BossClearanceRing, ClampReadsTheNearestFifteenDegreeSector)
     }
     boss.boss.clearanceRing[3] = 0;
     EXPECT_NEAR(game::ClampToClearance(boss, 45.0f * kDegree, 100.0f), 100.0f, kNear) << "0: not measured";
+    // An angle that is no number leaves the distance as it is rather than read past the ring.
+    EXPECT_NEAR(game::ClampToClearance(boss, std::nanf(""), 7.0f), 7.0f, kNear);
+    EXPECT_NEAR(game::ClampToClearance(boss, INFINITY, 7.0f), 7.0f, kNear);
 }
 
 TEST(BossClearanceRing, FanRaysSpreadOverTheAngleAndStopAtWalls)

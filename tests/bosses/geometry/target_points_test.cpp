@@ -13,7 +13,7 @@ using bosses_testing::BossScene;
 
 constexpr float kNear = 1e-4f;
 
-struct TargetScene : ::testing::Test {
+struct BossTargetPoints : ::testing::Test {
     BossScene scene;
     game::CreatureSpecies* species = nullptr;
     creatures::Creature* boss = nullptr;
@@ -28,7 +28,7 @@ struct TargetScene : ::testing::Test {
     }
 };
 
-TEST_F(TargetScene, LinePointsStartAtTheBodyFrontAndStaySpaced)
+TEST_F(BossTargetPoints, LinePointsStartAtTheBodyFrontAndStaySpaced)
 {
     Vector3 p;
     const float want[] = {2.0f, 4.6f, 7.2f};
@@ -54,7 +54,7 @@ TEST_F(TargetScene, LinePointsStartAtTheBodyFrontAndStaySpaced)
     EXPECT_FALSE(game::PointOnLineToTarget(*boss, *species, 0, 3, p));
 }
 
-TEST_F(TargetScene, RowPointsStandAcrossTheLineCentredOnTheTarget)
+TEST_F(BossTargetPoints, RowPointsStandAcrossTheLineCentredOnTheTarget)
 {
     struct Case {
         std::int32_t i;
@@ -76,7 +76,7 @@ TEST_F(TargetScene, RowPointsStandAcrossTheLineCentredOnTheTarget)
     EXPECT_NEAR(p.z, 0.5f + 0.9f, kNear);
 }
 
-TEST_F(TargetScene, RingsTurnByTheIdsLowBitsAndStayOffTheWalls)
+TEST_F(BossTargetPoints, RingsTurnByTheIdsLowBitsAndStayOffTheWalls)
 {
     // Ids 3 and 11 share their low three bits, so their rings of four turn alike.
     boss->id = 3;
@@ -104,7 +104,7 @@ TEST_F(TargetScene, RingsTurnByTheIdsLowBitsAndStayOffTheWalls)
     EXPECT_NEAR(game::FitRingRadius(*boss, entry, scene.world), 3.5f, kNear);
 }
 
-TEST_F(TargetScene, TriadPointsStepBackFromTheWallThatStopsThem)
+TEST_F(BossTargetPoints, TriadPointsStepBackFromTheWallThatStopsThem)
 {
     game::BossAttack entry;
     entry.radius = 20.0f;  // clamped to 8
