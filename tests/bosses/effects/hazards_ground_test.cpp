@@ -28,6 +28,29 @@ Scarab ScarabAt(const Vector3& at)
     return scarab;
 }
 
+// A strike of radius 2 and damage 12 on the floor at (0.5, 0.5), due after the delay.
+PendingLightning StrikeAtOrigin(float delay)
+{
+    PendingLightning strike;
+    strike.position = {0.5f, kFeet, 0.5f};
+    strike.delayLeft = delay;
+    strike.radius = 2.0f;
+    strike.damage = 12.0f;
+    return strike;
+}
+
+// A pool of radius 2 poisoning 3 a tick on the floor at (0.5, 0.5).
+PoisonPool PoolAtOrigin(float remaining)
+{
+    PoisonPool pool;
+    pool.centre = {0.5f, kFeet, 0.5f};
+    pool.radius = 2.0f;
+    pool.remaining = remaining;
+    pool.total = remaining;
+    pool.tickDamage = 3.0f;
+    return pool;
+}
+
 TEST(HazardScarabs, ChaseTheLocalPlayerWhenARemoteOneIsAsNear)
 {
     HazardScene scene;
@@ -143,12 +166,7 @@ TEST(HazardLightning, StrikesAtItsMomentAndReachesDownOnlyOneAndAHalfBlocks)
     for (const Case& c : cases) {
         HazardScene scene;
         scene.PlaceLocalPlayer(c.player);
-        PendingLightning strike;
-        strike.position = {0.5f, kFeet, 0.5f};
-        strike.delayLeft = 0.1f;
-        strike.radius = 2.0f;
-        strike.damage = 12.0f;
-        scene.creatures.bossEffects.lightning.push_back(strike);
+        scene.creatures.bossEffects.lightning.push_back(StrikeAtOrigin(0.1f));
         scene.Run(game::UpdatePendingLightning, 0.05f);
         EXPECT_EQ(scene.Hits(), 0u) << "before its moment";
         scene.Run(game::UpdatePendingLightning, 0.06f);
@@ -166,11 +184,7 @@ TEST(HazardLightning, OnAJoinedClientTheBoltFallsButHurtsNobody)
     HazardScene scene;
     scene.creatures.joinedClient = 1;
     scene.PlaceLocalPlayer({0.5f, kFeet, 0.5f});
-    PendingLightning strike;
-    strike.position = {0.5f, kFeet, 0.5f};
-    strike.delayLeft = 0.01f;
-    strike.damage = 12.0f;
-    scene.creatures.bossEffects.lightning.push_back(strike);
+    scene.creatures.bossEffects.lightning.push_back(StrikeAtOrigin(0.01f));
     scene.Run(game::UpdatePendingLightning, kStep);
     EXPECT_EQ(scene.creatures.bossEffects.lightningBolts.size(), 1u);
     EXPECT_EQ(scene.Hits(), 0u);
@@ -262,11 +276,7 @@ TEST(HazardPools, InTheirLastSecondsReachOnlyPartOfTheirRadius)
     for (const Case& c : cases) {
         HazardScene scene;
         scene.PlaceLocalPlayer({0.5f + c.distance, kFeet, 0.5f});
-        PoisonPool pool;
-        pool.centre = {0.5f, kFeet, 0.5f};
-        pool.radius = 2.0f;
-        pool.remaining = c.remaining;
-        pool.tickDamage = 3.0f;
+        PoisonPool pool = PoolAtOrigin(c.remaining);
         pool.tickTimer = 0.001f;
         scene.creatures.bossEffects.poisonPools.push_back(pool);
         scene.Run(game::UpdatePoisonPools, kStep);
@@ -279,12 +289,7 @@ TEST(HazardPools, PoisonOnceASecondAndLeaveWhenTheirTimeIsOut)
 {
     HazardScene scene;
     scene.PlaceLocalPlayer({0.5f, kFeet, 0.5f});
-    PoisonPool pool;
-    pool.centre = {0.5f, kFeet, 0.5f};
-    pool.remaining = 3.0f;
-    pool.total = 3.0f;
-    pool.tickDamage = 3.0f;
-    scene.creatures.bossEffects.poisonPools.push_back(pool);
+    scene.creatures.bossEffects.poisonPools.push_back(PoolAtOrigin(3.0f));
     scene.Run(game::UpdatePoisonPools, 2.9f);
     EXPECT_EQ(scene.Hits(), 3u);  // at 0.5, 1.5 and 2.5 s
     scene.Run(game::UpdatePoisonPools, 0.2f);
@@ -375,10 +380,7 @@ TEST(HazardGround, NoPlayerInRangeMeansNoEventAndNoLine)
     scene.PlaceLocalPlayer({40.0f, kFeet, 40.0f});
     scene.AddRemotePlayer({-30.0f, kFeet, -30.0f});
     auto& lists = scene.creatures.bossEffects;
-    PendingLightning strike;
-    strike.position = {0.5f, kFeet, 0.5f};
-    strike.damage = 9.0f;
-    lists.lightning.push_back(strike);
+    lists.lightning.push_back(StrikeAtOrigin(1.2f));
     LobbedGlob glob = BouncingGlob();
     glob.bounces = 0;
     lists.globs.push_back(glob);
