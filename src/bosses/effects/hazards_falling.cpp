@@ -23,7 +23,7 @@ using creatures::FallingHazard;
 // Drawn warning cells of one step, for every falling hazard together.
 constexpr std::size_t kMaxWarningCells = 600;
 
-void FizzleFuse(const EffectContext& context, const FallingHazard& hazard, bool near, float dt)
+void FizzleFuse(const EffectContext& context, const FallingHazard& hazard, float previous, bool near, float dt)
 {
     if (hazard.cannonball != 0 || !near) return;
     creatures::CreatureWorld& creatures = context.creatures;
@@ -32,7 +32,7 @@ void FizzleFuse(const EffectContext& context, const FallingHazard& hazard, bool 
         EmitBurst(context, MovingHazardPoint(hazard) + Vector3{0.0f, 0.35f, 0.0f}, {0.0f, 1.2f, 0.0f}, kUnstatedBox,
                   kUnstatedJitter, 0.05f, 0.3f, 0.0f, colour, 1);
     }
-    const bool landsNow = hazard.elapsed >= hazard.flightTime && hazard.elapsed - dt < hazard.flightTime;
+    const bool landsNow = previous < hazard.flightTime && hazard.flightTime <= hazard.elapsed;
     if (landsNow) PlaySoundAt(context, hazard.landing, audio::kSoundSnakeHiss, 0.7f, 1.8f, 30.0f);
 }
 
@@ -118,11 +118,12 @@ bool StepHazard(const EffectContext& context, std::size_t index, float dt)
 {
     auto& hazards = context.creatures.bossEffects.hazards;
     FallingHazard& hazard = hazards[index];
+    const float previous = hazard.elapsed;
     hazard.elapsed += dt;
     const bool near = HazardNearLocalPlayer(context.creatures, hazard.landing);
     if (hazard.lit != 0) {
         if (hazard.elapsed < hazard.flightTime + hazard.fuse) {
-            FizzleFuse(context, hazard, near, dt);
+            FizzleFuse(context, hazard, previous, near, dt);
             return true;
         }
         const FallingHazard blown = hazard;
