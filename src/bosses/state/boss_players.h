@@ -45,4 +45,8 @@ struct BossPlayers {
     Iterator end() const { return {&creatures, creatures.remotePlayers.size() + 1}; }
 };
 
+// The player nearest to the point horizontally: the first in order wins ties, a later one
+// only when strictly nearer. False when there is no player (a dedicated server nobody is on).
+bool NearestBossPlayer(const creatures::CreatureWorld& creatures, const Vector3& point, BossPlayer& nearest);
+
 }  // namespace game
