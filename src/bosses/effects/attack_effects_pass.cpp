@@ -3,6 +3,7 @@
 #include "audio/audio_engine.h"
 #include "bosses/effects/effect_context.h"
 #include "bosses/effects/effect_lists.h"
+#include "bosses/effects/hazards_simulation.h"
 #include "bosses/effects/later_attack_effects.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
@@ -23,6 +24,7 @@ constexpr std::uint8_t kFrostTrail = 1;
 void ClearStepLists(BossEffectLists& lists)
 {
     lists.gales.clear();
+    lists.warningCells.clear();
     lists.shakes.clear();
     lists.debris.clear();
     lists.currents.clear();
@@ -52,8 +54,10 @@ bool NoteNewStep(Creature& creature)
     return changed;
 }
 
+// A dedicated server has nobody of its own to show anything to.
 bool NearLocalPlayer(const CreatureWorld& creatures, const Creature& creature)
 {
+    if (creatures.noLocalPlayer != 0) return false;
     const float dx = creature.position.x - creatures.playerPos.x;
     const float dz = creature.position.z - creatures.playerPos.z;
     return dx * dx + dz * dz <= kPresentationRangeSq;
@@ -93,6 +97,8 @@ void UpdateAttackEffects(CreatureWorld& creatures, float dt, const World& world,
         const CreatureSpecies* record = GetCreatureSpecies(species, creature.speciesIndex);
         if (TakesPart(creature, record)) RunCreatureEffects(context, creature, *record, dt);
     }
+    // The hazards every boss left, after all of them have added this step's.
+    UpdateHazards(context, dt);
 }
 
 }  // namespace game

@@ -16,11 +16,13 @@ namespace game {
 
 // A frozen annulus between the two radii around the centre, cut to the cone round the facing
 // when the cone cosine is above -1. A seventh ring drops the oldest.
+// The breath and howl looks lay it once «Winged bosses and boss looks» lands, the element shift once «Named boss attack effects» lands.
 void BuildFrostRing(creatures::CreatureWorld& creatures, const World& world, const Vector3& centre, float facing,
                     float outerRadius, float coneCos, float innerRadius, float seconds);
 
 // A burning strip from start to end. At the limit the oldest strip of 100 s or less makes
 // room; when every strip is a longer one (a lava floor) the new strip is not added.
+// The body-style hazards lay it once «Dungeons at play and the early dungeon bosses» lands, the named styles once «Named boss attack effects» lands.
 void BuildBurningStrip(creatures::CreatureWorld& creatures, const World& world, const Vector3& start,
                        const Vector3& end, float halfWidth, float seconds, float damage, std::int32_t sourceLevel,
                        std::int32_t sourceId, bool lava, float rampIn);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/geometry/hazard_points.h"
+#include "bosses/state/boss_players.h"
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
 #include "creatures/ai/point_patterns.h"
@@ -23,7 +25,6 @@ constexpr float kCartKnockDownSeconds = 0.8f;
 constexpr float kFenceReach = 0.9f;
 constexpr float kColumnReachMargin = 0.4f;
 constexpr float kScarabReachSq = 0.64f;
-constexpr std::uint32_t kLastSharedBit = 31;
 
 // The hazard probe is looked at on every hit, so it can be switched on in a running server.
 bool HazardProbeOn() { return IsProbeVariableSet("VELK_SONDA_JEFE"); }
@@ -65,14 +66,6 @@ void QueueHit(CreatureWorld& creatures, std::int32_t sourceId, float damage, std
 
 bool Queues(const CreatureWorld& creatures) { return creatures.joinedClient == 0; }
 
-// The local player first (unless this instance has none), then the remote players in order.
-template <typename Visit>
-void ForEachPlayer(const CreatureWorld& creatures, Visit&& visit)
-{
-    visit(creatures.playerPos);
-    for (const Vector3& remote : creatures.remotePlayers) visit(remote);
-}
-
 void PoisonOne(CreatureWorld& creatures, const Vector3& centre, float radius, float damage, std::int32_t sourceLevel,
                std::int32_t sourceId, const Vector3& player)
 {
@@ -94,26 +87,6 @@ void NamedProjectileOne(CreatureWorld& creatures, const creatures::FallingHazard
     if (HazardProbeOn()) LogPrintf("SONDA jefe: %s alcanza a un jugador (%.0f de daño)", name, projectile.damage);
 }
 
-// The strip's present half-width: ramping in, then fading over its last 1.5 s.
-float EffectFadeFactor(const creatures::BurningGround& strip)
-{
-    const float ramp =
-        strip.rampIn > 0.0f ? std::clamp(0.25f + 0.75f * (strip.total - strip.remaining) / strip.rampIn, 0.25f, 1.0f)
-                            : 1.0f;
-    return ramp * strip.halfWidth * std::clamp(strip.remaining / 1.5f, 0.0f, 1.0f);
-}
-
-// A point standing on a basalt column that has risen for a quarter second.
-bool PointOnRisenColumn(const CreatureWorld& creatures, const Vector3& point)
-{
-    for (const creatures::BasaltColumn& column : creatures.bossEffects.basaltColumns) {
-        if (column.elapsed < column.warningTime + 0.25f) continue;
-        if (HorizontalDistance(point, column.position) > column.radius + 0.35f) continue;
-        if (point.y > column.position.y - 1.5f && point.y < column.position.y + 4.0f) return true;
-    }
-    return false;
-}
-
 // Whether the strip reaches the player, by height, by its present half-width and, for a
 // strip that needs sight, by a clear line from its start to a player not on a risen column.
 bool StripReaches(const CreatureWorld& creatures, const World& world, const creatures::BurningGround& strip,
@@ -131,8 +104,6 @@ bool StripReaches(const CreatureWorld& creatures, const World& world, const crea
 
 }  // namespace
 
-std::uint32_t PlayerHitBit(std::uint32_t playerIndex) { return 1u << std::min(playerIndex, kLastSharedBit); }
-
 void HitTestLightning(CreatureWorld& creatures, const creatures::PendingLightning& strike, const Vector3& player)
 {
     if (!Queues(creatures)) return;
@@ -147,9 +118,9 @@ void HitTestPoison(CreatureWorld& creatures, const Vector3& centre, float radius
                    std::int32_t sourceLevel, std::int32_t sourceId)
 {
     if (!Queues(creatures)) return;
-    ForEachPlayer(creatures, [&](const Vector3& player) {
-        PoisonOne(creatures, centre, radius, damage, sourceLevel, sourceId, player);
-    });
+    for (const BossPlayer& player : BossPlayers(creatures)) {
+        PoisonOne(creatures, centre, radius, damage, sourceLevel, sourceId, player.point);
+    }
 }
 
 void HitTestBurningGround(CreatureWorld& creatures, const World& world, const Vector3& player)
@@ -183,9 +154,9 @@ void HitTestNamedProjectile(CreatureWorld& creatures, const creatures::FallingHa
                             const char* name)
 {
     if (!Queues(creatures)) return;
-    ForEachPlayer(creatures, [&](const Vector3& player) {
-        NamedProjectileOne(creatures, projectile, kind, name, player);
-    });
+    for (const BossPlayer& player : BossPlayers(creatures)) {
+        NamedProjectileOne(creatures, projectile, kind, name, player.point);
+    }
 }
 
 void HitTestWhirlwind(CreatureWorld& creatures, const creatures::Whirlwind& whirlwind, const Vector3& player)

@@ -24,10 +24,6 @@ inline constexpr std::uint8_t kReactionThrownUp = 13;
 inline constexpr std::uint8_t kReactionDragged = 16;
 inline constexpr std::uint8_t kReactionFenceJolt = 45;
 
-// The bit of player k in a once-per-player mask (the local player is 0); players 31 and
-// above share bit 31.
-std::uint32_t PlayerHitBit(std::uint32_t playerIndex);
-
 void HitTestLightning(creatures::CreatureWorld& creatures, const creatures::PendingLightning& strike,
                       const Vector3& player);
 // Every player within the radius of the centre, the local one first.
@@ -42,10 +38,10 @@ void HitTestNamedProjectile(creatures::CreatureWorld& creatures, const creatures
                             DamageKind kind, const char* name);
 void HitTestWhirlwind(creatures::CreatureWorld& creatures, const creatures::Whirlwind& whirlwind,
                       const Vector3& player);
-// Each player once per cart: the player's bit goes into the cart's mask.
+// Each player once per cart: the player's bit (`BossPlayerBit`) goes into the cart's mask.
 void HitTestMineCart(creatures::CreatureWorld& creatures, creatures::MineCart& cart, std::uint32_t playerBit,
                      const Vector3& direction, const Vector3& player);
-// Each player once per fence: the player's bit goes into the fence's mask.
+// Each player once per fence: the player's bit (`BossPlayerBit`) goes into the fence's mask.
 void HitTestLightningFence(creatures::CreatureWorld& creatures, creatures::LightningFence& fence,
                            std::uint32_t playerBit, const Vector3& player);
 // Lowers the nearest distance to this player's first; sets launched on a hit.

@@ -297,6 +297,12 @@ struct BossEffectLists {
     std::vector<ShakeSource> shakes;
     // Seconds the pass has run, kept in double: it only grows, and a server runs for days.
     double effectsClock = 0.0;
+    // Where lightning struck since the session last drew the bolts (at most 16).
+    std::vector<Vector3> lightningBolts;
+    // Ground cells under falling hazards, drawn as a warning; per step, at most 600.
+    GroundCells warningCells;
+    // The countdown of the half-second tick at which burning ground hurts.
+    float burnTickTimer = 0.0f;
 };
 
 }  // namespace creatures

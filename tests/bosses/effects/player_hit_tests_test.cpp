@@ -10,6 +10,7 @@
 
 #include "bosses/boss_fixture.h"
 #include "bosses/effects/player_hit_tests.h"
+#include "bosses/state/boss_players.h"
 #include "core/log.h"
 #include "support/environment_value.h"
 
@@ -194,7 +195,7 @@ TEST(HazardHitTests, ACartRunsOverTheHostAndTwoRemotePlayersOnceEach)
     const Vector3 players[] = {{0.5f, 64.0f, 0.5f}, {1.2f, 64.0f, 0.9f}, {0.0f, 65.0f, 0.0f}};
     for (int pass = 0; pass < 2; ++pass) {
         for (std::uint32_t k = 0; k < 3; ++k) {
-            game::HitTestMineCart(scene.creatures, cart, game::PlayerHitBit(k), direction, players[k]);
+            game::HitTestMineCart(scene.creatures, cart, game::BossPlayerBit(k), direction, players[k]);
         }
     }
     EXPECT_EQ(cart.hitMask, 1u | 2u | 4u);
@@ -209,22 +210,22 @@ TEST(HazardHitTests, ACartRunsOverTheHostAndTwoRemotePlayersOnceEach)
     }
     // A second cart hits them again.
     creatures::MineCart second = Cart();
-    game::HitTestMineCart(scene.creatures, second, game::PlayerHitBit(0), direction, players[0]);
+    game::HitTestMineCart(scene.creatures, second, game::BossPlayerBit(0), direction, players[0]);
     EXPECT_EQ(scene.creatures.playerHits.size(), 4u);
 }
 
 TEST(HazardHitTests, PlayersFromTheThirtySecondOnShareTheLastBit)
 {
-    EXPECT_EQ(game::PlayerHitBit(0), 1u);
-    EXPECT_EQ(game::PlayerHitBit(30), 1u << 30);
-    EXPECT_EQ(game::PlayerHitBit(31), 0x80000000u);
-    EXPECT_EQ(game::PlayerHitBit(32), 0x80000000u);
-    EXPECT_EQ(game::PlayerHitBit(200), 0x80000000u);
+    EXPECT_EQ(game::BossPlayerBit(0), 1u);
+    EXPECT_EQ(game::BossPlayerBit(30), 1u << 30);
+    EXPECT_EQ(game::BossPlayerBit(31), 0x80000000u);
+    EXPECT_EQ(game::BossPlayerBit(32), 0x80000000u);
+    EXPECT_EQ(game::BossPlayerBit(200), 0x80000000u);
 
     BossScene scene;
     creatures::MineCart cart = Cart();
     for (std::uint32_t k = 0; k < 34; ++k) {
-        game::HitTestMineCart(scene.creatures, cart, game::PlayerHitBit(k), {0.0f, 0.0f, 1.0f}, kFeet);
+        game::HitTestMineCart(scene.creatures, cart, game::BossPlayerBit(k), {0.0f, 0.0f, 1.0f}, kFeet);
     }
     EXPECT_EQ(cart.hitMask, 0xFFFFFFFFu);
     EXPECT_EQ(scene.creatures.playerHits.size(), 32u);
@@ -238,8 +239,8 @@ TEST(HazardHitTests, AFenceShocksOnceAndItsCoincidentCoilsUseTheStartCoil)
     fence.coilB = fence.coilA;
     fence.damage = 6.0f;
     const Vector3 player(1.0f, 64.0f, 0.5f);
-    game::HitTestLightningFence(scene.creatures, fence, game::PlayerHitBit(0), player);
-    game::HitTestLightningFence(scene.creatures, fence, game::PlayerHitBit(0), player);
+    game::HitTestLightningFence(scene.creatures, fence, game::BossPlayerBit(0), player);
+    game::HitTestLightningFence(scene.creatures, fence, game::BossPlayerBit(0), player);
     ASSERT_EQ(scene.creatures.playerHits.size(), 1u);
     const PlayerHitEvent& hit = scene.creatures.playerHits[0];
     EXPECT_EQ(hit.sideEffect, game::kReactionFenceJolt);
@@ -266,7 +267,7 @@ TEST(HazardHitTests, AFenceReachesWithinItsBandAlongTheSegment)
         fence.coilA = {0.5f, 64.0f, 0.5f};
         fence.coilB = {10.5f, 64.0f, 0.5f};
         fence.damage = 6.0f;
-        game::HitTestLightningFence(scene.creatures, fence, game::PlayerHitBit(1), c.player);
+        game::HitTestLightningFence(scene.creatures, fence, game::BossPlayerBit(1), c.player);
         EXPECT_EQ(scene.creatures.playerHits.size(), c.hit ? 1u : 0u) << c.player.x << "," << c.player.y << ","
                                                                        << c.player.z;
         EXPECT_EQ(fence.hitMask, c.hit ? 2u : 0u);
@@ -339,6 +340,21 @@ TEST(HazardHitTests, PoisonAndNamedProjectilesTestEveryPlayer)
     ASSERT_EQ(scene.creatures.playerHits.size(), 2u);
     const PlayerHitEvent& hit = scene.creatures.playerHits[0];
     EXPECT_NEAR(hit.point.x, 1.5f - 0.5f * 1.0f / std::sqrt(1.0f + 0.16f), 1e-4f);  // 0.5 toward (0.5, 64.5, 0.5)
+}
+
+TEST(HazardHitTests, ADedicatedServerTestsOnlyItsRemotePlayers)
+{
+    BossScene scene;
+    scene.creatures.noLocalPlayer = 1;
+    scene.PlaceLocalPlayer(kFeet);  // the server's parked body, standing in the poison
+    scene.AddRemotePlayer({1.5f, 64.0f, 0.5f});
+    game::HitTestPoison(scene.creatures, kFeet, 2.0f, 5.0f, 1, 1);
+    creatures::FallingHazard rock;
+    rock.landing = kFeet;
+    rock.damage = 9.0f;
+    game::HitTestNamedProjectile(scene.creatures, rock, game::DamageKind::kPhysical, "una roca del derrumbe");
+    ASSERT_EQ(scene.creatures.playerHits.size(), 2u);
+    for (const PlayerHitEvent& hit : scene.creatures.playerHits) EXPECT_GT(hit.point.x, 0.7f);
 }
 
 TEST(HazardHitTests, AScarabBitesOnePlayerPerHop)
