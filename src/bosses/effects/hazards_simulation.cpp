@@ -1,4 +1,3 @@
-// Stand-in until the hazard lists are built: UpdateHazards runs them in their order.
 #include "bosses/effects/hazards_simulation.h"
 
 namespace game {
@@ -17,17 +16,5 @@ void UpdateHazards(const EffectContext& context, float dt)
     UpdateLightningFences(context, dt);
     UpdateBasaltColumns(context, dt);
 }
-
-void UpdateScarabs(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdatePendingLightning(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdateLobbedGlobs(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdatePoisonPools(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdateBurningGround(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdateFallingIceBlocks(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdateFallingHazards(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdateWhirlwinds(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdateMineCarts(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdateLightningFences(const EffectContext& /*context*/, float /*dt*/) {}
-void UpdateBasaltColumns(const EffectContext& /*context*/, float /*dt*/) {}
 
 }  // namespace game
