@@ -24,6 +24,7 @@ constexpr std::uint8_t kFrostTrail = 1;
 void ClearStepLists(BossEffectLists& lists)
 {
     lists.gales.clear();
+    lists.warningCells.clear();
     lists.shakes.clear();
     lists.debris.clear();
     lists.currents.clear();

@@ -26,6 +26,7 @@ TEST(AttackEffectsPass, PerStepListsEmptyAndTimedListsAgeOnce)
     PassScene scene;
     auto& lists = scene.creatures.bossEffects;
     lists.gales.resize(3);
+    lists.warningCells.resize(9);
     lists.shakes.resize(5);
     lists.debris.resize(7);
     lists.currents.resize(2);
@@ -43,6 +44,7 @@ TEST(AttackEffectsPass, PerStepListsEmptyAndTimedListsAgeOnce)
 
     scene.Pass();
     EXPECT_TRUE(lists.gales.empty());
+    EXPECT_TRUE(lists.warningCells.empty());
     EXPECT_TRUE(lists.shakes.empty());
     EXPECT_TRUE(lists.debris.empty());
     EXPECT_TRUE(lists.currents.empty());

@@ -145,6 +145,21 @@ TEST(HazardMineCarts, RunEachPlayerOverOnceWithTheirOwnBit)
     EXPECT_EQ(scene.Hits(), 6u);
 }
 
+// The dedicated server's own point stands for nobody: its cart runs over the remote players
+// only, with their own bits.
+TEST(HazardMineCarts, OnADedicatedServerRunOverOnlyTheRemotePlayers)
+{
+    HazardScene scene;
+    scene.creatures.noLocalPlayer = 1;
+    scene.PlaceLocalPlayer({0.5f, kFeet, 0.5f});
+    scene.AddRemotePlayer({1.5f, kFeet, 1.0f});
+    scene.AddRemotePlayer({2.5f, kFeet, 0.0f});
+    scene.creatures.bossEffects.mineCarts.push_back(CartAlongX());
+    scene.Run(game::UpdateMineCarts, 0.9f);
+    EXPECT_EQ(scene.Hits(), 2u);
+    EXPECT_EQ(scene.creatures.bossEffects.mineCarts.front().hitMask, 2u | 4u);
+}
+
 TEST(HazardMineCarts, CrashAtTheTracksEndAndLieForTheirLifetime)
 {
     HazardScene scene;
