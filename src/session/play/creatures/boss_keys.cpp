@@ -10,32 +10,12 @@
 #include "session/state/opening/session_world.h"
 #include "world/world.h"
 
-namespace {
-
-bool IsBossHorde(const creatures::HordeDefinition& definition)
-{
-    return std::string_view(definition.id).substr(0, creatures::kBossHordePrefix.size()) ==
-           creatures::kBossHordePrefix;
-}
-
-// The definition index of the turn-th boss horde, -1 past the last.
-std::int32_t BossHordeIndex(const std::vector<creatures::HordeDefinition>& definitions, std::int32_t turn)
-{
-    for (std::int32_t i = 0, boss = 0; i < static_cast<std::int32_t>(definitions.size()); ++i) {
-        if (!IsBossHorde(definitions[static_cast<std::size_t>(i)])) continue;
-        if (boss++ == turn) return i;
-    }
-    return -1;
-}
-
-}  // namespace
-
+// The bosses' own hordes come after the plain ones, one per boss species.
 std::int32_t BossEntryCount(const SessionWorld& world)
 {
     const creatures::CreatureWorld* creatureWorld = world.creatureWorld.get();
     if (creatureWorld == nullptr) return 0;
-    const auto& definitions = creatureWorld->hordes.definitions;
-    return static_cast<std::int32_t>(std::count_if(definitions.begin(), definitions.end(), IsBossHorde));
+    return static_cast<std::int32_t>(creatureWorld->hordes.definitions.size()) - PlainHordeCount(world);
 }
 
 std::string BossSpawnFailedText(const game::CreatureSpecies& species)
@@ -49,8 +29,8 @@ std::string SpawnSessionBoss(const HordeKeyRecords& records, std::int32_t turn)
     creatures::CreatureWorld* creatureWorld = records.world.creatureWorld.get();
     if (creatureWorld == nullptr || records.world.world == nullptr || records.app.models == nullptr) return {};
     creatures::HordeSystem& hordes = creatureWorld->hordes;
-    const std::int32_t index = BossHordeIndex(hordes.definitions, turn);
-    if (index < 0) return {};
+    if (turn < 0 || turn >= BossEntryCount(records.world)) return {};
+    const std::int32_t index = PlainHordeCount(records.world) + turn;
     const creatures::HordeDefinition& definition = hordes.definitions[static_cast<std::size_t>(index)];
     const std::vector<game::CreatureSpecies>& table = Species(*records.app.models);
     const std::int32_t speciesIndex = definition.units.empty() ? -1 : definition.units.front().speciesIndex;
