@@ -70,50 +70,44 @@ TEST(ChargeScript, RunLastsAtLeastPointEightAndAtMostFourSeconds)
     }
 }
 
-TEST(ChargeScript, CrashesOnlyAfterItsFirstMomentsAndStandsStunnedForStunPlusPointSix)
+TEST(ChargeScript, CrashesOnlyAfterItsFirstMomentsAndStandsStunnedOnlyWithAStun)
 {
-    BossScene scene;
-    auto& species = scene.NewBossSpecies("boss_ogro");
-    auto& entry = BossScene::AddAttack(species, kCharge);
-    entry.stun = 1.0f;
-    entry.cooldown = 7.0f;
-    BuildWall(scene, 1);  // the body's front stops a twentieth of a block short of it
-    auto& boss = scene.AddBoss(0, {0.5f, 64.0f, 0.35f});
-    scene.PlaceLocalPlayer({0.5f, 64.0f, 40.5f});
-    const Vector3 target = scene.creatures.playerPos;
-    StartAttack(scene, boss, 0, kCharge, 0.3f);
-    StepUntilStep(scene, boss, target, 1);
-    ASSERT_EQ(boss.attackStep, 1);
+    struct Case {
+        float stun;
+        bool stunned;  // for stun + 0.6 s
+    };
+    const Case cases[] = {{1.0f, true}, {0.05f, false}};
+    for (const Case& c : cases) {
+        BossScene scene;
+        auto& species = scene.NewBossSpecies("boss_ogro");
+        auto& entry = BossScene::AddAttack(species, kCharge);
+        entry.stun = c.stun;
+        entry.cooldown = 7.0f;
+        BuildWall(scene, 1);  // the body's front stops a twentieth of a block short of it
+        auto& boss = scene.AddBoss(0, {0.5f, 64.0f, 0.35f});
+        scene.PlaceLocalPlayer({0.5f, 64.0f, 40.5f});
+        const Vector3 target = scene.creatures.playerPos;
+        StartAttack(scene, boss, 0, kCharge, 0.3f);
+        StepUntilStep(scene, boss, target, 1);
+        ASSERT_EQ(boss.attackStep, 1);
 
-    while (boss.attackElapsed + kStep <= 0.15f) {
-        StepAttack(scene, boss, target);
-        ASSERT_EQ(boss.attackId, kCharge) << "no crash in the run's first 0.15 s";
+        while (boss.attackElapsed + kStep <= 0.15f) {
+            StepAttack(scene, boss, target);
+            ASSERT_EQ(boss.attackId, kCharge) << "no crash in the run's first 0.15 s";
+        }
+        for (int i = 0; i < 60 && boss.attackId == kCharge; ++i) StepAttack(scene, boss, target);
+        EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 7.0f) << "stun " << c.stun;
+        if (!c.stunned) {
+            EXPECT_EQ(boss.attackId, 0) << "stun " << c.stun;
+            continue;
+        }
+        ASSERT_EQ(boss.attackId, kStunned);
+        EXPECT_EQ(boss.attackVariant, game::kNoBossAttackEntry);
+        EXPECT_NEAR(boss.attackDuration, c.stun + 0.6f, 1e-5f);
+        const int steps = StepUntilEnd(scene, boss, target);
+        EXPECT_NEAR(static_cast<float>(steps) * kStep, c.stun + 0.6f, 1.5f * kStep);
+        EXPECT_NEAR(boss.boss.attackCooldowns[0], 7.0f, 1e-4f) << "the stunned state starts no cool-down of its own";
     }
-    for (int i = 0; i < 60 && boss.attackId == kCharge; ++i) StepAttack(scene, boss, target);
-    ASSERT_EQ(boss.attackId, kStunned);
-    EXPECT_EQ(boss.attackVariant, game::kNoBossAttackEntry);
-    EXPECT_NEAR(boss.attackDuration, 1.6f, 1e-5f);
-    EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 7.0f);
-
-    const int steps = StepUntilEnd(scene, boss, target);
-    EXPECT_NEAR(static_cast<float>(steps) * kStep, 1.6f, 1.5f * kStep);
-    EXPECT_NEAR(boss.boss.attackCooldowns[0], 7.0f, 1e-4f) << "the stunned state starts no cool-down of its own";
-}
-
-TEST(ChargeScript, CrashWithoutStunEndsTheAttack)
-{
-    BossScene scene;
-    auto& species = scene.NewBossSpecies("boss_ogro");
-    auto& entry = BossScene::AddAttack(species, kCharge);
-    entry.stun = 0.05f;
-    entry.cooldown = 5.0f;
-    BuildWall(scene, 2);
-    auto& boss = scene.AddBoss(0, kBossFeet);
-    scene.PlaceLocalPlayer({0.5f, 64.0f, 40.5f});
-    StartAttack(scene, boss, 0, kCharge, 0.3f);
-    StepUntilEnd(scene, boss, scene.creatures.playerPos, 200);
-    EXPECT_EQ(boss.attackId, 0);
-    EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 5.0f);
 }
 
 TEST(ChargeScript, HitKnocksDownOnceAndStillSlowsDown)
