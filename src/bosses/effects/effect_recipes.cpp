@@ -70,13 +70,6 @@ void EmitPuffRing(const EffectContext& context, const Vector3& point, std::int32
 
 }  // namespace
 
-void AddShakeSource(creatures::CreatureWorld& creatures, const Vector3& point, float strength, float radius)
-{
-    std::vector<creatures::ShakeSource>& shakes = creatures.bossEffects.shakes;
-    if (shakes.size() >= creatures::kMaxShakeSources) return;
-    shakes.push_back({point, strength, radius});
-}
-
 void EmitBurst(const EffectContext& context, const Vector3& position, const Vector3& velocity, const Vector3& box,
                float jitter, float size, float life, float gravity, BlockId block, std::int32_t count)
 {
