@@ -68,15 +68,15 @@ endfunction()
 # down by the driver's own exit handlers at that moment can crash it.
 set(VELK_GL_TEST_ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 
-# One test program per folder under tests/, each test registered with CTest; DEPS are the
+# One test program per folder under tests/ (its sub-folders included), each test registered with CTest; DEPS are the
 # source folders its tests include from.
 function(velk_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
-  file(GLOB code CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
+  file(GLOB_RECURSE code CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
        "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h")
   velk_check_links(tests_${folder} "${code}" "${ARG_DEPS}" support)
   add_executable(tests_${folder} ${sources})

@@ -3,7 +3,10 @@
 #include "bosses/breaking/chase_breaking.h"
 #include "bosses/effects/attack_effects_pass.h"
 #include "bosses/flying/flying_boss_ai.h"
-#include "bosses/geometry/boss_anchor_points.h"
+#include "bosses/geometry/attack_windows.h"
+#include "bosses/geometry/body_points.h"
+#include "bosses/geometry/held_attacks.h"
+#include "bosses/geometry/long_body.h"
 #include "bosses/ground/ground_boss_ai.h"
 #include "bosses/reactions/boss_reactions.h"
 #include "bosses/water/water_boss_ai.h"
@@ -61,75 +64,79 @@ float BossEngine::HitMultiplier(CreatureWorld& creatures, std::int32_t bossId, c
 
 Vector3 BossEngine::AttackOrigin(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossAttackOrigin(boss, species);
+    return game::AttackOriginPoint(species, boss.position, boss.Yaw(), boss.scale);
 }
 
 Vector3 BossEngine::WeakPoint(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossWeakPoint(boss, species);
+    return game::WeakPointPosition(boss, species);
 }
 
 Vector3 BossEngine::FrontStrikePoint(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossFrontStrikePoint(boss, species);
+    return game::FrontStrikePoint(boss, species);
 }
 
 Vector3 BossEngine::MouthPoint(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossMouthPoint(boss, species);
+    // The drawing's mouth glow gathers where the orbs leave the body.
+    return game::OrbLaunchPoint(boss, species);
 }
 
 Vector3 BossEngine::SecondPartPoint(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossSecondPartPoint(boss, species);
+    // Above the right hand, where the blood orbs and the red core gather.
+    return game::RaisedHandPoint(boss, species);
 }
 
 Vector3 BossEngine::ThirdPartPoint(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossThirdPartPoint(boss, species);
+    // Ahead of the left hand, where the celestial arc is launched.
+    return game::LeftHandTipPoint(boss, species);
 }
 
 Vector3 BossEngine::HeadFrontPoint(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossHeadFrontPoint(boss, species);
+    return game::HeadFrontPoint(boss, species);
 }
 
 Vector3 BossEngine::BodyPoint(const Creature& boss, const CreatureSpecies& species, float fraction, float size) const
 {
-    return BossBodyPoint(boss, species, fraction, size);
+    return game::BodyPointAt(boss, species, fraction, size);
 }
 
 Vector3 BossEngine::TridentGrip(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossTridentGrip(boss, species);
+    return game::TridentGripPoint(boss, species);
 }
 
 bool BossEngine::TridentPoints(const Creature& boss, const CreatureSpecies& species, Vector3& point,
                                Vector3& direction) const
 {
-    return BossTridentPoints(boss, species, point, direction);
+    return game::TridentPoints(boss, species, point, direction);
 }
 
 bool BossEngine::BloodOrbPoint(const Creature& boss, const CreatureSpecies& species, std::int32_t orb,
                                Vector3& point) const
 {
-    return BossBloodOrbPoint(boss, species, orb, point);
+    return game::BloodOrbPoint(boss, species, orb, point);
 }
 
 bool BossEngine::NeckHarpoonOpen(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossNeckHarpoonOpen(boss, species);
+    return game::NeckHarpoonOpen(boss, species);
 }
 
 bool BossEngine::BellCounterWindow(const Creature& boss, const CreatureSpecies& species) const
 {
-    return BossBellCounterWindow(boss, species);
+    return game::BellCounterWindow(boss, species);
 }
 
 bool BossEngine::AttackPartPoint(const Creature& boss, const CreatureSpecies& species, const Vector3& offset,
                                  Vector3& point) const
 {
-    return BossAttackPartPoint(boss, species, offset, point);
+    // The head carries the attack part of the drawing: its eye and its bell.
+    return game::HeadPartPoint(boss, species, offset, point);
 }
 
 }  // namespace game

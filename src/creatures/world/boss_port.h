@@ -54,7 +54,7 @@ public:
     virtual Vector3 SecondPartPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
     virtual Vector3 ThirdPartPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
     virtual Vector3 HeadFrontPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
-    // A point along a long body: fraction 0 the head, 1 the tail.
+    // A point along a long body: fraction 0 the tail end, 1 the mouth, raised by `size` blocks.
     virtual Vector3 BodyPoint(const Creature& boss, const game::CreatureSpecies& species, float fraction,
                               float size) const = 0;
     virtual Vector3 TridentGrip(const Creature& boss, const game::CreatureSpecies& species) const = 0;

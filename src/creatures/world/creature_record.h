@@ -69,6 +69,9 @@ struct BossState {
     std::uint8_t musterMask = 0;  // bit min(phase, 7): the boss has summoned in that phase
     float leapSpeed = 0.0f;
     std::uint8_t voidPairLast = 0;
+    // The attack id and step the effects pass saw last; a change is a new step.
+    std::uint8_t seenAttackId = 0;
+    std::uint8_t seenAttackStep = 0;
     Vector3 attackAim;
     float attackClock = 0.0f;
     std::uint8_t attackCount = 0;

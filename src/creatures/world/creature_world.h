@@ -268,6 +268,7 @@ public:
     Vector3 playerPosAfter;
     std::uint32_t seed = kInitialSeed;
     std::uint8_t joinedClient = 0;
+    std::uint8_t noLocalPlayer = 0;  // the dedicated server: `playerPos` is its parked body, no player
     std::vector<Vector3> remotePlayers;
     float youngChance = 0.0f;
     float leashFactor = 1.0f;

@@ -79,9 +79,12 @@ private:
         return leader.removed == 0 && leader.groupId == creature.groupId;
     }
 
-    Vector3 NearestPlayer(const Vector3& from) const
+    // `bossTarget`: on the dedicated server the local point is its parked body, which a boss
+    // never hunts while a remote player is on.
+    Vector3 NearestPlayer(const Vector3& from, bool bossTarget = false) const
     {
-        Vector3 nearest = cw_.playerPos;
+        const bool remoteOnly = bossTarget && cw_.noLocalPlayer != 0 && !cw_.remotePlayers.empty();
+        Vector3 nearest = remoteOnly ? cw_.remotePlayers.front() : cw_.playerPos;
         float best = HorizontalDistanceSq(from, nearest);
         for (const Vector3& remote : cw_.remotePlayers) {
             const float d = HorizontalDistanceSq(from, remote);
@@ -200,7 +203,7 @@ void CreaturePass::Visit(std::uint32_t i)
         GuardAgainstStuns(creature, species, dt);
     }
 
-    if (RunBossAi(i, species, nearest)) return;
+    if (RunBossAi(i, species, NearestPlayer(At(i).position, true))) return;
 
     if (PoseTestNameIs("parried") || PoseTestNameIs("telegraph") || IsStunned(At(i).stats)) {
         Freeze(At(i));

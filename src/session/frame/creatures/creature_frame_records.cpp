@@ -14,5 +14,6 @@ CreatureFrameRecords CreatureRecordsOf(GameSession& session)
             session.lanSession,
             session.player,
             session.panels.hudMessages,
-            session.use.seatedOnFurniture || IsRidingPet(session.pet)};
+            session.use.seatedOnFurniture || IsRidingPet(session.pet),
+            session.server.config != nullptr};
 }

@@ -79,6 +79,7 @@ void HandFrameToCreatureWorld(const CreatureFrameRecords& records)
     creatureWorld->challenge = &records.rules.challenge.published;
     creatureWorld->particles = &records.particles;
     creatureWorld->joinedClient = records.lan.Role() == kLanRoleClient ? 1 : 0;
+    creatureWorld->noLocalPlayer = records.dedicatedServer ? 1 : 0;
     // Alone there are no other players; a host runs the creatures for its guests too; a
     // guest's creatures are the host's copies and keep what they have.
     if (records.lan.Role() == kLanRoleNone)

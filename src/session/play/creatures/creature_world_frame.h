@@ -28,6 +28,7 @@ struct CreatureFrameRecords {
     SessionPlayer& player;
     HudMessageList& messages;
     bool seatedOrRiding = false;  // the player sits on furniture or rides the pet: no push
+    bool dedicatedServer = false;  // its own body is no player: bosses test the remote players only
 };
 
 // Combat rules, challenge, particles, network role, remote players, draw distance, the

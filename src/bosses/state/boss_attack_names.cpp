@@ -1,4 +1,4 @@
-#include "models/definitions/boss_attack_names.h"
+#include "bosses/state/boss_attack_names.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "models/definitions/boss_attack_names.h"
+#include "bosses/state/boss_attack_names.h"
 
 namespace {
 
