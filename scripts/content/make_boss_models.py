@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_models import Model, stable_hash, write_models  # noqa: E402
+from make_models import Model, models_folder_of, stable_hash, write_models  # noqa: E402
 
 # ---- The alpha warg.
 FUR, FUR_DARK, BELLY, NOSE, EYE, TOOTH, MANE, FROST, SCAR = range(1, 10)
@@ -227,9 +227,7 @@ def boss_models():
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    data_folder = argv[1] if len(argv) > 1 else os.path.join(here, "..", "..", "mods")
-    models_folder = os.path.join(os.path.normpath(data_folder), "models")
+    models_folder = models_folder_of(argv)
     models = boss_models()
     written = write_models(models_folder, models)
     print("%d modelos de jefes, %d escritos de nuevo, en %s" % (len(models), written, models_folder))

@@ -1492,6 +1492,13 @@ def stale_models(models_folder, models):
     return sorted(stale)
 
 
+def models_folder_of(argv):
+    """The models folder of the data folder the command line names (mods/ beside scripts/ by default)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    data_folder = argv[1] if len(argv) > 1 else os.path.join(here, "..", "..", "mods")
+    return os.path.join(os.path.normpath(data_folder), "models")
+
+
 def write_models(models_folder, models):
     written = 0
     for name in sorted(models):

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_models import Model, write_models  # noqa: E402
+from make_models import Model, models_folder_of, write_models  # noqa: E402
 
 # Colour slots of these models.
 WOOD, WOOD_DARK, WOOD_LIGHT, IRON, IRON_DARK, CLOTH, CLOTH_DARK, ROPE, BRASS, GREEN = range(1, 11)
@@ -342,9 +342,7 @@ def cart_models():
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    data_folder = argv[1] if len(argv) > 1 else os.path.join(here, "..", "..", "mods")
-    models_folder = os.path.join(os.path.normpath(data_folder), "models")
+    models_folder = models_folder_of(argv)
     models = vehicle_models()
     models.update(cart_models())
     written = write_models(models_folder, models)
