@@ -19,7 +19,7 @@ namespace {
 using PlanList = std::vector<std::shared_ptr<const DungeonPlan>>;
 
 // The generator behind the world's column source; null for a world without generation.
-WorldGenerator* GeneratorOf(World& world)
+WorldGenerator* GeneratorOf(const World& world)
 {
     auto* source = dynamic_cast<WorldColumnSource*>(world.generator.get());
     return source == nullptr ? nullptr : &source->Generator();
@@ -32,7 +32,7 @@ struct ListScope {
     ~ListScope() { list.clear(); }
 };
 
-bool Collect(World& world, const Vector3& point, std::int32_t radius, PlanList& list)
+bool Collect(const World& world, const Vector3& point, std::int32_t radius, PlanList& list)
 {
     CollectColossalsAround(world, point, radius, list);
     return !list.empty();
@@ -41,7 +41,7 @@ bool Collect(World& world, const Vector3& point, std::int32_t radius, PlanList& 
 // The structures round the point asked in list order; the first that answers true decides.
 // `list` is the query's own thread-local list, emptied again before returning.
 template <typename Ask>
-bool FirstTrue(World& world, const Vector3& point, std::int32_t radius, PlanList& list, Ask ask)
+bool FirstTrue(const World& world, const Vector3& point, std::int32_t radius, PlanList& list, Ask ask)
 {
     const ListScope scope{list};
     if (!Collect(world, point, radius, list))
@@ -61,7 +61,7 @@ const ColossalPlan* ShapeFrame(const std::shared_ptr<const DungeonPlan>& plan, C
 
 }  // namespace
 
-void CollectColossalsAround(World& world, const Vector3& point, std::int32_t radius,
+void CollectColossalsAround(const World& world, const Vector3& point, std::int32_t radius,
                             std::vector<std::shared_ptr<const DungeonPlan>>& out)
 {
     out.clear();
@@ -148,7 +148,7 @@ bool MagnetPullAt(World& world, const Vector3& point, PullVector& out)
     return FirstTrue(world, point, 0, list, [&](const DungeonPlan& plan) { return QuarryMagnetPull(plan, point, out); });
 }
 
-bool ForgeHazardsAt(World& world, const Vector3& point, float forjaClock, ForgeHazardState& out)
+bool ForgeHazardsAt(const World& world, const Vector3& point, float forjaClock, ForgeHazardState& out)
 {
     out = {};
     thread_local PlanList list;

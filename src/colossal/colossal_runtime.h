@@ -14,7 +14,7 @@
 
 // Fills `out` (emptied first) with the structures whose box reaches the block column of the
 // point widened by `radius`; nothing for a world without generation.
-void CollectColossalsAround(World& world, const Vector3& point, std::int32_t radius,
+void CollectColossalsAround(const World& world, const Vector3& point, std::int32_t radius,
                             std::vector<std::shared_ptr<const DungeonPlan>>& out);
 
 // Hands the plan's new stage to the world's stage setter through its view of the plan; nothing
@@ -29,7 +29,7 @@ bool SlowFallZoneAt(World& world, const Vector3& point);
 float DenHazeAt(World& world, const Vector3& point);
 bool NestStormAt(World& world, const Vector3& point, float nidoClock, NestStormState& out);
 bool MagnetPullAt(World& world, const Vector3& point, PullVector& out);
-bool ForgeHazardsAt(World& world, const Vector3& point, float forjaClock, ForgeHazardState& out);
+bool ForgeHazardsAt(const World& world, const Vector3& point, float forjaClock, ForgeHazardState& out);
 void ForgeEventsNear(World& world, const Vector3& point, float previousClock, float clock, std::vector<ForgeEvent>& out);
 // `motion` is the body's own movement: walking backwards through the repeating corridor never wraps.
 bool SanctuaryLoopAt(World& world, const Vector3& point, const Vector3& motion, Vector3& newPosition, std::uint8_t& kind);

@@ -15,6 +15,8 @@
 #include "bosses/state/boss_sound_dust.h"
 #include "bosses/state/player_blows.h"
 #include "bosses/state/tree_felling.h"
+#include "colossal/colossal_query_records.h"
+#include "colossal/colossal_runtime.h"
 #include "core/log.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -95,9 +97,13 @@ Vector3 BlockCentre(const Vector3i& block)
                    static_cast<float>(block.z) + 0.5f};
 }
 
-// The creature world knows neither the forge structures nor the session clock yet: every slam
-// takes the odds of a boss outside a forge until both are handed down to it.
-bool BossStandsInForge(const BossStep& /*step*/, double& /*clock*/) { return false; }
+// A boss on a forge's working floor slams to the forge's beat, timed by the session clock.
+bool BossStandsInForge(const BossStep& step, double& clock)
+{
+    clock = step.creatures.sessionClock;
+    ForgeHazardState forge;
+    return ForgeHazardsAt(step.world, step.boss.position, step.creatures.sessionClock, forge) && forge.inside != 0;
+}
 
 bool TryOpening(BossStep& step)
 {

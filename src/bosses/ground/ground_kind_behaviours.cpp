@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "bosses/geometry/arena_frame.h"
-#include "bosses/ground/boss_breakers.h"
+#include "bosses/breaking/boss_breakers.h"
 #include "bosses/ground/boss_ids.h"
 #include "bosses/ground/ring_breaking.h"
 #include "bosses/state/attack_cycle.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "audio/audio_engine.h"
-#include "bosses/ground/boss_breakers.h"
+#include "bosses/breaking/boss_breakers.h"
 #include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/boss_step.h"

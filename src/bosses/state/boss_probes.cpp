@@ -85,7 +85,7 @@ std::string NoAttackChosenLine(const BossStep& step, const Vector3& target, floa
                  static_cast<double>(distance), static_cast<double>(heightDifference),
                  onGround ? "con los pies en el suelo" : "en el aire",
                  BossSeesTarget(step, target) ? "te ve" : "no te ve",
-                 step.boss.boss.blockedTime > kStuckAfterSeconds ? "atascado" : "no atascado",
+                 step.boss.stuckTime > kStuckAfterSeconds ? "atascado" : "no atascado",
                  static_cast<unsigned>(step.phase));
     for (std::int32_t i = 0; i < step.usable; ++i) {
         const BossAttack& attack = BossAttackAt(step.definition.attacks, static_cast<std::size_t>(i));

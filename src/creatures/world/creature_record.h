@@ -112,7 +112,6 @@ struct BossState {
     std::uint8_t auraOn = 0;
     std::uint8_t arenaState = 0;  // 0 not looked for, 1 found, 2 none
     BossArenaFrame arenaFrame;
-    float blockedTime = 0.0f;  // seconds the walk has been held up (the no-choice probe reads it)
     // The life-share probe has set this boss's health once; it never runs on it again.
     std::uint8_t lifeOverridden = 0;
 };

@@ -256,6 +256,7 @@ public:
     float villagerTimer = 0.0f;
     std::int32_t nextGroupId = 0;
     float hour = 12.0f;
+    float sessionClock = 0.0f;  // the session's colossal clock (seconds), copied in every step
     const game::CombatRules* combatRules = nullptr;               // not owned; none: built-in rules
     const game::CurrentChallengeRules* challenge = nullptr;       // not owned; none: factors 1
     const SpeciesList* species = nullptr;                         // not owned

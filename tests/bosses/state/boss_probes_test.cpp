@@ -86,12 +86,12 @@ TEST(BossProbes, NoChoiceLineListsEveryUsableEntryWithItsTenthsLeft)
     BossScene::AddAttack(species, 7, 1);
     creatures::Creature& boss = scene.AddBoss(0, kBossFeet);
     boss.boss.attackCooldowns[0] = 1.29f;
-    boss.boss.blockedTime = 0.6f;
+    boss.stuckTime = 0.6f;
     EXPECT_EQ(game::NoAttackChosenLine(scene.StepOf(boss), kBossFeet + Vector3{1.0f, 0.0f, 2.0f}, 12.34f, -1.5f, false),
               "SONDA jefe: ogro no elige golpe: a 12.3 bloques, desnivel -1.5, en el aire, te ve, atascado; fase 0; "
               "golpes: 1 (fase 0, le faltan 12 décimas), 7 (fase 1, le faltan 0 décimas)");
 
-    boss.boss.blockedTime = 0.5f;
+    boss.stuckTime = 0.5f;
     for (std::int32_t y = 64; y <= 70; ++y) scene.Put(8, y, 14, blocks::kStone);
     const std::string hidden =
         game::NoAttackChosenLine(scene.StepOf(boss), Vector3{8.5f, 64.0f, 20.0f}, 12.0f, 0.0f, true);

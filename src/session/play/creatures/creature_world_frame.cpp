@@ -103,6 +103,7 @@ void StepCreatureWorld(const CreatureFrameRecords& records)
     const std::vector<game::CreatureSpecies>& species = Species(*records.app.models);
     SessionCreatures& creatures = records.creatures;
     creatureWorld->bossPort = &creatures.bosses;
+    creatureWorld->sessionClock = records.app.forces.colossalClock;  // the forge's beat
     TrackSessionGuests({world, records.app, records.rules, records.lan, body.position});
     creatureWorld->Tick(kCreatureStep, *world.world, species, body.position, world.clock.Hour());
     creatures.encounterEvents.clear();

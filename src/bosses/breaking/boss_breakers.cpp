@@ -1,6 +1,6 @@
 // «Late ground bosses and sea bosses» builds the boss block breakers; until then a boss's
 // breaking charge builds up and nothing breaks.
-#include "bosses/ground/boss_breakers.h"
+#include "bosses/breaking/boss_breakers.h"
 
 namespace game {
 
