@@ -8,7 +8,7 @@
 #include "allocation_counter.h"
 #include "bosses/boss_fixture.h"
 #include "bosses/effects/attack_effects_pass.h"
-#include "bosses/ground/ground_boss_ai.h"
+#include "bosses/boss_ai_steps.h"
 #include "bosses/state/attack_cycle.h"
 #include "creatures/world/boss_effect_records.h"
 

@@ -1,15 +1,13 @@
 #include "bosses/boss_engine.h"
 
+#include "bosses/boss_ai_steps.h"
 #include "bosses/breaking/chase_breaking.h"
 #include "bosses/effects/attack_effects_pass.h"
-#include "bosses/flying/flying_boss_ai.h"
 #include "bosses/geometry/attack_windows.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/geometry/long_body.h"
-#include "bosses/ground/ground_boss_ai.h"
 #include "bosses/reactions/boss_reactions.h"
-#include "bosses/water/water_boss_ai.h"
 
 namespace game {
 

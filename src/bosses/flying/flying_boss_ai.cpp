@@ -1,6 +1,6 @@
 // «Winged bosses and boss looks» builds the winged bosses' AI; until then the ordinary flying AI
 // moves them.
-#include "bosses/flying/flying_boss_ai.h"
+#include "bosses/boss_ai_steps.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // One simulation step of a walking boss on the host: its cool-downs and phase, the behaviours
 // its kind has all the time, then the running attack's script or the choice of the next one.
-#include "bosses/ground/ground_boss_ai.h"
+#include "bosses/boss_ai_steps.h"
 
 #include <algorithm>
 #include <cmath>

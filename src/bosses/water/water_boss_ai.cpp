@@ -1,6 +1,6 @@
 // «Late ground bosses and sea bosses» builds the swimming bosses' AI; until then the ordinary
 // swimming AI moves them.
-#include "bosses/water/water_boss_ai.h"
+#include "bosses/boss_ai_steps.h"
 
 namespace game {
 

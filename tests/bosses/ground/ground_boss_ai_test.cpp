@@ -4,7 +4,7 @@
 
 #include "bosses/boss_fixture.h"
 #include "bosses/ground/kind_boss_scene.h"
-#include "bosses/ground/ground_boss_ai.h"
+#include "bosses/boss_ai_steps.h"
 #include "bosses/ground/ground_kind_behaviours.h"
 #include "support/environment_value.h"
 
