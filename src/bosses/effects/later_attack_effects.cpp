@@ -2,14 +2,6 @@
 
 namespace game {
 
-// The lightning, gales, spit, burning strips and ice blocks of the flying, crawling, dragon and
-// giant bosses: «Dungeons at play and the early dungeon bosses» launches them.
-void LaunchBodyStyleHazards(const CreatureEffects& /*effects*/) {}
-
-// The bombs, carts, orbs, columns and rocks thrown at a dungeon boss's strike point:
-// «Dungeons at play and the early dungeon bosses» launches them.
-void LaunchStrikePointHazards(const CreatureEffects& /*effects*/) {}
-
 // The hazards of each named boss style: «Named boss attack effects» launches them.
 void LaunchNamedStyleHazards(const CreatureEffects& /*effects*/) {}
 
@@ -20,10 +12,6 @@ void PresentGenericAttack(const CreatureEffects& /*effects*/) {}
 // The glows, dust, shadows and footprints of the giant, crawling, flying and dragon bosses:
 // «Winged bosses and boss looks» shows them.
 void PresentBodyStyle(const CreatureEffects& /*effects*/) {}
-
-// The look shared by the dungeon bosses' strike points: «Dungeons at play and the early
-// dungeon bosses» shows it.
-void PresentDungeonBossAttack(const CreatureEffects& /*effects*/) {}
 
 // The look of each named boss style: «Named boss attack effects» shows it.
 void PresentNamedStyleAttack(const CreatureEffects& /*effects*/) {}

@@ -4,12 +4,6 @@
 
 namespace game {
 
-ScriptEnd EarlyDungeonBossScript(const BossStep& step, const ScriptTerms& /*terms*/)
-{
-    EndBossAttack(step);
-    return ScriptEnd::kUnhandled;
-}
-
 ScriptEnd LateGroundBossScript(const BossStep& step, const ScriptTerms& /*terms*/)
 {
     EndBossAttack(step);

@@ -5,6 +5,7 @@
 #include "bosses/scripts/attack_scripts.h"
 #include "bosses/scripts/beast_moves.h"
 #include "bosses/scripts/close_blows.h"
+#include "bosses/scripts/dungeon_boss_scripts.h"
 #include "bosses/scripts/later_scripts.h"
 #include "bosses/scripts/script_frame.h"
 #include "bosses/state/attack_cycle.h"
@@ -50,15 +51,21 @@ constexpr ScriptRange kScriptRanges[] = {
     {11, 11, StalkScript, true},
     {12, 12, FrostHowlScript, true},
     {13, 19, NoWalkingScript, false},
-    {20, 34, EarlyDungeonBossScript, true},
+    {20, 28, CentipedeScript, true},
+    {29, 34, GiantScript, true},
     {35, 43, NoWalkingScript, false},
-    {44, 53, EarlyDungeonBossScript, true},
+    {44, 48, DungeonChiefScript, true},
+    {49, 53, PirateCaptainScript, true},
     {54, 58, NoWalkingScript, false},
-    {59, 64, EarlyDungeonBossScript, true},
+    {59, 64, MineGolemScript, true},
     {65, 68, NoWalkingScript, false},
-    {69, 77, EarlyDungeonBossScript, true},
+    {69, 72, SwampSorcererScript, true},
+    {73, 77, AkhenSunScript, true},
     {78, 85, NoWalkingScript, false},
-    {86, 103, EarlyDungeonBossScript, true},
+    {86, 90, HrimfaxiScript, true},
+    {91, 95, VulcanusScript, true},
+    {96, 99, MorriganScript, true},
+    {100, 103, VorgrathScript, true},
     {104, 107, NoWalkingScript, false},
     {108, 110, LateGroundBossScript, true},
     {111, 111, NoWalkingScript, false},

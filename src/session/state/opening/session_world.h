@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "creatures/world/creature_world.h"
+#include "dungeons/runtime/dungeon_runtime.h"
 #include "saves/drops_file.h"
 #include "saves/players_file.h"
 #include "saves/region_file.h"
@@ -78,4 +79,6 @@ struct SessionWorld {
     std::unique_ptr<creatures::CreatureWorld> creatureWorld;
     // The incursion under way or waiting to come back, with its marker and notices.
     SessionIncursions incursions;
+    // The dungeons round the players: rooms entered and won, steps done, keys, traps.
+    DungeonRuntime dungeons;
 };

@@ -1,0 +1,14 @@
+#include "bosses/scripts/dungeon_boss_scripts.h"
+
+#include "bosses/state/attack_cycle.h"
+
+namespace game {
+
+// Written with the dungeon bosses: until then the attack ends at once.
+ScriptEnd MorriganScript(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    EndBossAttack(step);
+    return ScriptEnd::kUnhandled;
+}
+
+}  // namespace game
