@@ -56,6 +56,12 @@ void SetAttackMarker(creatures::Creature& boss, const Vector3& point)
     boss.leapTarget = point;
 }
 
+void CountThrowClock(creatures::Creature& boss, float dt, float seconds)
+{
+    boss.boss.attackClock += dt;
+    if (boss.attackAnimating != 0 && boss.boss.attackClock > seconds) boss.attackAnimating = 0;
+}
+
 float GroundHeightOr(const BossStep& step, float x, float y, float z, float fallback)
 {
     float height = fallback;

@@ -46,6 +46,9 @@ void TurnWhileShare(const BossStep& step, const Vector3& point, float rate, floa
 void SnapToAim(creatures::Creature& boss);
 // The marker of the running attack is up from the boss's position to the point.
 void SetAttackMarker(creatures::Creature& boss, const Vector3& point);
+// A thrown attack's clock: the attack clock grows by dt and the marker comes down once the
+// clock passes `seconds` (the throw has left by then).
+void CountThrowClock(creatures::Creature& boss, float dt, float seconds);
 
 // The height of the ground at (x, z) searched from y; `fallback` when none is found.
 float GroundHeightOr(const BossStep& step, float x, float y, float z, float fallback);
