@@ -100,14 +100,11 @@ bool OpenBossGates(DungeonRuntime& runtime, std::uint64_t key, World& world, Blo
     for (const std::int32_t index : plan->bossDoors) {
         if (index < 0 || static_cast<std::size_t>(index) >= plan->doors.size()) continue;
         const DungeonDoor& door = plan->doors[static_cast<std::size_t>(index)];
-        for (std::int32_t j = -1; j <= 1; ++j) {
-            for (std::int32_t k = 0; k < 4; ++k) {
-                const Vector3i block = OpeningBlock(door, j, k);
-                if (world.GetBlock(block.x, block.y, block.z) != blocks::kLockedGate) continue;
-                WriteDungeonBlock(world, block, blocks::kAir, changes);
-                opened = true;
-            }
-        }
+        ForEachOpeningBlock(door, [&](const Vector3i& block) {
+            if (world.GetBlock(block.x, block.y, block.z) != blocks::kLockedGate) return;
+            WriteDungeonBlock(world, block, blocks::kAir, changes);
+            opened = true;
+        });
     }
     return opened;
 }
