@@ -18,8 +18,6 @@ TrackedDungeon* RoomEntry(DungeonRuntime& runtime, std::uint64_t key, std::uint1
     return &entry;
 }
 
-bool IsActive(std::uint16_t state) { return (state & kRoomEntered) != 0 && (state & kRoomCleared) == 0; }
-
 void ResealPlan(const DungeonRuntime& runtime, const DungeonPlan& plan, const std::vector<Vector3>& players,
                 World& world, BlockChangeList* changes)
 {
@@ -27,7 +25,7 @@ void ResealPlan(const DungeonRuntime& runtime, const DungeonPlan& plan, const st
     if (found == runtime.tracked.end() || found->second.roomStates.size() != plan.rooms.size()) return;
     const std::vector<std::uint16_t>& states = found->second.roomStates;
     for (const DungeonDoor& door : plan.doors)
-        if (door.room < states.size() && IsActive(states[door.room])) BarOpening(door, world, players, changes);
+        if (door.room < states.size() && IsRoomActive(states[door.room])) BarOpening(door, world, players, changes);
 }
 
 // Whether the block lies in the opening of a valid skull-gate door of the plan.
