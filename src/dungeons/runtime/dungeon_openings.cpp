@@ -40,25 +40,19 @@ void WriteDungeonBlock(World& world, const Vector3i& at, BlockId id, BlockChange
 
 void BarOpening(const DungeonDoor& door, World& world, const std::vector<Vector3>& players, BlockChangeList* changes)
 {
-    for (std::int32_t j = -1; j <= 1; ++j) {
-        for (std::int32_t k = 0; k < 4; ++k) {
-            const Vector3i block = OpeningBlock(door, j, k);
-            if (!IsSealableBlock(world.GetBlock(block.x, block.y, block.z)) || IsPlayerIn(players, block)) continue;
+    ForEachOpeningBlock(door, [&](const Vector3i& block) {
+        if (IsSealableBlock(world.GetBlock(block.x, block.y, block.z)) && !IsPlayerIn(players, block))
             WriteDungeonBlock(world, block, blocks::kIronBars, changes);
-        }
-    }
+    });
 }
 
 void UnbarOpening(const DungeonDoor& door, World& world, BlockChangeList* changes)
 {
-    for (std::int32_t j = -1; j <= 1; ++j) {
-        for (std::int32_t k = 0; k < 4; ++k) {
-            const Vector3i block = OpeningBlock(door, j, k);
-            if (world.GetBlock(block.x, block.y, block.z) != blocks::kIronBars) continue;
+    ForEachOpeningBlock(door, [&](const Vector3i& block) {
+        if (world.GetBlock(block.x, block.y, block.z) == blocks::kIronBars)
             WriteDungeonBlock(world, block, HasWaterAcross(world, door, block) ? blocks::kWater : blocks::kAir,
                               changes);
-        }
-    }
+    });
 }
 
 void BarRoomDoors(const DungeonPlan& plan, std::uint16_t room, World& world, const std::vector<Vector3>& players,

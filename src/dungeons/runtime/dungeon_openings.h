@@ -19,6 +19,14 @@ inline Vector3i OpeningBlock(const DungeonDoor& door, std::int32_t j, std::int32
     return {door.x + j, door.y + k, door.z};
 }
 
+// Visits the 12 blocks of a door's opening.
+template <class Visit>
+void ForEachOpeningBlock(const DungeonDoor& door, Visit&& visit)
+{
+    for (std::int32_t j = -1; j <= 1; ++j)
+        for (std::int32_t k = 0; k < 4; ++k) visit(OpeningBlock(door, j, k));
+}
+
 // Air, water, kelp and sea grass: what bars may take the place of.
 inline bool IsSealableBlock(BlockId id)
 {

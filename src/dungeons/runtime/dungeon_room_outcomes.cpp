@@ -18,8 +18,6 @@ TrackedDungeon* RoomEntry(DungeonRuntime& runtime, std::uint64_t key, std::uint1
     return &entry;
 }
 
-bool IsActive(std::uint16_t state) { return (state & kRoomEntered) != 0 && (state & kRoomCleared) == 0; }
-
 void ResealPlan(const DungeonRuntime& runtime, const DungeonPlan& plan, const std::vector<Vector3>& players,
                 World& world, BlockChangeList* changes)
 {
@@ -27,7 +25,7 @@ void ResealPlan(const DungeonRuntime& runtime, const DungeonPlan& plan, const st
     if (found == runtime.tracked.end() || found->second.roomStates.size() != plan.rooms.size()) return;
     const std::vector<std::uint16_t>& states = found->second.roomStates;
     for (const DungeonDoor& door : plan.doors)
-        if (door.room < states.size() && IsActive(states[door.room])) BarOpening(door, world, players, changes);
+        if (door.room < states.size() && IsRoomActive(states[door.room])) BarOpening(door, world, players, changes);
 }
 
 // Whether the block lies in the opening of a valid skull-gate door of the plan.
@@ -100,14 +98,11 @@ bool OpenBossGates(DungeonRuntime& runtime, std::uint64_t key, World& world, Blo
     for (const std::int32_t index : plan->bossDoors) {
         if (index < 0 || static_cast<std::size_t>(index) >= plan->doors.size()) continue;
         const DungeonDoor& door = plan->doors[static_cast<std::size_t>(index)];
-        for (std::int32_t j = -1; j <= 1; ++j) {
-            for (std::int32_t k = 0; k < 4; ++k) {
-                const Vector3i block = OpeningBlock(door, j, k);
-                if (world.GetBlock(block.x, block.y, block.z) != blocks::kLockedGate) continue;
-                WriteDungeonBlock(world, block, blocks::kAir, changes);
-                opened = true;
-            }
-        }
+        ForEachOpeningBlock(door, [&](const Vector3i& block) {
+            if (world.GetBlock(block.x, block.y, block.z) != blocks::kLockedGate) return;
+            WriteDungeonBlock(world, block, blocks::kAir, changes);
+            opened = true;
+        });
     }
     return opened;
 }

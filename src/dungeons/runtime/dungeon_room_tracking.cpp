@@ -51,9 +51,7 @@ void FetchPlansNear(const World& world, const Vector3& p, PlanList& out)
 
 bool HasActiveRoom(const TrackedDungeon& entry)
 {
-    return std::any_of(entry.roomStates.begin(), entry.roomStates.end(), [](std::uint16_t state) {
-        return (state & kRoomEntered) != 0 && (state & kRoomCleared) == 0;
-    });
+    return std::any_of(entry.roomStates.begin(), entry.roomStates.end(), IsRoomActive);
 }
 
 void PruneTracked(DungeonRuntime& runtime)

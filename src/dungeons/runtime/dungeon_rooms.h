@@ -34,6 +34,9 @@ inline constexpr std::uint16_t kRoomEntered = 0x0001;
 inline constexpr std::uint16_t kRoomCleared = 0x0100;
 inline constexpr std::uint16_t kRoomDone = kRoomEntered | kRoomCleared;
 
+// A room's fight runs while it is entered and not cleared.
+inline bool IsRoomActive(std::uint16_t state) { return (state & kRoomEntered) != 0 && (state & kRoomCleared) == 0; }
+
 // The local player's frame where this process runs the dungeons (single player or host): every
 // 30 calls (the first call at once) the plans within 48 blocks are fetched and tracked, and the
 // table pruned past 64 entries; every call the plan holding the player becomes currentPlan and
