@@ -142,6 +142,11 @@ TEST(DungeonTrapHits, AHitFlashesShakesSoundsAndPushesByKind)
     lift.knockY = 4.0f;
     rising.Frame({lift});
     EXPECT_FLOAT_EQ(rising.session.player.playerBody.velocity.y, 9.0f) << "the lift is only a least speed";
+
+    TrapSession falling;
+    falling.session.player.playerBody.velocity.y = -12.0f;
+    falling.Frame({Event(TrapEventKind::kDartHit, 10.0f, false, 5.0f), Event(TrapEventKind::kGas, 4.0f, true, 3.0f)});
+    EXPECT_FLOAT_EQ(falling.session.player.playerBody.velocity.y, -12.0f) << "a hit without lift leaves a fall alone";
 }
 
 // A hit during the respawn grace deals nothing, so no flash or shake, but still pushes and
@@ -217,6 +222,27 @@ TEST(DungeonTrapHits, ACollapsingFloorReachesThePeersFromTheSessionsTurn)
     EXPECT_FALSE(s.session.upkeep.particles.particles.empty());
     EXPECT_FLOAT_EQ(s.session.app.dungeonTraps.trapMessageTimer, -40.0f * kFrame)
         << "the pause runs down in the program's record";
+}
+
+// A guest's traps act in the plan he follows: one no longer near him (the world here has no
+// dungeons at all) stops acting at once, while the spikes under him still hurt.
+TEST(DungeonTrapHits, AJoinedClientFollowsThePlanHeStandsInBeforeTheTrapsAct)
+{
+    TrapSession s;
+    World& world = *s.session.world.world;
+    world_testing::PutBlock(world, 10, kFloor, 10, blocks::kCrackedFloor);
+    world_testing::PutBlock(world, 10, kFloor + 1, 10, blocks::kSpikes);
+    auto plan = std::make_shared<DungeonPlan>();
+    plan->traps.push_back({0, 10, kFloor + 1, 10, 1, 0, 1});
+    s.session.world.dungeons.currentPlan = plan;
+    TrapFrame frame;
+    frame.simSeconds = kFrame;
+    frame.frameSeconds = kFrame;
+    frame.joinedClient = true;
+    for (int i = 0; i < 40; ++i) RunDungeonTraps(s.World(), s.Victim(), frame);
+    EXPECT_EQ(s.session.world.dungeons.currentPlan, nullptr);
+    EXPECT_EQ(world.GetBlock(10, kFloor, 10), blocks::kCrackedFloor);
+    EXPECT_FLOAT_EQ(s.Lost(), 60.0f);
 }
 
 }  // namespace
