@@ -8,6 +8,7 @@
 #include "audio/sound_types.h"
 #include "content/combat_juice.h"
 #include "core/translation.h"
+#include "dungeons/runtime/dungeon_rooms.h"
 #include "dungeons/runtime/dungeon_runtime.h"
 #include "dungeons/runtime/dungeon_traps.h"
 #include "net/lan_session.h"
@@ -85,10 +86,11 @@ void ApplyTrapEvent(TrapWorld& world, TrapVictim& victim, const TrapEvent& event
     if (event.poisonSeconds > 0.0f)
         game::ApplyDamageOverTime(player.playerCombat, kPoisonPerSecondAtLevelOne * factor, event.poisonSeconds,
                                   level, game::DamageKind::kPoison);
-    // The push applies even to a hit that dealt nothing.
+    // The push applies even to a hit that dealt nothing. Only a hit that lifts touches the
+    // vertical speed: a dart or a puff of gas must not stop a fall in mid-air.
     player.playerBody.push.x += event.knockX;
     player.playerBody.push.z += event.knockZ;
-    player.playerBody.velocity.y = std::max(player.playerBody.velocity.y, event.knockY);
+    if (event.knockY > 0.0f) player.playerBody.velocity.y = std::max(player.playerBody.velocity.y, event.knockY);
     if (result.dealt > 0.0f) {
         const bool gas = event.kind == TrapEventKind::kGas;
         player.hurtFlash = std::max(player.hurtFlash, gas ? kGasFlashSeconds : kHurtFlashSeconds);
@@ -106,6 +108,8 @@ void RunDungeonTraps(TrapWorld world, TrapVictim victim, const TrapFrame& frame)
 {
     if (victim.player.playerDead) return;
     const Vector3 feet = victim.player.playerBody.position;
+    // The host runs the rooms; a guest only follows the plan he is in, so its traps act.
+    if (frame.joinedClient) FollowNearbyDungeons(world.dungeons, feet, world.world);
     std::vector<BlockChange> changes;
     SimulateTraps(world.dungeons, frame.simSeconds, frame.clockSeconds, feet, world.world, &changes);
     for (const BlockChange& change : changes) LanSendBlockEvent(world.lan, change.x, change.y, change.z, change.id, 0);
