@@ -116,4 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"KindWithoutAList", 1, {46}, TargetAt(10.0f), true, "", false, 0}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
+// The running choice reaches the kind lists: an engaged sun priest swings its khopesh at a
+// target within reach + 0.8 and leaves a farther one to the ordinary walk.
+TEST(KindListsInTheChoice, AnEngagedBossOfAKindStartsFromItsOwnList)
+{
+    ChoiceScene s({73}, 9);
+    s.Boss().boss.bossEngaged = 1;
+    EXPECT_FALSE(s.Choose(TargetAt(3.0f)));
+    EXPECT_TRUE(s.Choose(TargetAt(2.4f)));
+    EXPECT_EQ(s.Boss().attackId, 73);
+}
+
 }  // namespace

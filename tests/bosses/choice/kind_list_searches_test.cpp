@@ -162,6 +162,34 @@ TEST(OuroborosSearches, WithNoWallInReachTheSerpentRollsEightBlocksAway)
     EXPECT_NEAR(walled.Boss().boss.attackStart.z, kBossFeet.z - (20.0f - 13.7f - 0.3f), 0.6f);
 }
 
+// The walk to the anvil lasts as long as the boss's pace takes it to within its arm's reach
+// (0.8 × √2 without a right hand at size 1), plus two seconds.
+TEST(VulcanusAnvil, TheWalkToTheAnvilIsTimedByItsDistance)
+{
+    struct Case {
+        std::uint8_t anvilState;
+        Vector3 anvil;
+        float seconds;  // 0: no start
+    };
+    const Case cases[] = {
+        {1, kBossFeet + Vector3{0.0f, 0.0f, 10.0f}, (10.0f - 0.8f * 1.4142135f) / 3.0f + 2.0f},
+        {1, kBossFeet + Vector3{0.0f, 0.0f, 0.5f}, 2.0f},
+        {1, kBossFeet + Vector3{0.0f, 3.5f, 10.0f}, 0.0f},
+        {1, kBossFeet + Vector3{0.0f, 0.0f, 26.0f}, 0.0f},
+        {2, kBossFeet + Vector3{0.0f, 0.0f, 10.0f}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        ChoiceScene s({92}, 13);
+        s.Boss().boss.anvilState = c.anvilState;
+        s.Boss().boss.anvilPoint = c.anvil;
+        EXPECT_EQ(choice_testing::RunList(s, List::kKind, TargetAt(4.0f)), c.seconds > 0.0f) << c.anvil.z;
+        if (c.seconds > 0.0f) {
+            EXPECT_NEAR(s.Boss().attackDuration, c.seconds, 1e-4f) << c.anvil.z;
+            EXPECT_FLOAT_EQ(s.Boss().leapTarget.z, c.anvil.z);
+        }
+    }
+}
+
 TEST(CarillonOpening, TheTollIsOfferedOnceWhetherOrNotItStarts)
 {
     ChoiceScene s({}, 17);
