@@ -125,6 +125,19 @@ TEST(ThorkaelSearches, TheLightningStepLandsBehindTheTarget)
     EXPECT_LT(walled.Boss().leapTarget.z, 13.0f);
 }
 
+// Closer than 10 blocks the step is a matter of chance, unless the knight has been held up
+// for more than half a second.
+TEST(ThorkaelSearches, AHeldUpKnightStepsThroughLightningFromClose)
+{
+    ChoiceScene s({137}, 24);
+    s.Boss().stuckTime = 0.6f;
+    ASSERT_TRUE(choice_testing::RunList(s, List::kKind, TargetAt(8.0f)));
+    EXPECT_EQ(s.Boss().attackId, 137);
+    ChoiceScene tooClose({137}, 24);
+    tooClose.Boss().stuckTime = 0.6f;
+    EXPECT_FALSE(choice_testing::RunList(tooClose, List::kKind, TargetAt(7.5f)));
+}
+
 TEST(OuroborosSearches, WithoutARoomTheRockRainCirclesTheTargetWithinEightToTwentyTwo)
 {
     ChoiceScene s({131}, 22);

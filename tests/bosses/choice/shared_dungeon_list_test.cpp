@@ -138,6 +138,15 @@ TEST(SharedDungeonList, TheMusterComesOncePerPhaseAndNotWithSixAtItsSide)
     EXPECT_EQ(s.Boss().attackId, kMuster);
 }
 
+// Unforced, the shared list leaves a griknash's charge alone; the generic list after it
+// still charges.
+TEST(SharedDungeonList, AGriknashStillChargesFromTheGenericList)
+{
+    ChoiceScene s({kCharge}, 2);
+    ASSERT_TRUE(s.Choose(TargetAt(10.0f)));
+    EXPECT_EQ(s.Boss().attackId, kCharge);
+}
+
 TEST(CaveInStrut, OnlyColumnsWithinTheReachCount)
 {
     ChoiceScene s({});
