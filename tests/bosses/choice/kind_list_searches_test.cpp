@@ -75,6 +75,23 @@ TEST(VorgrathBackOff, ATargetInsideItsReachIsMetByAStepBackWhileItFacesIt)
     EXPECT_EQ(away.Boss().boss.attackValue, 0.0f);
 }
 
+// A drake held up for a second takes off whatever the distance; a mammoth shakes its ice off
+// once only.
+TEST(OnceAndBlocked, HeldUpDrakesFlyAndMammothsShakeOnce)
+{
+    ChoiceScene drake({101}, 15);
+    EXPECT_FALSE(choice_testing::RunList(drake, List::kKind, TargetAt(5.0f)));
+    drake.Boss().boss.attackValue = 1.0f;
+    EXPECT_TRUE(choice_testing::RunList(drake, List::kKind, TargetAt(5.0f)));
+    EXPECT_EQ(drake.Boss().attackId, 101);
+
+    ChoiceScene mammoth({89}, 12);
+    EXPECT_TRUE(choice_testing::RunList(mammoth, List::kKind, TargetAt(5.0f)));
+    EXPECT_EQ(mammoth.Boss().attackId, 89);
+    mammoth.Boss().attackId = 0;
+    EXPECT_FALSE(choice_testing::RunList(mammoth, List::kKind, TargetAt(5.0f)));
+}
+
 TEST(BehemothTurns, AfterAVoidAttackTheFirePairIsTriedFirst)
 {
     struct Case {
