@@ -21,6 +21,7 @@ constexpr float kTempoBeatSeconds = 0.6666667f;
 constexpr float kShortestTempoStep = 0.05f;
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kNearTargetBlocks = 0.1f;
+constexpr float kHeldProgressShare = 0.3f;
 
 }  // namespace
 
@@ -121,6 +122,33 @@ void FaceTargetNow(const ListTerms& t)
     creatures::Creature& boss = t.step.boss;
     boss.targetYaw = std::atan2(t.m.target.x - boss.position.x, t.m.target.z - boss.position.z);
     boss.view.yaw = boss.targetYaw;
+}
+
+void WalkBossBody(const BossStep& step, float speed, float forward)
+{
+    creatures::Creature& boss = step.boss;
+    const float walkSpeed = boss.body.walkSpeed;
+    const Vector3 before = boss.body.position;
+    boss.body.walkSpeed = speed;
+    boss.moving = 1;
+    Camera facing;
+    facing.yaw = boss.Yaw();
+    facing.pitch = 0.0f;
+    MoveBody(boss.body, step.dt, forward, 0.0f, false, false, facing, step.world);
+    boss.body.walkSpeed = walkSpeed;
+    boss.position = boss.body.position;
+    const float moved = std::hypot(boss.body.position.x - before.x, boss.body.position.z - before.z);
+    float& held = boss.boss.attackValue;
+    held = moved < step.dt * speed * kHeldProgressShare ? held + step.dt : 0.0f;
+}
+
+void StandBossStill(const BossStep& step)
+{
+    creatures::Creature& boss = step.boss;
+    const float walkSpeed = boss.body.walkSpeed;
+    SettleBossBody(step);
+    boss.body.walkSpeed = walkSpeed;
+    boss.moving = 0;
 }
 
 void PlayListSound(const BossStep& step, const ListSound& sound)

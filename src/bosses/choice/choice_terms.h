@@ -67,6 +67,12 @@ Vector3 TowardTarget(const ListTerms& t);
 // Faces the target at once.
 void FaceTargetNow(const ListTerms& t);
 
+// One body step at the speed along the facing (forward 1) or back (-1); the boss's
+// held-up clock (its attack value between attacks) grows while it barely moves, else resets.
+void WalkBossBody(const BossStep& step, float speed, float forward);
+// Stands the boss where it is; the walking speed the ordinary walk keeps in the body stays.
+void StandBossStill(const BossStep& step);
+
 // A boss sound with its volume, pitch and farthest distance heard, in blocks.
 struct ListSound {
     std::uint16_t id;

@@ -6,6 +6,7 @@
 
 #include "bosses/choice/candidate_lists.h"
 #include "bosses/choice/choice_measures.h"
+#include "bosses/choice/choice_terms.h"
 #include "bosses/choice/forced_move.h"
 #include "bosses/choice/generic_attack_list.h"
 #include "bosses/state/attack_cycle.h"
@@ -15,7 +16,6 @@
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
 #include "models/pose/motion_math.h"
-#include "world/body_movement.h"
 #include "world/world.h"
 
 namespace game {
@@ -36,7 +36,6 @@ constexpr float kPostHeightBlocks = 3.0f;
 constexpr float kPostBlockedSeconds = 1.5f;
 constexpr float kHomeTurnRate = 5.0f;
 constexpr float kPostTurnRate = 3.0f;
-constexpr float kBlockedProgressShare = 0.3f;
 
 // Which lists a boss kind runs once it is engaged.
 enum class EngagedLists : std::uint8_t {
@@ -94,16 +93,6 @@ constexpr std::array<KindChoice, 31> kKindChoices{{
 
 const KindChoice& ChoiceOfKind(std::uint8_t kind) { return kind < kKindChoices.size() ? kKindChoices[kind] : kOther; }
 
-// The body step of settling resets the walking speed the ordinary walk keeps in the body.
-void StandStill(const BossStep& step)
-{
-    creatures::Creature& boss = step.boss;
-    const float walkSpeed = boss.body.walkSpeed;
-    SettleBossBody(step);
-    boss.body.walkSpeed = walkSpeed;
-    boss.moving = 0;
-}
-
 // Morrigan keeps to the post the attack effects recorded: it walks back when it strayed, else
 // turns to the post's facing and stands.
 void KeepPost(const BossStep& step)
@@ -117,25 +106,11 @@ void KeepPost(const BossStep& step)
         std::fabs(state.postPoint.y - boss.position.y) <= kPostHeightBlocks) {
         boss.targetYaw = std::atan2(dx, dz);
         boss.view.yaw = ExpApproachAngle(boss.Yaw(), boss.targetYaw, kHomeTurnRate, step.dt);
-        const float speed = std::max(0.5f, std::min(d * 3.0f, step.species.speed * 0.5f));
-        const float walkSpeed = boss.body.walkSpeed;
-        const Vector3 before = boss.body.position;
-        boss.body.walkSpeed = speed;
-        boss.moving = 1;
-        Camera facing;
-        facing.yaw = boss.Yaw();
-        facing.pitch = 0.0f;
-        MoveBody(boss.body, step.dt, 1.0f, 0.0f, false, false, facing, step.world);
-        boss.body.walkSpeed = walkSpeed;
-        boss.position = boss.body.position;
-        const float mx = boss.body.position.x - before.x;
-        const float mz = boss.body.position.z - before.z;
-        const bool held = std::sqrt(mx * mx + mz * mz) < step.dt * speed * kBlockedProgressShare;
-        state.attackValue = held ? state.attackValue + step.dt : 0.0f;
+        WalkBossBody(step, std::max(0.5f, std::min(d * 3.0f, step.species.speed * 0.5f)), 1.0f);
         return;
     }
     boss.view.yaw = ExpApproachAngle(boss.Yaw(), state.postYaw, kPostTurnRate, step.dt);
-    StandStill(step);
+    StandBossStill(step);
 }
 
 bool OnSoftGround(const BossStep& step)
@@ -170,7 +145,7 @@ bool RunIdleGates(BossStep& step, const ChoiceMeasures& m, const KindChoice& kin
         if (step.species.dungeon == kMorrigan && boss.boss.postSet != 0) {
             KeepPost(step);
         } else {
-            StandStill(step);
+            StandBossStill(step);
         }
         return true;
     }

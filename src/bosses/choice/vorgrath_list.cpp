@@ -10,7 +10,6 @@
 #include "creatures/ai/species_geometry.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
-#include "world/body_movement.h"
 
 namespace game {
 namespace {
@@ -22,7 +21,6 @@ constexpr float kBiteAheadBlocks = 1.5f;
 constexpr float kBackOffTurnRate = 1.6f;
 constexpr float kBackOffFacingCosine = 0.5f;
 constexpr float kBackOffSpeedShare = 0.6f;
-constexpr float kHeldProgressShare = 0.3f;
 constexpr float kBlockedSeconds = 1.0f;
 
 Vector3 HeadPoint(const BossStep& step)
@@ -81,27 +79,6 @@ bool TryBoneBite(ListTerms& t)
     return true;
 }
 
-// One body step backwards at the back-off pace; the seconds it has been held up grow while
-// it barely moves.
-void StepBack(const BossStep& step)
-{
-    creatures::Creature& boss = step.boss;
-    const float speed = std::max(0.5f, step.species.speed * kBackOffSpeedShare * boss.stats.speedFactor);
-    const float walkSpeed = boss.body.walkSpeed;
-    const Vector3 before = boss.body.position;
-    boss.body.walkSpeed = speed;
-    boss.moving = 1;
-    Camera facing;
-    facing.yaw = boss.Yaw();
-    facing.pitch = 0.0f;
-    MoveBody(boss.body, step.dt, -1.0f, 0.0f, false, false, facing, step.world);
-    boss.body.walkSpeed = walkSpeed;
-    boss.position = boss.body.position;
-    const float moved = std::hypot(boss.body.position.x - before.x, boss.body.position.z - before.z);
-    float& held = boss.boss.attackValue;
-    held = moved < step.dt * speed * kHeldProgressShare ? held + step.dt : 0.0f;
-}
-
 bool BackOff(ListTerms& t, float origin)
 {
     creatures::Creature& boss = t.step.boss;
@@ -115,14 +92,12 @@ bool BackOff(ListTerms& t, float origin)
     const float headAhead = (head.x - boss.position.x) * facing.x + (head.z - boss.position.z) * facing.z;
     if (t.m.facing > kBackOffFacingCosine && t.m.facing * t.m.dist < headAhead + 1.0f &&
         boss.boss.attackValue < kBlockedSeconds) {
-        StepBack(t.step);
+        const float pace = t.step.species.speed * kBackOffSpeedShare * boss.stats.speedFactor;
+        WalkBossBody(t.step, std::max(0.5f, pace), -1.0f);
         return true;
     }
     if (t.m.facing <= kBackOffFacingCosine) boss.boss.attackValue = 0.0f;
-    const float walkSpeed = boss.body.walkSpeed;
-    SettleBossBody(t.step);
-    boss.body.walkSpeed = walkSpeed;
-    boss.moving = 0;
+    StandBossStill(t.step);
     return true;
 }
 
