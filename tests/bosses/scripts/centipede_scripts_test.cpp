@@ -98,8 +98,9 @@ TEST(SpitScript, SendsAtMostEightBallsTheFirstOnTheTargetTheRestAroundIt)
     }
 }
 
-// Where the front of the head comes to rest after the lunge: 2 blocks on, 8 voxels ahead.
-const Vector3 kGrabbed{0.5f, 64.0f, 3.3f};
+// Where the coil closes after the lunge: 2 blocks on, round the feet of a body without
+// segments.
+const Vector3 kGrabbed{0.5f, 64.0f, 2.5f};
 
 // A coil lunging 2 blocks forward, with one player standing where the test puts it.
 struct CoilScene {
