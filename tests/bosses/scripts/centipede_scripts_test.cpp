@@ -295,3 +295,33 @@ TEST(AwakenScript, TheShoutSlowsEveryPlayerWithin30BlocksThroughWallsWithoutDama
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AwakenScript, OnlyTheMammothWalksWhileItShakesItselfAwake)
+{
+    struct Case {
+        std::uint8_t kind;
+        bool walks;
+    };
+    const Case cases[] = {{0, false}, {game::boss_kinds::kHrimfaxi, true}};
+    for (const Case& c : cases) {
+        BossScene scene;
+        auto& species = scene.NewBossSpecies("boss_mamut");
+        species.dungeon = c.kind;
+        BossScene::AddAttack(species, kAwaken).radius = 30.0f;
+        auto& boss = scene.AddBoss(0, kBossFeet);
+        const Vector3 ahead{0.5f, 64.0f, 20.5f};
+        StartAttack(scene, boss, 0, kAwaken, 1.0f);
+        StepUntilStep(scene, boss, ahead, 2);
+        const float before = boss.position.z;
+        StepUntilStep(scene, boss, ahead, 3);
+        if (c.walks) {
+            EXPECT_GT(boss.position.z - before, 1.0f) << "1.4 s at half its walk";
+        } else {
+            EXPECT_NEAR(boss.position.z, before, 1e-3f);
+        }
+    }
+}
+
+}  // namespace
