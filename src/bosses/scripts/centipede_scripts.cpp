@@ -9,7 +9,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/scripts/crawler_moves.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
-#include "bosses/scripts/thrown_attacks.h"
+#include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_players.h"
@@ -145,29 +145,21 @@ Vector3 ResurfacePoint(const BossStep& step, const ScriptTerms& terms)
     return terms.target + (d + q * hand) * ((terms.reach + kResurfaceBeyondReach) * kDiagonal);
 }
 
-// The first player within reach of the front of the head is grabbed; true when one was.
-bool GrabInFront(const BossStep& step, const BossAttack& entry, const Vector3& front)
+// Hits the players within the reach of the coil's centre (squared, horizontally) and the
+// height of it: only the first when `firstOnly`; true when anyone was hit.
+bool HitInCoil(const BossStep& step, const BossAttack& entry, const Vector3& centre, float reachSq, float height,
+               std::uint8_t effect, float amount, bool firstOnly)
 {
+    bool hit = false;
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        const float dx = player.point.x - front.x;
-        const float dz = player.point.z - front.z;
-        if (dx * dx + dz * dz > kGrabReachSq || std::fabs(player.point.y - front.y) > kGrabHeight) continue;
-        step.boss.boss.attackFlag = 1;
-        BossHitPlayer(step, player.point, front, EntryDamage(step, entry), kEffectCoiled,
-                      entry.seconds + kHoldExtraSeconds);
-        return true;
+        const float dx = player.point.x - centre.x;
+        const float dz = player.point.z - centre.z;
+        if (dx * dx + dz * dz > reachSq || std::fabs(player.point.y - centre.y) > height) continue;
+        BossHitPlayer(step, player.point, centre, EntryDamage(step, entry), effect, amount);
+        hit = true;
+        if (firstOnly) break;
     }
-    return false;
-}
-
-void SqueezeInFront(const BossStep& step, const BossAttack& entry, const Vector3& front)
-{
-    for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        const float dx = player.point.x - front.x;
-        const float dz = player.point.z - front.z;
-        if (dx * dx + dz * dz > kSqueezeReachSq || std::fabs(player.point.y - front.y) > kSqueezeHeight) continue;
-        BossHitPlayer(step, player.point, front, EntryDamage(step, entry), kEffectNone, 0.0f);
-    }
+    return hit;
 }
 
 // Where the next poison ball lands: the target for the first, then up to 5 blocks around it,
@@ -182,18 +174,11 @@ Vector3 SpitLanding(const BossStep& step, const ScriptTerms& terms)
         aim = aim + Vector3{r * std::sin(a), 0.0f, r * std::cos(a)};
     }
     boss.boss.attackFlag = 1;
-    aim.y = GroundHeightOr(step, aim.x, aim.z, terms.target.y);
+    aim.y = GroundHeightOr(step, aim.x, terms.target.y, aim.z, terms.target.y);
     return aim;
 }
 
 }  // namespace
-
-Vector3 FrontGroundPoint(const CreatureSpecies& species, const Vector3& position, float yaw, float scale)
-{
-    const ModelPart* head = species.FindPart(BoneId::kHead);
-    const Vector3 front = head != nullptr ? head->at + species.mouth : species.mouth;
-    return creatures::ModelPointToWorld(species, position, yaw, scale, Vector3{front.x, 0.0f, front.z});
-}
 
 bool BurrowStep(const BossStep& step, const Vector3& goal, float speed)
 {
@@ -338,9 +323,11 @@ ScriptEnd CoilScript(const BossStep& step, const ScriptTerms& terms)
         FindGroundBelow(step, p.x, boss.position.y, p.z, p.y);
         PlaceBoss(step, p);
         if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
-        const Vector3 front = FrontGroundPoint(step.species, boss.position, boss.Yaw(), boss.scale);
+        const Vector3 centre = CoilCentrePoint(step.species, boss.position, boss.Yaw(), boss.scale);
         boss.boss.attackFlag = 0;
-        if (GrabInFront(step, entry, front)) {
+        if (HitInCoil(step, entry, centre, kGrabReachSq, kGrabHeight, kEffectCoiled, entry.seconds + kHoldExtraSeconds,
+                      true)) {
+            boss.boss.attackFlag = 1;
             boss.boss.healthMark = boss.stats.health;
             boss.boss.attackTally = 1.0f;
             NextBossStep(step, entry.seconds);
@@ -356,10 +343,10 @@ ScriptEnd CoilScript(const BossStep& step, const ScriptTerms& terms)
         boss.boss.attackTally -= step.dt;
         if (boss.boss.attackTally <= 0.0f) {
             boss.boss.attackTally = 1.0f;
-            SqueezeInFront(step, entry, FrontGroundPoint(step.species, boss.position, boss.Yaw(), boss.scale));
+            HitInCoil(step, entry, CoilCentrePoint(step.species, boss.position, boss.Yaw(), boss.scale), kSqueezeReachSq,
+                      kSqueezeHeight, kEffectNone, 0.0f, false);
         }
-        const float maxHealth = boss.stats.maxHealth;
-        if (maxHealth > 0.0f && boss.boss.healthMark - boss.stats.health >= maxHealth * entry.escape) {
+        if (LostEscapeShare(boss, entry.escape)) {
             if (IsBossProbeOn()) {
                 LogPrintf("SONDA jefe: %s suelta a quien enroscaba (le han pegado)", step.species.id.c_str());
             }
@@ -387,8 +374,7 @@ ScriptEnd LashScript(const BossStep& step, const ScriptTerms& terms)
         }
         return ScriptEnd::kHandled;
     case 1:
-        if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kLashAt) {
-            boss.boss.attackFlag = 1;
+        if (OnceAt(boss, kLashAt)) {
             const Vector3 tail = boss.position - terms.facing * (entry.radius * 0.6f) + Vector3{0.0f, 1.0f, 0.0f};
             for (const BossPlayer& player : BossPlayers(step.creatures)) {
                 const Vector3 offset{player.point.x - boss.position.x, 0.0f, player.point.z - boss.position.z};
@@ -411,7 +397,7 @@ ScriptEnd SpitScript(const BossStep& step, const ScriptTerms& terms)
     Creature& boss = step.boss;
     const BossAttack& entry = *terms.entry;
     SettleBossBody(step);
-    KeepThrowClock(step, kSpitShownSeconds);
+    CountThrowClock(step.boss, step.dt, kSpitShownSeconds);
     switch (boss.attackStep) {
     case 0:
         TurnBossToward(step, terms.target, kSpitTurnRate);
@@ -426,7 +412,8 @@ ScriptEnd SpitScript(const BossStep& step, const ScriptTerms& terms)
         TurnBossToward(step, terms.target, kSpitAimTurnRate);
         if (boss.boss.attackCount > 0 && boss.boss.attackClock >= kSpitGap) {
             const Vector3 landing = SpitLanding(step, terms);
-            ThrowToward(step, landing);
+            SetAttackMarker(boss, landing);
+            boss.boss.attackClock = 0.0f;
             --boss.boss.attackCount;
             if (IsBossProbeOn()) {
                 LogPrintf("SONDA jefe: %s escupe una bola de veneno a (%.0f, %.0f, %.0f)", step.species.id.c_str(),

@@ -8,7 +8,7 @@
 #include "audio/sound_types.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
-#include "bosses/scripts/thrown_attacks.h"
+#include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_players.h"
@@ -191,8 +191,7 @@ ScriptEnd RushScript(const BossStep& step, const ScriptTerms& terms)
     }
     case 2:
         SettleBossBody(step);
-        if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kBlowAt) {
-            boss.boss.attackFlag = 1;
+        if (OnceAt(boss, kBlowAt)) {
             PickBlow(step, terms);
         }
         if (StepTimeUp(boss)) NextBossStep(step, kBlowRecoverSeconds);
@@ -215,7 +214,7 @@ ScriptEnd CaveInScript(const BossStep& step, const ScriptTerms& /*terms*/)
 {
     Creature& boss = step.boss;
     SettleBossBody(step);
-    KeepThrowClock(step, kThrowShownSeconds);
+    CountThrowClock(step.boss, step.dt, kThrowShownSeconds);
     switch (boss.attackStep) {
     case 0:
         TurnBossToward(step, boss.boss.attackAim, kStrutTurnRate);
@@ -237,20 +236,21 @@ Vector3 DynamiteLanding(const BossStep& step, const ScriptTerms& terms, float fa
     const float length = HorizontalLength(v);
     if (length > farthest && length > 0.01f) v = v * (farthest / length);
     const Vector3 landing = boss.position + v;
-    return {landing.x, GroundHeightOr(step, landing.x, landing.z, terms.target.y), landing.z};
+    return {landing.x, GroundHeightOr(step, landing.x, terms.target.y, landing.z, terms.target.y), landing.z};
 }
 
 ScriptEnd DynamiteScript(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
     SettleBossBody(step);
-    KeepThrowClock(step, kThrowShownSeconds);
+    CountThrowClock(step.boss, step.dt, kThrowShownSeconds);
     switch (boss.attackStep % kPhaseCount) {
     case 0: {
         TurnBossToward(step, terms.target, kThrowTurnRate);
         if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
         const Vector3 landing = DynamiteLanding(step, terms, terms.entry->max);
-        ThrowToward(step, landing);
+        SetAttackMarker(boss, landing);
+        boss.boss.attackClock = 0.0f;
         if (IsBossProbeOn()) {
             LogPrintf("SONDA jefe: %s lanza %s a (%.0f, %.0f, %.0f)", step.species.id.c_str(),
                       boss.attackStep >= kVolleyMark ? "la ráfaga" : "un cartucho", landing.x, landing.y, landing.z);

@@ -7,7 +7,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
-#include "bosses/scripts/thrown_attacks.h"
+#include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_players.h"
@@ -102,8 +102,7 @@ ScriptEnd SmashScript(const BossStep& step, const ScriptTerms& terms)
         }
         return ScriptEnd::kHandled;
     case 1:
-        if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kSmashAt) {
-            boss.boss.attackFlag = 1;
+        if (OnceAt(boss, kSmashAt)) {
             Vector3 p = SmashGroundPoint(step.species, boss.position, boss.Yaw(), boss.scale);
             FindGroundBelow(step, p.x, p.y, p.z, p.y);
             const Vector3 source = p + Vector3{0.0f, 0.5f, 0.0f};
@@ -142,8 +141,7 @@ ScriptEnd SweepScript(const BossStep& step, const ScriptTerms& terms)
         }
         return ScriptEnd::kHandled;
     case 1:
-        if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kSweepAt) {
-            boss.boss.attackFlag = 1;
+        if (OnceAt(boss, kSweepAt)) {
             const float cosine = std::cos(entry.angle * 0.5f * kDegrees);
             const float reach = HalfWidth(step, terms) + entry.radius;
             const Vector3 source = boss.position + Vector3{0.0f, 1.0f, 0.0f};
@@ -176,8 +174,7 @@ ScriptEnd StompScript(const BossStep& step, const ScriptTerms& terms)
         }
         return ScriptEnd::kHandled;
     case 1:
-        if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kStompAt) {
-            boss.boss.attackFlag = 1;
+        if (OnceAt(boss, kStompAt)) {
             const float reach = HalfWidth(step, terms) + entry.radius;
             for (const BossPlayer& player : BossPlayers(step.creatures)) {
                 const float dy = player.point.y - boss.position.y;
@@ -198,14 +195,15 @@ ScriptEnd StompScript(const BossStep& step, const ScriptTerms& terms)
 ScriptEnd IceBlockScript(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    KeepThrowClock(step, kBlockShownSeconds);
+    CountThrowClock(step.boss, step.dt, kBlockShownSeconds);
     switch (boss.attackStep) {
     case 0:
         TurnBossToward(step, terms.target, kThrowTurnRate);
         if (StepTimeUp(boss)) {
-            const Vector3 landing{terms.target.x, GroundHeightOr(step, terms.target.x, terms.target.z, terms.target.y),
-                                  terms.target.z};
-            ThrowToward(step, landing);
+            const Vector3& target = terms.target;
+            const Vector3 landing{target.x, GroundHeightOr(step, target.x, target.y, target.z, target.y), target.z};
+            SetAttackMarker(boss, landing);
+            boss.boss.attackClock = 0.0f;
             if (IsBossProbeOn()) {
                 LogPrintf("SONDA jefe: %s lanza un bloque de hielo a (%.0f, %.0f, %.0f)", step.species.id.c_str(),
                           landing.x, landing.y, landing.z);
@@ -228,8 +226,8 @@ void SpikeRowsHit(const BossStep& step, const BossAttack& entry)
     const std::uint32_t rows = std::clamp(entry.count, 1u, kMostRows);
     const float front = std::min(kSpikeSpeed * boss.attackElapsed + kSpikeStart, entry.radius);
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        const std::uint32_t bit = BossPlayerBit(player.index);
-        if ((boss.boss.hitMask & bit) != 0 || std::fabs(player.point.y - boss.position.y) > kSpikeHeight) continue;
+        if ((boss.boss.hitMask & BossPlayerBit(player.index)) != 0) continue;
+        if (std::fabs(player.point.y - boss.position.y) > kSpikeHeight) continue;
         const float dx = player.point.x - boss.position.x;
         const float dz = player.point.z - boss.position.z;
         for (std::uint32_t i = 0; i < rows; ++i) {
@@ -237,7 +235,7 @@ void SpikeRowsHit(const BossStep& step, const BossAttack& entry)
             const float along = std::cos(a) * dz + std::sin(a) * dx;
             const float across = std::fabs(std::cos(a) * dx - std::sin(a) * dz);
             if (along < kSpikeNearest || along > front + kSpikeFrontMargin || across > kSpikeHalfWidth) continue;
-            boss.boss.hitMask |= bit;
+            TakeHitBit(boss, player.index);
             const Vector3 source = player.point - Vector3{std::sin(a), 0.0f, std::cos(a)};
             BossHitPlayer(step, player.point, source, EntryDamage(step, entry), kEffectThrownUp, entry.height);
             break;

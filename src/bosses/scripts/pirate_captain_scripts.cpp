@@ -8,7 +8,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
-#include "bosses/scripts/thrown_attacks.h"
+#include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_players.h"
@@ -98,8 +98,7 @@ ScriptEnd SabreScript(const BossStep& step, const ScriptTerms& terms)
     }
     if (s > kLastCut) return EndWhenTimeUp(step);
     if (boss.attackElapsed < kCutTurnSeconds) TurnBossToward(step, terms.target, kCutTurnRate);
-    if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kCutAt) {
-        boss.boss.attackFlag = 1;
+    if (OnceAt(boss, kCutAt)) {
         ConeHitPlayers(step, entry.damage, s == 1 ? kFirstCutRange : kLaterCutRange);
     }
     if (StepTimeUp(boss)) {
@@ -174,8 +173,7 @@ ScriptEnd HookScript(const BossStep& step, const ScriptTerms& terms)
         }
         return ScriptEnd::kHandled;
     case 3:
-        if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kHookBlowAt) {
-            boss.boss.attackFlag = 1;
+        if (OnceAt(boss, kHookBlowAt)) {
             ConeHitPlayers(step, entry.damage, kHookBlowRange);
         }
         return EndWhenTimeUp(step);
@@ -187,12 +185,13 @@ ScriptEnd HookScript(const BossStep& step, const ScriptTerms& terms)
 ScriptEnd CannonsScript(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    KeepThrowClock(step, kThrowShownSeconds);
+    CountThrowClock(step.boss, step.dt, kThrowShownSeconds);
     switch (boss.attackStep) {
     case 0:
         TurnBossToward(step, terms.target, kAimTurnRate);
         if (StepTimeUp(boss)) {
-            ThrowToward(step, terms.target);
+            SetAttackMarker(boss, terms.target);
+            boss.boss.attackClock = 0.0f;
             if (IsBossProbeOn()) {
                 LogPrintf("SONDA jefe: %s ¡FUEGO!: %u balas sobre (%.0f, %.0f, %.0f)", step.species.id.c_str(),
                           terms.entry->count, terms.target.x, terms.target.y, terms.target.z);
@@ -263,8 +262,7 @@ ScriptEnd MistScript(const BossStep& step, const ScriptTerms& terms)
         }
         return ScriptEnd::kHandled;
     case 1:
-        if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kReappearShare * boss.attackDuration) {
-            boss.boss.attackFlag = 1;
+        if (OnceAt(boss, kReappearShare * boss.attackDuration)) {
             PlaceBoss(step, boss.boss.attackAim);
             if (HorizontalDistance(boss.position, terms.target) > 0.1f) {
                 boss.targetYaw = std::atan2(terms.target.x - boss.position.x, terms.target.z - boss.position.z);
@@ -279,8 +277,7 @@ ScriptEnd MistScript(const BossStep& step, const ScriptTerms& terms)
         return ScriptEnd::kHandled;
     case 2:
         TurnBossToward(step, terms.target, kStabTurnRate);
-        if (boss.boss.attackFlag == 0 && boss.attackElapsed >= kStabAt) {
-            boss.boss.attackFlag = 1;
+        if (OnceAt(boss, kStabAt)) {
             ConeHitPlayers(step, entry.damage, kStabRange);
         }
         if (StepTimeUp(boss)) NextBossStep(step, kStabRecoverSeconds);
