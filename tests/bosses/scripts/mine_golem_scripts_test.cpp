@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "bosses/scripts/probe_lines.h"
 #include "bosses/scripts/script_steps.h"
 #include "bosses/state/boss_probes.h"
-#include "core/log.h"
 
 namespace {
 
 using bosses_testing::BossScene;
 using bosses_testing::kStep;
+using scripts_testing::LogHas;
 using scripts_testing::StartAttack;
 using scripts_testing::StepAttack;
 using scripts_testing::StepUntilEnd;
@@ -27,14 +28,6 @@ constexpr std::uint8_t kFrenzy = 64;
 
 const Vector3 kBossFeet{0.5f, 64.0f, 0.5f};
 const Vector3 kAhead{0.5f, 64.0f, 30.0f};
-
-bool LogHas(const std::string& text)
-{
-    for (const std::string& line : GetRecentLogLines()) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
 
 // A stone wall across the way ahead, on the block row z, 4 high.
 void BuildWall(BossScene& scene, std::int32_t z)
