@@ -285,6 +285,7 @@ ScriptEnd RamRun(const BossStep& step, const ScriptTerms& terms)
     if (boss.boss.attackValue > kCrashAfterStuck) {
         CrashIntoWall(step, *terms.entry);
     } else if (StepTimeUp(boss)) {
+        // A clean run skips the stuck step: the next step is the skid.
         boss.attackStep = kRamSkidStep - 1;
         NextBossStep(step, kSkidSeconds);
     }
@@ -295,6 +296,7 @@ ScriptEnd RamStuck(const BossStep& step, const ScriptTerms& /*terms*/)
 {
     step.boss.moving = 0;
     if (StepTimeUp(step.boss)) {
+        // Out of the wall the golem backs away; the skid is for clean runs only.
         step.boss.attackStep = kRamBackOutStep - 1;
         NextBossStep(step, kBackOutSeconds);
     }
