@@ -127,6 +127,25 @@ TEST(AnvilScript, ABossThatCannotReachItsAnvilGivesUpWithItsCoolDown)
     EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 5.0f);
 }
 
+TEST(AnvilScript, TheArmReachesAsFarWhicheverSideOfTheModelItHangsOn)
+{
+    // Content puts the right hand at negative x: a reach taken with its sign would leave the
+    // smith short of an anvil he stands beside, walking into it until he gives up.
+    for (const float side : {1.0f, -1.0f}) {
+        Smith s("forja_brazo", kAnvil);
+        s.species->parts.back().at.x = side / 0.055f;
+        auto& boss = s.Spawn();
+        const float need = 0.1f * 0.8f / 0.055f * 1.4142135f;
+        boss.boss.anvilState = 1;
+        boss.boss.anvilPoint = {0.5f + need * std::sin(0.785398f), 64.0f, 0.5f + need * std::cos(0.785398f)};
+        s.scene.PlaceLocalPlayer({0.5f, 64.0f, 9.0f});
+        StartAttack(s.scene, boss, 0, kAnvil, 2.0f);
+        StepAttack(s.scene, boss, s.scene.creatures.playerPos);
+        EXPECT_EQ(boss.attackStep, 1) << side;
+        EXPECT_EQ(boss.moving, 0) << side;
+    }
+}
+
 struct BlowsCase {
     const char* id;
     float seconds;
