@@ -8,7 +8,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
-#include "bosses/scripts/script_pieces.h"
+#include "bosses/scripts/late_script_terms.h"
 #include "bosses/scripts/wall_breach.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -37,6 +37,8 @@ constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectSeized = 25;
 constexpr std::uint8_t kEffectFrozen = 26;
 
+constexpr float kRadiansPerDegree = 0.017453293f;
+constexpr float kRounding = 1e-4f;   // keeps the last half-block step of a walk inside it
 constexpr float kHeightSlack = 1.0f;  // a sweep reaches the body's height and a block more
 constexpr float kNearAnyFacing = 0.5f;
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
@@ -98,13 +100,16 @@ constexpr float kContactHeight = 3.0f;
 constexpr float kContactRise = 1.5f;
 constexpr float kShortestAfterCharge = 0.4f;
 
-void TuskSweep(const BossStep& step, const ScriptTerms& terms, const BossAttack& entry)
+// Tusks.
+
+void TuskSweep(const BossStep& step, const ScriptTerms& terms)
 {
     const Creature& boss = step.boss;
+    const BossAttack& entry = *terms.entry;
     const Vector3 facing = BossFacing(step);
     const float c = std::cos(0.5f * entry.angle * kRadiansPerDegree);
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        const Vector3 offset = FlatOffset(boss.position, player.point);
+        const Vector3 offset = player.point - boss.position;
         const float d = HorizontalLength(offset);
         if (d > entry.radius || std::fabs(player.point.y - boss.position.y) > terms.height + kHeightSlack) continue;
         if (d > kNearAnyFacing && Dot(offset, facing) / d < c) continue;
@@ -113,35 +118,32 @@ void TuskSweep(const BossStep& step, const ScriptTerms& terms, const BossAttack&
             LogPrintf("SONDA jefe: %s barre con los colmillos a un jugador a %.1f bloques", step.species.id.c_str(),
                       static_cast<double>(d));
         }
-        BossHitPlayer(step, player.point, terms.chest, EntryDamage(step, entry), kEffectNone, 0.0f);
+        BossHitPlayer(step, player.point, terms.chest, HitDamage(step, terms), kEffectNone, 0.0f);
     }
 }
 
-ScriptEnd Tusks(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd TusksWindUp(const BossStep& step, const ScriptTerms& terms)
+{
+    TurnWhileShare(step, terms.target, kTuskTurnRate, kTuskTurnShare);
+    if (StepTimeUp(step.boss)) {
+        step.boss.boss.attackFlag = 0;
+        NextBossStep(step, kSweepSeconds);
+    }
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd TusksSweep(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
-    switch (boss.attackStep) {
-    case 0:
-        if (boss.attackElapsed < kTuskTurnShare * boss.attackDuration) TurnBossToward(step, terms.target, kTuskTurnRate);
-        if (StepTimeUp(boss)) {
-            boss.boss.attackFlag = 0;
-            NextBossStep(step, kSweepSeconds);
-        }
-        return ScriptEnd::kHandled;
-    case 1:
-    case 2:
-        if (OnceAt(boss, kSweepAt)) TuskSweep(step, terms, entry);
-        if (StepTimeUp(boss)) {
-            boss.boss.attackFlag = 0;
-            NextBossStep(step, boss.attackStep == 1 ? kSweepSeconds : std::max(kShortestRecover, entry.recover));
-        }
-        return ScriptEnd::kHandled;
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
+    if (OnceAt(boss, kSweepAt)) TuskSweep(step, terms);
+    if (StepTimeUp(boss)) {
+        boss.boss.attackFlag = 0;
+        NextBossStep(step, boss.attackStep == 1 ? kSweepSeconds : std::max(kShortestRecover, terms.entry->recover));
     }
+    return ScriptEnd::kHandled;
 }
+
+// Trunk: the attack clock counts every step of the attack.
 
 // The first player in order within reach of the trunk's tip is seized; true when one was.
 bool GrabWithTrunk(const BossStep& step, const BossAttack& entry)
@@ -150,8 +152,8 @@ bool GrabWithTrunk(const BossStep& step, const BossAttack& entry)
     Vector3 tip;
     if (!TrunkSweep(step.boss, step.species, mouth, tip)) return false;
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        const Vector3 offset = FlatOffset(tip, player.point);
-        if (Dot(offset, offset) > kGrabReachSq || std::fabs(player.point.y + 1.0f - tip.y) > kGrabHeight) continue;
+        const float d = HorizontalLength(player.point - tip);
+        if (d * d > kGrabReachSq || std::fabs(player.point.y + 1.0f - tip.y) > kGrabHeight) continue;
         BossHitPlayer(step, player.point, tip, 0.0f, kEffectSeized,
                       std::max(kShortestHold, entry.seconds) + kHoldAfterThrow);
         return true;
@@ -160,23 +162,24 @@ bool GrabWithTrunk(const BossStep& step, const BossAttack& entry)
 }
 
 // The throw from the raised trunk: as far as the way ahead is clear, less a block.
-void ThrowFromTrunk(const BossStep& step, const BossAttack& entry)
+void ThrowFromTrunk(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
     const Vector3 facing = BossFacing(step);
-    const Vector3 tip = boss.position + Vector3{0.0f, std::max(kLowestLift, entry.height), 0.0f} +
+    const Vector3 tip = boss.position + Vector3{0.0f, std::max(kLowestLift, terms.entry->height), 0.0f} +
                         facing * (AttackPointDistance(step) + kTipBeyond);
     float clear = kFirstClear;
-    for (float d = kFirstClear; d <= kLastClear + 1e-4f; d += kClearStep) {
+    for (float d = kFirstClear; d <= kLastClear + kRounding; d += kClearStep) {
         if (!creatures::HasLineOfSight(step.world, tip, tip + facing * d)) break;
         clear = d;
     }
     const float distance = std::max(1.0f, clear - 1.0f);
     Vector3 landing = tip + facing * distance;
     landing.y = GroundHeightOr(step, landing.x, boss.position.y + 1.0f, landing.z, boss.position.y);
-    SetAttackMarker(boss, tip, landing);
+    SetAttackMarker(boss, landing);
+    boss.leapStart = tip;
     boss.boss.attackClock = 0.0f;
-    const float damage = EntryDamage(step, entry);
+    const float damage = HitDamage(step, terms);
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
         const Vector3 chest = player.point + Vector3{0.0f, kThrowChest, 0.0f};
         if ((chest - tip).Length() > kThrowReach) continue;
@@ -188,202 +191,218 @@ void ThrowFromTrunk(const BossStep& step, const BossAttack& entry)
     }
 }
 
-ScriptEnd Trunk(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd TrunkReach(const BossStep& step, const ScriptTerms& terms)
+{
+    Creature& boss = step.boss;
+    boss.boss.attackClock += step.dt;
+    TurnWhileShare(step, terms.target, kTrunkTurnRate, kTrunkTurnShare);
+    if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
+    if (GrabWithTrunk(step, *terms.entry)) {
+        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s te agarra con la trompa", step.species.id.c_str());
+        NextBossStep(step, std::max(kShortestHold, terms.entry->seconds));
+    } else {
+        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s: la trompa no te alcanza", step.species.id.c_str());
+        boss.attackStep = kTrunkMissStep;
+        NextBossStep(step, kMissSeconds);
+    }
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd TrunkHold(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    step.boss.boss.attackClock += step.dt;
+    if (StepTimeUp(step.boss)) NextBossStep(step, kLiftSeconds);
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd TrunkLift(const BossStep& step, const ScriptTerms& terms)
+{
+    step.boss.boss.attackClock += step.dt;
+    if (StepTimeUp(step.boss)) {
+        ThrowFromTrunk(step, terms);
+        NextBossStep(step, kThrowSeconds);
+    }
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd TrunkThrown(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    step.boss.boss.attackClock = 0.0f;
+    if (StepTimeUp(step.boss)) NextBossStep(step, kAfterThrowSeconds);
+    return ScriptEnd::kHandled;
+}
+
+// The closing step takes the thrown player's marker down half a second in.
+ScriptEnd TrunkClosing(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    CountThrowClock(step.boss, step.dt, kMarkerSeconds);
+    return ScriptEnd::kEndWhenTimeUp;
+}
+
+// Frost blow.
+
+void FrostPuff(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
     const BossAttack& entry = *terms.entry;
-    boss.boss.attackClock += step.dt;
-    SettleBossBody(step);
-    switch (boss.attackStep) {
-    case 0:
-        if (boss.attackElapsed < kTrunkTurnShare * boss.attackDuration) TurnBossToward(step, terms.target, kTrunkTurnRate);
-        if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
-        if (GrabWithTrunk(step, entry)) {
-            if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s te agarra con la trompa", step.species.id.c_str());
-            NextBossStep(step, std::max(kShortestHold, entry.seconds));
-        } else {
-            if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s: la trompa no te alcanza", step.species.id.c_str());
-            boss.attackStep = kTrunkMissStep;
-            NextBossStep(step, kMissSeconds);
-        }
-        return ScriptEnd::kHandled;
-    case 1:
-        if (StepTimeUp(boss)) NextBossStep(step, kLiftSeconds);
-        return ScriptEnd::kHandled;
-    case 2:
-        if (StepTimeUp(boss)) {
-            ThrowFromTrunk(step, entry);
-            NextBossStep(step, kThrowSeconds);
-        }
-        return ScriptEnd::kHandled;
-    case 3:
-        boss.boss.attackClock = 0.0f;
-        if (StepTimeUp(boss)) NextBossStep(step, kAfterThrowSeconds);
-        return ScriptEnd::kHandled;
-    default:
-        if (boss.attackAnimating != 0 && boss.boss.attackClock > kMarkerSeconds) boss.attackAnimating = 0;
-        return ScriptEnd::kEndWhenTimeUp;
-    }
-}
-
-void FrostPuff(const BossStep& step, const BossAttack& entry)
-{
-    Creature& boss = step.boss;
     const Vector3 mouth = AttackOriginPoint(step.species, boss.position, boss.Yaw(), boss.scale);
     const Vector3 facing = BossFacing(step);
     const float c = std::cos(0.5f * entry.angle * kRadiansPerDegree);
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        const std::uint32_t bit = BossPlayerBit(player.index);
-        if ((boss.boss.hitMask & bit) != 0) continue;
-        const Vector3 offset = FlatOffset(mouth, player.point);
+        if ((boss.boss.hitMask & BossPlayerBit(player.index)) != 0) continue;
+        const Vector3 offset = player.point - mouth;
         const float d = HorizontalLength(offset);
         if (d > entry.radius || std::fabs(player.point.y - boss.position.y) > kBlowHeight) continue;
         if (d > kNearAnyFacing && Dot(offset, facing) / d < c) continue;
         if (!SeesPlayer(step, mouth, player.point)) continue;
-        boss.boss.hitMask |= bit;
-        BossHitPlayer(step, player.point, mouth, EntryDamage(step, entry), kEffectFrozen, entry.slowSeconds);
+        TakeHitBit(boss, player.index);
+        BossHitPlayer(step, player.point, mouth, HitDamage(step, terms), kEffectFrozen, entry.slowSeconds);
     }
 }
 
-ScriptEnd FrostBlow(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd FrostTurn(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
-    switch (boss.attackStep) {
-    case 0:
-        TurnBossToward(step, terms.target, kBlowTurnRate);
-        if (StepTimeUp(boss)) {
-            boss.boss.hitMask = 0;
-            boss.boss.attackTally = 0.0f;
-            if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s sopla nieve helada", step.species.id.c_str());
-            NextBossStep(step, std::max(kShortestBlow, entry.seconds));
-        }
-        return ScriptEnd::kHandled;
-    case 1:
-        TurnBossToward(step, terms.target, kBlowingTurnRate);
-        boss.boss.attackTally -= step.dt;
-        if (boss.boss.attackTally <= 0.0f) {
-            boss.boss.attackTally = kPuffSeconds;
-            FrostPuff(step, entry);
-        }
-        if (StepTimeUp(boss)) NextBossStep(step, kAfterBlowSeconds);
-        return ScriptEnd::kHandled;
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
+    TurnBossToward(step, terms.target, kBlowTurnRate);
+    if (StepTimeUp(boss)) {
+        boss.boss.hitMask = 0;
+        boss.boss.attackTally = 0.0f;
+        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s sopla nieve helada", step.species.id.c_str());
+        NextBossStep(step, std::max(kShortestBlow, terms.entry->seconds));
     }
+    return ScriptEnd::kHandled;
 }
 
-ScriptEnd ShakeOff(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd FrostBlowing(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
+    TurnBossToward(step, terms.target, kBlowingTurnRate);
+    boss.boss.attackTally -= step.dt;
+    if (boss.boss.attackTally <= 0.0f) {
+        boss.boss.attackTally = kPuffSeconds;
+        FrostPuff(step, terms);
+    }
+    if (StepTimeUp(boss)) NextBossStep(step, kAfterBlowSeconds);
+    return ScriptEnd::kHandled;
+}
+
+// Shake off: the boss turns toward its target in every step.
+
+ScriptEnd ShakeCrustOff(const BossStep& step, const ScriptTerms& terms)
+{
+    Creature& boss = step.boss;
     TurnBossToward(step, terms.target, kShakeTurnRate);
-    if (boss.attackStep != 0) return ScriptEnd::kEndWhenTimeUp;
     if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        if (HorizontalDistance(player.point, boss.position) > entry.radius) continue;
+        if (HorizontalDistance(player.point, boss.position) > terms.entry->radius) continue;
         if (std::fabs(player.point.y - boss.position.y) > kShakeHeight) continue;
-        BossHitPlayer(step, player.point, terms.chest, EntryDamage(step, entry), kEffectNone, 0.0f);
+        BossHitPlayer(step, player.point, terms.chest, HitDamage(step, terms), kEffectNone, 0.0f);
     }
     if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s se sacude el hielo: la costra sale volando", step.species.id.c_str());
     NextBossStep(step, kAfterShakeSeconds);
     return ScriptEnd::kHandled;
 }
 
+ScriptEnd ShakeClosing(const BossStep& step, const ScriptTerms& terms)
+{
+    TurnBossToward(step, terms.target, kShakeTurnRate);
+    return ScriptEnd::kEndWhenTimeUp;
+}
+
+// Stampede: its clock counts in every step and takes the icicles' marker down half a second in.
+
 // The players in the charging body's way, each at most once a charge.
-void TrampleAhead(const BossStep& step, const BossAttack& entry)
+void TrampleAhead(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
     const Vector3 facing = BossFacing(step);
     const float front = AttackPointDistance(step) + kFrontBeyond;
     const float halfWidth = boss.scale * step.species.width * kWidthShare + kSideBeyond;
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        const std::uint32_t bit = BossPlayerBit(player.index);
-        if ((boss.boss.hitMask & bit) != 0) continue;
-        const Vector3 offset = FlatOffset(boss.position, player.point);
+        if ((boss.boss.hitMask & BossPlayerBit(player.index)) != 0) continue;
+        const Vector3 offset = player.point - boss.position;
         const float along = Dot(offset, facing);
         const float across = std::fabs(offset.x * facing.z - offset.z * facing.x);
         if (along < 0.0f || along > front || across > halfWidth) continue;
         if (std::fabs(player.point.y - boss.position.y) > kContactHeight) continue;
-        boss.boss.hitMask |= bit;
-        BossHitPlayer(step, player.point, boss.position + Vector3{0.0f, kContactRise, 0.0f}, EntryDamage(step, entry),
+        TakeHitBit(boss, player.index);
+        BossHitPlayer(step, player.point, boss.position + Vector3{0.0f, kContactRise, 0.0f}, HitDamage(step, terms),
                       kEffectNone, 0.0f);
     }
 }
 
 // Where the run ends the icicles fall round the target; a run stopped by a wall breaks it
 // when the boss may break its room.
-void EndCharge(const BossStep& step, const ScriptTerms& terms, const BossAttack& entry, bool blocked)
+void EndCharge(const BossStep& step, const ScriptTerms& terms, bool blocked)
 {
     Creature& boss = step.boss;
-    Vector3 mark = terms.target;
-    mark.y = GroundHeightOr(step, mark.x, mark.y, mark.z, terms.target.y);
-    SetAttackMarker(boss, boss.position, mark);
+    SetAttackMarker(boss, {terms.target.x, GroundHeightOr(step, terms.target.x, terms.target.y, terms.target.z,
+                                                          terms.target.y),
+                           terms.target.z});
     boss.boss.attackClock = 0.0f;
     if (IsBossProbeOn()) {
         LogPrintf("SONDA jefe: %s embiste %s: caen los carámbanos", step.species.id.c_str(),
                   blocked ? "contra la pared" : "hasta el final");
     }
     if (blocked && step.definition.breakRoom) BreachRoomWall(step, BossFacing(step), kStampedeBreach);
-    NextBossStep(step, std::max(kShortestAfterCharge, entry.recover));
+    NextBossStep(step, std::max(kShortestAfterCharge, terms.entry->recover));
 }
 
-ScriptEnd Stampede(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd StampedeAim(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    boss.boss.attackClock += step.dt;
-    if (boss.attackAnimating != 0 && boss.boss.attackClock > kMarkerSeconds) boss.attackAnimating = 0;
-    switch (boss.attackStep) {
-    case 0:
-        SettleBossBody(step);
-        if (boss.attackElapsed < kStampedeTurnShare * boss.attackDuration) {
-            TurnBossToward(step, terms.target, kStampedeTurnRate);
-        }
-        if (StepTimeUp(boss)) {
-            boss.view.yaw = boss.targetYaw;
-            const float v = std::max(kSlowestStampede, step.species.speed * entry.speed);
-            boss.boss.hitMask = 0;
-            boss.boss.attackValue = 0.0f;
-            NextBossStep(step, std::clamp(entry.max / v, kShortestCharge, kLongestCharge));
-        }
-        return ScriptEnd::kHandled;
-    case 1: {
-        const float speed = step.species.speed * entry.speed * BossSlowFactor(boss);
-        boss.moving = 1;
-        const float moved = DriveBossBody(step, speed, 1.0f, false, boss.Yaw());
-        if (boss.attackElapsed > kStuckAfter) {
-            TrackStuck(step, moved, speed, kStuckShare);
-        } else {
-            boss.boss.attackValue = 0.0f;
-        }
-        TrampleAhead(step, entry);
-        const bool blocked = boss.boss.attackValue > kBlockedSeconds;
-        if (blocked || StepTimeUp(boss)) EndCharge(step, terms, entry, blocked);
-        return ScriptEnd::kHandled;
+    CountThrowClock(boss, step.dt, kMarkerSeconds);
+    TurnWhileShare(step, terms.target, kStampedeTurnRate, kStampedeTurnShare);
+    if (StepTimeUp(boss)) {
+        SnapToAim(boss);
+        const float v = std::max(kSlowestStampede, WalkSpeed(step) * terms.entry->speed);
+        boss.boss.hitMask = 0;
+        boss.boss.attackValue = 0.0f;
+        NextBossStep(step, std::clamp(terms.entry->max / v, kShortestCharge, kLongestCharge));
     }
-    default:
-        SettleBossBody(step);
-        return ScriptEnd::kEndWhenTimeUp;
-    }
+    return ScriptEnd::kHandled;
 }
+
+ScriptEnd StampedeCharge(const BossStep& step, const ScriptTerms& terms)
+{
+    Creature& boss = step.boss;
+    CountThrowClock(boss, step.dt, kMarkerSeconds);
+    const float speed = WalkSpeed(step) * terms.entry->speed * BossSlowFactor(boss);
+    boss.moving = 1;
+    const float moved = DriveBossBody(step, speed, 1.0f, false, boss.Yaw());
+    if (boss.attackElapsed > kStuckAfter) {
+        TrackStuck(step, moved, speed, kStuckShare);
+    } else {
+        boss.boss.attackValue = 0.0f;
+    }
+    TrampleAhead(step, terms);
+    const bool blocked = boss.boss.attackValue > kBlockedSeconds;
+    if (blocked || StepTimeUp(boss)) EndCharge(step, terms, blocked);
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd StampedeClosing(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    CountThrowClock(step.boss, step.dt, kMarkerSeconds);
+    return ScriptEnd::kEndWhenTimeUp;
+}
+
+constexpr AttackStepSpec kTusksSteps[] = {{TusksWindUp}, {TusksSweep}, {TusksSweep}};
+constexpr AttackStepSpec kTrunkSteps[] = {{TrunkReach}, {TrunkHold}, {TrunkLift}, {TrunkThrown}, {TrunkClosing}};
+constexpr AttackStepSpec kFrostBlowSteps[] = {{FrostTurn}, {FrostBlowing}};
+constexpr AttackStepSpec kShakeOffSteps[] = {{ShakeCrustOff}, {ShakeClosing}};
+constexpr AttackStepSpec kStampedeSteps[] = {{StampedeAim}, {StampedeCharge, false}, {StampedeClosing}};
+
+constexpr SteppedAttack kHrimfaxiAttacks[] = {
+    {kTusks, kTusksSteps},         {kTrunk, kTrunkSteps},       {kFrostBlow, kFrostBlowSteps},
+    {kShakeOff, kShakeOffSteps}, {kStampede, kStampedeSteps},
+};
 
 }  // namespace
 
 ScriptEnd HrimfaxiScript(const BossStep& step, const ScriptTerms& terms)
 {
-    switch (step.boss.attackId) {
-    case kTusks: return Tusks(step, terms);
-    case kTrunk: return Trunk(step, terms);
-    case kFrostBlow: return FrostBlow(step, terms);
-    case kShakeOff: return ShakeOff(step, terms);
-    case kStampede: return Stampede(step, terms);
-    default:
-        EndBossAttack(step);
-        return ScriptEnd::kUnhandled;
-    }
+    return RunSteppedAttack(step, terms, kHrimfaxiAttacks);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/scripts/late_script_terms.h"
 #include "bosses/scripts/script_frame.h"
-#include "bosses/scripts/script_pieces.h"
 #include "bosses/state/boss_body.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
@@ -65,7 +65,7 @@ bool FitsAtAngle(const BossStep& step, const Vector3& target, float angle, float
 bool FindFlockReformPoint(const BossStep& step, const Vector3& target, Vector3& point)
 {
     const creatures::Creature& boss = step.boss;
-    const Vector3 toTarget = FlatOffset(boss.position, target);
+    const Vector3 toTarget = target - boss.position;
     const float d = HorizontalLength(toTarget);
     const float a0 = d > kNoAim ? std::atan2(toTarget.x, toTarget.z) : boss.Yaw();
     for (std::int32_t k = 0; k < kBehindAngles; ++k) {

@@ -8,7 +8,7 @@
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
 #include "bosses/scripts/morrigan_flock.h"
-#include "bosses/scripts/script_pieces.h"
+#include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_players.h"
@@ -48,6 +48,7 @@ constexpr std::uint32_t kMostCrows = 4;
 constexpr float kCrowDelay = 0.35f;
 constexpr float kCrowsFlightExtra = 0.7f + 0.25f + 0.1f;
 constexpr float kMarkFollowSpeed = 4.0f;  // blocks per second
+constexpr float kMarkStill = 0.01f;
 constexpr float kPeckReach = 1.6f;
 constexpr float kPeckBelow = 3.0f;
 constexpr float kPeckAbove = 0.5f;
@@ -74,13 +75,6 @@ constexpr float kStabCosine = 0.3f;
 constexpr float kStabHealShare = 0.5f;
 constexpr float kAfterStabSeconds = 0.6f;
 
-// The players hurt her by at least the entry's `escape` share of her health since the mark.
-bool HurtSinceMark(const Creature& boss, const BossAttack& entry)
-{
-    const float most = boss.stats.maxHealth;
-    return most > 0.0f && boss.boss.healthMark - boss.stats.health >= most * entry.escape;
-}
-
 // Heals by the amount, never above the maximum; the health gained.
 float HealBoss(Creature& boss, float amount)
 {
@@ -89,55 +83,55 @@ float HealBoss(Creature& boss, float amount)
     return boss.stats.health - before;
 }
 
-void ScytheSpin(const BossStep& step, const ScriptTerms& terms, const BossAttack& entry)
+// Scythe.
+
+void ScytheSpin(const BossStep& step, const ScriptTerms& terms)
 {
     const Creature& boss = step.boss;
+    const float radius = terms.entry->radius;
     float nearest = kNoPlayer;
     bool hit = false;
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
         const float d = HorizontalDistance(player.point, boss.position);
         nearest = std::min(nearest, d);
-        if (d > entry.radius || std::fabs(player.point.y - boss.position.y) > terms.height + kHeightSlack) continue;
+        if (d > radius || std::fabs(player.point.y - boss.position.y) > terms.height + kHeightSlack) continue;
         if (!SeesPlayer(step, terms.chest, player.point)) continue;
         hit = true;
-        BossHitPlayer(step, player.point, terms.chest, EntryDamage(step, entry), kEffectNone, 0.0f);
+        BossHitPlayer(step, player.point, terms.chest, HitDamage(step, terms), kEffectNone, 0.0f);
     }
     if (!hit && IsBossProbeOn()) {
         LogPrintf("SONDA jefe: %s: la guadaña no llega (el jugador más cerca, a %.1f bloques; alcanza %.1f)",
-                  step.species.id.c_str(), static_cast<double>(nearest), static_cast<double>(entry.radius));
+                  step.species.id.c_str(), static_cast<double>(nearest), static_cast<double>(radius));
     }
 }
 
-ScriptEnd Scythe(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd ScytheWindUp(const BossStep& step, const ScriptTerms& terms)
+{
+    TurnBossToward(step, terms.target, kScytheTurnRate);
+    if (StepTimeUp(step.boss)) {
+        step.boss.boss.attackFlag = 0;
+        NextBossStep(step, kSpinSeconds);
+    }
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd ScytheSpinStep(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
-    switch (boss.attackStep) {
-    case 0:
-        TurnBossToward(step, terms.target, kScytheTurnRate);
-        if (StepTimeUp(boss)) {
-            boss.boss.attackFlag = 0;
-            NextBossStep(step, kSpinSeconds);
-        }
-        return ScriptEnd::kHandled;
-    case 1:
-    case 2:
-        if (OnceAt(boss, kSpinAt)) ScytheSpin(step, terms, entry);
-        if (StepTimeUp(boss)) {
-            boss.boss.attackFlag = 0;
-            NextBossStep(step, boss.attackStep == 1 ? kSpinSeconds : std::max(kShortestRecover, entry.recover));
-        }
-        return ScriptEnd::kHandled;
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
+    if (OnceAt(boss, kSpinAt)) ScytheSpin(step, terms);
+    if (StepTimeUp(boss)) {
+        boss.boss.attackFlag = 0;
+        NextBossStep(step, boss.attackStep == 1 ? kSpinSeconds : std::max(kShortestRecover, terms.entry->recover));
     }
+    return ScriptEnd::kHandled;
 }
+
+// Crows: she turns toward the target in every step.
 
 std::uint32_t CrowCount(const BossAttack& entry) { return std::clamp<std::uint32_t>(entry.count, 1, kMostCrows); }
 
 // Crow i pecks the first player in order under its beak.
-void CrowPeck(const BossStep& step, const BossAttack& entry, std::uint32_t i, std::uint32_t n)
+void CrowPeck(const BossStep& step, const ScriptTerms& terms, std::uint32_t i, std::uint32_t n)
 {
     Creature& boss = step.boss;
     Vector3 beak;
@@ -152,7 +146,7 @@ void CrowPeck(const BossStep& step, const BossAttack& entry, std::uint32_t i, st
         nearest = std::min(nearest, d);
         if (d > kPeckReach || player.point.y < beak.y - kPeckBelow || player.point.y > beak.y + kPeckAbove) continue;
         hit = true;
-        BossHitPlayer(step, player.point, beak, EntryDamage(step, entry), kEffectNone, 0.0f);
+        BossHitPlayer(step, player.point, beak, HitDamage(step, terms), kEffectNone, 0.0f);
         break;
     }
     if (!IsBossProbeOn()) return;
@@ -164,116 +158,131 @@ void CrowPeck(const BossStep& step, const BossAttack& entry, std::uint32_t i, st
     }
 }
 
-ScriptEnd Crows(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd CrowsCall(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    const std::uint32_t n = CrowCount(entry);
-    SettleBossBody(step);
     TurnBossToward(step, terms.target, kCrowsTurnRate);
-    switch (boss.attackStep) {
-    case 0:
-        if (StepTimeUp(boss)) {
-            boss.boss.healthMark = boss.stats.health;
-            boss.boss.hitMask = 0;
-            SetAttackMarker(boss, boss.position, terms.target);
-            boss.boss.attackClock = 0.0f;
-            if (IsBossProbeOn()) {
-                LogPrintf("SONDA jefe: %s suelta %u cuervos a picotear a un jugador a %.1f bloques",
-                          step.species.id.c_str(), n, static_cast<double>(terms.dist));
-            }
-            NextBossStep(step, static_cast<float>(n - 1) * kCrowDelay + kCrowsFlightExtra);
-        }
-        return ScriptEnd::kHandled;
-    case 1: {
-        const Vector3 gap = terms.target - boss.leapTarget;
-        const float length = gap.Length();
-        if (length > 0.01f) boss.leapTarget = boss.leapTarget + gap * (std::min(length, kMarkFollowSpeed * step.dt) / length);
-        if (HurtSinceMark(boss, entry)) {
-            if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s: le pegan: los cuervos vuelven a ella", step.species.id.c_str());
-            NextBossStep(step, kCrowsBackSeconds);
-            return ScriptEnd::kHandled;
-        }
-        for (std::uint32_t i = 0; i < n; ++i) {
-            const std::uint32_t bit = 1u << i;
-            if (boss.attackElapsed < kCrowDelay * static_cast<float>(i + 1) || (boss.boss.hitMask & bit) != 0) continue;
-            boss.boss.hitMask |= bit;
-            CrowPeck(step, entry, i, n);
-        }
-        if (StepTimeUp(boss)) NextBossStep(step, kCrowsBackSeconds);
-        return ScriptEnd::kHandled;
+    if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
+    const std::uint32_t n = CrowCount(*terms.entry);
+    boss.boss.healthMark = boss.stats.health;
+    boss.boss.hitMask = 0;
+    SetAttackMarker(boss, terms.target);
+    boss.boss.attackClock = 0.0f;
+    if (IsBossProbeOn()) {
+        LogPrintf("SONDA jefe: %s suelta %u cuervos a picotear a un jugador a %.1f bloques", step.species.id.c_str(), n,
+                  static_cast<double>(terms.dist));
     }
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
-    }
+    NextBossStep(step, static_cast<float>(n - 1) * kCrowDelay + kCrowsFlightExtra);
+    return ScriptEnd::kHandled;
 }
 
-// One drop of the drain: the target is hurt and she heals as much, which does not count as
-// her being hurt less.
-void DrainBlood(const BossStep& step, const ScriptTerms& terms, const BossAttack& entry)
+// The crows' mark follows the target at 4 blocks a second; crow i pecks 0.35 × (i + 1) s in.
+// The crow bits of the hit mask are the crows that have pecked.
+ScriptEnd CrowsFly(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const float damage = EntryDamage(step, entry);
-    BossHitPlayer(step, terms.target, terms.chest, damage, kEffectNone, 0.0f);
-    boss.boss.healthMark += HealBoss(boss, damage);
+    TurnBossToward(step, terms.target, kCrowsTurnRate);
+    const Vector3 gap = terms.target - boss.leapTarget;
+    const float length = gap.Length();
+    if (length > kMarkStill) boss.leapTarget = boss.leapTarget + gap * (std::min(length, kMarkFollowSpeed * step.dt) / length);
+    if (LostEscapeShare(boss, terms.entry->escape)) {
+        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s: le pegan: los cuervos vuelven a ella", step.species.id.c_str());
+        NextBossStep(step, kCrowsBackSeconds);
+        return ScriptEnd::kHandled;
+    }
+    const std::uint32_t n = CrowCount(*terms.entry);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t bit = 1u << i;
+        if (boss.attackElapsed < kCrowDelay * static_cast<float>(i + 1) || (boss.boss.hitMask & bit) != 0) continue;
+        boss.boss.hitMask |= bit;
+        CrowPeck(step, terms, i, n);
+    }
+    if (StepTimeUp(boss)) NextBossStep(step, kCrowsBackSeconds);
+    return ScriptEnd::kHandled;
 }
 
-ScriptEnd BloodMark(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd CrowsClosing(const BossStep& step, const ScriptTerms& terms)
 {
-    Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
+    TurnBossToward(step, terms.target, kCrowsTurnRate);
+    return ScriptEnd::kEndWhenTimeUp;
+}
+
+// Blood mark: in every step she turns toward the target, the thread's end follows it, and
+// the thread holds while the target is within `max` and in her sight.
+
+bool FollowThread(const BossStep& step, const ScriptTerms& terms)
+{
     TurnBossToward(step, terms.target, kBloodTurnRate);
-    boss.leapTarget = terms.target;
-    const bool linked = terms.dist <= entry.max && SeesPlayer(step, terms.chest, terms.target);
-    switch (boss.attackStep) {
-    case 0:
-        if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
-        if (linked) {
-            const float seconds = std::max(kShortestMark, entry.seconds);
-            BossHitPlayer(step, terms.target, terms.chest, 0.0f, kEffectBloodMark, seconds);
-            if (IsBossProbeOn()) {
-                LogPrintf("SONDA jefe: %s marca a un jugador con su sangre (a %.1f bloques)", step.species.id.c_str(),
-                          static_cast<double>(terms.dist));
-            }
-            boss.boss.healthMark = boss.stats.health;
-            boss.boss.attackTally = kDrainSeconds;
-            NextBossStep(step, seconds);
-        } else {
-            if (IsBossProbeOn()) {
-                LogPrintf("SONDA jefe: %s: la daga no llega (a %.1f bloques; hasta %.1f, y sin nada en medio)",
-                          step.species.id.c_str(), static_cast<double>(terms.dist), static_cast<double>(entry.max));
-            }
-            boss.attackStep = 1;
-            NextBossStep(step, kMissedMarkSeconds);
-        }
-        return ScriptEnd::kHandled;
-    case 1: {
-        const bool cut = HurtSinceMark(boss, entry);
-        if (!linked || cut) {
-            if (IsBossProbeOn()) {
-                LogPrintf("SONDA jefe: %s: se cortan los hilos (%s)", step.species.id.c_str(),
-                          cut ? "le han pegado" : "te alejas o no te ve");
-            }
-            NextBossStep(step, kAfterDrainSeconds);
-            return ScriptEnd::kHandled;
-        }
-        boss.boss.attackTally -= step.dt;
-        if (boss.boss.attackTally <= 0.0f) {
-            boss.boss.attackTally = kDrainSeconds;
-            DrainBlood(step, terms, entry);
-        }
-        if (StepTimeUp(boss)) NextBossStep(step, kAfterDrainSeconds);
-        return ScriptEnd::kHandled;
-    }
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
-    }
+    step.boss.leapTarget = terms.target;
+    return terms.dist <= terms.entry->max && SeesPlayer(step, terms.chest, terms.target);
 }
 
-void ChooseReformPoint(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd BloodAim(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
+    const bool linked = FollowThread(step, terms);
+    if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
+    if (!linked) {
+        if (IsBossProbeOn()) {
+            LogPrintf("SONDA jefe: %s: la daga no llega (a %.1f bloques; hasta %.1f, y sin nada en medio)",
+                      step.species.id.c_str(), static_cast<double>(terms.dist),
+                      static_cast<double>(terms.entry->max));
+        }
+        boss.attackStep = 1;
+        NextBossStep(step, kMissedMarkSeconds);
+        return ScriptEnd::kHandled;
+    }
+    const float seconds = std::max(kShortestMark, terms.entry->seconds);
+    BossHitPlayer(step, terms.target, terms.chest, 0.0f, kEffectBloodMark, seconds);
+    if (IsBossProbeOn()) {
+        LogPrintf("SONDA jefe: %s marca a un jugador con su sangre (a %.1f bloques)", step.species.id.c_str(),
+                  static_cast<double>(terms.dist));
+    }
+    boss.boss.healthMark = boss.stats.health;
+    boss.boss.attackTally = kDrainSeconds;
+    NextBossStep(step, seconds);
+    return ScriptEnd::kHandled;
+}
+
+// One drop of the drain every half second: the target is hurt and she heals as much, and the
+// mark grows with the healing so that it never hides the blows that cut the thread.
+ScriptEnd BloodDrain(const BossStep& step, const ScriptTerms& terms)
+{
+    Creature& boss = step.boss;
+    const bool linked = FollowThread(step, terms);
+    const bool cut = LostEscapeShare(boss, terms.entry->escape);
+    if (!linked || cut) {
+        if (IsBossProbeOn()) {
+            LogPrintf("SONDA jefe: %s: se cortan los hilos (%s)", step.species.id.c_str(),
+                      cut ? "le han pegado" : "te alejas o no te ve");
+        }
+        NextBossStep(step, kAfterDrainSeconds);
+        return ScriptEnd::kHandled;
+    }
+    boss.boss.attackTally -= step.dt;
+    if (boss.boss.attackTally <= 0.0f) {
+        boss.boss.attackTally = kDrainSeconds;
+        const float damage = HitDamage(step, terms);
+        BossHitPlayer(step, terms.target, terms.chest, damage, kEffectNone, 0.0f);
+        boss.boss.healthMark += HealBoss(boss, damage);
+    }
+    if (StepTimeUp(boss)) NextBossStep(step, kAfterDrainSeconds);
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd BloodClosing(const BossStep& step, const ScriptTerms& terms)
+{
+    FollowThread(step, terms);
+    return ScriptEnd::kEndWhenTimeUp;
+}
+
+// Flock.
+
+ScriptEnd FlockDissolve(const BossStep& step, const ScriptTerms& terms)
+{
+    Creature& boss = step.boss;
+    TurnBossToward(step, terms.target, kFlockTurnRate);
+    if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
     boss.boss.attackAim = boss.position;
     Vector3 point;
     if (FindFlockReformPoint(step, terms.target, point)) {
@@ -285,22 +294,43 @@ void ChooseReformPoint(const BossStep& step, const ScriptTerms& terms)
     } else if (IsBossProbeOn()) {
         LogPrintf("SONDA jefe: %s: no cabe detrás de ti ni cerca: se formará donde estaba", step.species.id.c_str());
     }
-    SetAttackMarker(boss, boss.position, boss.boss.attackAim);
+    SetAttackMarker(boss, boss.boss.attackAim);
     boss.boss.attackClock = 0.0f;
     boss.boss.attackFlag = 0;
+    NextBossStep(step, std::max(kShortestFlight, terms.entry->seconds));
+    return ScriptEnd::kHandled;
 }
 
-void Stab(const BossStep& step, const ScriptTerms& terms, const BossAttack& entry)
+// The flock flies and she stands again at four fifths of the flight, facing her target.
+ScriptEnd FlockFly(const BossStep& step, const ScriptTerms& terms)
+{
+    Creature& boss = step.boss;
+    if (OnceAt(boss, kLandShare * boss.attackDuration)) {
+        PlaceBoss(step, boss.boss.attackAim);
+        const Vector3 toTarget = terms.target - boss.position;
+        if (HorizontalLength(toTarget) > kNoAim) {
+            boss.targetYaw = std::atan2(toTarget.x, toTarget.z);
+            SnapToAim(boss);
+        }
+    }
+    if (StepTimeUp(boss)) {
+        boss.boss.attackFlag = 0;
+        NextBossStep(step, kStabSeconds);
+    }
+    return ScriptEnd::kHandled;
+}
+
+void Stab(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
     const Vector3 facing = BossFacing(step);
     const Vector3 chest = BossChestPoint(step);
-    const float damage = EntryDamage(step, entry);
+    const float damage = HitDamage(step, terms);
     const float reach = terms.reach + kStabBeyond;
     float nearest = kNoPlayer;
     bool hit = false;
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        const Vector3 offset = FlatOffset(boss.position, player.point);
+        const Vector3 offset = player.point - boss.position;
         const float d = HorizontalLength(offset);
         nearest = std::min(nearest, d);
         if (d > reach || std::fabs(player.point.y - boss.position.y) > terms.height + kHeightSlack) continue;
@@ -319,56 +349,31 @@ void Stab(const BossStep& step, const ScriptTerms& terms, const BossAttack& entr
     }
 }
 
-ScriptEnd Flock(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd FlockStab(const BossStep& step, const ScriptTerms& terms)
 {
-    Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
-    switch (boss.attackStep) {
-    case 0:
-        TurnBossToward(step, terms.target, kFlockTurnRate);
-        if (StepTimeUp(boss)) {
-            ChooseReformPoint(step, terms);
-            NextBossStep(step, std::max(kShortestFlight, entry.seconds));
-        }
-        return ScriptEnd::kHandled;
-    case 1:
-        if (OnceAt(boss, kLandShare * boss.attackDuration)) {
-            PlaceBoss(step, boss.boss.attackAim);
-            const Vector3 toTarget = FlatOffset(boss.position, terms.target);
-            if (HorizontalLength(toTarget) > kNoAim) {
-                boss.targetYaw = std::atan2(toTarget.x, toTarget.z);
-                boss.view.yaw = boss.targetYaw;
-            }
-        }
-        if (StepTimeUp(boss)) {
-            boss.boss.attackFlag = 0;
-            NextBossStep(step, kStabSeconds);
-        }
-        return ScriptEnd::kHandled;
-    case 2:
-        TurnBossToward(step, terms.target, kStabTurnRate);
-        if (OnceAt(boss, kStabAt)) Stab(step, terms, entry);
-        if (StepTimeUp(boss)) NextBossStep(step, kAfterStabSeconds);
-        return ScriptEnd::kHandled;
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
-    }
+    TurnBossToward(step, terms.target, kStabTurnRate);
+    if (OnceAt(step.boss, kStabAt)) Stab(step, terms);
+    if (StepTimeUp(step.boss)) NextBossStep(step, kAfterStabSeconds);
+    return ScriptEnd::kHandled;
 }
+
+constexpr AttackStepSpec kScytheSteps[] = {{ScytheWindUp}, {ScytheSpinStep}, {ScytheSpinStep}};
+constexpr AttackStepSpec kCrowsSteps[] = {{CrowsCall}, {CrowsFly}, {CrowsClosing}};
+constexpr AttackStepSpec kBloodMarkSteps[] = {{BloodAim}, {BloodDrain}, {BloodClosing}};
+constexpr AttackStepSpec kFlockSteps[] = {{FlockDissolve}, {FlockFly}, {FlockStab}};
+
+constexpr SteppedAttack kMorriganAttacks[] = {
+    {kScythe, kScytheSteps},
+    {kCrows, kCrowsSteps},
+    {kBloodMark, kBloodMarkSteps},
+    {kFlock, kFlockSteps},
+};
 
 }  // namespace
 
 ScriptEnd MorriganScript(const BossStep& step, const ScriptTerms& terms)
 {
-    switch (step.boss.attackId) {
-    case kScythe: return Scythe(step, terms);
-    case kCrows: return Crows(step, terms);
-    case kBloodMark: return BloodMark(step, terms);
-    case kFlock: return Flock(step, terms);
-    default:
-        EndBossAttack(step);
-        return ScriptEnd::kUnhandled;
-    }
+    return RunSteppedAttack(step, terms, kMorriganAttacks);
 }
 
 }  // namespace game

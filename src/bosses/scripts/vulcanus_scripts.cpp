@@ -8,7 +8,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
 #include "bosses/scripts/landing_wave.h"
-#include "bosses/scripts/script_pieces.h"
+#include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_players.h"
@@ -33,6 +33,7 @@ constexpr std::uint8_t kVent = 93;
 constexpr std::uint8_t kColumns = 94;
 constexpr std::uint8_t kLava = 95;
 
+constexpr float kRadiansPerDegree = 0.017453293f;
 constexpr std::uint8_t kEffectScalded = 19;
 constexpr std::uint8_t kAnvilStands = 1;
 
@@ -98,8 +99,8 @@ Vector3 HammerAimPoint(const BossStep& step, const Vector3& target)
     const Creature& boss = step.boss;
     const Vector3 facing = BossFacing(step);
     const Vector3 side{facing.z, 0.0f, -facing.x};
-    const Vector3 arm = FlatOffset(boss.position, HandGroundPoint(step.species, boss.position, boss.Yaw(), boss.scale));
-    const Vector3 toTarget = FlatOffset(boss.position, target);
+    const Vector3 arm = HandGroundPoint(step.species, boss.position, boss.Yaw(), boss.scale) - boss.position;
+    const Vector3 toTarget = target - boss.position;
     const float forward = Dot(arm, facing);
     const float sideways = Dot(arm, side);
     const float along = std::clamp(Dot(toTarget, facing), std::min(kNearestBlow, forward), forward);
@@ -108,55 +109,68 @@ Vector3 HammerAimPoint(const BossStep& step, const Vector3& target)
     return creatures::TraceWalkXZ(step.world, boss.position, wanted);
 }
 
-ScriptEnd Hammer(const BossStep& step, const ScriptTerms& terms)
+// Hammer.
+
+ScriptEnd HammerAim(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
-    switch (boss.attackStep) {
-    case 0:
-        if (boss.attackElapsed < kHammerAimShare * boss.attackDuration) {
-            TurnBossToward(step, terms.target, kHammerTurnRate);
-            Vector3 mark = HammerAimPoint(step, terms.target);
-            mark.y = GroundHeightOr(step, mark.x, boss.position.y, mark.z, boss.position.y);
-            SetAttackMarker(boss, boss.position, mark);
-            boss.boss.attackClock = 0.0f;
-        }
-        if (StepTimeUp(boss)) NextBossStep(step, kRaiseSeconds);
-        return ScriptEnd::kHandled;
-    case 1:
-        if (StepTimeUp(boss)) {
-            boss.boss.attackFlag = 0;
-            NextBossStep(step, kBlowSeconds);
-        }
-        return ScriptEnd::kHandled;
-    case 2:
-        if (OnceAt(boss, kBlowAt)) {
-            const Vector3 impact =
-                boss.attackAnimating != 0
-                    ? boss.leapTarget
-                    : creatures::TraceWalkXZ(step.world, boss.position,
-                                             HandGroundPoint(step.species, boss.position, boss.Yaw(), boss.scale));
-            RunLandingWave(step, entry, impact, kHammerWave);
-        }
-        if (StepTimeUp(boss)) NextBossStep(step, std::max(kShortestHammerRecover, entry.recover));
-        return ScriptEnd::kHandled;
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
+    if (boss.attackElapsed < kHammerAimShare * boss.attackDuration) {
+        TurnBossToward(step, terms.target, kHammerTurnRate);
+        const Vector3 aim = HammerAimPoint(step, terms.target);
+        SetAttackMarker(boss, {aim.x, GroundHeightOr(step, aim.x, boss.position.y, aim.z, boss.position.y), aim.z});
+        boss.boss.attackClock = 0.0f;
     }
+    if (StepTimeUp(boss)) NextBossStep(step, kRaiseSeconds);
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd HammerRaise(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    if (StepTimeUp(step.boss)) {
+        step.boss.boss.attackFlag = 0;
+        NextBossStep(step, kBlowSeconds);
+    }
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd HammerBlow(const BossStep& step, const ScriptTerms& terms)
+{
+    Creature& boss = step.boss;
+    if (OnceAt(boss, kBlowAt)) {
+        const Vector3 impact =
+            boss.attackAnimating != 0
+                ? boss.leapTarget
+                : creatures::TraceWalkXZ(step.world, boss.position,
+                                         HandGroundPoint(step.species, boss.position, boss.Yaw(), boss.scale));
+        RunLandingWave(step, *terms.entry, impact, kHammerWave);
+    }
+    if (StepTimeUp(boss)) NextBossStep(step, std::max(kShortestHammerRecover, terms.entry->recover));
+    return ScriptEnd::kHandled;
+}
+
+// Anvil: every step needs the anvil standing; without it the attack ends at once.
+
+bool AnvilGone(const BossStep& step)
+{
+    if (step.boss.boss.anvilState == kAnvilStands) return false;
+    EndBossAttack(step);
+    return true;
 }
 
 // The walk to the anvil: arrived, he turns to stand beside it; blocked too long, he gives up.
-ScriptEnd WalkToAnvil(const BossStep& step, const BossAttack& entry, float dist, float need)
+ScriptEnd AnvilWalk(const BossStep& step, const ScriptTerms& terms)
 {
+    if (AnvilGone(step)) return ScriptEnd::kUnhandled;
     Creature& boss = step.boss;
-    const Vector3 toAnvil = FlatOffset(boss.position, boss.boss.anvilPoint);
+    const Vector3 toAnvil = boss.boss.anvilPoint - boss.position;
+    const float dist = HorizontalLength(toAnvil);
+    const float need = HammerArmReach(step) * kRootTwo;
     if (dist <= need + kArrivedBeyond) {
         SettleBossBody(step);
         boss.targetYaw = std::atan2(toAnvil.x, toAnvil.z) - kStandAside;
         boss.view.yaw = ExpApproachAngle(boss.Yaw(), boss.targetYaw, kStandTurnRate, step.dt);
         if (std::fabs(WrapAngle(boss.targetYaw - boss.Yaw())) < kFacedAnvil || StepTimeUp(boss)) {
-            NextBossStep(step, entry.windup);
+            NextBossStep(step, terms.entry->windup);
         }
         return ScriptEnd::kHandled;
     }
@@ -170,13 +184,24 @@ ScriptEnd WalkToAnvil(const BossStep& step, const BossAttack& entry, float dist,
     }
     boss.targetYaw = std::atan2(toAnvil.x, toAnvil.z);
     boss.view.yaw = ExpApproachAngle(boss.Yaw(), boss.targetYaw, kWalkTurnRate, step.dt);
-    const float speed = std::max(kSlowestWalk, step.species.speed * BossSlowFactor(boss));
+    const float speed = std::max(kSlowestWalk, WalkSpeed(step) * BossSlowFactor(boss));
     boss.moving = 1;
     const float moved = DriveBossBody(step, speed, 1.0f, false, boss.Yaw());
     if (boss.attackElapsed > kStuckAfter) {
         TrackStuck(step, moved, speed, kStuckShare);
     } else {
         boss.boss.attackValue = 0.0f;
+    }
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd AnvilRaise(const BossStep& step, const ScriptTerms& terms)
+{
+    if (AnvilGone(step)) return ScriptEnd::kUnhandled;
+    if (StepTimeUp(step.boss)) {
+        step.boss.boss.attackCount = 0;
+        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s martillea su yunque", step.species.id.c_str());
+        NextBossStep(step, std::max(kShortestHammering, terms.entry->seconds));
     }
     return ScriptEnd::kHandled;
 }
@@ -190,9 +215,8 @@ void StrikeAnvil(const BossStep& step, const ScriptTerms& terms)
     const Vector3 offset{kSparkSpread * std::sin(a), 0.0f, kSparkSpread * std::cos(a)};
     boss.boss.attackCount = static_cast<std::uint8_t>(n + 1);
     if (terms.dist <= kSparkReach && std::fabs(terms.target.y - boss.position.y) < kSparkHeight) {
-        Vector3 mark = terms.target + offset;
-        mark.y = GroundHeightOr(step, mark.x, terms.target.y, mark.z, terms.target.y);
-        SetAttackMarker(boss, boss.position, mark);
+        const Vector3 spot = terms.target + offset;
+        SetAttackMarker(boss, {spot.x, GroundHeightOr(step, spot.x, terms.target.y, spot.z, terms.target.y), spot.z});
         boss.boss.attackClock = 0.0f;
         if (IsBossProbeOn()) {
             LogPrintf("SONDA jefe: %s: ¡TAN! llueven chispas (%u) alrededor de un jugador a %.1f bloques",
@@ -204,38 +228,24 @@ void StrikeAnvil(const BossStep& step, const ScriptTerms& terms)
     }
 }
 
-ScriptEnd Anvil(const BossStep& step, const ScriptTerms& terms)
+// At most one ring a simulation step: at 0.5 s, then every 1.5 s.
+ScriptEnd AnvilHammering(const BossStep& step, const ScriptTerms& terms)
 {
+    if (AnvilGone(step)) return ScriptEnd::kUnhandled;
     Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    if (boss.boss.anvilState != kAnvilStands) {
-        EndBossAttack(step);
-        return ScriptEnd::kUnhandled;
-    }
-    if (boss.attackStep == 0) {
-        const float dist = HorizontalDistance(boss.position, boss.boss.anvilPoint);
-        return WalkToAnvil(step, entry, dist, HammerArmReach(step) * kRootTwo);
-    }
-    SettleBossBody(step);
-    switch (boss.attackStep) {
-    case 1:
-        if (StepTimeUp(boss)) {
-            boss.boss.attackCount = 0;
-            if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s martillea su yunque", step.species.id.c_str());
-            NextBossStep(step, std::max(kShortestHammering, entry.seconds));
-        }
-        return ScriptEnd::kHandled;
-    case 2: {
-        const std::uint32_t n = boss.boss.attackCount;
-        const auto beats = static_cast<std::uint32_t>(std::floor(2.0f * boss.attackElapsed));
-        if (n < kMostAnvilBlows && beats >= 3 * n + 1) StrikeAnvil(step, terms);
-        if (StepTimeUp(boss)) NextBossStep(step, kAfterAnvilSeconds);
-        return ScriptEnd::kHandled;
-    }
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
-    }
+    const std::uint32_t n = boss.boss.attackCount;
+    const auto beats = static_cast<std::uint32_t>(std::floor(2.0f * boss.attackElapsed));
+    if (n < kMostAnvilBlows && beats >= 3 * n + 1) StrikeAnvil(step, terms);
+    if (StepTimeUp(boss)) NextBossStep(step, kAfterAnvilSeconds);
+    return ScriptEnd::kHandled;
 }
+
+ScriptEnd AnvilClosing(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    return AnvilGone(step) ? ScriptEnd::kUnhandled : ScriptEnd::kEndWhenTimeUp;
+}
+
+// Vent: the boss does not turn.
 
 // The cosine between a direction and the horizontal offset; 0 for an offset of 0.1 or less.
 float CosineToward(const Vector3& direction, const Vector3& offset)
@@ -244,132 +254,123 @@ float CosineToward(const Vector3& direction, const Vector3& offset)
     return d > kNoAim ? Dot(offset, direction) / d : 0.0f;
 }
 
-void SteamPuff(const BossStep& step, const ScriptTerms& terms, const BossAttack& entry, const Vector3& back,
-               float c, float reach)
+void SteamPuff(const BossStep& step, const ScriptTerms& terms, const Vector3& back, float c, float reach)
 {
     Creature& boss = step.boss;
     const float halfWidth = 0.5f * boss.scale * step.species.width;
     const Vector3 source = boss.position + back * halfWidth + Vector3{0.0f, kSteamRise, 0.0f};
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
-        const std::uint32_t bit = BossPlayerBit(player.index);
-        if ((boss.boss.hitMask & bit) != 0) continue;
-        const Vector3 offset = FlatOffset(boss.position, player.point);
+        if ((boss.boss.hitMask & BossPlayerBit(player.index)) != 0) continue;
+        const Vector3 offset = player.point - boss.position;
         const float d = HorizontalLength(offset);
         if (d > reach || std::fabs(player.point.y - boss.position.y) > kSteamHeight) continue;
         if (d > kNearAnyFacing && Dot(offset, back) / d < c) continue;
         if (!SeesPlayer(step, terms.chest, player.point)) continue;
-        boss.boss.hitMask |= bit;
+        TakeHitBit(boss, player.index);
         boss.boss.attackFlag = 1;
         if (IsBossProbeOn()) {
             LogPrintf("SONDA jefe: %s escalda con el vapor a un jugador a %.1f bloques", step.species.id.c_str(),
                       static_cast<double>(d));
         }
-        BossHitPlayer(step, player.point, source, EntryDamage(step, entry), kEffectScalded, entry.burn);
+        BossHitPlayer(step, player.point, source, HitDamage(step, terms), kEffectScalded, terms.entry->burn);
     }
 }
 
-ScriptEnd Vent(const BossStep& step, const ScriptTerms& terms)
+ScriptEnd VentWait(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
-    switch (boss.attackStep) {
-    case 0:
-        if (StepTimeUp(boss)) {
-            boss.boss.hitMask = 0;
-            boss.boss.attackTally = 0.0f;
-            boss.boss.attackFlag = 0;
-            if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s suelta el vapor de las tuberías", step.species.id.c_str());
-            NextBossStep(step, std::max(kShortestSteam, entry.seconds));
-        }
-        return ScriptEnd::kHandled;
-    case 1: {
-        const Vector3 back = BossFacing(step) * -1.0f;
-        const float c = std::cos(0.5f * entry.angle * kRadiansPerDegree);
-        const float reach = 0.5f * boss.scale * step.species.width + entry.radius;
-        boss.boss.attackTally -= step.dt;
-        if (boss.boss.attackTally <= 0.0f) {
-            boss.boss.attackTally = kPuffSeconds;
-            SteamPuff(step, terms, entry, back, c, reach);
-        }
-        if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
-        if (boss.boss.attackFlag == 0 && IsBossProbeOn()) {
-            const bool behind = CosineToward(back, FlatOffset(boss.position, terms.target)) >= c;
-            LogPrintf("SONDA jefe: %s: el vapor no te pilla (a %.1f bloques, llega a %.1f; %s)",
-                      step.species.id.c_str(), static_cast<double>(terms.dist), static_cast<double>(reach),
-                      behind ? "detrás de él" : "fuera de su corro");
-        }
-        NextBossStep(step, kAfterSteamSeconds);
-        return ScriptEnd::kHandled;
-    }
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
-    }
-}
-
-std::uint32_t ColumnCount(const BossAttack& entry) { return std::clamp<std::uint32_t>(entry.count, 1, kMostColumns); }
-
-ScriptEnd Columns(const BossStep& step, const ScriptTerms& terms)
-{
-    Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
-    switch (boss.attackStep) {
-    case 0:
-        TurnBossToward(step, terms.target, kColumnsTurnRate);
-        if (StepTimeUp(boss)) {
-            Vector3 mark = terms.target;
-            mark.y = GroundHeightOr(step, mark.x, mark.y, mark.z, terms.target.y);
-            SetAttackMarker(boss, boss.position, mark);
-            boss.boss.attackClock = 0.0f;
-            if (IsBossProbeOn()) {
-                LogPrintf("SONDA jefe: %s pisa fuerte: %u columnas de basalto alrededor de (%.0f, %.0f, %.0f)",
-                          step.species.id.c_str(), ColumnCount(entry), static_cast<double>(mark.x),
-                          static_cast<double>(mark.y), static_cast<double>(mark.z));
-            }
-            NextBossStep(step, kStampSeconds);
-        }
-        return ScriptEnd::kHandled;
-    case 1:
-        if (StepTimeUp(boss)) {
-            NextBossStep(step, static_cast<float>(ColumnCount(entry)) * kColumnSeconds + entry.delay + kColumnsAfter);
-        }
-        return ScriptEnd::kHandled;
-    default:
-        return ScriptEnd::kEndWhenTimeUp;
-    }
-}
-
-ScriptEnd Lava(const BossStep& step, const ScriptTerms& terms)
-{
-    Creature& boss = step.boss;
-    const BossAttack& entry = *terms.entry;
-    SettleBossBody(step);
-    if (boss.attackStep != 0) return ScriptEnd::kEndWhenTimeUp;
     if (StepTimeUp(boss)) {
-        if (IsBossProbeOn()) {
-            LogPrintf("SONDA jefe: %s: ¡la sala se inunda de lava! (%.0f bloques, %.0f s)", step.species.id.c_str(),
-                      static_cast<double>(entry.radius), static_cast<double>(entry.seconds));
-        }
-        NextBossStep(step, kFloodSeconds);
+        boss.boss.hitMask = 0;
+        boss.boss.attackTally = 0.0f;
+        boss.boss.attackFlag = 0;
+        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s suelta el vapor de las tuberías", step.species.id.c_str());
+        NextBossStep(step, std::max(kShortestSteam, terms.entry->seconds));
     }
     return ScriptEnd::kHandled;
 }
+
+ScriptEnd VentSteam(const BossStep& step, const ScriptTerms& terms)
+{
+    Creature& boss = step.boss;
+    const Vector3 back = BossFacing(step) * -1.0f;
+    const float c = std::cos(0.5f * terms.entry->angle * kRadiansPerDegree);
+    const float reach = 0.5f * boss.scale * step.species.width + terms.entry->radius;
+    boss.boss.attackTally -= step.dt;
+    if (boss.boss.attackTally <= 0.0f) {
+        boss.boss.attackTally = kPuffSeconds;
+        SteamPuff(step, terms, back, c, reach);
+    }
+    if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
+    if (boss.boss.attackFlag == 0 && IsBossProbeOn()) {
+        const bool behind = CosineToward(back, terms.target - boss.position) >= c;
+        LogPrintf("SONDA jefe: %s: el vapor no te pilla (a %.1f bloques, llega a %.1f; %s)", step.species.id.c_str(),
+                  static_cast<double>(terms.dist), static_cast<double>(reach),
+                  behind ? "detrás de él" : "fuera de su corro");
+    }
+    NextBossStep(step, kAfterSteamSeconds);
+    return ScriptEnd::kHandled;
+}
+
+// Columns.
+
+std::uint32_t ColumnCount(const BossAttack& entry) { return std::clamp<std::uint32_t>(entry.count, 1, kMostColumns); }
+
+ScriptEnd ColumnsStamp(const BossStep& step, const ScriptTerms& terms)
+{
+    Creature& boss = step.boss;
+    TurnBossToward(step, terms.target, kColumnsTurnRate);
+    if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
+    const Vector3 mark{terms.target.x, GroundHeightOr(step, terms.target.x, terms.target.y, terms.target.z, terms.target.y),
+                       terms.target.z};
+    SetAttackMarker(boss, mark);
+    boss.boss.attackClock = 0.0f;
+    if (IsBossProbeOn()) {
+        LogPrintf("SONDA jefe: %s pisa fuerte: %u columnas de basalto alrededor de (%.0f, %.0f, %.0f)",
+                  step.species.id.c_str(), ColumnCount(*terms.entry), static_cast<double>(mark.x),
+                  static_cast<double>(mark.y), static_cast<double>(mark.z));
+    }
+    NextBossStep(step, kStampSeconds);
+    return ScriptEnd::kHandled;
+}
+
+ScriptEnd ColumnsRise(const BossStep& step, const ScriptTerms& terms)
+{
+    if (StepTimeUp(step.boss)) {
+        NextBossStep(step, static_cast<float>(ColumnCount(*terms.entry)) * kColumnSeconds + terms.entry->delay +
+                               kColumnsAfter);
+    }
+    return ScriptEnd::kHandled;
+}
+
+// Lava: the flood is the effects pass's; the boss waits for it without turning.
+
+ScriptEnd LavaWait(const BossStep& step, const ScriptTerms& terms)
+{
+    if (!StepTimeUp(step.boss)) return ScriptEnd::kHandled;
+    if (IsBossProbeOn()) {
+        LogPrintf("SONDA jefe: %s: ¡la sala se inunda de lava! (%.0f bloques, %.0f s)", step.species.id.c_str(),
+                  static_cast<double>(terms.entry->radius), static_cast<double>(terms.entry->seconds));
+    }
+    NextBossStep(step, kFloodSeconds);
+    return ScriptEnd::kHandled;
+}
+
+constexpr AttackStepSpec kHammerSteps[] = {{HammerAim}, {HammerRaise}, {HammerBlow}};
+constexpr AttackStepSpec kAnvilSteps[] = {{AnvilWalk, false}, {AnvilRaise}, {AnvilHammering}, {AnvilClosing}};
+constexpr AttackStepSpec kVentSteps[] = {{VentWait}, {VentSteam}};
+constexpr AttackStepSpec kColumnsSteps[] = {{ColumnsStamp}, {ColumnsRise}};
+constexpr AttackStepSpec kLavaSteps[] = {{LavaWait}};
+
+constexpr SteppedAttack kVulcanusAttacks[] = {
+    {kHammer, kHammerSteps}, {kAnvil, kAnvilSteps},     {kVent, kVentSteps},
+    {kColumns, kColumnsSteps}, {kLava, kLavaSteps},
+};
 
 }  // namespace
 
 ScriptEnd VulcanusScript(const BossStep& step, const ScriptTerms& terms)
 {
-    switch (step.boss.attackId) {
-    case kHammer: return Hammer(step, terms);
-    case kAnvil: return Anvil(step, terms);
-    case kVent: return Vent(step, terms);
-    case kColumns: return Columns(step, terms);
-    case kLava: return Lava(step, terms);
-    default:
-        EndBossAttack(step);
-        return ScriptEnd::kUnhandled;
-    }
+    return RunSteppedAttack(step, terms, kVulcanusAttacks);
 }
 
 }  // namespace game

@@ -4,21 +4,19 @@
 #include <string>
 
 #include "bosses/ground/kind_boss_scene.h"
+#include "bosses/scripts/one_move_boss.h"
 #include "bosses/scripts/script_steps.h"
-#include "support/environment_value.h"
 
 namespace {
 
 using bosses_testing::BossScene;
 using bosses_testing::kStep;
 using bosses_testing::LogLinesWith;
+using scripts_testing::kBossFeet;
 using scripts_testing::StartAttack;
 using scripts_testing::StepAttack;
 using scripts_testing::StepUntilEnd;
 using scripts_testing::StepUntilStep;
-
-// The boss probe is read once per process: it is on for every test of this program.
-const testing_support::EnvironmentValue kBossProbe{"VELK_SONDA_JEFE", "1"};
 
 constexpr std::uint8_t kTusks = 86;
 constexpr std::uint8_t kTrunk = 87;
@@ -26,25 +24,9 @@ constexpr std::uint8_t kFrostBlow = 88;
 constexpr std::uint8_t kShakeOff = 89;
 constexpr std::uint8_t kStampede = 90;
 
-const Vector3 kBossFeet{0.5f, 64.0f, 0.5f};
-
-struct Mammoth {
-    BossScene scene;
-    game::CreatureSpecies* species = nullptr;
-    game::BossAttack* entry = nullptr;
-
-    Mammoth(const std::string& id, std::uint8_t move)
-    {
-        species = &scene.NewBossSpecies(id);
-        entry = &BossScene::AddAttack(*species, move);
-        entry->windup = 0.3f;
-    }
-    creatures::Creature& Spawn()
-    {
-        creatures::Creature& boss = scene.AddBoss(0, kBossFeet);
-        boss.body.onGround = 1;
-        return boss;
-    }
+// The mammoth of one move, and the walls it meets.
+struct Mammoth : scripts_testing::OneMoveBoss {
+    using OneMoveBoss::OneMoveBoss;
     // A wall of stone across x from the floor up six blocks, filling z from..to-1.
     void Wall(std::int32_t fromZ, std::int32_t toZ)
     {

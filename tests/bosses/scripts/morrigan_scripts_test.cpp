@@ -4,47 +4,28 @@
 #include <vector>
 
 #include "bosses/ground/kind_boss_scene.h"
+#include "bosses/scripts/one_move_boss.h"
 #include "bosses/scripts/script_steps.h"
-#include "support/environment_value.h"
 
 namespace {
 
 using bosses_testing::BossScene;
 using bosses_testing::kStep;
 using bosses_testing::LogLinesWith;
+using scripts_testing::kBossFeet;
 using scripts_testing::StartAttack;
 using scripts_testing::StepAttack;
 using scripts_testing::StepUntilEnd;
 using scripts_testing::StepUntilStep;
-
-const testing_support::EnvironmentValue kBossProbe{"VELK_SONDA_JEFE", "1"};
 
 constexpr std::uint8_t kScythe = 96;
 constexpr std::uint8_t kCrows = 97;
 constexpr std::uint8_t kBloodMark = 98;
 constexpr std::uint8_t kFlock = 99;
 
-const Vector3 kBossFeet{0.5f, 64.0f, 0.5f};
-
-struct Witch {
-    BossScene scene;
-    game::CreatureSpecies* species = nullptr;
-    game::BossAttack* entry = nullptr;
-
-    Witch(const std::string& id, std::uint8_t move)
-    {
-        species = &scene.NewBossSpecies(id);
-        entry = &BossScene::AddAttack(*species, move);
-        entry->windup = 0.3f;
-        entry->damage = 1.0f;
-    }
-    creatures::Creature& Spawn(float health = 400.0f)
-    {
-        creatures::Creature& boss = scene.AddBoss(0, kBossFeet, 400.0f);
-        boss.stats.health = health;
-        boss.body.onGround = 1;
-        return boss;
-    }
+// The witch of one move, whose blows deal 10.
+struct Witch : scripts_testing::OneMoveBoss {
+    Witch(const std::string& id, std::uint8_t move) : OneMoveBoss(id, move) { entry->damage = 1.0f; }
 };
 
 TEST(ScytheScript, SpinsTwiceRoundHerAndSaysHowFarTheNearestStoodWhenItMisses)

@@ -5,50 +5,34 @@
 
 #include "bosses/geometry/geometry_parts.h"
 #include "bosses/ground/kind_boss_scene.h"
+#include "bosses/scripts/one_move_boss.h"
 #include "bosses/scripts/script_steps.h"
-#include "support/environment_value.h"
 
 namespace {
 
 using bosses_testing::BossScene;
 using bosses_testing::kStep;
 using bosses_testing::LogLinesWith;
+using scripts_testing::kBossFeet;
 using scripts_testing::StartAttack;
 using scripts_testing::StepAttack;
 using scripts_testing::StepUntilEnd;
 using scripts_testing::StepUntilStep;
-
-const testing_support::EnvironmentValue kBossProbe{"VELK_SONDA_JEFE", "1"};
 
 constexpr std::uint8_t kHammer = 91;
 constexpr std::uint8_t kAnvil = 92;
 constexpr std::uint8_t kVent = 93;
 constexpr std::uint8_t kColumns = 94;
 
-const Vector3 kBossFeet{0.5f, 64.0f, 0.5f};
-
 float HorizontalLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
-struct Smith {
-    BossScene scene;
-    game::CreatureSpecies* species = nullptr;
-    game::BossAttack* entry = nullptr;
-
-    Smith(const std::string& id, std::uint8_t move)
+// The smith of one move, with the hand that holds his hammer: it falls 4 blocks ahead and 1 to
+// the side, and the arm reaches 1.45 blocks.
+struct Smith : scripts_testing::OneMoveBoss {
+    Smith(const std::string& id, std::uint8_t move) : OneMoveBoss(id, move)
     {
-        species = &scene.NewBossSpecies(id);
         species->voxelSize = 0.1f;
-        // The hammer hand: the hammer falls 4 blocks ahead and 1 to the side.
-        bosses_testing::AddBonePart(*species, game::BoneId::kHandR, {1.0f / 0.055f, 0.0f, 0.0f});
-        species->parts.back().at.y = 40.0f;
-        entry = &BossScene::AddAttack(*species, move);
-        entry->windup = 0.3f;
-    }
-    creatures::Creature& Spawn()
-    {
-        creatures::Creature& boss = scene.AddBoss(0, kBossFeet);
-        boss.body.onGround = 1;
-        return boss;
+        bosses_testing::AddBonePart(*species, game::BoneId::kHandR, {1.0f / 0.055f, 40.0f, 0.0f});
     }
 };
 
@@ -125,6 +109,25 @@ TEST(AnvilScript, ABossThatCannotReachItsAnvilGivesUpWithItsCoolDown)
     EXPECT_LT(static_cast<float>(steps) * kStep, 2.0f) << "it gives up long before the walk's time";
     EXPECT_EQ(LogLinesWith("forja_lejos no llega a su yunque"), 1u);
     EXPECT_FLOAT_EQ(boss.boss.attackCooldowns[0], 5.0f);
+}
+
+TEST(AnvilScript, TheArmReachesAsFarWhicheverSideOfTheModelItHangsOn)
+{
+    // Content puts the right hand at negative x: a reach taken with its sign would leave the
+    // smith short of an anvil he stands beside, walking into it until he gives up.
+    for (const float side : {1.0f, -1.0f}) {
+        Smith s("forja_brazo", kAnvil);
+        s.species->parts.back().at.x = side / 0.055f;
+        auto& boss = s.Spawn();
+        const float need = 0.1f * 0.8f / 0.055f * 1.4142135f;
+        boss.boss.anvilState = 1;
+        boss.boss.anvilPoint = {0.5f + need * std::sin(0.785398f), 64.0f, 0.5f + need * std::cos(0.785398f)};
+        s.scene.PlaceLocalPlayer({0.5f, 64.0f, 9.0f});
+        StartAttack(s.scene, boss, 0, kAnvil, 2.0f);
+        StepAttack(s.scene, boss, s.scene.creatures.playerPos);
+        EXPECT_EQ(boss.attackStep, 1) << side;
+        EXPECT_EQ(boss.moving, 0) << side;
+    }
 }
 
 struct BlowsCase {
