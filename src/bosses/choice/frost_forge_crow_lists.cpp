@@ -129,14 +129,6 @@ bool TryVent(ListTerms& t)
     return true;
 }
 
-// The reach of the arm that holds the hammer, from the right hand's place in the model.
-float HammerArmReach(const CreatureSpecies& species, float scale)
-{
-    const ModelPart* hand = species.FindPart(BoneId::kHandR);
-    const float s = scale * species.voxelSize;
-    return hand != nullptr ? s * 0.8f * std::fabs(hand->at.x) : s * 8.0f;
-}
-
 // The walk to the anvil lasts as long as its distance takes at the boss's pace, and two
 // seconds more for the strike.
 bool TryAnvil(ListTerms& t)

@@ -64,8 +64,6 @@ constexpr float kSparkSpread = 0.7f;
 constexpr float kSparkReach = 28.0f;
 constexpr float kSparkHeight = 6.0f;
 constexpr float kAfterAnvilSeconds = 0.8f;
-constexpr float kReachPartShare = 0.8f;
-constexpr float kReachWithoutHand = 8.0f;
 
 // Vent.
 constexpr float kShortestSteam = 0.4f;
@@ -83,14 +81,6 @@ constexpr std::uint32_t kMostColumns = 8;
 constexpr float kColumnSeconds = 0.45f;
 constexpr float kColumnsAfter = 0.2f;
 constexpr float kFloodSeconds = 1.0f;
-
-// How far the smith's hammer arm reaches: from the right hand's place in the model.
-float HammerArmReach(const BossStep& step)
-{
-    const ModelPart* hand = BonePart(step.species, BoneId::kHandR);
-    const float length = hand != nullptr ? std::fabs(hand->at.x) : kReachWithoutHand;
-    return step.boss.scale * step.species.voxelSize * kReachPartShare * length;
-}
 
 // Where the hammer falls aiming at the target: ahead no farther than the arm and no nearer
 // than 2.5 blocks, to the side no farther than the arm's side, and short of any wall.
@@ -164,7 +154,7 @@ ScriptEnd AnvilWalk(const BossStep& step, const ScriptTerms& terms)
     Creature& boss = step.boss;
     const Vector3 toAnvil = boss.boss.anvilPoint - boss.position;
     const float dist = HorizontalLength(toAnvil);
-    const float need = HammerArmReach(step) * kRootTwo;
+    const float need = HammerArmReach(step.species, step.boss.scale) * kRootTwo;
     if (dist <= need + kArrivedBeyond) {
         SettleBossBody(step);
         boss.targetYaw = std::atan2(toAnvil.x, toAnvil.z) - kStandAside;
