@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/log.h"
+
 #include "bosses/ground/kind_boss_scene.h"
 #include "bosses/scripts/script_steps.h"
 #include "support/environment_value.h"
@@ -14,7 +16,6 @@ namespace {
 
 using bosses_testing::BossScene;
 using bosses_testing::kStep;
-using bosses_testing::LogLinesWith;
 using scripts_testing::StartAttack;
 using scripts_testing::StepAttack;
 using scripts_testing::StepUntilEnd;
@@ -30,6 +31,19 @@ constexpr std::uint8_t kCausticAsh = 103;
 constexpr std::uint8_t kKnockedDown = 5;
 
 const Vector3 kBossFeet{0.5f, 64.0f, 0.5f};
+
+// The log keeps only its recent lines, so each case names its own boss and counts the lines
+// of that boss that hold the text.
+std::size_t BossLines(const std::string& boss, const std::string& text)
+{
+    std::size_t n = 0;
+    for (const std::string& line : GetRecentLogLines()) {
+        const bool ofBoss = line.find("SONDA jefe: " + boss + " ") != std::string::npos ||
+                            line.find("SONDA jefe: " + boss + ":") != std::string::npos;
+        n += ofBoss && line.find(text) != std::string::npos;
+    }
+    return n;
+}
 
 struct BoneDragon {
     BossScene scene;
@@ -107,7 +121,8 @@ TEST(BrokenFlightScript, LeapsTowardTheTargetUpToItsMostAndStopsShortOfAWall)
         {"a target closer than 0.1 leaps along the facing", 0.55f, 22.0f, false, 0.55f, 1e-3f, 0},
     };
     for (const FlightCase& c : cases) {
-        BoneDragon d("draco_salto", kBrokenFlight);
+        const std::string id = "draco_salto_" + std::to_string(&c - cases);
+        BoneDragon d(id, kBrokenFlight);
         d.entry->max = c.max;
         d.entry->height = 4.0f;
         if (c.wall) {
@@ -117,7 +132,6 @@ TEST(BrokenFlightScript, LeapsTowardTheTargetUpToItsMostAndStopsShortOfAWall)
         }
         auto& boss = d.Spawn();
         d.scene.PlaceLocalPlayer({20.5f, 64.0f, 20.5f});
-        const std::size_t crashLines = LogLinesWith("la pared le corta el salto: se estrellará");
         StartAttack(d.scene, boss, 0, kBrokenFlight, 0.4f);
         const Vector3 target{0.5f, 64.0f, c.target};
         StepUntilStep(d.scene, boss, target, 1);
@@ -126,7 +140,7 @@ TEST(BrokenFlightScript, LeapsTowardTheTargetUpToItsMostAndStopsShortOfAWall)
         EXPECT_GE(boss.leapTarget.z, c.landing - c.tolerance) << c.what;
         EXPECT_NEAR(boss.leapTarget.x, 0.5f, 1e-3f) << c.what;
         EXPECT_EQ(boss.boss.attackCount, c.crash) << c.what;
-        EXPECT_EQ(LogLinesWith("la pared le corta el salto: se estrellará") - crashLines, c.crash) << c.what;
+        EXPECT_EQ(BossLines(id, "la pared le corta el salto: se estrellará"), c.crash) << c.what;
     }
 }
 
@@ -194,8 +208,10 @@ TEST(BrokenFlightScript, OnlyARoomBreakerCrashesThroughTheWallThatCutItsLeap)
         bool wall;
         std::size_t breaches;
     };
-    for (const Case& c : {Case{true, true, 1}, Case{false, true, 0}, Case{true, false, 0}}) {
-        BoneDragon d(c.breakRoom ? "draco_rompe" : "draco_choca", kBrokenFlight);
+    const Case cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
+    for (const Case& c : cases) {
+        const std::string id = "draco_pared_" + std::to_string(&c - cases);
+        BoneDragon d(id, kBrokenFlight);
         d.species->boss.breakRoom = c.breakRoom;
         if (c.wall) {
             for (std::int32_t x = -6; x <= 6; ++x) {
@@ -203,10 +219,9 @@ TEST(BrokenFlightScript, OnlyARoomBreakerCrashesThroughTheWallThatCutItsLeap)
             }
         }
         auto& boss = d.Spawn();
-        const std::size_t before = LogLinesWith("se estrella contra la pared: abre un boquete");
         StartAttack(d.scene, boss, 0, kBrokenFlight, 0.4f);
         StepUntilEnd(d.scene, boss, {0.5f, 64.0f, 14.5f});
-        EXPECT_EQ(LogLinesWith("se estrella contra la pared: abre un boquete") - before, c.breaches)
+        EXPECT_EQ(BossLines(id, "se estrella contra la pared: abre un boquete"), c.breaches)
             << c.breakRoom << " " << c.wall;
     }
 }
@@ -218,8 +233,6 @@ TEST(BoneWallsScript, TellsWhoIsShutInAndEndsWithItsRisingStep)
     auto& boss = d.Spawn();
     d.scene.PlaceLocalPlayer({0.5f, 64.0f, 10.5f});   // at the centre
     d.scene.AddRemotePlayer({5.0f, 64.0f, 10.5f});   // 4.5 out: on the ring, not inside
-    const std::size_t inside = LogLinesWith("encierra a un jugador en los muros de hueso");
-    const std::size_t outside = LogLinesWith("los muros de hueso no encierran a un jugador");
     StartAttack(d.scene, boss, 0, kBoneWalls, 0.3f);
     const Vector3 target{0.5f, 64.0f, 10.5f};
     StepUntilStep(d.scene, boss, target, 1);
@@ -228,8 +241,8 @@ TEST(BoneWallsScript, TellsWhoIsShutInAndEndsWithItsRisingStep)
     EXPECT_FLOAT_EQ(boss.leapTarget.y, 64.0f);
     const int steps = StepUntilEnd(d.scene, boss, target);
     EXPECT_NEAR(steps * kStep, 0.8f, 2.0f * kStep);
-    EXPECT_EQ(LogLinesWith("encierra a un jugador en los muros de hueso") - inside, 1u);
-    EXPECT_EQ(LogLinesWith("los muros de hueso no encierran a un jugador") - outside, 1u);
+    EXPECT_EQ(BossLines("draco_muros", "encierra a un jugador en los muros de hueso"), 1u);
+    EXPECT_EQ(BossLines("draco_muros", "los muros de hueso no encierran a un jugador"), 1u);
 
     // Found in a later step, the attack ends at once.
     StartAttack(d.scene, boss, 0, kBoneWalls, 0.3f);
@@ -263,7 +276,6 @@ TEST(CausticAshScript, PoisonsPlayersInItsConeEvenBesideTheApex)
         d.entry->seconds = 1.0f;
         auto& boss = d.Spawn();
         d.scene.PlaceLocalPlayer(c.player);
-        const std::size_t probeWords = LogLinesWith("pega con");
         StartAttack(d.scene, boss, 0, kCausticAsh, 0.3f);
         const Vector3 target{0.5f, 64.0f, 8.0f};
         StepUntilStep(d.scene, boss, target, 1);
@@ -275,7 +287,7 @@ TEST(CausticAshScript, PoisonsPlayersInItsConeEvenBesideTheApex)
         EXPECT_FLOAT_EQ(hits[0].damage, 0.5f * boss.stats.damage) << c.what;
         EXPECT_FLOAT_EQ(hits[0].point.y, c.player.y + 1.2f) << c.what;
         EXPECT_EQ(hits[0].sideEffect, 0) << c.what;
-        EXPECT_EQ(LogLinesWith("pega con"), probeWords) << c.what;
+        EXPECT_EQ(BossLines("draco_ceniza", "pega con"), 0u) << c.what;
     }
 }
 
