@@ -66,8 +66,14 @@ struct BodyTerms {
 BodyTerms MeasureBody(const CreatureEffects& effects)
 {
     Creature& boss = effects.creature;
-    return {effects,           boss,        boss.position, FacingDirection(boss.Yaw()), boss.scale,
-            effects.species.width, effects.species.height, boss.stats.damage};
+    return BodyTerms{effects,
+                     boss,
+                     boss.position,
+                     FacingDirection(boss.Yaw()),
+                     boss.scale,
+                     effects.species.width,
+                     effects.species.height,
+                     boss.stats.damage};
 }
 
 const BossAttack* Entry(const BodyTerms& body, std::uint8_t kind)

@@ -22,7 +22,7 @@ void BuildFrostRing(creatures::CreatureWorld& creatures, const World& world, con
 
 // A burning strip from start to end. At the limit the oldest strip of 100 s or less makes
 // room; when every strip is a longer one (a lava floor) the new strip is not added.
-// The body-style hazards lay it once «Dungeons at play and the early dungeon bosses» lands, the named styles once «Named boss attack effects» lands.
+// The body-style hazards lay it; the named styles too once «Named boss attack effects» lands.
 void BuildBurningStrip(creatures::CreatureWorld& creatures, const World& world, const Vector3& start,
                        const Vector3& end, float halfWidth, float seconds, float damage, std::int32_t sourceLevel,
                        std::int32_t sourceId, bool lava, float rampIn);

@@ -29,7 +29,7 @@ bool FindGroundBelow(const World& world, std::int32_t x, std::int32_t y, std::in
 }  // namespace effects
 
 // (x, the height the boss would stand at in that column near its own height, z).
-// The body-style hazards place their points with it once «Dungeons at play and the early dungeon bosses» lands.
+// The body-style hazards place their points with it.
 Vector3 GroundPointBelow(const World& world, const creatures::Creature& boss, float x, float z);
 
 // How far from the point along the direction, in half-block steps up to the limit, the block
