@@ -140,7 +140,7 @@ bool TryAnvil(ListTerms& t)
     const BossAttack& entry = EntryOf(t.step, e);
     const float a = std::hypot(anvil.x - boss.position.x, anvil.z - boss.position.z);
     if (a > entry.max || std::fabs(anvil.y - boss.position.y) > kAnvilHeightBlocks) return false;
-    const float walk = std::max(0.0f, a - HammerArmReach(t.step.species, boss.scale) * kSquareRootOfTwo);
+    const float walk = std::max(0.0f, a - PartReach(t.step.species, boss.scale) * kSquareRootOfTwo);
     const float pace = std::max(0.5f, t.step.species.speed * boss.stats.speedFactor);
     StartBossAttack(t.step, e, kAnvil, std::clamp(walk / pace + 2.0f, 1.0f, 12.0f));
     AimLeapAt(t.step, anvil);

@@ -75,13 +75,13 @@ float HorizontalLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.
 
 }  // namespace
 
-float HammerArmReach(const CreatureSpecies& species, float scale)
+float PartReach(const CreatureSpecies& species, float scale)
 {
     constexpr float kReachPartShare = 0.8f;
     constexpr float kReachWithoutHand = 8.0f;
     const ModelPart* hand = species.FindPart(BoneId::kHandR);
-    const float length = hand != nullptr ? std::fabs(hand->at.x) : kReachWithoutHand;
-    return scale * species.voxelSize * kReachPartShare * length;
+    const float voxels = hand != nullptr ? kReachPartShare * std::fabs(hand->at.x) : kReachWithoutHand;
+    return scale * species.voxelSize * voxels;
 }
 
 Vector3 AttackOriginPoint(const CreatureSpecies& species, const Vector3& position, float yaw, float scale)

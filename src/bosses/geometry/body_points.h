@@ -13,9 +13,9 @@ namespace game {
 
 // The mouth: the head part's point plus the species' mouth offset, for a given pose (callers
 // pass a predicted position, facing and size).
-// How far the arm that holds the weapon reaches, from the right hand's place in the model
-// (its side of the model either way); 8 voxels without a right hand.
-float HammerArmReach(const CreatureSpecies& species, float scale);
+// How far the arm that holds the weapon reaches: 0.8 of the right hand's distance from the
+// model's middle (on whichever side it hangs), or 8 voxels without a right hand.
+float PartReach(const CreatureSpecies& species, float scale);
 Vector3 AttackOriginPoint(const CreatureSpecies& species, const Vector3& position, float yaw, float scale);
 // Nine voxels above and three behind the mouth; its effects are drawn once «Named boss
 // attack effects» lands.

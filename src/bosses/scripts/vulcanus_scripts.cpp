@@ -154,7 +154,7 @@ ScriptEnd AnvilWalk(const BossStep& step, const ScriptTerms& terms)
     Creature& boss = step.boss;
     const Vector3 toAnvil = boss.boss.anvilPoint - boss.position;
     const float dist = HorizontalLength(toAnvil);
-    const float need = HammerArmReach(step.species, step.boss.scale) * kRootTwo;
+    const float need = PartReach(step.species, step.boss.scale) * kRootTwo;
     if (dist <= need + kArrivedBeyond) {
         SettleBossBody(step);
         boss.targetYaw = std::atan2(toAnvil.x, toAnvil.z) - kStandAside;
