@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "bosses/choice/candidate_lists.h"
 #include "bosses/choice/choice_measures.h"
 #include "bosses/choice/forced_move.h"
 #include "bosses/choice/generic_attack_list.h"
-#include "bosses/choice/later_attack_lists.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"

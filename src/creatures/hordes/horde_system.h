@@ -17,6 +17,7 @@
 #include "creatures/hordes/horde_unit.h"
 #include "rules/combat_stats.h"
 
+struct EncounterStart;
 class IRenderDevice;
 struct ModelLibrary;
 struct ParticleSystem;
@@ -30,6 +31,7 @@ struct CurrentChallengeRules;
 
 namespace creatures {
 
+class CreatureWorld;
 class HordeBlockReader;
 struct PlayerHitEvent;
 struct HordeShot;
@@ -62,6 +64,15 @@ public:
                                  const game::CombatRules* rulesOfCombat, const Vector3& origin,
                                  const Vector3& direction, std::int32_t definitionIndex, std::int32_t level,
                                  std::int32_t count);
+    // The occupants of a dungeon room just entered: in a boss room first its boss (one creature
+    // when the creature world and the boss slot are given and it can be, else one unit of its
+    // "boss:" horde), then the room's horde, as many as its level gives within the room cap.
+    // All units join the group and face the target point. `hordeMissing` tells whether the
+    // room's horde exists; `bossId` (set to 0 first) receives a boss spawned as a creature.
+    std::int32_t SpawnRoomOccupants(const World& world, const std::vector<game::CreatureSpecies>& speciesTable,
+                                    const game::CombatRules* rulesOfCombat, const EncounterStart& encounter,
+                                    const Vector3& target, std::int32_t groupId, bool& hordeMissing,
+                                    CreatureWorld* creatureWorld, std::int32_t* bossId);
 
     // By group (0 means no group).
     void MarkGroupGone(std::int32_t groupId);

@@ -72,6 +72,15 @@ struct BossState {
     // The attack id and step the effects pass saw last; a change is a new step.
     std::uint8_t seenAttackId = 0;
     std::uint8_t seenAttackStep = 0;
+    // The effects pass's own marks: where it last launched a strike point's hazards (and
+    // whether it has since the point was set), two presentation countdowns, the dragon's
+    // last breath heading (radians) and the point its strafe last burned from.
+    Vector3 lastLaunchPoint;
+    std::uint8_t lastLaunchSet = 0;
+    float emitTimer = 0.0f;
+    float secondEmitTimer = 0.0f;
+    float breathAngle = 0.0f;
+    Vector3 strafePoint;
     Vector3 attackAim;
     float attackClock = 0.0f;
     std::uint8_t attackCount = 0;

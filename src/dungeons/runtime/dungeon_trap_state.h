@@ -2,11 +2,11 @@
 // to the local player, the per-trap timers and cool-downs, and the models and gas puffs drawn.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "render/mesh_data.h"
 #include "render/render_device.h"
 
 struct Dart {
@@ -50,5 +50,5 @@ struct DungeonTrapState {
     std::uint16_t armModel = kNoTrapModel;
     std::uint16_t dartModel = kNoTrapModel;
     GpuMesh puffMesh;
-    std::vector<std::array<float, 4>> puffInstances;  // x, y, z, w of this frame's gas puffs
+    std::vector<MeshInstance> puffInstances;  // this frame's gas puffs, room for kGasPuffReserve
 };

@@ -13,6 +13,7 @@
 #include "render/sky_backdrop.h"
 #include "session/state/colossal/structure_pass_state.h"
 #include "session/state/drawing/drawing_run_state.h"
+#include "session/state/dungeons/dungeon_traps_run.h"
 #include "session/state/forces/force_state.h"
 #include "session/state/loop/frame_limiter.h"
 #include "session/state/hits/hit_state.h"
@@ -95,6 +96,8 @@ struct AppContext {
     DrawingRunState drawing;
     // The environment forces' message timers and clocks, and the attack hints shown so far.
     ForcesRunState forces;
+    // The pause between two trap messages.
+    DungeonTrapsRun dungeonTraps;
     AttackHintCounts attackHints;
     // The test probes that run once per program: the fence ring and the colossal search.
     FenceProbeRun fenceProbe;

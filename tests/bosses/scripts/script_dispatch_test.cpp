@@ -28,7 +28,7 @@ TEST(RunBossAttackScript, EndsAttacksItCannotRunAndRunsTheRest)
         {"the stunned state, which needs no entry", 6, 255, true, true},
         {"a flying boss's dive", 14, 0, false, false},
         {"the counter note of a reaction", 111, 0, false, false},
-        {"a dungeon boss's attack", 20, 0, false, false},
+        {"a dragon's fire breath, which only a flying boss plays", 36, 0, false, false},
         {"a late boss's attack", 165, 0, false, false},
     };
     for (const DispatchCase& c : cases) {

@@ -19,6 +19,8 @@
 #include "session/view/drawing/sun_shadow_pass.h"
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/view/drawing/world_events_drawing.h"
+#include "session/view/dungeons/dungeon_trap_drawing.h"
+#include "session/play/dungeons/dungeon_traps_hits.h"
 #include "session/view/forge/forge_drawing.h"
 #include "session/view/fx/character_fx_frame.h"
 #include "session/view/fx/player_glow_points.h"
@@ -142,9 +144,9 @@ void DrawSessionCharacters(GameSession& session)
     SetWorld(assets, outsideWorld);
     CollectSessionCharacterGlows(fx, &assets, session.timing.realTime);
 }
-// The world, the creatures, the local player, the pet, the falling stalactites and the
-// vehicles into the sun's shadow map; the dungeon models and the other ambient effects join
-// with their rooms.
+// The world, the creatures, the local player, the pet, the falling stalactites, the
+// dungeon traps' pendulums and darts and the vehicles into the sun's shadow map; the other
+// ambient effects join with their rooms.
 void DrawSunShadowPass(GameSession& session)
 {
     IRenderDevice* device = DeviceOf(session);
@@ -161,6 +163,8 @@ void DrawSunShadowPass(GameSession& session)
     DrawSessionCharacterShadows(session.app.models, device);
     DrawSessionPet(session.pet, session.app, *device, true, static_cast<float>(session.timing.simDt));
     DrawFallingStalactiteShadows(session.world, session.app.models, device);
+    DrawDungeonTraps(session.world.dungeons, session.app.models, device, world, TrapClockSeconds(session.world.clock),
+                     camera, true);
     if (session.app.models != nullptr)
         DrawVehicles(session.rules.vehicles, device, session.app.models->library, world, camera,
                      kVehicleShadowDistance, true);
@@ -180,7 +184,7 @@ void DrawPlayersAndCreatures(GameSession& session)
     DrawPlayerArrows(session.weapons, session.network.shared.remoteArrows, session.app.models, *device,
                      session.view.viewProjection);
 }
-// The pet and the vehicles; the dungeon models come with their room.
+// The pet, the vehicles, then the dungeon traps' moving parts and gas.
 void DrawPetsVehiclesAndDungeonModels(GameSession& session)
 {
     IRenderDevice* device = DeviceOf(session);
@@ -189,6 +193,8 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
     if (session.app.models != nullptr)
         DrawVehicles(session.rules.vehicles, device, session.app.models->library, session.world.world.get(),
                      session.player.camera.position, kVehicleDrawDistance, false);
+    DrawDungeonTraps(session.world.dungeons, session.app.models, device, session.world.world.get(),
+                     TrapClockSeconds(session.world.clock), session.player.camera.position, false);
 }
 // The ambient effect system's motes and the Cosmic Storm's effects around the camera. The
 // game has no ambient effect system yet, so nothing is drawn; the storm shows in the sky.

@@ -29,6 +29,7 @@
 #include "session/view/drawing/debug_overlay.h"
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/view/drawing/world_events_drawing.h"
+#include "session/view/dungeons/dungeon_trap_drawing.h"
 #include "session/frame/events/received_block_events.h"
 #include "session/frame/events/session_incursions_frame.h"
 #include "session/frame/events/world_event_frame.h"
@@ -336,6 +337,7 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseSculptForgeMeshes(session.forge, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseWorldEventMeshes(session.world, session.device != nullptr ? session.device->get() : nullptr);
+    ReleaseDungeonTrapMeshes(session.world.dungeons, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseVehicleParticleMeshes(session.rules.vehicles, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseHorizonTiles(session.world.sky.horizon, session.device != nullptr ? session.device->get() : nullptr);
 }

@@ -8,6 +8,7 @@
 #include "session/play/ambient/ambient_frame.h"
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/view/drawing/world_events_drawing.h"
+#include "session/view/dungeons/dungeon_trap_drawing.h"
 #include "session/view/vehicles/vehicle_drawing.h"
 #include "session/frame/game_session.h"
 #include "session/play/commands/session_commands.h"
@@ -62,6 +63,8 @@ void RunRuleFilesPhase(GameSession& session)
                            session.app.models, session.settings, session.rules.problems);
     CreateWorldEventResources(session.world, session.app.models,
                               session.device != nullptr ? session.device->get() : nullptr, session.rules.problems);
+    CreateDungeonTrapResources(session.world.dungeons, session.app.models,
+                               session.device != nullptr ? session.device->get() : nullptr, session.rules.problems);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;
 
     SavedWorldRecords records;

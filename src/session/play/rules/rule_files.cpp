@@ -90,7 +90,8 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app, const 
     if (app.models != nullptr) {
         LoadVehicles(rules.vehicles, folder, app.models->library, DeviceOf(app), problems);
         // The falling-block and fire meshes are made by the rule phase beside this; those of
-        // the trap, debris and ring effects come with those effects.
+        // the debris and ring effects come with those effects, and the dungeon traps' models
+        // and gas mesh with the world's dungeons, which the rule phase hands them.
         ResolveMenhirModels(rules, *app.models, items, DeviceOf(app), activeMenhirs, problems);
     }
     game::LoadVehicleFit(folder, rules.tuning.vehicleFit, problems);
