@@ -27,7 +27,17 @@ namespace dungeon_testing {
 
 inline constexpr std::int32_t kFloor = 70;  // the top stone row; rooms open from 71
 inline constexpr std::uint64_t kCryptKey = 0xC0FFEEull;
-enum Room : std::uint16_t { kEntrance, kArena, kCrypt, kJailer };
+enum Room : std::uint16_t { kEntrance, kArena, kCrypt, kJailer, kHall };
+// The hall's one door, in its wall of constant x.
+inline constexpr Vector3i kHallDoor{29, kFloor + 1, 6};
+
+inline game::ItemStack Stack(std::uint16_t item, std::uint16_t count)
+{
+    game::ItemStack stack;
+    stack.item = item;
+    stack.count = count;
+    return stack;
+}
 
 struct DungeonSession {
     AppContext app;
@@ -72,7 +82,8 @@ struct DungeonSession {
         plan->minX = 0, plan->minY = kFloor - 2, plan->minZ = 0;
         plan->maxX = 40, plan->maxY = kFloor + 8, plan->minZ = 0, plan->maxZ = 40;
         plan->rooms = {Box(kRoomEntrance, 2, 2, 8, 8), Box(kRoomBoss, 14, 2, 28, 14), Box(kRoomTreasure, 2, 20, 10, 28),
-                       Box(kRoomOrdinary, 20, 20, 32, 32)};
+                       Box(kRoomOrdinary, 20, 20, 32, 32), Box(kRoomOrdinary, 30, 2, 38, 10)};
+        plan->doors.push_back({kHallDoor.x, kHallDoor.y, kHallDoor.z, kDoorInXWall, kHall});
         plan->keyRoom = kJailer;
         session.world.dungeons.tracked[kCryptKey] = {plan, std::vector<std::uint16_t>(plan->rooms.size(), 0)};
         session.world.dungeons.nearbyPlans = {plan};

@@ -279,7 +279,7 @@ TEST(StructurePass, OnlyStructuresWithAnArenaLeftAreShieldedFromBlasts)
     EXPECT_EQ(boxes[0].y0, 10);
     EXPECT_EQ(boxes[0].y1, 260);
     EXPECT_EQ(boxes[0].z1, 80);
-    EXPECT_TRUE(ProtectedStructureBoxes({open.plan}, {{kKey, {1}}}).empty());
+    EXPECT_TRUE(ProtectedStructureBoxes({open.plan}, Steps({{kKey, {1}}})).empty());
 }
 
 TEST(StructurePass, TheStructuresMarkerMovesOntoItsAnchor)
@@ -335,7 +335,7 @@ TEST(StructurePass, ARealTempleClosesTheGatesOfItsWonWingsAndOnlyTheHallDrainsTh
     char hex[32];
     std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(key));
     const std::vector<DungeonRooms> two = {{key, {0, 2}}};
-    const StageReading reading = StructureStage(*temple, two);
+    const StageReading reading = StructureStage(*temple, Steps(two));
     EXPECT_EQ(reading.stage, 5);
     const StageNews news = DescribeStageChange(*temple, 0, reading.stage, true);
     EXPECT_EQ(news.logLine, "Templo " + std::string(hex) + ": etapa 5 (2 compuertas cerradas)");
@@ -348,7 +348,7 @@ TEST(StructurePass, ARealTempleClosesTheGatesOfItsWonWingsAndOnlyTheHallDrainsTh
     };
     const Case cases[] = {{{0, 1, 2, 3}, 7}, {{0, 1, 2, 3, 5}, 7}, {{3}, 0}, {{4}, 8}, {{1, 4}, 10}};
     for (const Case& c : cases)
-        EXPECT_EQ(StructureStage(*temple, {{key, c.done}}).stage, c.stage) << c.done.size();
+        EXPECT_EQ(StructureStage(*temple, Steps({{key, c.done}})).stage, c.stage) << c.done.size();
 
     PassFixture fixture;
     fixture.run.nearbyPlans = {temple};

@@ -24,6 +24,7 @@
 #include "session/frame/creatures/creature_frame_records.h"
 #include "session/frame/darkvelk/darkvelk_keys.h"
 #include "session/frame/dungeons/dungeon_frame.h"
+#include "session/frame/dungeons/dungeon_traps_frame.h"
 #include "session/play/death/echo_recovery.h"
 #include "session/frame/death/player_death.h"
 #include "session/view/drawing/debug_overlay.h"
@@ -160,13 +161,14 @@ void RunPanelsAndPlayerActions(GameSession& session)
     HoldKeyboardForTextEntry(session);
 }
 // The structures round the player and their stages first, then the dungeon rooms and arenas
-// with their keys and secrets, then the saved foes near the players come back, the incursion
+// with their keys and secrets, and their traps; then the saved foes near the players come back, the incursion
 // runs, the falling stalactites and the meteor showers come after it, and last the skull key
 // may open its gate.
 void RunStructuresAndWorldEvents(GameSession& session)
 {
     RunSessionStructurePass(session);
     RunSessionDungeons(session);
+    RunSessionDungeonTraps(session);
     RunKeptFoesPass(UniqueWorldOf(session), static_cast<float>(session.timing.simDt));
     RunSessionIncursions(session);
     RunSessionWorldEvents(session);
