@@ -15,7 +15,7 @@ MeteorFrame MeteorFrameOf(const GameSession& session)
     frame.hasFocus = session.server.eventFocusValid;
     frame.focus = session.server.eventFocus;
     frame.dedicatedServer = session.server.config != nullptr;
-    frame.insideDungeonPlan = session.world.dungeons.currentPlan != nullptr;  // no meteor falls into a dungeon
+    frame.insideDungeonPlan = session.world.dungeons.currentPlan != nullptr;  // no shower starts over a dungeon
     frame.incursionBoss = session.world.incursions.state.bossId;
     return frame;
 }
