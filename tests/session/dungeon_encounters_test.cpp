@@ -179,7 +179,7 @@ TEST(DungeonEncounters, NoBlockGoesIntoARunningFightsRoomOrItsWalls)
     };
     for (const Case c : {Case{{34, kFloor + 2, 6}, true}, Case{{29, kFloor + 1, 6}, true}, Case{{38, kFloor + 5, 10}, true},
                          Case{{28, kFloor + 1, 6}, false}, Case{{34, kFloor + 6, 6}, false}})
-        EXPECT_EQ(IsCellInRunningFight(rig.session, c.cell), c.refused) << c.cell.x << " " << c.cell.y << " " << c.cell.z;
+        EXPECT_EQ(IsInActiveEncounterBox(rig.Dungeons().encounters, c.cell), c.refused) << c.cell.x << " " << c.cell.y << " " << c.cell.z;
 }
 
 }  // namespace

@@ -85,8 +85,3 @@ void RunSkullGateUse(GameSession& session)
     DungeonPlay play = DungeonPlayOf(session);
     UseSkullKey(play, press);
 }
-
-bool IsCellInRunningFight(const GameSession& session, const Vector3i& cell)
-{
-    return IsInActiveEncounterBox(session.dungeons.encounters, cell);
-}

@@ -17,6 +17,3 @@ void RunSessionDungeons(GameSession& session);
 
 // The use keys with the skull key in hand on a skull gate, for every role.
 void RunSkullGateUse(GameSession& session);
-
-// Whether a cell lies in a running fight's room, walls included.
-bool IsCellInRunningFight(const GameSession& session, const Vector3i& cell);
