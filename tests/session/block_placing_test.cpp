@@ -189,3 +189,24 @@ TEST(PlaceHeldBlock, TheExploredMapShowsThePlacedBlock)
 }
 
 }  // namespace
+
+// A room whose fight runs takes no block, walls included; the refusal is told at most every 3 s.
+TEST(PlaceHeldBlock, IsRefusedInARunningFightsRoomWithOneHint)
+{
+    Placing fixture;
+    fixture.Put(10, kY + 1, 10, blocks::kStone);
+    DungeonEncounter fight;
+    fight.box = {5, kY + 1, 5, 9, kY + 5, 12};  // its wall at x 9 is the cell the block would take
+    const std::vector<DungeonEncounter> fights{fight};
+    for (int press = 0; press < 2; ++press) {
+        HandWorld world = fixture.Hand();
+        world.fights = fights;
+        EXPECT_EQ(PlaceHeldBlock(world, fixture.hand, Looking({7.5f, kY + 1.5f, 10.5f}, {1.0f, 0.0f, 0.0f}), &fixture.held,
+                                 fixture.body, fixture.inventory),
+                  PlacingResult::kNone);
+    }
+    EXPECT_EQ(fixture.At(9, kY + 1, 10), blocks::kAir);
+    EXPECT_EQ(fixture.inventory.slots[0].count, 2u);
+    ASSERT_EQ(fixture.messages.entries.size(), 1u);
+    EXPECT_EQ(fixture.messages.entries[0].text, "En plena pelea no se construye: vence primero a la horda");
+}

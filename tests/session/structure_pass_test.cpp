@@ -16,7 +16,8 @@
 #include "planned_temple.h"
 #include "session/play/colossal/structure_pass.h"
 #include "session/play/colossal/structure_stages.h"
-#include "session/play/colossal/structure_steps.h"
+#include "dungeons/runtime/dungeon_rooms.h"
+#include "session/play/dungeons/dungeon_progress.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/network/other_players_state.h"
 #include "world/block_ids.h"
@@ -54,7 +55,18 @@ struct ShapedPlan {
     }
 };
 
-std::vector<DungeonRooms> Cleared(std::vector<std::uint16_t> rooms) { return {{kKey, std::move(rooms)}}; }
+// The done steps as the opening hands the world's saved list to the dungeon runtime.
+DungeonRuntime Steps(const std::vector<DungeonRooms>& saved)
+{
+    WorldInfo info;
+    info.dungeonsCleared = saved;
+    DungeonRuntime runtime;
+    std::vector<DungeonMark> marks;
+    RestoreDungeonProgress(info, runtime, marks);
+    return runtime;
+}
+
+DungeonRuntime Cleared(std::vector<std::uint16_t> rooms) { return Steps({{kKey, std::move(rooms)}}); }
 
 TEST(StructureStages, EachShapeCountsItsRoomsAndTellsWhatChanged)
 {
@@ -105,7 +117,7 @@ TEST(StructureStages, EachShapeCountsItsRoomsAndTellsWhatChanged)
 
 TEST(StructureSteps, OnlyTheRoomsSavedUnderTheKeyAreDone)
 {
-    const std::vector<DungeonRooms> cleared = {{7, {1, 3}}, {kKey, {0}}};
+    const DungeonRuntime cleared = Steps({{7, {1, 3}}, {kKey, {0}}});
     EXPECT_TRUE(IsStructureStepDone(cleared, 7, 3));
     EXPECT_FALSE(IsStructureStepDone(cleared, 7, 0));
     EXPECT_TRUE(IsStructureStepDone(cleared, kKey, 0));
@@ -115,7 +127,7 @@ TEST(StructureSteps, OnlyTheRoomsSavedUnderTheKeyAreDone)
 struct PassFixture {
     StructurePassRun run;
     World world;
-    std::vector<DungeonRooms> cleared;
+    DungeonRuntime cleared;
     WorldMap map;
     HudMessageList hud;
     VehicleSystem vehicles;
@@ -198,7 +210,7 @@ TEST(StructurePass, BothCalderaSealsBrokenInOnePassAreToldThenTheDoor)
     UpdateColossalStages(pass);  // met with no seal broken: stage 0, nothing to tell
     EXPECT_EQ(fixture.world.ColossalStageOf(plan->siteKey), 0);
 
-    fixture.cleared = {{plan->siteKey, {0, 1}}};
+    fixture.cleared = Steps({{plan->siteKey, {0, 1}}});
     UpdateColossalStages(pass);
     EXPECT_EQ(fixture.world.ColossalStageOf(plan->siteKey), 3);
     std::vector<std::string> told;
@@ -235,7 +247,7 @@ TEST(StructurePass, TheDrownedCityMetWithTwoPumpsLitStandsAtMinus95InSilence)
 
     PassFixture fixture;
     fixture.run.nearbyPlans = {plan};
-    fixture.cleared = {{key, {0, 1, 3}}};
+    fixture.cleared = Steps({{key, {0, 1, 3}}});
     const testing_support::LogMarker marker;
     StructurePassWorld pass = fixture.Pass();
     UpdateColossalStages(pass);
@@ -243,7 +255,7 @@ TEST(StructurePass, TheDrownedCityMetWithTwoPumpsLitStandsAtMinus95InSilence)
     EXPECT_TRUE(fixture.hud.entries.empty());
     EXPECT_EQ(marker.Count(std::string("Atlántida ") + hex + ": etapa 2 (el agua a -95)"), 1);
 
-    fixture.cleared = {{key, {0, 1, 2, 3}}};
+    fixture.cleared = Steps({{key, {0, 1, 2, 3}}});
     UpdateColossalStages(pass);
     EXPECT_EQ(fixture.world.ColossalStageOf(key), 3);
     ASSERT_EQ(fixture.hud.entries.size(), 1u);
@@ -259,7 +271,7 @@ TEST(StructurePass, OnlyStructuresWithAnArenaLeftAreShieldedFromBlasts)
     ShapedPlan won(kShapeRaiz, 2);
     won.plan->siteKey = 99;
     won.plan->rooms[1].kind = kRoomBoss;
-    const std::vector<DungeonRooms> cleared = {{99, {1}}};
+    const DungeonRuntime cleared = Steps({{99, {1}}});
     const std::vector<BlockBox> boxes = ProtectedStructureBoxes({open.plan, won.plan, nullptr}, cleared);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].x0, 0);
@@ -267,7 +279,7 @@ TEST(StructurePass, OnlyStructuresWithAnArenaLeftAreShieldedFromBlasts)
     EXPECT_EQ(boxes[0].y0, 10);
     EXPECT_EQ(boxes[0].y1, 260);
     EXPECT_EQ(boxes[0].z1, 80);
-    EXPECT_TRUE(ProtectedStructureBoxes({open.plan}, {{kKey, {1}}}).empty());
+    EXPECT_TRUE(ProtectedStructureBoxes({open.plan}, Steps({{kKey, {1}}})).empty());
 }
 
 TEST(StructurePass, TheStructuresMarkerMovesOntoItsAnchor)
@@ -323,7 +335,7 @@ TEST(StructurePass, ARealTempleClosesTheGatesOfItsWonWingsAndOnlyTheHallDrainsTh
     char hex[32];
     std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(key));
     const std::vector<DungeonRooms> two = {{key, {0, 2}}};
-    const StageReading reading = StructureStage(*temple, two);
+    const StageReading reading = StructureStage(*temple, Steps(two));
     EXPECT_EQ(reading.stage, 5);
     const StageNews news = DescribeStageChange(*temple, 0, reading.stage, true);
     EXPECT_EQ(news.logLine, "Templo " + std::string(hex) + ": etapa 5 (2 compuertas cerradas)");
@@ -336,11 +348,11 @@ TEST(StructurePass, ARealTempleClosesTheGatesOfItsWonWingsAndOnlyTheHallDrainsTh
     };
     const Case cases[] = {{{0, 1, 2, 3}, 7}, {{0, 1, 2, 3, 5}, 7}, {{3}, 0}, {{4}, 8}, {{1, 4}, 10}};
     for (const Case& c : cases)
-        EXPECT_EQ(StructureStage(*temple, {{key, c.done}}).stage, c.stage) << c.done.size();
+        EXPECT_EQ(StructureStage(*temple, Steps({{key, c.done}})).stage, c.stage) << c.done.size();
 
     PassFixture fixture;
     fixture.run.nearbyPlans = {temple};
-    fixture.cleared = two;
+    fixture.cleared = Steps(two);
     const testing_support::LogMarker marker;
     StructurePassWorld pass = fixture.Pass();
     UpdateColossalStages(pass);

@@ -11,6 +11,7 @@
 #include "session/state/darkvelk/darkvelk_state.h"
 #include "session/state/death/session_death.h"
 #include "session/state/drawing/session_view.h"
+#include "session/state/dungeons/session_dungeons.h"
 #include "session/state/loop/frame_state.h"
 #include "session/state/hud/hud_state.h"
 #include "session/state/farming/session_farming.h"
@@ -96,6 +97,7 @@ struct GameSession {
     SessionLoot loot;
     SessionRuleState rules;
     SessionUniques uniques;
+    SessionDungeons dungeons;  // the room and arena fights, the marks and the skull keys
     SessionPanels panels;
     SessionHud hud;
     SessionSaving saving;

@@ -12,7 +12,7 @@ void RunSessionStructurePass(GameSession& session)
     if (world == nullptr) return;
     StructurePassWorld pass{session.app.structurePass,
                             *world,
-                            session.world.info.dungeonsCleared,
+                            session.world.dungeons,
                             session.world.map,
                             session.panels.hudMessages,
                             VehicleNetwork{session.rules.vehicles, session.network.others, session.lanSession,

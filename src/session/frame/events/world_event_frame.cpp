@@ -8,13 +8,6 @@
 #include "session/frame/loop/combat_world_of.h"
 #include "session/play/combat/stalactite_shaking.h"
 
-namespace {
-
-// Answers whether the player stands in a tracked dungeon plan once «Dungeons at play and the early dungeon bosses» lands.
-bool PlayerInTrackedDungeonPlan(const GameSession& /*session*/) { return false; }
-
-}  // namespace
-
 MeteorFrame MeteorFrameOf(const GameSession& session)
 {
     MeteorFrame frame;
@@ -22,7 +15,7 @@ MeteorFrame MeteorFrameOf(const GameSession& session)
     frame.hasFocus = session.server.eventFocusValid;
     frame.focus = session.server.eventFocus;
     frame.dedicatedServer = session.server.config != nullptr;
-    frame.insideDungeonPlan = PlayerInTrackedDungeonPlan(session);
+    frame.insideDungeonPlan = session.world.dungeons.currentPlan != nullptr;  // no shower starts over a dungeon
     frame.incursionBoss = session.world.incursions.state.bossId;
     return frame;
 }

@@ -5,6 +5,7 @@
 #include "content/inventory.h"
 #include "content/item_definition.h"
 #include "saves/world_map.h"
+#include "session/play/dungeons/encounter_follow.h"
 #include "session/state/sound/near_sound_reach.h"
 #include "world/body_movement.h"
 #include "world/particle_system.h"
@@ -39,9 +40,13 @@ void RefreshMapAt(HandWorld& world, const Vector3i& cell)
     if (world.map != nullptr) RefreshMapSample(*world.map, world.world, cell.x, cell.z);
 }
 
-// The encounter boxes are not kept in the session yet: no cell lies in a running fight.
-// The running room and arena fights answer once «Dungeons at play and the early dungeon bosses» lands.
-bool IsInActiveEncounterBox(const Vector3i& /*cell*/) { return false; }
+// A cell in a running fight's room or its walls takes no block, and the player is told why.
+bool RefusedByRunningFight(HandWorld& world, SessionHand& hand, const Vector3i& cell)
+{
+    if (!IsInActiveEncounterBox(world.fights, cell)) return false;
+    PushHandHint(world, hand, "En plena pelea no se construye: vence primero a la horda");
+    return true;
+}
 
 }  // namespace
 
@@ -96,7 +101,7 @@ PlacingResult PlaceHeldBlock(HandWorld& world, SessionHand& hand, const HandAim&
         PushHandHint(world, hand, "La fragua ocupa dos bloques: deja libre el de su derecha");
         return PlacingResult::kRefused;
     }
-    if (!usable || inPlayer || IsInActiveEncounterBox(cell) || !inventory.TakeFromSelectedSlot(1)) {
+    if (!usable || inPlayer || RefusedByRunningFight(world, hand, cell) || !inventory.TakeFromSelectedSlot(1)) {
         return PlacingResult::kNone;
     }
     if (IsPartialBlock(block)) {

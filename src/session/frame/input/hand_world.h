@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/vector_math.h"
 #include "saves/drops_file.h"
 #include "session/play/crime/break_ownership.h"
+#include "session/state/dungeons/session_dungeons.h"
 #include "session/state/input/hand_aim.h"
 #include "session/state/input/hand_hints.h"
 #include "world/container_slots.h"
@@ -51,6 +53,7 @@ struct HandWorld {
     // The host's use locks of the shared containers; none unless this instance hosts.
     const UseLocks* locks = nullptr;
     std::uint8_t ownSlot = 0;  // the slot whose own lock does not refuse
+    std::span<const DungeonEncounter> fights{};  // the running dungeon fights: nothing is built in their rooms
 };
 
 // Pushes a hint when none showed in the last 3 s.

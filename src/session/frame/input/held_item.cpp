@@ -43,6 +43,7 @@ HandWorld WorldOfHand(GameSession& session)
     world.random = &session.farming.sessionRandom;
     world.particles = &session.upkeep.particles;
     world.map = &session.world.map;
+    world.fights = session.dungeons.encounters;
     if (session.lanSession.Role() != kLanRoleClient)
         world.owners.emplace(SettlementOwners{CrimeWorldOf(session), session.crime, session.timing.realTime});
     if (session.lanSession.Role() == kLanRoleHost) {

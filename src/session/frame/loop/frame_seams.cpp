@@ -23,6 +23,8 @@
 #include "session/frame/colossal/structure_pass_frame.h"
 #include "session/frame/creatures/creature_frame_records.h"
 #include "session/frame/darkvelk/darkvelk_keys.h"
+#include "session/frame/dungeons/dungeon_frame.h"
+#include "session/frame/dungeons/dungeon_traps_frame.h"
 #include "session/play/death/echo_recovery.h"
 #include "session/frame/death/player_death.h"
 #include "session/view/drawing/debug_overlay.h"
@@ -158,15 +160,19 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunUseChain(session);
     HoldKeyboardForTextEntry(session);
 }
-// The structures round the player and their stages first, then the saved foes near the
-// players come back, the incursion runs, and the falling stalactites and the meteor showers
-// come after it.
+// The structures round the player and their stages first, then the dungeon rooms and arenas
+// with their keys and secrets, and their traps; then the saved foes near the players come back, the incursion
+// runs, the falling stalactites and the meteor showers come after it, and last the skull key
+// may open its gate.
 void RunStructuresAndWorldEvents(GameSession& session)
 {
     RunSessionStructurePass(session);
+    RunSessionDungeons(session);
+    RunSessionDungeonTraps(session);
     RunKeptFoesPass(UniqueWorldOf(session), static_cast<float>(session.timing.simDt));
     RunSessionIncursions(session);
     RunSessionWorldEvents(session);
+    RunSkullGateUse(session);
 }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 // The vehicles ahead of the fixed steps: the saved carts find their rails, a lost ride ends,

@@ -29,6 +29,7 @@
 #include "session/frame/rules/rule_set_up.h"
 #include "session/play/upkeep/fire_zone_queries.h"
 #include "session/play/spells/spell_frame.h"
+#include "session/play/dungeons/dungeon_progress.h"
 #include "session/frame/step/room_worlds.h"
 
 namespace {
@@ -202,6 +203,7 @@ bool RunWorldOpenPhase(GameSession& session, const JoinedWorld& joined)
         areas.push_back(creatures::SpawnAreaEntry{camp.key, camp.left});
     world.creatureWorld->RestoreSpawnAreas(areas);
     TakeKeptFoes(session.uniques, world.info);
+    RestoreDungeonProgress(world.info, world.dungeons, session.dungeons.dungeonMarks);
     return true;
 }
 

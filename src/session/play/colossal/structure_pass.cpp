@@ -8,7 +8,7 @@
 #include "core/log.h"
 #include "session/play/colossal/railway_cart_spots.h"
 #include "session/play/colossal/structure_stages.h"
-#include "session/play/colossal/structure_steps.h"
+#include "dungeons/runtime/dungeon_rooms.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "world/world.h"
 
@@ -31,10 +31,10 @@ Anchor AnchorOf(const DungeonPlan& plan)
     return {plan.entranceX, plan.entranceZ};
 }
 
-bool HasOpenArena(const DungeonPlan& plan, const std::vector<DungeonRooms>& cleared)
+bool HasOpenArena(const DungeonPlan& plan, const DungeonRuntime& steps)
 {
     for (std::size_t i = 0; i < plan.rooms.size(); ++i)
-        if (plan.rooms[i].kind == kRoomBoss && !IsStructureStepDone(cleared, plan.siteKey, static_cast<std::uint16_t>(i)))
+        if (plan.rooms[i].kind == kRoomBoss && !IsStructureStepDone(steps, plan.siteKey, static_cast<std::uint16_t>(i)))
             return true;
     return false;
 }
@@ -60,11 +60,11 @@ bool VehicleNear(const VehicleSystem& vehicles, const Vector3& spot)
 }  // namespace
 
 std::vector<BlockBox> ProtectedStructureBoxes(const std::vector<std::shared_ptr<const DungeonPlan>>& plans,
-                                             const std::vector<DungeonRooms>& cleared)
+                                             const DungeonRuntime& steps)
 {
     std::vector<BlockBox> boxes;
     for (const std::shared_ptr<const DungeonPlan>& plan : plans) {
-        if (plan == nullptr || !HasOpenArena(*plan, cleared)) continue;
+        if (plan == nullptr || !HasOpenArena(*plan, steps)) continue;
         std::int32_t top = plan->minY;
         for (const DungeonRoom& room : plan->rooms) top = std::max(top, room.maxY);
         for (const DungeonSecretRoom& room : plan->secretRooms) top = std::max(top, room.maxY);
@@ -96,7 +96,7 @@ void UpdateColossalStages(StructurePassWorld& pass)
     }
     for (const std::shared_ptr<const DungeonPlan>& plan : run.nearbyPlans) {
         if (plan == nullptr) continue;
-        const StageReading reading = StructureStage(*plan, pass.cleared);
+        const StageReading reading = StructureStage(*plan, pass.steps);
         if (reading.kind == StageKind::kNone) continue;
         std::vector<std::uint64_t>& seen = SeenListOf(run, reading.kind);
         const bool seenBefore = std::find(seen.begin(), seen.end(), plan->siteKey) != seen.end();
@@ -146,7 +146,7 @@ bool RunStructurePass(StructurePassWorld& pass, float frameSeconds)
     run.nearbyPlans.clear();
     pass.world.FindStructurePlansNear(cx, cz, kStructurePassRadius, run.nearbyPlans);
 
-    pass.world.SetProtectedBoxes(ProtectedStructureBoxes(run.nearbyPlans, pass.cleared));
+    pass.world.SetProtectedBoxes(ProtectedStructureBoxes(run.nearbyPlans, pass.steps));
     for (const std::shared_ptr<const DungeonPlan>& plan : run.nearbyPlans) {
         if (plan == nullptr) continue;
         const Anchor anchor = AnchorOf(*plan);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/vector_math.h"
-#include "saves/world_info.h"
+#include "dungeons/runtime/dungeon_runtime.h"
 #include "saves/world_map.h"
 #include "session/play/colossal/railway_cart_spots.h"
 #include "session/play/network/vehicle_network_records.h"
@@ -25,7 +25,7 @@ inline constexpr std::int32_t kStructurePassRadius = 64;
 struct StructurePassWorld {
     StructurePassRun& run;
     World& world;
-    const std::vector<DungeonRooms>& cleared;  // the world's saved done rooms
+    const DungeonRuntime& steps;  // the dungeon runtime: its steps done for good
     WorldMap& map;
     HudMessageList& hud;
     VehicleNetwork network;
@@ -41,7 +41,7 @@ bool RunStructurePass(StructurePassWorld& pass, float frameSeconds);
 
 // One box per plan with an arena room not yet won: the plan's box up to its highest room top.
 std::vector<BlockBox> ProtectedStructureBoxes(const std::vector<std::shared_ptr<const DungeonPlan>>& plans,
-                                             const std::vector<DungeonRooms>& cleared);
+                                             const DungeonRuntime& steps);
 
 // Moves the structure's place markers (within its box widened by 8) onto its anchor.
 void MarkStructureOnMap(WorldMap& map, const DungeonPlan& plan);

@@ -9,7 +9,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/atlantida_runtime.h"
-#include "session/play/colossal/structure_steps.h"
+#include "dungeons/runtime/dungeon_rooms.h"
 
 namespace {
 
@@ -37,17 +37,17 @@ ColossalShape ShapeOf(const DungeonPlan& plan)
     return plan.colossal->definition->shape;
 }
 
-bool RoomDone(const DungeonPlan& plan, const std::vector<DungeonRooms>& cleared, std::uint16_t room)
+bool RoomDone(const DungeonPlan& plan, const DungeonRuntime& steps, std::uint16_t room)
 {
-    return room < plan.rooms.size() && IsStructureStepDone(cleared, plan.siteKey, room);
+    return room < plan.rooms.size() && IsStructureStepDone(steps, plan.siteKey, room);
 }
 
 // Bit i for each done room i below `count`.
-std::int32_t DoneBits(const DungeonPlan& plan, const std::vector<DungeonRooms>& cleared, std::int32_t count)
+std::int32_t DoneBits(const DungeonPlan& plan, const DungeonRuntime& steps, std::int32_t count)
 {
     std::int32_t mask = 0;
     for (std::int32_t i = 0; i < count; ++i)
-        if (RoomDone(plan, cleared, static_cast<std::uint16_t>(i))) mask |= 1 << i;
+        if (RoomDone(plan, steps, static_cast<std::uint16_t>(i))) mask |= 1 << i;
     return mask;
 }
 
@@ -55,23 +55,23 @@ unsigned long long KeyOf(const DungeonPlan& plan) { return static_cast<unsigned 
 
 }  // namespace
 
-StageReading StructureStage(const DungeonPlan& plan, const std::vector<DungeonRooms>& cleared)
+StageReading StructureStage(const DungeonPlan& plan, const DungeonRuntime& steps)
 {
     if (plan.colossal == nullptr || plan.colossal->definition == nullptr) return {};
     switch (ShapeOf(plan)) {
     case kShapeAtlantida: {
         std::int32_t pumps = 0;
-        while (pumps < kAtlantisPumps && RoomDone(plan, cleared, static_cast<std::uint16_t>(pumps))) ++pumps;
+        while (pumps < kAtlantisPumps && RoomDone(plan, steps, static_cast<std::uint16_t>(pumps))) ++pumps;
         return {StageKind::kAtlantis, pumps};
     }
     case kShapeTemplo: {
-        std::int32_t mask = DoneBits(plan, cleared, kTempleWings);
-        if (plan.rooms.size() > kTempleWellRoom && RoomDone(plan, cleared, kTempleWellRoom)) mask |= kTempleWellBit;
+        std::int32_t mask = DoneBits(plan, steps, kTempleWings);
+        if (plan.rooms.size() > kTempleWellRoom && RoomDone(plan, steps, kTempleWellRoom)) mask |= kTempleWellBit;
         return {StageKind::kTemple, mask};
     }
-    case kShapeRoble: return {StageKind::kOakLair, RoomDone(plan, cleared, 0) ? 1 : 0};
-    case kShapeGuarida: return {StageKind::kOakLair, RoomDone(plan, cleared, 1) ? 1 : 0};
-    case kShapeCaldera: return {StageKind::kCaldera, DoneBits(plan, cleared, 2)};
+    case kShapeRoble: return {StageKind::kOakLair, RoomDone(plan, steps, 0) ? 1 : 0};
+    case kShapeGuarida: return {StageKind::kOakLair, RoomDone(plan, steps, 1) ? 1 : 0};
+    case kShapeCaldera: return {StageKind::kCaldera, DoneBits(plan, steps, 2)};
     default: return {};
     }
 }

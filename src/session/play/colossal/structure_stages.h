@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "saves/world_info.h"
+#include "dungeons/runtime/dungeon_runtime.h"
 #include "worldgen/dungeon_plan.h"
 
 // The structures whose stage follows their rooms, each with its own list of keys seen.
@@ -19,7 +19,7 @@ struct StageReading {
 };
 
 // The stage the plan's done rooms give; kind kNone for a plan without stages.
-StageReading StructureStage(const DungeonPlan& plan, const std::vector<DungeonRooms>& cleared);
+StageReading StructureStage(const DungeonPlan& plan, const DungeonRuntime& steps);
 
 struct StageNews {
     std::string logLine;

@@ -75,7 +75,7 @@ void ScanSessionInfoItems(const HudSources& sources)
                                             static_cast<std::int32_t>(std::floor(position.z)));
         probe.skyLight = world->SkyLightAt({position.x, position.y + 1.6f, position.z});
     }
-    probe.inDungeon = !StructureStatusText(sources.world.world.get(), position).empty();
+    probe.inDungeon = !StructureStatusText(sources.world.world.get(), sources.world.dungeons, position).empty();
     ScanInfoItems(sources.hud, sources.character.hero.inventory, *sources.items,
                   static_cast<float>(sources.timing.frameDt), probe);
 }
@@ -99,7 +99,7 @@ StatusColumnView StatusColumnOf(const HudSources& sources)
     view.sandstorm = sources.world.sky.hazards.sandstorm;
     const SkyEvents& sky = sources.world.sky.events;
     view.crimsonMoon = sky.crimsonMoon != 0;
-    view.structureText = StructureStatusText(sources.world.world.get(), PlayerPosition(sources));
+    view.structureText = StructureStatusText(sources.world.world.get(), sources.world.dungeons, PlayerPosition(sources));
     view.foodSeconds = sources.farming.foodEffectSeconds;
     if (sources.items != nullptr) {
         if (const game::ItemDefinition* food = sources.items->Get(sources.farming.foodEffectItem))
