@@ -172,7 +172,7 @@ TEST_F(CreatureWorldTest, TheHitCodeReachesTheRecordsThroughTheRulesInterface)
     rules.GetCombatStats(id)->health = 1.0f;
     EXPECT_FLOAT_EQ(world.FindCreatureById(id)->stats.health, 1.0f);
     EXPECT_FALSE(rules.GivesNoReward(id));
-    world.MarkCreatureForRemoval(id);
+    world.MarkCreatureNoReward(id);
     EXPECT_TRUE(rules.GivesNoReward(id));
     Vector3 centre;
     ASSERT_TRUE(rules.GetEntityCentre(id, centre));
@@ -326,6 +326,22 @@ TEST_F(CreatureWorldTest, HordeUnitsAnswerByIdAndToRaysAndRadii)
     ids.clear();
     world.CollectEntitiesInRadius({0.0f, 64.0f, 14.5f}, 0.2f, ids);
     EXPECT_TRUE(ids.empty());
+}
+
+// A restarted dungeon room takes the reward from every unit of its group: only those units.
+TEST_F(CreatureWorldTest, HordeUnitsOfAGroupWithoutLootGiveNoReward)
+{
+    const std::int32_t inRoom = AddUnit(world, {0.0f, 64.0f, 0.0f});
+    const std::int32_t outside = AddUnit(world, {4.0f, 64.0f, 0.0f});
+    const std::int32_t ungrouped = AddUnit(world, {8.0f, 64.0f, 0.0f});
+    world.hordes.FindUnit(inRoom)->groupId = 7;
+    world.hordes.FindUnit(outside)->groupId = 8;
+    world.hordes.noLootGroups.push_back(7);
+    world.hordes.noLootGroups.push_back(0);  // a group id no unit takes as its own
+    const game::HitTargets& rules = world;
+    EXPECT_TRUE(rules.GivesNoReward(inRoom));
+    EXPECT_FALSE(rules.GivesNoReward(outside));
+    EXPECT_FALSE(rules.GivesNoReward(ungrouped));
 }
 
 TEST_F(CreatureWorldTest, StallCustomerOnlyInDaytimeHours)

@@ -174,8 +174,14 @@ bool CreatureWorld::IsOneOff(EntityId id) const
 
 bool CreatureWorld::GivesNoReward(EntityId id) const
 {
+    if (id < 0) {
+        const HordeUnit* unit = hordes.FindUnit(id);
+        return unit != nullptr && unit->groupId != 0 &&
+               std::find(hordes.noLootGroups.begin(), hordes.noLootGroups.end(), unit->groupId) !=
+                   hordes.noLootGroups.end();
+    }
     const Creature* creature = FindLiving(id);
-    return creature != nullptr && creature->removeRequested != 0;
+    return creature != nullptr && creature->noReward != 0;
 }
 
 bool CreatureWorld::BossDodgeFrontalHit(EntityId id, const Vector3& point)
@@ -309,10 +315,10 @@ void CreatureWorld::CollectEntitiesInRadius(const Vector3& point, float radius, 
     }
 }
 
-void CreatureWorld::MarkCreatureForRemoval(EntityId id)
+void CreatureWorld::MarkCreatureNoReward(EntityId id)
 {
     if (Creature* creature = FindCreatureById(id)) {
-        creature->removeRequested = 1;
+        creature->noReward = 1;
     }
 }
 

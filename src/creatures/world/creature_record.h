@@ -202,7 +202,7 @@ struct Creature {
     std::array<std::int32_t, 6> confineBox{};  // minimum x, y, z, maximum x, y, z
     std::uint8_t ordinary = 0;
     EntityId summonTag = 0;
-    std::uint8_t removeRequested = 0;
+    std::uint8_t noReward = 0;  // its kill gives neither experience nor loot
     std::uint8_t summonArmed = 0;
     float stunGuard = 0.0f;
     std::uint8_t inCave = 0;

@@ -135,8 +135,8 @@ public:
     void CollectEntitiesInRadius(const Vector3& point, float radius, std::vector<EntityId>& ids) const override;
 
     // Commands by id.
-    // Dungeon rooms mark creatures that give no reward with it once «Dungeons at play and the early dungeon bosses» lands.
-    void MarkCreatureForRemoval(EntityId id);
+    // The creature's kill gives neither experience nor loot (a restarted dungeon room's boss).
+    void MarkCreatureNoReward(EntityId id);
     // Gives a living creature a rank (escorts of uniques and incursion bosses take theirs here).
     void SetRank(EntityId id, std::uint8_t rank);
     // Guards, crimes and fines call it once «Villages and town life» lands.

@@ -166,7 +166,7 @@ void TakeRewardsAway(DungeonPlay& play, DungeonEncounter& encounter)
 {
     creatures::CreatureWorld& creatures = *play.fight.world.creatureWorld;
     MarkGroupNoReward(creatures.hordes, encounter.group);
-    if (encounter.bossId != 0) creatures.MarkCreatureForRemoval(encounter.bossId);
+    if (encounter.bossId != 0) creatures.MarkCreatureNoReward(encounter.bossId);
 }
 
 }  // namespace
