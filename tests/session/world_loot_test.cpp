@@ -75,7 +75,7 @@ struct LootSession : UseSession {
         place.dungeon.level = level;
         place.dungeon.planKey = 77;
         place.dungeon.dungeonId = "cripta";
-        return FillChestOnFirstOpenAt(session.world, session.loot, session.rules, session.items, {5, kChestY, 5}, place);
+        return FillChestOnFirstOpenAt(session.world, session.loot, session.dungeons.dungeonMarks, session.rules, session.items, {5, kChestY, 5}, place);
     }
 };
 
@@ -83,10 +83,10 @@ TEST(ChestLoot, AGeneratedChestFillsOnceOnItsFirstOpening)
 {
     LootSession fixture;
     fixture.Put(5, kChestY, 5, blocks::kChest);
-    EXPECT_EQ(FillChestOnFirstOpen(fixture.session.world, fixture.session.loot, fixture.session.rules, fixture.session.items, {5, kChestY, 5}), 1u);
+    EXPECT_EQ(FillChestOnFirstOpen(fixture.session.world, fixture.session.loot, fixture.session.dungeons.dungeonMarks, fixture.session.rules, fixture.session.items, {5, kChestY, 5}), 1u);
     EXPECT_EQ(fixture.Chest(5, 5)->size(), kChestLootSlots);
     EXPECT_EQ(fixture.Count(5, 5, fixture.bread), 3u);  // the open world's level 1: the first ruin tier
-    EXPECT_EQ(FillChestOnFirstOpen(fixture.session.world, fixture.session.loot, fixture.session.rules, fixture.session.items, {5, kChestY, 5}), 0u);
+    EXPECT_EQ(FillChestOnFirstOpen(fixture.session.world, fixture.session.loot, fixture.session.dungeons.dungeonMarks, fixture.session.rules, fixture.session.items, {5, kChestY, 5}), 0u);
     EXPECT_EQ(fixture.Count(5, 5, fixture.bread), 3u);
 }
 
@@ -97,19 +97,19 @@ TEST(ChestLoot, ChestsThatAreNotTheGeneratorsStayAsTheyAre)
     holding.Put(5, kChestY, 5, blocks::kChest);
     GetContainerSlots(holding.session.world.sideFiles.furniture.containers, MakeBlockPosKey(5, kChestY, 5), 27)[4] =
         Stack(holding.pearl, 1);
-    EXPECT_EQ(FillChestOnFirstOpen(holding.session.world, holding.session.loot, holding.session.rules, holding.session.items, {5, kChestY, 5}), 0u);
+    EXPECT_EQ(FillChestOnFirstOpen(holding.session.world, holding.session.loot, holding.session.dungeons.dungeonMarks, holding.session.rules, holding.session.items, {5, kChestY, 5}), 0u);
     EXPECT_EQ(holding.session.world.sideFiles.furniture.looted.count(MakeBlockPosKey(5, kChestY, 5)), 1u);
     EXPECT_EQ(holding.Count(5, 5, holding.bread), 0u);
 
     // One a player placed.
     LootSession placed;
     placed.world().SetBlock(5, kChestY, 5, blocks::kChest);
-    EXPECT_EQ(FillChestOnFirstOpen(placed.session.world, placed.session.loot, placed.session.rules, placed.session.items, {5, kChestY, 5}), 0u);
+    EXPECT_EQ(FillChestOnFirstOpen(placed.session.world, placed.session.loot, placed.session.dungeons.dungeonMarks, placed.session.rules, placed.session.items, {5, kChestY, 5}), 0u);
     EXPECT_EQ(placed.Chest(5, 5), nullptr);
 
     // Not a chest at all.
     LootSession none;
-    EXPECT_EQ(FillChestOnFirstOpen(none.session.world, none.session.loot, none.session.rules, none.session.items, {5, kChestY, 5}), 0u);
+    EXPECT_EQ(FillChestOnFirstOpen(none.session.world, none.session.loot, none.session.dungeons.dungeonMarks, none.session.rules, none.session.items, {5, kChestY, 5}), 0u);
 }
 
 TEST(ChestLoot, TrapsAndCryptsNeverFillHoweverOftenOpened)
@@ -133,7 +133,8 @@ TEST(ChestLoot, ADungeonRoomUsesItsTableClampedLevelAndItsOwnLootUntilTheTreasur
 
     LootSession taken;
     taken.Put(5, kChestY, 5, blocks::kChest);
-    taken.session.loot.claimedTreasures.push_back({77, kTreasureTaken});
+    taken.session.dungeons.dungeonMarks.push_back({77, kMarkCryptLooted});
+    taken.session.dungeons.dungeonMarks.push_back({78, kMarkCryptLooted});  // another dungeon's crypt
     EXPECT_EQ(taken.OpenInDungeon(DungeonChestSite::Kind::kRoom, 10), 1u);
     EXPECT_EQ(taken.Count(5, 5, taken.bread), 2u);
     EXPECT_EQ(taken.Count(5, 5, taken.gold), 0u);
@@ -144,7 +145,7 @@ TEST(ChestLoot, AChestUnderWaterUsesTheUnderwaterTable)
     LootSession fixture;
     fixture.Put(5, kChestY, 5, blocks::kChest);
     fixture.Put(5, kChestY + 1, 5, blocks::kWater);
-    EXPECT_EQ(FillChestOnFirstOpen(fixture.session.world, fixture.session.loot, fixture.session.rules, fixture.session.items, {5, kChestY, 5}), 1u);
+    EXPECT_EQ(FillChestOnFirstOpen(fixture.session.world, fixture.session.loot, fixture.session.dungeons.dungeonMarks, fixture.session.rules, fixture.session.items, {5, kChestY, 5}), 1u);
     EXPECT_EQ(fixture.Count(5, 5, fixture.pearl), 1u);
 }
 

@@ -103,6 +103,7 @@ UseWorld UseWorldOf(GameSession& session)
                     session.pet,
                     session.rules,
                     session.loot,
+                    session.dungeons.dungeonMarks,
                     session.items,
                     session.panels.pauseMenuOpen,
                     GraveWorldOf(session),

@@ -72,7 +72,7 @@ void RunUseLocks(GameSession& session)
     if (lan.Role() == kLanRoleHost) {
         const SharedObjectLink link = SharedLinkOf(lan, session.server);
         LockHost host{session.use.locks, lan,         session.world,
-                      session.loot,      session.rules, session.items,
+                      session.loot,      session.dungeons.dungeonMarks, session.rules, session.items,
                       session.world.groundObjects.shared, link};
         AnswerUseLockRecords(host, received);
     } else if (lan.Role() == kLanRoleClient) {

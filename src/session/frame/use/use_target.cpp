@@ -81,7 +81,7 @@ void OpenContainer(UseWorld& world, const Vector3i& cell, std::uint8_t slots, co
     }
     if (HeldByAnotherPlayer(world, cell)) return;
     if (world.lan.Role() == kLanRoleHost) GrantUseLock(world.use.locks, cell, OwnSlotOrZero(world.lan));
-    FillChestOnFirstOpen(world.world, world.loot, world.rules, world.items, cell);
+    FillChestOnFirstOpen(world.world, world.loot, world.dungeonMarks, world.rules, world.items, cell);
     OpenSharedContainer(world.use.panels, cell, slots, title);
 }
 

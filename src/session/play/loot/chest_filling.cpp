@@ -34,11 +34,9 @@ bool IsWaterLike(BlockId block)
     return IsWaterBlock(block) || block == blocks::kKelp || block == blocks::kSeaGrass;
 }
 
-bool TreasureTaken(const SessionLoot& loot, std::uint64_t planKey)
+bool CryptLooted(std::span<const DungeonMark> marks, std::uint64_t planKey)
 {
-    return std::any_of(loot.claimedTreasures.begin(), loot.claimedTreasures.end(), [&](const ClaimedTreasure& c) {
-        return c.planKey == planKey && c.state == kTreasureTaken;
-    });
+    return std::find(marks.begin(), marks.end(), DungeonMark{planKey, kMarkCryptLooted}) != marks.end();
 }
 
 std::string TableFor(const game::ChestLoot& chest, const std::optional<VillageChestSite>& village,
@@ -56,7 +54,7 @@ std::string TableFor(const game::ChestLoot& chest, const std::optional<VillageCh
 }
 
 // Where the chest stands decides its table and level; none for a chest that never fills.
-std::optional<ChestRoll> ChooseRoll(const World& world, const SessionLoot& loot, const game::ChestLoot& chest,
+std::optional<ChestRoll> ChooseRoll(const World& world, std::span<const DungeonMark> marks, const game::ChestLoot& chest,
                                     const Vector3i& position, const ChestPlace& place)
 {
     ChestRoll roll;
@@ -68,7 +66,7 @@ std::optional<ChestRoll> ChooseRoll(const World& world, const SessionLoot& loot,
         roll.table = kDungeonRoomTable;
         roll.level = site.level;
         roll.luckSource = kDungeonLuck;
-        if (!TreasureTaken(loot, site.planKey)) roll.extraKey = site.dungeonId;
+        if (!CryptLooted(marks, site.planKey)) roll.extraKey = site.dungeonId;
         return roll;
     case DungeonChestSite::Kind::kNone: break;
     }
@@ -111,8 +109,9 @@ ChestPlace ChestPlaceIn(const World& world, const Vector3i& chest)
 
 namespace {
 
-std::uint32_t FillChest(SessionWorld& sessionWorld, SessionLoot& loot, const SessionRuleState& rules,
-                        const game::ItemRegistry* items, const Vector3i& position, const ChestPlace* knownPlace)
+std::uint32_t FillChest(SessionWorld& sessionWorld, SessionLoot& loot, std::span<const DungeonMark> marks,
+                        const SessionRuleState& rules, const game::ItemRegistry* items, const Vector3i& position,
+                        const ChestPlace* knownPlace)
 {
     const game::ChestLoot& chest = rules.loot.chest;
     if (chest.tables.empty() || sessionWorld.world == nullptr) return 0;
@@ -130,7 +129,7 @@ std::uint32_t FillChest(SessionWorld& sessionWorld, SessionLoot& loot, const Ses
         }
     }
     const ChestPlace place = knownPlace != nullptr ? *knownPlace : ChestPlaceIn(world, position);
-    std::optional<ChestRoll> roll = ChooseRoll(world, loot, chest, position, place);
+    std::optional<ChestRoll> roll = ChooseRoll(world, marks, chest, position, place);
     if (!roll) return 0;
     roll->level = std::clamp(roll->level, kLowestLootLevel, kHighestLootLevel);
 
@@ -143,15 +142,16 @@ std::uint32_t FillChest(SessionWorld& sessionWorld, SessionLoot& loot, const Ses
 
 }  // namespace
 
-std::uint32_t FillChestOnFirstOpen(SessionWorld& world, SessionLoot& loot, const SessionRuleState& rules,
-                                   const game::ItemRegistry* items, const Vector3i& position)
+std::uint32_t FillChestOnFirstOpen(SessionWorld& world, SessionLoot& loot, std::span<const DungeonMark> marks,
+                                   const SessionRuleState& rules, const game::ItemRegistry* items,
+                                   const Vector3i& position)
 {
-    return FillChest(world, loot, rules, items, position, nullptr);
+    return FillChest(world, loot, marks, rules, items, position, nullptr);
 }
 
-std::uint32_t FillChestOnFirstOpenAt(SessionWorld& world, SessionLoot& loot, const SessionRuleState& rules,
-                                     const game::ItemRegistry* items, const Vector3i& position,
-                                     const ChestPlace& place)
+std::uint32_t FillChestOnFirstOpenAt(SessionWorld& world, SessionLoot& loot, std::span<const DungeonMark> marks,
+                                     const SessionRuleState& rules, const game::ItemRegistry* items,
+                                     const Vector3i& position, const ChestPlace& place)
 {
-    return FillChest(world, loot, rules, items, position, &place);
+    return FillChest(world, loot, marks, rules, items, position, &place);
 }

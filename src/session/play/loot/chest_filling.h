@@ -7,6 +7,9 @@
 
 #include "core/vector_math.h"
 
+#include <span>
+
+#include "session/state/dungeons/session_dungeons.h"
 #include "session/state/loot/session_loot.h"
 
 struct SessionRuleState;
@@ -25,12 +28,14 @@ void MarkChestFilled(SessionWorld& world, const Vector3i& position);
 // Fills a generated chest on its first opening; the number of stacks added, 0 when it was
 // filled before, placed by a player, already holding something or standing where no loot
 // belongs (a trap trigger, a crypt).
-std::uint32_t FillChestOnFirstOpen(SessionWorld& world, SessionLoot& loot, const SessionRuleState& rules,
-                                   const game::ItemRegistry* items, const Vector3i& position);
+// A dungeon room's chest adds the dungeon's own loot until its crypt was looted (the marks).
+std::uint32_t FillChestOnFirstOpen(SessionWorld& world, SessionLoot& loot, std::span<const DungeonMark> marks,
+                                   const SessionRuleState& rules, const game::ItemRegistry* items,
+                                   const Vector3i& position);
 // The same for a chest whose place is already known.
-std::uint32_t FillChestOnFirstOpenAt(SessionWorld& world, SessionLoot& loot, const SessionRuleState& rules,
-                                     const game::ItemRegistry* items, const Vector3i& position,
-                                     const ChestPlace& place);
+std::uint32_t FillChestOnFirstOpenAt(SessionWorld& world, SessionLoot& loot, std::span<const DungeonMark> marks,
+                                     const SessionRuleState& rules, const game::ItemRegistry* items,
+                                     const Vector3i& position, const ChestPlace& place);
 
 // The dungeon site of the chest and, outside dungeons, its village building.
 ChestPlace ChestPlaceIn(const World& world, const Vector3i& chest);

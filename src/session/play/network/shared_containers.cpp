@@ -17,7 +17,7 @@ void AnswerUseLockRecords(LockHost& host, std::span<const LanBytes<19>> records)
         if (!record || !AnswerUseLock(host.locks, *record, record->slot, answer)) continue;
         const Vector3i cell{record->x, record->y, record->z};
         if (answer.action == kUseLockGranted &&
-            FillChestOnFirstOpen(host.world, host.loot, host.rules, host.items, cell) > 0) {
+            FillChestOnFirstOpen(host.world, host.loot, host.dungeonMarks, host.rules, host.items, cell) > 0) {
             const auto& containers = host.world.sideFiles.furniture.containers;
             if (const auto found = containers.find(MakeBlockPosKey(cell.x, cell.y, cell.z)); found != containers.end())
                 SendContainerAt(host.objects, host.link, host.lan, found->second, cell);

@@ -9,6 +9,7 @@
 #include "content/item_stack.h"
 #include "core/vector_math.h"
 #include "net/lan_queues.h"
+#include "session/state/dungeons/session_dungeons.h"
 #include "session/state/use/use_locks.h"
 #include "session/state/world_objects/shared_ground_objects.h"
 
@@ -26,6 +27,7 @@ struct LockHost {
     LanSession& lan;
     SessionWorld& world;  // the chests' contents
     SessionLoot& loot;
+    const std::vector<DungeonMark>& dungeonMarks;  // a looted crypt's rooms keep their own loot back
     const SessionRuleState& rules;
     const game::ItemRegistry* items = nullptr;
     SharedObjectState& objects;  // the sculpt texts that travel with the stacks

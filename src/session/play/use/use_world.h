@@ -5,6 +5,7 @@
 
 #include "session/play/darkvelk/darkvelk_moves.h"
 #include "session/play/uniques/unique_spawning.h"
+#include "session/state/dungeons/session_dungeons.h"
 #include "session/state/network/shared_world_state.h"
 #include "session/play/world_objects/menhir_sharing.h"
 
@@ -39,6 +40,7 @@ struct UseWorld {
     const SessionPet& pet;           // a ridden pet refuses seats and beds
     const SessionRuleState& rules;   // the sleep window and the chests' loot rules
     SessionLoot& loot;               // the chests filled on their first opening
+    const std::vector<DungeonMark>& dungeonMarks;  // a looted crypt's rooms keep their own loot back
     const game::ItemRegistry* items = nullptr;
     bool pauseMenuOpen = false;  // a dialog stands in front: no fine notice opens
     GraveWorld graves;           // a grave's use takes its things back

@@ -38,14 +38,6 @@ struct ChestPlace {
     std::optional<VillageChestSite> village;
 };
 
-// A dungeon's treasure state; -1 when it has been taken.
-struct ClaimedTreasure {
-    std::uint64_t planKey = 0;
-    std::int32_t state = 0;
-};
-inline constexpr std::int32_t kTreasureTaken = -1;
-
 struct SessionLoot {
     std::uint32_t random = 0;  // the draw state of every loot roll
-    std::vector<ClaimedTreasure> claimedTreasures;
 };
