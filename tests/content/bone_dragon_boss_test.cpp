@@ -17,6 +17,7 @@
 #include "models/model_library.h"
 #include "support/joined_lines.h"
 #include "support/shipped_item_registry.h"
+#include "support/shipped_creatures.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -25,24 +26,8 @@ constexpr std::uint8_t kVorgrath = 15;
 constexpr std::uint8_t kAwaken = 28;
 constexpr std::uint8_t kBoneBite = 100, kBrokenFlight = 101, kBoneWalls = 102, kCausticAsh = 103;
 
-std::string DataFolder() { return (testing_support::SourceFolder() / "mods").string(); }
-
-struct LoadedMobs {
-    std::vector<game::CreatureSpecies> species;
-    std::vector<std::string> problems;
-
-    LoadedMobs()
-    {
-        ModelLibrary library;
-        library.modelsFolder = JoinPath(DataFolder(), "models");
-        game::LoadCreatureFolder(species, JoinPath(DataFolder(), "mobs"), library, problems, &ShippedItemRegistry());
-    }
-    const game::CreatureSpecies* Find(std::string_view id) const
-    {
-        const std::int32_t index = game::FindCreatureSpecies(species, id);
-        return index < 0 ? nullptr : &species[static_cast<std::size_t>(index)];
-    }
-};
+using content_testing::DataFolder;
+using LoadedMobs = content_testing::ShippedCreatures;
 
 TEST(BoneDragonBoss, LoadsAsTheBoneDragonKindWithItsMovesAndARoomToBreak)
 {

@@ -17,22 +17,19 @@
 #include "models/model_library.h"
 #include "support/joined_lines.h"
 #include "support/shipped_item_registry.h"
+#include "support/shipped_creatures.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-std::string DataFolder() { return (testing_support::SourceFolder() / "mods").string(); }
+using content_testing::DataFolder;
 
 // Every creature the game loads at start, with the problems of the load.
 std::vector<game::CreatureSpecies> LoadAll(std::vector<std::string>& problems)
 {
-    std::vector<game::CreatureSpecies> species;
-    ModelLibrary library;
-    library.modelsFolder = JoinPath(DataFolder(), "models");
-    for (const char* folder : {"mobs", "factions", "villagers"}) {
-        game::LoadCreatureFolder(species, JoinPath(DataFolder(), folder), library, problems, &ShippedItemRegistry());
-    }
-    return species;
+    content_testing::ShippedCreatures loaded;
+    problems = loaded.problems;
+    return loaded.species;
 }
 
 const game::CreatureSpecies* Find(const std::vector<game::CreatureSpecies>& list, std::string_view id)

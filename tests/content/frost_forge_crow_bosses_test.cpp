@@ -18,33 +18,25 @@
 #include "models/model_library.h"
 #include "support/joined_lines.h"
 #include "support/shipped_item_registry.h"
+#include "support/shipped_creatures.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-std::string DataFolder() { return (testing_support::SourceFolder() / "mods").string(); }
+using content_testing::DataFolder;
+using content_testing::FindBossMove;
 
 std::vector<game::CreatureSpecies> LoadMobs(std::vector<std::string>& problems)
 {
-    std::vector<game::CreatureSpecies> species;
-    ModelLibrary library;
-    library.modelsFolder = JoinPath(DataFolder(), "models");
-    game::LoadCreatureFolder(species, JoinPath(DataFolder(), "mobs"), library, problems, &ShippedItemRegistry());
-    return species;
+    content_testing::ShippedCreatures loaded;
+    problems = loaded.problems;
+    return loaded.species;
 }
 
 const game::CreatureSpecies* Find(const std::vector<game::CreatureSpecies>& species, std::string_view id)
 {
     const std::int32_t index = game::FindCreatureSpecies(species, id);
     return index < 0 ? nullptr : &species[static_cast<std::size_t>(index)];
-}
-
-const game::BossAttack* FindMove(const game::CreatureSpecies& species, std::uint8_t move)
-{
-    const auto& attacks = species.boss.attacks;
-    const auto found = std::find_if(attacks.begin(), attacks.end(),
-                                    [&](const game::BossAttack& attack) { return attack.kind == move; });
-    return found == attacks.end() ? nullptr : &*found;
 }
 
 struct BossRow {
@@ -119,7 +111,7 @@ TEST(FrostForgeCrowBosses, EveryMoveHasWhatItsScriptActsOn)
         SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
         const game::CreatureSpecies* boss = Find(species, need.boss);
         ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindMove(*boss, need.move);
+        const game::BossAttack* attack = FindBossMove(*boss, need.move);
         ASSERT_NE(attack, nullptr);
         EXPECT_GT(attack->*need.field, need.above);
     }
@@ -127,7 +119,7 @@ TEST(FrostForgeCrowBosses, EveryMoveHasWhatItsScriptActsOn)
                                    {"boss_mamut_glacial", 88}, {"boss_reina_cuervo", 97}}) {
         const game::CreatureSpecies* boss = Find(species, id);
         ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindMove(*boss, move);
+        const game::BossAttack* attack = FindBossMove(*boss, move);
         ASSERT_NE(attack, nullptr);
         EXPECT_LT(attack->min, attack->max) << id << " move " << int(move);
     }

@@ -18,37 +18,16 @@
 #include "models/model_library.h"
 #include "support/joined_lines.h"
 #include "support/shipped_item_registry.h"
+#include "support/shipped_creatures.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-std::string DataFolder() { return (testing_support::SourceFolder() / "mods").string(); }
-std::string DataPath(std::string_view rel) { return JoinPath(DataFolder(), std::string(rel)); }
+using content_testing::DataFolder;
+using content_testing::FindBossMove;
+using LoadedCreatures = content_testing::ShippedCreatures;
 
-struct LoadedCreatures {
-    std::vector<game::CreatureSpecies> species;
-    std::vector<std::string> problems;
-
-    LoadedCreatures()
-    {
-        ModelLibrary library;
-        library.modelsFolder = DataPath("models");
-        for (const char* folder : {"mobs", "factions", "villagers"})
-            game::LoadCreatureFolder(species, DataPath(folder), library, problems, &ShippedItemRegistry());
-    }
-
-    const game::CreatureSpecies* Find(std::string_view id) const
-    {
-        const std::int32_t index = game::FindCreatureSpecies(species, id);
-        return index < 0 ? nullptr : &species[static_cast<std::size_t>(index)];
-    }
-};
-
-const LoadedCreatures& Spanish()
-{
-    static const LoadedCreatures loaded;
-    return loaded;
-}
+const LoadedCreatures& Spanish() { return content_testing::SpanishCreatures(); }
 
 constexpr std::uint8_t kAwaken = 28, kMuster = 44, kCaveIn = 47, kPick = 59, kCart = 60, kOverheat = 61, kRam = 62,
                        kSteam = 63, kFrenzy = 64, kOrbs = 69, kMudHands = 70, kCloud = 71, kDrain = 72, kKhopesh = 73,
@@ -69,14 +48,6 @@ const std::vector<BossRow>& Bosses()
         {"boss_sumo_sacerdote_solar", 9, {kAwaken, kSandstorm, kScarabs, kSunbeam, kWraps, kKhopesh}},
     };
     return rows;
-}
-
-const game::BossAttack* FindMove(const game::CreatureSpecies& species, std::uint8_t move)
-{
-    const auto& attacks = species.boss.attacks;
-    const auto found = std::find_if(attacks.begin(), attacks.end(),
-                                    [&](const game::BossAttack& attack) { return attack.kind == move; });
-    return found == attacks.end() ? nullptr : &*found;
 }
 
 TEST(MineSwampSandBosses, LoadAsTheirKindWithTheirMoves)
@@ -128,14 +99,14 @@ TEST(MineSwampSandBosses, EveryMoveHasWhatItsScriptActsOn)
         SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
         const game::CreatureSpecies* boss = Spanish().Find(need.boss);
         ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindMove(*boss, need.move);
+        const game::BossAttack* attack = FindBossMove(*boss, need.move);
         ASSERT_NE(attack, nullptr);
         EXPECT_GT(attack->*need.field, need.above);
     }
     for (const std::string_view golem : {"boss_golem_capataz", "boss_excavadora_de_vapor"}) {
         const game::CreatureSpecies* boss = Spanish().Find(golem);
         ASSERT_NE(boss, nullptr);
-        EXPECT_GE(FindMove(*boss, kOverheat)->count, 2u) << golem << ": the streak that brings the overheat";
+        EXPECT_GE(FindBossMove(*boss, kOverheat)->count, 2u) << golem << ": the streak that brings the overheat";
     }
     // The sun priest's beam starts from the sun in its chest, above its feet.
     const game::CreatureSpecies* priest = Spanish().Find("boss_sumo_sacerdote_solar");
@@ -147,7 +118,7 @@ TEST(MineSwampSandBosses, TheSorcererCallsCreaturesThatExist)
 {
     const game::CreatureSpecies* sorcerer = Spanish().Find("boss_ahogado_del_lodo");
     ASSERT_NE(sorcerer, nullptr);
-    const game::BossAttack* muster = FindMove(*sorcerer, kMuster);
+    const game::BossAttack* muster = FindBossMove(*sorcerer, kMuster);
     ASSERT_NE(muster, nullptr);
     ASSERT_FALSE(muster->summon.empty());
     for (const std::string& name : muster->summon) {

@@ -18,38 +18,16 @@
 #include "models/model_library.h"
 #include "support/joined_lines.h"
 #include "support/shipped_item_registry.h"
+#include "support/shipped_creatures.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-std::string DataFolder() { return (testing_support::SourceFolder() / "mods").string(); }
-std::string DataPath(std::string_view rel) { return JoinPath(DataFolder(), std::string(rel)); }
+using content_testing::DataFolder;
+using content_testing::FindBossMove;
+using LoadedCreatures = content_testing::ShippedCreatures;
 
-// Every creature the game loads at start, in the current language, with the problems.
-struct LoadedCreatures {
-    std::vector<game::CreatureSpecies> species;
-    std::vector<std::string> problems;
-
-    LoadedCreatures()
-    {
-        ModelLibrary library;
-        library.modelsFolder = DataPath("models");
-        for (const char* folder : {"mobs", "factions", "villagers"})
-            game::LoadCreatureFolder(species, DataPath(folder), library, problems, &ShippedItemRegistry());
-    }
-
-    const game::CreatureSpecies* Find(std::string_view id) const
-    {
-        const std::int32_t index = game::FindCreatureSpecies(species, id);
-        return index < 0 ? nullptr : &species[static_cast<std::size_t>(index)];
-    }
-};
-
-const LoadedCreatures& Spanish()
-{
-    static const LoadedCreatures loaded;
-    return loaded;
-}
+const LoadedCreatures& Spanish() { return content_testing::SpanishCreatures(); }
 
 // The attack ids of the moves the fights use.
 constexpr std::uint8_t kSwipe = 1, kDoubleSwipe = 2, kCharge = 3, kSlam = 4, kRoar = 5, kPounce = 7, kBreath = 8,
@@ -69,14 +47,6 @@ const std::vector<BossRow>& Bosses()
         {"boss_ogro_rompemuros", {kRoar, kDoubleSwipe, kSlam, kCharge}, 1, true},
     };
     return rows;
-}
-
-const game::BossAttack* FindMove(const game::CreatureSpecies& species, std::uint8_t move)
-{
-    const auto& attacks = species.boss.attacks;
-    const auto found = std::find_if(attacks.begin(), attacks.end(),
-                                    [&](const game::BossAttack& attack) { return attack.kind == move; });
-    return found == attacks.end() ? nullptr : &*found;
 }
 
 TEST(WalkingBosses, LoadWithTheirAttackListsAndAHead)
@@ -127,7 +97,7 @@ TEST(WalkingBosses, EveryMoveHasWhatItsScriptActsOn)
         SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
         const game::CreatureSpecies* boss = Spanish().Find(need.boss);
         ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindMove(*boss, need.move);
+        const game::BossAttack* attack = FindBossMove(*boss, need.move);
         ASSERT_NE(attack, nullptr);
         EXPECT_GT(attack->*need.field, need.above);
     }
@@ -145,16 +115,16 @@ TEST(WalkingBosses, PhasesAndRangesLetEveryMoveBeChosen)
         for (const game::BossAttack& attack : boss->boss.attacks)
             EXPECT_LE(static_cast<std::size_t>(attack.from), boss->boss.phases.size()) << int(attack.kind);
         for (const std::uint8_t ranged : {kCharge, kPounce, kStalk}) {
-            if (const game::BossAttack* attack = FindMove(*boss, ranged)) {
+            if (const game::BossAttack* attack = FindBossMove(*boss, ranged)) {
                 EXPECT_LT(attack->min, attack->max) << int(ranged);
             }
         }
     }
     const game::CreatureSpecies* warg = Spanish().Find("boss_huargo_alfa");
     ASSERT_NE(warg, nullptr);
-    EXPECT_EQ(FindMove(*warg, kRoar), nullptr);
-    ASSERT_NE(FindMove(*warg, kFrostHowl), nullptr);
-    EXPECT_EQ(FindMove(*warg, kFrostHowl)->from, 2);
+    EXPECT_EQ(FindBossMove(*warg, kRoar), nullptr);
+    ASSERT_NE(FindBossMove(*warg, kFrostHowl), nullptr);
+    EXPECT_EQ(FindBossMove(*warg, kFrostHowl)->from, 2);
 }
 
 // A summon name the species table does not hold makes the howl call nobody, silently.
@@ -162,7 +132,7 @@ TEST(WalkingBosses, TheHowlCallsWolvesAndWargsThatExist)
 {
     const game::CreatureSpecies* warg = Spanish().Find("boss_huargo_alfa");
     ASSERT_NE(warg, nullptr);
-    const game::BossAttack* howl = FindMove(*warg, kHowl);
+    const game::BossAttack* howl = FindBossMove(*warg, kHowl);
     ASSERT_NE(howl, nullptr);
     EXPECT_EQ(howl->summon, (std::vector<std::string>{"wolf", "warg"}));
     for (const std::string& name : howl->summon) {
