@@ -10,6 +10,7 @@
 #include "colossal/colossal_carving.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_query_records.h"
+#include "colossal/shapes/dunas_runtime.h"
 #include "core/vector_math.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
@@ -24,13 +25,6 @@ std::shared_ptr<const DungeonPlan> PlanDunas(WorldGenerator& generator, const Co
 void CarveDunas(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
                 const std::int32_t* columnHeights);
-
-// Appends the world cells of collapse number `collapseIndex` round the boss at `point`: a pile
-// on the cavern floor a few blocks from it. Nothing for another shape, or when the pile would
-// fall outside the cavern. The boss encounter of «Dungeons at play and the early dungeon
-// bosses» drops the dune's sand into these cells while the boss fights.
-void DunasCollapseCells(const DungeonPlan& plan, const Vector3& point, std::int32_t collapseIndex,
-                        std::vector<Vector3i>& out);
 
 // The four sections of the dunas as slot pairs; all zero without a shape record.
 void DunasSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);

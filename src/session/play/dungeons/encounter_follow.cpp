@@ -11,6 +11,7 @@
 #include "models/assets/model_assets.h"
 #include "session/play/combat/player_experience.h"
 #include "session/play/dungeons/arena_chests.h"
+#include "session/play/dungeons/colossal_collapses.h"
 #include "session/play/dungeons/dungeon_progress.h"
 #include "session/play/dungeons/encounter_start.h"
 #include "session/play/dungeons/jailer_key.h"
@@ -156,6 +157,11 @@ FightState FollowEncounter(DungeonPlay& play, DungeonEncounter& encounter, std::
                            bool& bossVanished, bool& near)
 {
     creatures::CreatureWorld& creatures = *play.fight.world.creatureWorld;
+    const DungeonPlan* plan = TrackedPlanOf(play.fight.world.dungeons, encounter.planKey);
+    Vector3 bossCentre;
+    if (plan != nullptr && plan->colossal != nullptr && BossCreatureAlive(creatures, encounter) &&
+        creatures.GetEntityCentre(encounter.bossId, bossCentre))
+        RunColossalCollapses(play, encounter, *plan, bossCentre, players);
     bossVanished = encounter.bossId != 0 && creatures.LeftAlive(encounter.bossId);
     if (encounter.arena != 0 && !encounter.bossSpecies.empty() && encounter.bossFallen == 0) {
         const game::CombatStats* boss = FindEncounterBoss(creatures, Species(*play.fight.app.models), encounter.group,
@@ -169,7 +175,6 @@ FightState FollowEncounter(DungeonPlay& play, DungeonEncounter& encounter, std::
             encounter.bossSeen = 1;
         }
     }
-    const DungeonPlan* plan = TrackedPlanOf(play.fight.world.dungeons, encounter.planKey);
     const Presence presence = PresenceAt(encounter, plan, players);
     near = presence.near;
     encounter.someoneAround = presence.around ? 1 : 0;

@@ -60,6 +60,17 @@ inline constexpr float kResealSeconds = 0.5f;
 inline constexpr float kKeyCheckSeconds = 3.0f;
 inline constexpr float kSecretScanSeconds = 1.0f;
 
+// The sand the Hollow Dune Sea's roof drops round its boss, and the lake ice that opens under the
+// Aurora lair's wolf, counted per structure while its fight runs.
+struct ColossalCollapses {
+    float duneTimer = 0.0f;
+    std::uint64_t duneKey = 0;
+    std::uint32_t duneCount = 0;  // at most 10 for one structure
+    float iceTimer = 0.0f;
+    std::uint64_t iceKey = 0;
+    std::uint32_t iceOpened = 0;  // at most 160 for one structure
+};
+
 struct SessionDungeons {
     std::vector<EncounterStart> encounterStarts;  // emptied every frame before the runtime fills it
     std::vector<BlockChange> dungeonChanges;      // written by the dungeon logic this frame, sent at its end
@@ -67,6 +78,7 @@ struct SessionDungeons {
     std::vector<DungeonMark> dungeonMarks;        // kept with the world as "dungeonsSpent"
     std::vector<DungeonEncounter> encounters;
     std::vector<KeyCarrier> keyCarriers;
+    ColossalCollapses collapses;
     float resealTimer = 0.0f;
     float keyCheckTimer = 0.0f;
     float secretScanTimer = 0.0f;
