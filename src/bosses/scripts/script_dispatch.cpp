@@ -2,11 +2,11 @@
 #include <array>
 #include <cstdint>
 
+#include "bosses/ground/late_ground_scripts.h"
 #include "bosses/scripts/attack_scripts.h"
 #include "bosses/scripts/beast_moves.h"
 #include "bosses/scripts/close_blows.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
-#include "bosses/scripts/later_scripts.h"
 #include "bosses/scripts/script_frame.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_step.h"
@@ -67,15 +67,21 @@ constexpr ScriptRange kScriptRanges[] = {
     {96, 99, MorriganScript, true},
     {100, 103, VorgrathScript, true},
     {104, 107, NoWalkingScript, false},
-    {108, 110, LateGroundBossScript, true},
+    {108, 110, CarillonScript, true},
     {111, 111, NoWalkingScript, false},
-    {112, 123, LateGroundBossScript, true},
+    {112, 115, KharraScript, true},
+    {116, 119, PoseidonScript, true},
+    {120, 123, DwarfKingScript, true},
     {124, 127, NoWalkingScript, false},
-    {128, 131, LateGroundBossScript, true},
+    {128, 131, RingSerpentScript, true},
     {132, 135, NoWalkingScript, false},
-    {136, 148, LateGroundBossScript, true},
+    {136, 139, StormKnightScript, true},
+    {140, 147, AnkhorBehemothScript, true},
+    {148, 148, RingSerpentScript, true},
     {149, 156, NoWalkingScript, false},
-    {157, 165, LateGroundBossScript, true},
+    {157, 160, GolemOrigenScript, true},
+    {161, 164, DemiurgoScript, true},
+    {165, 165, MagnetScript, true},
 };
 
 constexpr std::array<ScriptSlot, kLastAttackId + 1> MakeScriptTable()

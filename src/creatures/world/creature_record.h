@@ -8,6 +8,8 @@
 #include <type_traits>
 
 #include "core/vector_math.h"
+#include "creatures/world/sea_boss_state.h"
+#include "creatures/world/sea_script_state.h"
 #include "models/pose/pose_state.h"
 #include "rules/combat_stats.h"
 #include "world/body_movement.h"
@@ -123,6 +125,9 @@ struct BossState {
     BossArenaFrame arenaFrame;
     // The life-share probe has set this boss's health once; it never runs on it again.
     std::uint8_t lifeOverridden = 0;
+    // The swimming bosses' step and scripts.
+    SeaBossState sea;
+    SeaScriptState seaScripts;
 };
 
 struct Creature {

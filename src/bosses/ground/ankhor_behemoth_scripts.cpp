@@ -1,0 +1,15 @@
+// The lava heart's and the void behemoth's attacks.
+#include "bosses/ground/late_ground_scripts.h"
+
+#include "bosses/state/attack_cycle.h"
+
+namespace game {
+
+// «Late ground bosses and sea bosses» writes its attacks; until then the boss drops them.
+ScriptEnd AnkhorBehemothScript(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    EndBossAttack(step);
+    return ScriptEnd::kUnhandled;
+}
+
+}  // namespace game

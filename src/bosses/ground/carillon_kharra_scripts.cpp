@@ -1,0 +1,22 @@
+// The bell's and the blood priestess's attacks.
+#include "bosses/ground/late_ground_scripts.h"
+
+#include "bosses/state/attack_cycle.h"
+
+namespace game {
+
+// «Late ground bosses and sea bosses» writes its attacks; until then the boss drops them.
+ScriptEnd CarillonScript(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    EndBossAttack(step);
+    return ScriptEnd::kUnhandled;
+}
+
+// «Late ground bosses and sea bosses» writes its attacks; until then the boss drops them.
+ScriptEnd KharraScript(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    EndBossAttack(step);
+    return ScriptEnd::kUnhandled;
+}
+
+}  // namespace game

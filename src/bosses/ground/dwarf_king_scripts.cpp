@@ -1,0 +1,15 @@
+// The dwarf king's attacks.
+#include "bosses/ground/late_ground_scripts.h"
+
+#include "bosses/state/attack_cycle.h"
+
+namespace game {
+
+// «Late ground bosses and sea bosses» writes its attacks; until then the boss drops them.
+ScriptEnd DwarfKingScript(const BossStep& step, const ScriptTerms& /*terms*/)
+{
+    EndBossAttack(step);
+    return ScriptEnd::kUnhandled;
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The hole lurker's attacks.
+#include "bosses/sea/sea_boss_scripts.h"
+
+namespace game {
+
+// «Late ground bosses and sea bosses» writes this script; until then the ordinary swimming AI
+// moves the boss.
+bool RunHoleLurkerScript(SeaBossFrame& /*frame*/)
+{
+    return false;
+}
+
+}  // namespace game
