@@ -105,6 +105,11 @@ struct World {
 
     // Player edits.
     bool FindEditedBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId& id) const;
+
+    // Boss breaking (world/boss_block_rules.cpp): a boss may take the block (solid, not kept,
+    // no water beside it), and may open it for a water trench (a sealed wall holding water back).
+    bool BossMayBreakBlock(std::int32_t x, std::int32_t y, std::int32_t z) const;
+    bool BossMayOpenTrench(std::int32_t x, std::int32_t y, std::int32_t z) const;
     // The save's lists of changed cells with every edit made so far.
     const EditLists& SavedEdits()
     {

@@ -1,24 +1,21 @@
-// «Late ground bosses and sea bosses» builds the boss block breakers; until then a boss's
-// breaking charge builds up and nothing breaks.
 #include "bosses/breaking/boss_breakers.h"
 
 namespace game {
 
-void BreakBodyBlocks(creatures::CreatureWorld& /*creatures*/, creatures::Creature& /*boss*/,
-                     const CreatureSpecies& /*species*/, const World& /*world*/, float /*dt*/, bool /*breaking*/,
-                     float /*factor*/)
+std::uint32_t BreakBossBlocks(creatures::CreatureWorld&, creatures::Creature&, const CreatureSpecies&, const World&,
+                              std::span<const Vector3i>, std::uint32_t, std::int32_t)
 {
+    return 0;
 }
 
-void BreakFrontBlocks(creatures::CreatureWorld& /*creatures*/, creatures::Creature& /*boss*/,
-                      const CreatureSpecies& /*species*/, const World& /*world*/, float /*dt*/, bool /*breaking*/,
-                      float /*factor*/)
+std::uint32_t BreakBlocksAlongBody(creatures::CreatureWorld&, creatures::Creature&, const CreatureSpecies&,
+                                   const World&, float, bool, float)
 {
+    return 0;
 }
 
-std::int32_t BossBreakBlockList(creatures::CreatureWorld& /*creatures*/, creatures::Creature& /*boss*/,
-                                const CreatureSpecies& /*species*/, const World& /*world*/,
-                                std::span<const Vector3i> /*cells*/, std::int32_t /*count*/, std::int32_t /*lowestY*/)
+std::uint32_t BreakBlocksAroundBody(creatures::CreatureWorld&, creatures::Creature&, const CreatureSpecies&,
+                                    const World&, float, bool, bool)
 {
     return 0;
 }

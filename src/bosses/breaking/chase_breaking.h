@@ -1,9 +1,11 @@
-// An angry chasing creature breaks the blocks in its way.
+// An angry chasing boss or unique creature smashes the wall in front of it (those whose boss
+// block sets `breakRoom` break with their body instead). Called for every creature in every
+// creature step; nothing on a joined client or while the creature world's
+// `changeRequests.bossesBreakBlocks` is off (a server that keeps its blocks).
+// Bench: 64 chasers against a wall, one call each per step.
 #pragma once
 
-#include <vector>
-
-#include "core/vector_math.h"
+#include <cstdint>
 
 struct World;
 
@@ -16,7 +18,8 @@ namespace game {
 
 struct CreatureSpecies;
 
-void BreakBlocksWhileChasing(creatures::CreatureWorld& creatures, creatures::Creature& creature,
-                             const CreatureSpecies& species, const World& world, float dt);
+// The blocks added to the terrain list this step.
+std::uint32_t BreakBlocksWhileChasing(creatures::CreatureWorld& creatures, creatures::Creature& creature,
+                                      const CreatureSpecies& species, const World& world, float dt);
 
 }  // namespace game

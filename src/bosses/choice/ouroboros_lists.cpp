@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bosses/choice/boss_room_box.h"
+#include "bosses/breaking/boss_room.h"
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/kind_lists.h"
 #include "bosses/geometry/arena_frame.h"
@@ -67,7 +67,7 @@ RockRainCircle FindRockRainCircle(const BossStep& step, const Vector3& target)
 {
     creatures::Creature& boss = step.boss;
     RockRainCircle circle;
-    if (FindBossRoomBox(step.creatures, boss, step.species, step.world)) {
+    if (FindBossRoom(boss, step.species, step.world)) {
         const BossRoomBounds room = BossRoomOf(boss);
         circle.centre = Vector3{(static_cast<float>(room.minX) + static_cast<float>(room.maxX)) * 0.5f,
                                 boss.position.y,

@@ -80,7 +80,8 @@ bool KeepTempo(BossStep& step)
 
 void BreakWhileChasing(BossStep& step, bool breaking, float factor)
 {
-    if (step.definition.breakRoom) BreakFrontBlocks(step.creatures, step.boss, step.species, step.world, step.dt, breaking, factor);
+    if (step.definition.breakRoom)
+        BreakBlocksAroundBody(step.creatures, step.boss, step.species, step.world, step.dt, breaking, factor > 1.0f);
 }
 
 // Kinds 19 and 20: poseidon and the dwarf king break what stands in front of them; the
@@ -135,7 +136,7 @@ bool RunKindBehaviours(BossStep& step, const Vector3& target)
     if (kind == kVanDerMeer) FollowTargetHeight(step, target);
     if (kind == kMorkath) SulphurPuffs(step);
     if (kind == kVorgrath && step.definition.breakRoom) {
-        BreakBodyBlocks(step.creatures, boss, step.species, step.world, step.dt,
+        BreakBlocksAlongBody(step.creatures, boss, step.species, step.world, step.dt,
                         Chasing(boss) && !InAttackSteps(boss, kAwaken, 0, 0), 1.0f);
     }
     if (kind == kCarillon) beat = KeepTempo(step);

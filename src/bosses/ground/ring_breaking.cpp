@@ -96,11 +96,11 @@ void BreakAhead(BossStep& step, bool bite)
     } else {
         CollectRimCells(boss, radius, ring);
     }
-    const auto budget = static_cast<std::int32_t>(std::min(kMostPerStep, std::floor(state.breakCharge)));
-    const std::int32_t n =
-        BossBreakBlockList(step.creatures, boss, step.species, step.world,
-                           std::span<const Vector3i>(ring.cells.data(), ring.size), budget,
-                           static_cast<std::int32_t>(std::floor(boss.position.y)));
+    const auto budget = static_cast<std::uint32_t>(std::min(kMostPerStep, std::floor(state.breakCharge)));
+    const auto n = static_cast<std::int32_t>(
+        BreakBossBlocks(step.creatures, boss, step.species, step.world,
+                        std::span<const Vector3i>(ring.cells.data(), ring.size), budget,
+                        static_cast<std::int32_t>(std::floor(boss.position.y))));
     state.breakCharge -= static_cast<float>(n);
     state.brokenCount += static_cast<std::uint32_t>(n);
     if (n <= 0 || state.breakSoundWait > 0.0f) return;

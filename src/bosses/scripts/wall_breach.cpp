@@ -80,9 +80,10 @@ std::int32_t BreachRoomWall(const BossStep& step, const Vector3& direction, cons
     ListWallBreachCells(step, direction, shape, breach);
     std::int32_t broken = 0;
     if (breach.wallFound) {
-        broken = BossBreakBlockList(step.creatures, step.boss, step.species, step.world,
-                                    std::span<const Vector3i>(breach.cells, breach.count), shape.blockLimit,
-                                    breach.floorLevel);
+        broken = static_cast<std::int32_t>(BreakBossBlocks(step.creatures, step.boss, step.species, step.world,
+                                                           std::span<const Vector3i>(breach.cells, breach.count),
+                                                           static_cast<std::uint32_t>(std::max(shape.blockLimit, 0)),
+                                                           breach.floorLevel));
     }
     if (broken > 0) {
         if (shape.smashSound) PlayBossSound(step, audio::kSoundOgreSmash, 1.0f, 0.45f, 70.0f);

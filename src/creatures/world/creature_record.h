@@ -33,6 +33,13 @@ struct BossArenaFrame {
     float arenaRadius = 0.0f;
 };
 
+// One ground wave's marks per player: player k owns bit min(k, 31) of each mask.
+struct WaveMask {
+    std::uint32_t touched = 0;   // the front has reached the player
+    std::uint32_t airborne = 0;  // the player was off the ground while the front passed
+    std::uint32_t finished = 0;  // hit, spared or out of reach: later steps skip the player
+};
+
 // The boss AI's state inside its creature: the running attack's per-attack values, the
 // twelve cool-downs, the per-kind counters and the caches of what the boss found around it.
 // Every field starts at zero unless it says otherwise; the attack id, entry, step and clocks
@@ -112,12 +119,18 @@ struct BossState {
     std::uint32_t brokenCount = 0;
     float breakLogClock = 0.0f;
     float breakSoundWait = 0.0f;
+    // The room's dungeon may flood (its `flood` is not none); the trench blocks opened and the
+    // wet cells that stopped a break within the current probe second; the chase breaker's rage.
+    std::uint8_t floodAllowed = 0;
+    std::uint32_t trenchCount = 0;
+    std::uint32_t wetCellCount = 0;
+    float chaseRage = 0.0f;
     float targetSampleWait = 0.0f;
     Vector3 targetSample;
     float targetSpeed = 0.0f;
     float beatClock = 0.0f;
     float lastBeatPeriod = 0.0f;
-    std::array<std::uint32_t, 4> waveMasks{};
+    std::array<WaveMask, 4> waveMasks{};  // per wave slot, wave index & 3
     std::array<std::uint8_t, 24> clearanceRing{};  // quarter blocks per 15-degree sector or fan ray
     float auraTime = 0.0f;
     std::uint8_t auraOn = 0;

@@ -18,8 +18,12 @@ struct ExplosionRequest {
 struct WorldChangeRequests {
     std::vector<ExplosionRequest> explosions;
     std::vector<Vector3i> brokenBlocks;  // by creature effects
-    std::vector<Vector3i> bossBreaks;
+    std::vector<Vector3i> bossBreaks;  // a boss's own room, applied as air
+    std::vector<Vector3i> bossFloods;  // a flooded room's walls, applied as water
     bool worldDamageAllowed = true;  // handed in by the session every step
+    // Chasing creatures break walls: on in a solo game and on a host whose server allows it,
+    // off on a joined client; handed in by the session every step.
+    bool bossesBreakBlocks = true;
 };
 
 }  // namespace creatures

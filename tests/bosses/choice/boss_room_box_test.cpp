@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "bosses/choice/boss_room_box.h"
+#include "bosses/breaking/boss_room.h"
 #include "bosses/choice/list_scene.h"
 #include "world/column_source.h"
 #include "worldgen/dungeon_plan.h"
@@ -74,7 +74,7 @@ TEST(BossRoomBox, TheBossRoomOfItsOwnPlanThatHoldsItIsFoundOnce)
     OnePlanSource& source = GiveRooms(s, "jefe", {Room(kRoomBoss, 10, 10, 20, 20), Room(kRoomOrdinary, -5, -5, 5, 5),
                                                   Room(kRoomBoss, 1, -6, 8, 6)});
     creatures::Creature& boss = s.Boss();
-    ASSERT_TRUE(game::FindBossRoomBox(s.scene.creatures, boss, s.Species(), s.scene.world));
+    ASSERT_TRUE(game::FindBossRoom(boss, s.Species(), s.scene.world));
     const game::BossRoomBounds room = game::BossRoomOf(boss);
     EXPECT_EQ(room.minX, 1);
     EXPECT_EQ(room.maxX, 8);
@@ -82,7 +82,7 @@ TEST(BossRoomBox, TheBossRoomOfItsOwnPlanThatHoldsItIsFoundOnce)
     EXPECT_EQ(room.breakMinX, -1);
     EXPECT_EQ(room.breakMaxY, 69);  // the plan's top
     EXPECT_EQ(room.breakMaxZ, 7);
-    EXPECT_TRUE(game::FindBossRoomBox(s.scene.creatures, boss, s.Species(), s.scene.world));
+    EXPECT_TRUE(game::FindBossRoom(boss, s.Species(), s.scene.world));
     EXPECT_EQ(source.searches, 1);
 }
 
@@ -96,9 +96,9 @@ TEST(BossRoomBox, NoRoomOfAnotherBossOrOneThatDoesNotHoldItAndTheAnswerStays)
                           Case{"jefe", Room(kRoomTreasure, 0, 0, 8, 8)}}) {
         ChoiceScene s({});
         OnePlanSource& source = GiveRooms(s, c.boss, {c.room});
-        EXPECT_FALSE(game::FindBossRoomBox(s.scene.creatures, s.Boss(), s.Species(), s.scene.world)) << c.boss;
+        EXPECT_FALSE(game::FindBossRoom(s.Boss(), s.Species(), s.scene.world)) << c.boss;
         EXPECT_EQ(s.Boss().boss.roomBoxState, 2) << c.boss;
-        EXPECT_FALSE(game::FindBossRoomBox(s.scene.creatures, s.Boss(), s.Species(), s.scene.world)) << c.boss;
+        EXPECT_FALSE(game::FindBossRoom(s.Boss(), s.Species(), s.scene.world)) << c.boss;
         EXPECT_EQ(source.searches, 1) << c.boss;
     }
 }

@@ -1,4 +1,4 @@
-#include "bosses/choice/boss_room_box.h"
+#include "bosses/breaking/boss_room.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,16 +16,17 @@ constexpr std::uint8_t kRoomUnknown = 0;
 constexpr std::uint8_t kRoomFound = 1;
 constexpr std::uint8_t kRoomNone = 2;
 constexpr std::int32_t kPlanSearchBlocks = 2;
+constexpr std::int32_t kBelowSurfaceCeiling = 3;  // a buried room keeps this much roof
 
 Vector3i ReferenceBlock(const creatures::Creature& boss)
 {
     if (boss.confined != 0) {
         const std::array<std::int32_t, 6>& box = boss.confineBox;
-        return Vector3i{(box[0] + box[3]) / 2, (box[1] + box[4]) / 2, (box[2] + box[5]) / 2};
+        return Vector3i{(box[0] + box[3]) / 2, box[1], (box[2] + box[5]) / 2};
     }
-    return Vector3i{static_cast<std::int32_t>(std::floor(boss.position.x)),
-                    static_cast<std::int32_t>(std::floor(boss.position.y)),
-                    static_cast<std::int32_t>(std::floor(boss.position.z))};
+    return Vector3i{static_cast<std::int32_t>(std::floor(boss.homePoint.x)),
+                    static_cast<std::int32_t>(std::floor(boss.homePoint.y)),
+                    static_cast<std::int32_t>(std::floor(boss.homePoint.z))};
 }
 
 // The room holds the block when its bounds, one wider on the low x and z sides and two
@@ -47,14 +48,14 @@ void StoreRoom(creatures::Creature& boss, const DungeonPlan& plan, const Dungeon
     box[5] = std::min(room.maxX + 1, plan.maxX);
     box[6] = std::max(room.minY, plan.minY);
     box[7] = std::min(room.maxY + 1, plan.maxY);
+    if (room.maxY < plan.entranceY) box[7] = std::min(box[7], plan.entranceY - kBelowSurfaceCeiling);
     box[8] = std::max(room.minZ - 2, plan.minZ);
     box[9] = std::min(room.maxZ + 1, plan.maxZ);
 }
 
 }  // namespace
 
-bool FindBossRoomBox(const creatures::CreatureWorld& /*creatures*/, creatures::Creature& boss,
-                     const CreatureSpecies& species, const World& world)
+bool FindBossRoom(creatures::Creature& boss, const CreatureSpecies& species, const World& world)
 {
     std::uint8_t& state = boss.boss.roomBoxState;
     if (state != kRoomUnknown) return state == kRoomFound;
@@ -69,6 +70,7 @@ bool FindBossRoomBox(const creatures::CreatureWorld& /*creatures*/, creatures::C
         });
         if (room == plan->rooms.end()) continue;
         StoreRoom(boss, *plan, *room);
+        boss.boss.floodAllowed = plan->definition->flood != kDungeonFloodNone ? 1 : 0;
         state = kRoomFound;
         return true;
     }

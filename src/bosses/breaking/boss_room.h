@@ -1,5 +1,6 @@
 // The dungeon room a boss guards: the first boss room of a dungeon or colossal plan near it
-// whose boss is its species and which holds it. Looked for once per boss and kept in it.
+// whose boss is its species and which holds it. Looked for once per boss and kept in it, with
+// the box its body may break and whether the dungeon floods.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +9,6 @@
 #include "models/definitions/creature_species.h"
 
 struct World;
-
-namespace creatures {
-class CreatureWorld;
-}  // namespace creatures
 
 namespace game {
 
@@ -31,9 +28,9 @@ struct BossRoomBounds {
 };
 
 // True when the boss's room is known; the first call looks for it (round the centre of its
-// confinement box when it is confined, else its feet) and stores the answer in the boss.
-bool FindBossRoomBox(const creatures::CreatureWorld& creatures, creatures::Creature& boss,
-                     const CreatureSpecies& species, const World& world);
+// confinement box, at the box's floor, when it is confined, else its spawn point) and stores
+// the answer in the boss.
+bool FindBossRoom(creatures::Creature& boss, const CreatureSpecies& species, const World& world);
 // The bounds stored by the search; meaningful while the search found the room.
 BossRoomBounds BossRoomOf(const creatures::Creature& boss);
 

@@ -1,0 +1,73 @@
+// Which blocks a boss's body may tear out of the world, and which it may open so that the
+// water it holds back pours into a flooded dungeon.
+#include <array>
+
+#include "world/block_ids.h"
+#include "world/placed_furniture.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr std::int32_t kHighestUnbreakableY = -448;
+constexpr BlockId kFirstUnbreakableId = 250;
+
+constexpr std::array<std::array<std::int32_t, 3>, 6> kFaces{
+    {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
+
+bool IsWet(BlockId id) { return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass; }
+
+bool IsNeverBroken(BlockId id)
+{
+    if (IsWet(id) || id == blocks::kAir || id >= kFirstUnbreakableId || IsPassableBlock(id) || IsPartialBlock(id))
+        return true;
+    switch (id) {
+    case blocks::kFurniture: case blocks::kFurnitureLight: case blocks::kRail: case blocks::kRailSwitch:
+    case blocks::kSpikes: case blocks::kCrackedFloor: case blocks::kPressurePlate: case blocks::kDartLauncher:
+    case blocks::kPoisonVent: case blocks::kCrackedWall: case blocks::kStalactiteStone:
+    case blocks::kStalactiteStoneTip: case blocks::kStalactiteLime: case blocks::kStalactiteLimeTip:
+    case blocks::kIcicle: case blocks::kIcicleTip: case blocks::kChest: case blocks::kLockedGate:
+    case blocks::kIronBars: case blocks::kMagma:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A neighbour through which the water would spill out instead of filling the trench.
+bool IsOpenForTrench(BlockId id)
+{
+    if (id >= blocks::kFire || IsAirOrLandPlant(id)) return true;
+    switch (id) {
+    case blocks::kLadder: case blocks::kCrop: case blocks::kRail: case blocks::kRailSwitch: case blocks::kSpikes:
+    case blocks::kFlare: case blocks::kCoralPinkPlaced: case blocks::kCoralCyanPlaced:
+    case blocks::kCoralYellowPlaced: case blocks::kCoralPurplePlaced: case blocks::kBubbleCoralPlaced:
+    case blocks::kGlowCapPlaced: case blocks::kGlowLichenPlaced:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool World::BossMayBreakBlock(std::int32_t x, std::int32_t y, std::int32_t z) const
+{
+    if (y <= kHighestUnbreakableY || IsNeverBroken(GetBlock(x, y, z))) return false;
+    for (const std::array<std::int32_t, 3>& d : kFaces) {
+        if (IsWet(GetBlock(x + d[0], y + d[1], z + d[2]))) return false;
+    }
+    return true;
+}
+
+bool World::BossMayOpenTrench(std::int32_t x, std::int32_t y, std::int32_t z) const
+{
+    if (y <= kHighestUnbreakableY || IsNeverBroken(GetBlock(x, y, z))) return false;
+    if (FindPieceAt(marks.pieceStore, x, y, z) != nullptr) return false;
+    bool wet = false;
+    for (const std::array<std::int32_t, 3>& d : kFaces) {
+        const BlockId id = GetBlock(x + d[0], y + d[1], z + d[2]);
+        if (IsOpenForTrench(id)) return false;
+        wet = wet || IsWet(id);
+    }
+    return wet;
+}
