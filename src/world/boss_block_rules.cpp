@@ -1,5 +1,7 @@
 // Which blocks a boss's body may tear out of the world, and which it may open so that the
 // water it holds back pours into a flooded dungeon.
+#include "world/boss_block_rules.h"
+
 #include <array>
 
 #include "world/block_ids.h"
@@ -14,11 +16,9 @@ constexpr BlockId kFirstUnbreakableId = 250;
 constexpr std::array<std::array<std::int32_t, 3>, 6> kFaces{
     {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
 
-bool IsWet(BlockId id) { return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass; }
-
 bool IsNeverBroken(BlockId id)
 {
-    if (IsWet(id) || id == blocks::kAir || id >= kFirstUnbreakableId || IsPassableBlock(id) || IsPartialBlock(id))
+    if (IsBossWetBlock(id) || id == blocks::kAir || id >= kFirstUnbreakableId || IsPassableBlock(id) || IsPartialBlock(id))
         return true;
     switch (id) {
     case blocks::kFurniture: case blocks::kFurnitureLight: case blocks::kRail: case blocks::kRailSwitch:
@@ -33,8 +33,11 @@ bool IsNeverBroken(BlockId id)
     }
 }
 
-// A neighbour through which the water would spill out instead of filling the trench.
-bool IsOpenForTrench(BlockId id)
+}  // namespace
+
+bool IsBossWetBlock(BlockId id) { return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass; }
+
+bool IsBossTrenchOpenBlock(BlockId id)
 {
     if (id >= blocks::kFire || IsAirOrLandPlant(id)) return true;
     switch (id) {
@@ -48,13 +51,11 @@ bool IsOpenForTrench(BlockId id)
     }
 }
 
-}  // namespace
-
 bool World::BossMayBreakBlock(std::int32_t x, std::int32_t y, std::int32_t z) const
 {
     if (y <= kHighestUnbreakableY || IsNeverBroken(GetBlock(x, y, z))) return false;
     for (const std::array<std::int32_t, 3>& d : kFaces) {
-        if (IsWet(GetBlock(x + d[0], y + d[1], z + d[2]))) return false;
+        if (IsBossWetBlock(GetBlock(x + d[0], y + d[1], z + d[2]))) return false;
     }
     return true;
 }
@@ -66,8 +67,8 @@ bool World::BossMayOpenTrench(std::int32_t x, std::int32_t y, std::int32_t z) co
     bool wet = false;
     for (const std::array<std::int32_t, 3>& d : kFaces) {
         const BlockId id = GetBlock(x + d[0], y + d[1], z + d[2]);
-        if (IsOpenForTrench(id)) return false;
-        wet = wet || IsWet(id);
+        if (IsBossTrenchOpenBlock(id)) return false;
+        wet = wet || IsBossWetBlock(id);
     }
     return wet;
 }

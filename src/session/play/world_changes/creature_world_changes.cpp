@@ -10,6 +10,7 @@
 #include "creatures/world/creature_world.h"
 #include "net/lan_session.h"
 #include "session/play/crime/guard_posts.h"
+#include "session/play/world_changes/boss_floods.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/rules/session_rule_state.h"
@@ -29,13 +30,6 @@ constexpr float kBatchShakeShare = 0.6f;
 constexpr float kSmallBatchShakeShare = 0.35f;
 constexpr std::size_t kShakingBreaks = 7;
 constexpr std::size_t kHeavyBossBreaks = 13;
-constexpr BlockId kFirstKeptSpecialBlock = blocks::kRail;  // rails, traps, cracked blocks, gate, stalactites
-constexpr BlockId kLastKeptSpecialBlock = 212;
-constexpr BlockId kFirstUnbreakableId = 250;
-constexpr std::array<std::array<std::int32_t, 3>, 6> kNeighbours{
-    {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
-
-bool IsWaterLike(BlockId id) { return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass; }
 
 Vector3 CellCentre(const Vector3i& cell)
 {
@@ -175,16 +169,7 @@ bool CreatureEffectMayBreak(BlockId id)
 
 bool BossMayBreakBlock(const World& world, const Vector3i& cell)
 {
-    if (cell.y < kLowestChangedY) return false;
-    const BlockId id = world.GetBlock(cell.x, cell.y, cell.z);
-    if (id == blocks::kAir || IsWaterLike(id) || id >= kFirstUnbreakableId || IsPassableBlock(id) ||
-        IsPartialBlock(id) || id == blocks::kFurniture || id == blocks::kFurnitureLight || id == blocks::kChest ||
-        id == blocks::kIronBars || id == blocks::kMagma ||
-        (id >= kFirstKeptSpecialBlock && id <= kLastKeptSpecialBlock))
-        return false;
-    return std::none_of(kNeighbours.begin(), kNeighbours.end(), [&](const std::array<std::int32_t, 3>& d) {
-        return IsWaterLike(world.GetBlock(cell.x + d[0], cell.y + d[1], cell.z + d[2]));
-    });
+    return cell.y >= kLowestChangedY && world.BossMayBreakBlock(cell.x, cell.y, cell.z);
 }
 
 namespace game {
@@ -207,6 +192,9 @@ void RunCreatureWorldChanges(CombatWorld fight, const WorldChangeFrame& frame)
     RunCreatureBreaks(fight, frame, requests.brokenBlocks);
     RepairSettlements(fight, frame);
     RunBossBreaks(fight, requests.bossBreaks);
+    RunBossFloods(fight, requests.bossFloods);
+    // Chasers break walls only where blocks may be broken, and never on a joined client.
+    requests.bossesBreakBlocks = frame.worldDamageAllowed && fight.lan.Role() != kLanRoleClient;
     WeatherState& weather = fight.world.sky.weather;
     const Vector3& player = fight.player.playerBody.position;
     weather.bossStorm = game::StormBossOverhead(creatures, player) ? 1 : 0;
