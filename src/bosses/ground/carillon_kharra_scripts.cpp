@@ -9,6 +9,7 @@
 #include "bosses/geometry/target_points.h"
 #include "bosses/ground/bell_beats.h"
 #include "bosses/ground/late_ground_scripts.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/ground/shock_waves.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
@@ -36,7 +37,6 @@ constexpr std::uint8_t kCounterNote = 111;
 
 constexpr std::uint8_t kEffectThrown = 6;
 constexpr float kNoMiss = 1e9f;
-constexpr float kShortestRecover = 0.3f;
 
 // Toll.
 constexpr float kTollTurnRate = 1.2f;
@@ -58,12 +58,6 @@ constexpr float kTollingTurnRate = 0.6f;
 constexpr float kShortestLastWave = 0.4f;
 
 float BeatsPerMinute(float period) { return 60.0f / period; }
-
-ScriptEnd Recover(const BossStep& step, const ScriptTerms& terms)
-{
-    NextBossStep(step, std::max(kShortestRecover, terms.entry->recover));
-    return ScriptEnd::kHandled;
-}
 
 // Toll.
 
@@ -92,7 +86,7 @@ ScriptEnd TollWindUp(const BossStep& step, const ScriptTerms& terms)
 ScriptEnd TollWave(const BossStep& step, const ScriptTerms& terms)
 {
     RunShockWave(step, *terms.entry, 0, 0.0f);
-    return StepTimeUp(step.boss) ? Recover(step, terms) : ScriptEnd::kHandled;
+    return StepTimeUp(step.boss) ? StartRecoveryStep(step, terms) : ScriptEnd::kHandled;
 }
 
 // Amethyst staff.
@@ -176,7 +170,7 @@ ScriptEnd StaffCrystals(const BossStep& step, const ScriptTerms& terms)
                   step.species.id.c_str(), static_cast<double>(boss.boss.attackTally),
                   static_cast<double>(terms.entry->radius));
     }
-    return Recover(step, terms);
+    return StartRecoveryStep(step, terms);
 }
 
 // Tempo.
@@ -221,7 +215,7 @@ ScriptEnd TempoTolls(const BossStep& step, const ScriptTerms& terms)
     for (std::int32_t w = 0; w < n; ++w) {
         RunShockWave(step, *terms.entry, static_cast<std::uint32_t>(w), gap * static_cast<float>(w));
     }
-    return StepTimeUp(boss) ? Recover(step, terms) : ScriptEnd::kHandled;
+    return StepTimeUp(boss) ? StartRecoveryStep(step, terms) : ScriptEnd::kHandled;
 }
 
 constexpr AttackStepSpec kTollSteps[] = {{TollWindUp}, {TollWave}};

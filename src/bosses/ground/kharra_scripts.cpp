@@ -7,6 +7,7 @@
 
 #include "bosses/geometry/target_points.h"
 #include "bosses/ground/late_ground_scripts.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -32,7 +33,6 @@ constexpr std::uint8_t kRedCore = 115;
 constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectPierced = 30;
 constexpr float kNoMiss = 1e9f;
-constexpr float kShortestRecover = 0.3f;
 const Vector3 kOneUp{0.0f, 1.0f, 0.0f};
 
 // Blood orbs.
@@ -51,6 +51,7 @@ constexpr float kCircleTurnRate = 2.0f;
 constexpr float kCircleBelow = 1.5f;
 constexpr float kCircleAbove = 3.0f;
 const Vector3 kSpikeRise{0.0f, 0.3f, 0.0f};
+constexpr float kShortestSpikesStep = 0.3f;
 
 // Sacrifice.
 constexpr float kSacrificeTurnRate = 1.5f;
@@ -60,12 +61,6 @@ constexpr float kAuraStepSeconds = 0.6f;
 constexpr std::uint8_t kExhaustedStep = 4;
 constexpr float kShortestChannel = 0.5f;
 constexpr float kHealLogSeconds = 1.0f;
-
-ScriptEnd Recover(const BossStep& step, const ScriptTerms& terms)
-{
-    NextBossStep(step, std::max(kShortestRecover, terms.entry->recover));
-    return ScriptEnd::kHandled;
-}
 
 // The player stands within the radius of the point and between the heights below and above it.
 bool WithinStrike(const Vector3& player, const Vector3& point, float radius, float below, float above, float& d)
@@ -141,7 +136,7 @@ ScriptEnd OrbsFly(const BossStep& step, const ScriptTerms& terms)
         ++boss.boss.attackCount;
         StrikeOrb(step, terms, i, n);
     }
-    return StepTimeUp(boss) ? Recover(step, terms) : ScriptEnd::kHandled;
+    return StepTimeUp(boss) ? StartRecoveryStep(step, terms) : ScriptEnd::kHandled;
 }
 
 // Blood circle: its centre is the point the choice marked when it started the attack.
@@ -174,13 +169,13 @@ ScriptEnd CircleCloses(const BossStep& step, const ScriptTerms& terms)
                       static_cast<double>(terms.entry->radius));
         }
     }
-    NextBossStep(step, std::max(kShortestRecover, terms.entry->seconds));
+    NextBossStep(step, std::max(kShortestSpikesStep, terms.entry->seconds));
     return ScriptEnd::kHandled;
 }
 
 ScriptEnd CircleDone(const BossStep& step, const ScriptTerms& terms)
 {
-    return StepTimeUp(step.boss) ? Recover(step, terms) : ScriptEnd::kHandled;
+    return StepTimeUp(step.boss) ? StartRecoveryStep(step, terms) : ScriptEnd::kHandled;
 }
 
 // Sacrifice: the cut never takes her below 1 health (nor lower than she already is).
@@ -244,7 +239,7 @@ ScriptEnd CoreChannel(const BossStep& step, const ScriptTerms& terms)
         LogPrintf("SONDA jefe: %s: el Núcleo Rojo se apaga: se acabó el tiempo (le quedaban %u orbes)",
                   step.species.id.c_str(), orbs);
     }
-    SetBossStep(step, kExhaustedStep, std::max(kShortestRecover, terms.entry->recover));
+    SetBossStep(step, kExhaustedStep, std::max(kShortestRecoverySeconds, terms.entry->recover));
     return ScriptEnd::kHandled;
 }
 

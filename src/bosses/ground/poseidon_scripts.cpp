@@ -8,6 +8,7 @@
 #include "bosses/choice/kind_lists.h"
 #include "bosses/geometry/clearance_ring.h"
 #include "bosses/ground/late_ground_scripts.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/ground/ray_masks.h"
 #include "bosses/ground/shock_waves.h"
 #include "bosses/scripts/late_script_terms.h"
@@ -33,7 +34,6 @@ constexpr std::uint8_t kCrushingWhirlpools = 119;
 
 constexpr std::uint8_t kEffectNone = 0;
 constexpr float kNoMiss = 1e9f;
-constexpr float kShortestRecover = 0.3f;
 constexpr float kFacesTargetBeyond = 0.1f;
 constexpr float kTridentFallSeconds = 0.6f;
 
@@ -62,12 +62,6 @@ const Vector3 kOneUp{0.0f, 1.0f, 0.0f};
 constexpr float kStampTurnRate = 1.5f;
 constexpr float kShortestStampRecover = 0.5f;
 constexpr std::uint32_t kMostWhirlpools = 6;
-
-ScriptEnd Recover(const BossStep& step, const ScriptTerms& terms)
-{
-    NextBossStep(step, std::max(kShortestRecover, terms.entry->recover));
-    return ScriptEnd::kHandled;
-}
 
 // The yaw turns to the target at once (no turning), unless the target stands on the boss.
 void FaceTargetAtOnce(const BossStep& step, const ScriptTerms& terms)
@@ -103,7 +97,7 @@ ScriptEnd TridentHold(const BossStep& step, const ScriptTerms& /*terms*/)
 ScriptEnd TridentFalls(const BossStep& step, const ScriptTerms& terms)
 {
     if (OnceAt(step.boss, 0.0f)) FallShockTest(step, *terms.entry, kTridentName);
-    return StepTimeUp(step.boss) ? Recover(step, terms) : ScriptEnd::kHandled;
+    return StepTimeUp(step.boss) ? StartRecoveryStep(step, terms) : ScriptEnd::kHandled;
 }
 
 // Statue pose: while it lasts the blows weigh by the hit multiplier (only the chest sun).
@@ -136,7 +130,7 @@ ScriptEnd PoseHeld(const BossStep& step, const ScriptTerms& terms)
 ScriptEnd PoseBroken(const BossStep& step, const ScriptTerms& terms)
 {
     if (OnceAt(step.boss, kPoseBlowAt)) FallShockTest(step, *terms.entry, kPoseBlowName);
-    return StepTimeUp(step.boss) ? Recover(step, terms) : ScriptEnd::kHandled;
+    return StepTimeUp(step.boss) ? StartRecoveryStep(step, terms) : ScriptEnd::kHandled;
 }
 
 // Golden rays.
@@ -205,7 +199,7 @@ ScriptEnd RaysRun(const BossStep& step, const ScriptTerms& terms)
                   "bloques; queman a 1,6)",
                   step.species.id.c_str(), static_cast<double>(boss.boss.attackTally));
     }
-    return Recover(step, terms);
+    return StartRecoveryStep(step, terms);
 }
 
 // Crushing whirlpools: the stamp; the closing step that follows is when they rise.
