@@ -32,8 +32,6 @@ float BossBodyWidth(const BossStep& step) { return step.species.width * step.bos
 
 float BossBodyHeight(const BossStep& step) { return step.species.height * step.boss.scale; }
 
-float Smoothstep(float p) { return (3.0f - 2.0f * p) * p * p; }
-
 bool BodyFitsAtPoint(const BossStep& step, const Vector3& point, float width, float height)
 {
     return creatures::BoxIsFree(step.world, point, width, height);

@@ -23,8 +23,6 @@ inline constexpr float kNoMissYet = 1.0e9f;
 // The species' movement width and height × the boss's size scale.
 float BossBodyWidth(const BossStep& step);
 float BossBodyHeight(const BossStep& step);
-// (3 − 2p) × p².
-float Smoothstep(float p);
 // A body of that width and height stands free at the point.
 bool BodyFitsAtPoint(const BossStep& step, const Vector3& point, float width, float height);
 // The boss's speed multiplier (its combat speed factor, 1 unaffected).
@@ -65,7 +63,7 @@ BodyFit FindBodyFit(const BossStep& step, const Vector3& point, float width, flo
 
 // A set of per-player masks, one per wave, ray or arm of an attack: player j has bit
 // min(j, 31) in every mask, so no two players ever share a bit. The drill king's seismic fan
-// keeps its seven in the attack's scratch (see dwarf_king_waves.cpp).
+// keeps its seven in the attack's scratch (see dwarf_king_volleys.cpp).
 template <std::size_t N>
 struct PlayerMasks {
     std::array<std::uint32_t, N> masks{};
