@@ -329,7 +329,7 @@ void CloseTriangle(const BossStep& step, const ScriptTerms& terms)
     }
     LogPrintf("SONDA jefe: %s: el rayo une las jabalinas sin nadie dentro (el jugador más dentro, a %.1f bloques fuera "
               "del borde)",
-              SpeciesName(step), -deepest);
+              SpeciesName(step), 0.0f - deepest);
 }
 
 ScriptEnd JavelinClosing(const BossStep& step, const ScriptTerms& terms)
