@@ -137,6 +137,20 @@ BlastTally BlastPlayers(const BossStep& step, const ScriptTerms& terms, const Bl
     return tally;
 }
 
+// The blast's probe: what it did to a player, or what missed, how near the nearest player was
+// and how far it reaches, with the reason the last spared player gave.
+void LogBlast(const BossStep& step, const ScriptTerms& terms, const BlastTally& tally, const char* hit,
+              const char* miss, const char* reach)
+{
+    if (!IsBossProbeOn()) return;
+    if (tally.hit) {
+        LogPrintf("SONDA jefe: %s: %s", SpeciesName(step), hit);
+        return;
+    }
+    LogPrintf("SONDA jefe: %s: %s (el jugador más cerca, a %.1f bloques %s %.1f)%s", SpeciesName(step), miss,
+              tally.nearest, reach, terms.entry->radius, tally.suffix);
+}
+
 // --- halberd storm -----------------------------------------------------------------------------
 
 // The spot the blade will come down on: ahead of the knight, short of a wall, on the ground.
@@ -164,15 +178,8 @@ void HalberdStrike(const BossStep& step, const ScriptTerms& terms)
     const Vector3 strike = step.boss.leapTarget;
     const BlastShape shape{strike,          kStrikeBelow, kStrikeAbove, strike + kSightRaise,
                            strike + Vector3{0.0f, 0.5f, 0.0f}, kHalberdEffect, terms.entry->stun};
-    const BlastTally tally = BlastPlayers(step, terms, shape);
-    if (!IsBossProbeOn()) return;
-    if (tally.hit) {
-        LogPrintf("SONDA jefe: %s: la alabarda descarga el rayo y la onda alcanza a un jugador", SpeciesName(step));
-        return;
-    }
-    LogPrintf("SONDA jefe: %s: la descarga de la alabarda no llega (el jugador más cerca, a %.1f bloques de donde baja; "
-              "la onda llega a %.1f)%s",
-              SpeciesName(step), tally.nearest, terms.entry->radius, tally.suffix);
+    LogBlast(step, terms, BlastPlayers(step, terms, shape), "la alabarda descarga el rayo y la onda alcanza a un jugador",
+             "la descarga de la alabarda no llega", "de donde baja; la onda llega a");
 }
 
 ScriptEnd HalberdDown(const BossStep& step, const ScriptTerms& terms)
@@ -197,15 +204,8 @@ void StepOutOfSpark(const BossStep& step, const ScriptTerms& terms)
     FaceAlong(boss, spark, terms.target);
     const BlastShape shape{spark,         kSparkBelow, kSparkAbove, spark + Vector3{0.0f, kSparkSightRise, 0.0f},
                            spark + kSightRaise, kStepEffect, terms.entry->push};
-    const BlastTally tally = BlastPlayers(step, terms, shape);
-    if (!IsBossProbeOn()) return;
-    if (tally.hit) {
-        LogPrintf("SONDA jefe: %s: el paso de rayo aparece detrás de un jugador y le pega", SpeciesName(step));
-        return;
-    }
-    LogPrintf("SONDA jefe: %s: el paso de rayo no pilla a nadie (el jugador más cerca, a %.1f bloques de la chispa; "
-              "pega a %.1f)%s",
-              SpeciesName(step), tally.nearest, terms.entry->radius, tally.suffix);
+    LogBlast(step, terms, BlastPlayers(step, terms, shape), "el paso de rayo aparece detrás de un jugador y le pega",
+             "el paso de rayo no pilla a nadie", "de la chispa; pega a");
 }
 
 ScriptEnd StepWindUp(const BossStep& step, const ScriptTerms& terms)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bosses/boss_fixture.h"
+#include "bosses/ground/late_boss_scene.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/geometry_parts.h"
 #include "bosses/ground/dwarf_king_moves.h"
@@ -34,44 +35,12 @@ constexpr std::uint8_t kSeismicWaves = 123;
 
 const Vector3 kBossFeet{0.5f, 64.0f, 0.5f};
 
-// The lines of this boss (each case names its own) that hold the text.
-std::size_t BossLines(const std::string& boss, const std::string& text)
-{
-    std::size_t n = 0;
-    for (const std::string& line : GetRecentLogLines()) {
-        const bool ofBoss = line.find("SONDA jefe: " + boss + " ") != std::string::npos ||
-                            line.find("SONDA jefe: " + boss + ":") != std::string::npos;
-        n += ofBoss && line.find(text) != std::string::npos;
-    }
-    return n;
-}
-
-struct DwarfKing {
-    BossScene scene;
-    game::CreatureSpecies* species = nullptr;
-    game::BossAttack* entry = nullptr;
-
-    DwarfKing(const std::string& id, std::uint8_t move, bool drill = true)
+// The king's drill hangs from the right hand: its line starts at the grip and runs 2.7 ahead.
+struct DwarfKing : bosses_testing::LateBoss {
+    DwarfKing(const std::string& id, std::uint8_t move, bool drill = true) : LateBoss(id, move)
     {
-        species = &scene.NewBossSpecies(id);
         species->voxelSize = 0.1f;
-        // The drill hangs from the right hand: its line starts at the grip and runs 2.7 ahead.
         if (drill) bosses_testing::AddBonePart(*species, game::BoneId::kHandR, {15.0f, 22.0f, 0.0f});
-        entry = &BossScene::AddAttack(*species, move);
-        entry->damage = 1.0f;
-        entry->recover = 0.3f;
-    }
-    creatures::Creature& Spawn()
-    {
-        creatures::Creature& boss = scene.AddBoss(0, kBossFeet);
-        boss.body.onGround = 1;
-        return boss;
-    }
-    std::size_t HitsOfKind(std::uint8_t kind) const
-    {
-        std::size_t n = 0;
-        for (const creatures::PlayerHitEvent& hit : scene.creatures.playerHits) n += hit.sideEffect == kind;
-        return n;
     }
 };
 
@@ -106,9 +75,9 @@ TEST(DrillChargeScript, CatchesPlayersNearTheDrillLineOncePerChargeWithinItsHeig
         ASSERT_EQ(k.HitsOfKind(32), c.caught ? 1u : 0u) << c.what;
         if (c.caught) {
             EXPECT_FLOAT_EQ(k.scene.creatures.playerHits[0].sideEffectSeconds, 1.5f) << c.what;
-            EXPECT_EQ(BossLines(id, "el taladro pilla a un jugador"), 1u) << c.what;
+            EXPECT_EQ(bosses_testing::LateBossLines(id, "el taladro pilla a un jugador"), 1u) << c.what;
         } else {
-            EXPECT_EQ(BossLines(id, "el taladro no pilla a nadie"), 1u) << c.what;
+            EXPECT_EQ(bosses_testing::LateBossLines(id, "el taladro no pilla a nadie"), 1u) << c.what;
         }
     }
 }
@@ -135,8 +104,8 @@ TEST(DrillChargeScript, AStandingBossChargesAtLeastItsSlowestSpeedAndNeverCounts
         const int steps = StepUntilStep(k.scene, boss, kBossFeet, 2);
         EXPECT_NEAR(static_cast<float>(steps) * kStep, c.seconds, 1.5f * kStep) << c.max;
         EXPECT_NEAR(boss.position.z, kBossFeet.z, 1e-4f);
-        EXPECT_EQ(BossLines(id, "pega a 2,2)"), 1u) << c.max;
-        EXPECT_EQ(BossLines(id, "se estampa contra la pared"), 0u) << c.max;
+        EXPECT_EQ(bosses_testing::LateBossLines(id, "pega a 2,2)"), 1u) << c.max;
+        EXPECT_EQ(bosses_testing::LateBossLines(id, "se estampa contra la pared"), 0u) << c.max;
     }
 }
 
@@ -156,7 +125,7 @@ TEST(DrillChargeScript, AChargeIntoAWallStopsEarlyAndSaysSo)
     const int steps = StepUntilStep(k.scene, boss, kBossFeet + Vector3{0.0f, 0.0f, 10.0f}, 2);
     EXPECT_LT(static_cast<float>(steps) * kStep, 1.2f) << "stopped by the wall";
     EXPECT_LT(boss.position.z, 4.0f);
-    EXPECT_EQ(BossLines("rey_pared", "(se estampa contra la pared)"), 1u);
+    EXPECT_EQ(bosses_testing::LateBossLines("rey_pared", "(se estampa contra la pared)"), 1u);
 }
 
 TEST(DrillChargeScript, WithoutADrillPartNobodyIsCaught)
@@ -186,7 +155,7 @@ TEST(ExcavateScript, TunnelsUnderThePlayerUntouchableAndThrowsHimUpWhenItSurface
     k.scene.PlaceLocalPlayer(player);
     StartAttack(k.scene, boss, 0, kExcavate, 0.3f);
     StepUntilStep(k.scene, boss, player, 1);
-    EXPECT_EQ(BossLines("rey_tunel", "se mete en el suelo con el taladro"), 1u);
+    EXPECT_EQ(bosses_testing::LateBossLines("rey_tunel", "se mete en el suelo con el taladro"), 1u);
     float leastGrace = 1.0f;
     while (boss.attackId != 0 && boss.attackStep < 3) {
         StepAttack(k.scene, boss, player);
@@ -196,7 +165,7 @@ TEST(ExcavateScript, TunnelsUnderThePlayerUntouchableAndThrowsHimUpWhenItSurface
     EXPECT_LT(creatures::DistanceXZ(boss.position, player), 0.7f);
     ASSERT_EQ(k.HitsOfKind(33), 1u);
     EXPECT_FLOAT_EQ(k.scene.creatures.playerHits[0].sideEffectSeconds, 9.0f);
-    EXPECT_EQ(BossLines("rey_tunel", "sale del suelo debajo de un jugador y lo lanza"), 1u);
+    EXPECT_EQ(bosses_testing::LateBossLines("rey_tunel", "sale del suelo debajo de un jugador y lo lanza"), 1u);
     StepUntilEnd(k.scene, boss, player);
     EXPECT_EQ(boss.attackId, 0);
 }
@@ -259,7 +228,7 @@ TEST(ExcavateScript, SurfacesBesideItsSpotThenFartherBackThenWhereItWentIn)
         StepUntilStep(k.scene, boss, spot, 3);
         EXPECT_NEAR(boss.position.x, c.expected.x, 1e-3f) << c.what;
         EXPECT_NEAR(boss.position.z, c.expected.z, 1e-3f) << c.what;
-        EXPECT_EQ(BossLines(id, c.reason), 1u) << c.what;
+        EXPECT_EQ(bosses_testing::LateBossLines(id, c.reason), 1u) << c.what;
     }
 }
 
@@ -293,7 +262,7 @@ TEST(ShrapnelScript, ShellsFallOneAfterAnotherAndEachMayHitTheSamePlayer)
         }
         EXPECT_NEAR(firstAt, 0.7f, kStep) << c.count;
         EXPECT_EQ(k.scene.creatures.playerHits.size(), c.shells) << c.count;
-        EXPECT_EQ(BossLines(id, "de metralla alcanza a un jugador"), c.shells) << c.count;
+        EXPECT_EQ(bosses_testing::LateBossLines(id, "de metralla alcanza a un jugador"), c.shells) << c.count;
     }
 }
 
@@ -333,7 +302,7 @@ TEST(SeismicWavesScript, RunsOneToSevenWavesAndOneStraightAtTheStrikePoint)
         const Vector3 player = kBossFeet + Vector3{0.0f, 0.0f, 8.0f};
         run.king.scene.PlaceLocalPlayer(player);
         run.Run(player);
-        EXPECT_EQ(BossLines(id, c.line), 1u) << c.count;
+        EXPECT_EQ(bosses_testing::LateBossLines(id, c.line), 1u) << c.count;
         EXPECT_EQ(game::SeismicWaves(c.count), c.count > 7 ? 7u : c.count);
         EXPECT_EQ(run.king.HitsOfKind(34), 1u) << c.count;
     }
@@ -348,7 +317,7 @@ TEST(SeismicWavesScript, EveryPlayerOnAWaveLineIsHitOnceHoweverManyThereAre)
     for (int i = 0; i < 19; ++i) run.king.scene.AddRemotePlayer(spot);
     run.Run(spot);
     EXPECT_EQ(run.king.HitsOfKind(34), 20u);
-    EXPECT_EQ(BossLines("rey_veinte", "pilla a un jugador con los pies en el suelo"), 20u);
+    EXPECT_EQ(bosses_testing::LateBossLines("rey_veinte", "pilla a un jugador con los pies en el suelo"), 20u);
 }
 
 TEST(SeismicWavesScript, AJumpingPlayerIsPassedUnderAndOneWithinThreeBlocksIsNeverMet)
@@ -371,7 +340,7 @@ TEST(SeismicWavesScript, AJumpingPlayerIsPassedUnderAndOneWithinThreeBlocksIsNev
         run.king.scene.PlaceLocalPlayer(c.player);
         run.Run(kBossFeet + Vector3{0.0f, 0.0f, 8.0f});
         EXPECT_EQ(run.king.HitsOfKind(34), c.hits) << c.what;
-        EXPECT_EQ(BossLines(id, c.line), 1u) << c.what;
+        EXPECT_EQ(bosses_testing::LateBossLines(id, c.line), 1u) << c.what;
     }
 }
 

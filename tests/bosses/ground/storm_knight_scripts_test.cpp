@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bosses/boss_fixture.h"
+#include "bosses/ground/late_boss_scene.h"
 #include "bosses/ground/storm_knight_points.h"
 #include "bosses/scripts/script_steps.h"
 #include "core/log.h"
@@ -35,42 +36,7 @@ constexpr std::uint8_t kPlasmaJavelins = 139;
 const Vector3 kBossFeet{0.5f, 64.0f, 0.5f};
 const Vector3 kFar{30.5f, 64.0f, -30.5f};
 
-std::size_t BossLines(const std::string& boss, const std::string& text)
-{
-    std::size_t n = 0;
-    for (const std::string& line : GetRecentLogLines()) {
-        const bool ofBoss = line.find("SONDA jefe: " + boss + " ") != std::string::npos ||
-                            line.find("SONDA jefe: " + boss + ":") != std::string::npos;
-        n += ofBoss && line.find(text) != std::string::npos;
-    }
-    return n;
-}
-
-struct StormKnight {
-    BossScene scene;
-    game::CreatureSpecies* species = nullptr;
-    game::BossAttack* entry = nullptr;
-
-    StormKnight(const std::string& id, std::uint8_t move)
-    {
-        species = &scene.NewBossSpecies(id);
-        entry = &BossScene::AddAttack(*species, move);
-        entry->damage = 1.0f;
-        entry->recover = 0.3f;
-    }
-    creatures::Creature& Spawn()
-    {
-        creatures::Creature& boss = scene.AddBoss(0, kBossFeet);
-        boss.body.onGround = 1;
-        return boss;
-    }
-    std::size_t HitsOfKind(std::uint8_t kind) const
-    {
-        std::size_t n = 0;
-        for (const creatures::PlayerHitEvent& hit : scene.creatures.playerHits) n += hit.sideEffect == kind;
-        return n;
-    }
-};
+using StormKnight = bosses_testing::LateBoss;
 
 // --- halberd storm -------------------------------------------------------------------------------
 
@@ -111,7 +77,7 @@ TEST(HalberdStormScript, TheBoltReachesPlayersRoundTheMarkedSpotUnlessHeightOrAW
         if (c.hit) {
             EXPECT_FLOAT_EQ(k.scene.creatures.playerHits[0].sideEffectSeconds, 1.25f);
         }
-        EXPECT_EQ(BossLines(id, c.line), 1u) << c.what;
+        EXPECT_EQ(bosses_testing::LateBossLines(id, c.line), 1u) << c.what;
     }
 }
 
@@ -165,7 +131,7 @@ TEST(LightningStepScript, StepsOutOfTheSparkFacingThePlayerOrStaysWhereTheBodyNo
         if (c.hits > 0) {
             EXPECT_FLOAT_EQ(k.scene.creatures.playerHits[0].sideEffectSeconds, 7.0f);
         }
-        EXPECT_EQ(BossLines(id, c.line), 1u) << c.what;
+        EXPECT_EQ(bosses_testing::LateBossLines(id, c.line), 1u) << c.what;
         StepUntilEnd(k.scene, boss, player);
         EXPECT_EQ(boss.attackId, 0) << c.what;
     }
@@ -192,7 +158,7 @@ TEST(TeslaCoilsScript, HopsTwoToFourCoilsAQuarterTurnApartAndBackToItsStart)
         boss.boss.attackRadius = 6.0f;
         StepUntilStep(k.scene, boss, kFar, 1);
         EXPECT_FLOAT_EQ(boss.attackDuration, 0.5f * static_cast<float>(c.hops)) << c.count;
-        EXPECT_EQ(BossLines(id, "(" + std::to_string(c.hops) + " saltos, uno cada 0.5 s)"), 1u);
+        EXPECT_EQ(bosses_testing::LateBossLines(id, "(" + std::to_string(c.hops) + " saltos, uno cada 0.5 s)"), 1u);
         // Each hop lands on its coil after 70 % of its half second.
         std::uint32_t landed = 0;
         while (boss.attackStep == 1) {
@@ -272,13 +238,13 @@ TEST(PlasmaJavelinsScript, TheBoltHitsWhoeverIsInsideWhenItClosesNotWhereTheThro
         k.scene.PlaceLocalPlayer(player);
         StartAttack(k.scene, boss, 0, kPlasmaJavelins, 0.5f);
         StepUntilStep(k.scene, boss, player, 1);
-        EXPECT_EQ(BossLines(id, "lanza tres jabalinas en triángulo (a 5.0 bloques) alrededor de un jugador: se cierra en "
+        EXPECT_EQ(bosses_testing::LateBossLines(id, "lanza tres jabalinas en triángulo (a 5.0 bloques) alrededor de un jugador: se cierra en "
                                 "1.1 s"),
                   1u);
         if (c.leaves) k.scene.PlaceLocalPlayer(player + Vector3{12.0f, 0.0f, 0.0f});
         StepUntilEnd(k.scene, boss, player);
         EXPECT_EQ(k.HitsOfKind(46), c.hits) << c.what;
-        EXPECT_EQ(BossLines(id, c.line), 1u) << c.what;
+        EXPECT_EQ(bosses_testing::LateBossLines(id, c.line), 1u) << c.what;
     }
 }
 
