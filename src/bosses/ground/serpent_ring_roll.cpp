@@ -190,7 +190,7 @@ ScriptEnd RingRollRoll(const BossStep& step, const ScriptTerms& terms)
     boss.boss.attackAngle = std::min(boss.boss.rollEndAngle, boss.boss.attackAngle + v / RingRadius(boss) * step.dt);
     Vector3 point = ArenaPointAt(boss, boss.boss.attackAngle);
     const float t = boss.boss.attackValue;
-    if (t < kEaseInSeconds) point = boss.leapStart + (point - boss.leapStart) * game::Smoothstep(t / kEaseInSeconds);
+    if (t < kEaseInSeconds) point = boss.leapStart + (point - boss.leapStart) * Smoothstep(t / kEaseInSeconds);
     boss.boss.attackValue += step.dt;
     PlaceBoss(step, point);
     boss.moving = 1;

@@ -161,7 +161,7 @@ ScriptEnd WallClimbWalk(const BossStep& step, const ScriptTerms& terms)
 ScriptEnd WallClimbRise(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    PlaceBoss(step, boss.leapStart + (boss.boss.climbTop - boss.leapStart) * game::Smoothstep(StepProgress(boss)));
+    PlaceBoss(step, boss.leapStart + (boss.boss.climbTop - boss.leapStart) * Smoothstep(StepProgress(boss)));
     if (!StepTimeUp(boss)) return ScriptEnd::kHandled;
     const Vector3& target = terms.target;
     boss.attackAnimating = 1;

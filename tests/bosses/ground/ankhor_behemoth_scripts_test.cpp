@@ -25,6 +25,7 @@ using scripts_testing::StepUntilStep;
 constexpr std::uint8_t kAnkhor = 25;
 constexpr std::uint8_t kBehemoth = 26;
 constexpr std::uint8_t kMagmaFists = 140;
+constexpr std::uint8_t kHeartbeat = 141;
 constexpr std::uint8_t kBasaltRise = 142;
 constexpr std::uint8_t kLavaFissures = 143;
 constexpr std::uint8_t kMagmaCharge = 144;
@@ -89,6 +90,23 @@ TEST(MagmaFists, TheLavaWaveRunsOverTheArcInFrontAndStopsAtWalls)
             EXPECT_FLOAT_EQ(v.Hits()[0].sideEffectSeconds, 6.0f);
         }
     }
+}
+
+TEST(Heartbeat, TheMagmaWaveCatchesEachPlayerOnTheGroundInItsReachOnce)
+{
+    Volcanic v("ankhor_latido", kAnkhor, kHeartbeat);
+    v.entry->radius = 12.0f;
+    v.entry->seconds = 1.0f;
+    Creature& boss = v.Spawn();
+    v.g.scene.PlaceLocalPlayer(AheadOfBoss(8.0f));
+    v.g.scene.AddRemotePlayer(kBossAt + Vector3{-10.0f, 0.0f, 0.0f});
+    v.g.scene.AddRemotePlayer(AheadOfBoss(-20.0f));  // beyond the wave's radius
+    StartAttack(v.g.scene, boss, 0, kHeartbeat, 0.2f);
+    StepUntilStep(v.g.scene, boss, AheadOfBoss(8.0f), 1);
+    EXPECT_FLOAT_EQ(boss.attackDuration, 1.3f) << "the wave's travel and 0.3 s more";
+    StepUntilStep(v.g.scene, boss, AheadOfBoss(8.0f), 2);
+    ASSERT_EQ(v.Hits().size(), 2u);
+    for (const creatures::PlayerHitEvent& hit : v.Hits()) EXPECT_EQ(hit.sideEffect, 48);
 }
 
 TEST(BasaltRise, OpensACrackUnderTheTargetEveryGapUpToTheCount)
