@@ -133,10 +133,9 @@ ScriptEnd SwordDown(const BossStep& step, const ScriptTerms& terms)
 float HalfSide(const BossAttack& entry) { return std::clamp(entry.radius, kLeastHalfSide, kMostHalfSide); }
 
 // The square's centre is the ground under the player who stood still, marked by the choice.
-ScriptEnd FaceSquare(const BossStep& step)
+void FaceSquare(const BossStep& step)
 {
     TurnBossToward(step, step.boss.leapTarget, kSquareTurnRate);
-    return ScriptEnd::kHandled;
 }
 
 ScriptEnd WallsRise(const BossStep& step, const ScriptTerms& terms)
