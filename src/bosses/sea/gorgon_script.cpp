@@ -216,7 +216,8 @@ void Serpents(SeaBossFrame& frame, const GorgonTerms& t, const BossAttack& entry
     case 1:
         sea.repeatTimer -= frame.dt;
         if (sea.counter > 0 && sea.repeatTimer <= 0.0f) {
-            sea.repeatTimer = kBiteEvery;
+            // The remainder carries over so the bites keep their 0.25 s beat whatever the step.
+            sea.repeatTimer += kBiteEvery;
             --sea.counter;
             BitePlayers(frame, entry);
         }
