@@ -39,7 +39,7 @@ struct SeaScriptState {
     // The leviathan: the mark (player index, seconds left, the marked feet), the boss's
     // time-since-hit clock of the last step, the echo's sample timer, every player's position
     // at the last sample and speed since, whether the last sonar heard nobody, where the bite
-    // dash ends, how long it has backed off for a run-up (never cleared) and its wander clock.
+    // dash ends and its wander clock (its run-up back-off is the sea step's back-off timer).
     std::uint8_t markPlayer = 0;
     float markTimer = 0.0f;
     Vector3 markPoint;
@@ -49,7 +49,6 @@ struct SeaScriptState {
     std::array<float, kSeaPlayerRows> heardSpeeds{};
     std::uint8_t sonarFoundNobody = 0;
     Vector3 dashTarget;
-    float backOffTime = 0.0f;
     float wanderClock = 0.0f;
 };
 
