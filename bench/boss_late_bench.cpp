@@ -246,12 +246,11 @@ struct Fight {
     }
 };
 
+// Warms up, then times one step per iteration and counts its heap allocations; the steps timed.
 template <typename Step>
-void TimeSteps(benchmark::State& state, Fight& fight, Step step)
+std::uint64_t TimeSteps(benchmark::State& state, Step step)
 {
     for (std::int32_t i = 0; i < kWarmUpSteps; ++i) step();
-    fight.starts = 0;
-    fight.hits = 0;
     std::uint64_t steps = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
@@ -262,8 +261,22 @@ void TimeSteps(benchmark::State& state, Fight& fight, Step step)
         allocations += bench_allocations::count.load() - before;
         ++steps;
     }
-    const auto bosses = static_cast<double>(std::max<std::size_t>(1, fight.scene.creatures.creatures.size()));
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+    return steps;
+}
+
+template <typename Step>
+void TimeFight(benchmark::State& state, Fight& fight, Step step)
+{
+    const auto resetAfterWarmUp = [&, warm = std::int32_t{0}]() mutable {
+        if (warm++ == kWarmUpSteps) {
+            fight.starts = 0;
+            fight.hits = 0;
+        }
+        step();
+    };
+    const std::uint64_t steps = TimeSteps(state, resetAfterWarmUp);
+    const auto bosses = static_cast<double>(std::max<std::size_t>(1, fight.scene.creatures.creatures.size()));
     state.counters["bosses"] = static_cast<double>(fight.scene.creatures.creatures.size());
     state.counters["kinds_missing"] = static_cast<double>(fight.missing);
     state.counters["attacks_per_boss_second"] =
@@ -274,14 +287,14 @@ void TimeSteps(benchmark::State& state, Fight& fight, Step step)
 void BM_ElevenLateWalkersAttacking(benchmark::State& state)
 {
     Fight fight(kGroundKinds, game::MovementType::kGround, 64.0f, 64.0f);
-    TimeSteps(state, fight, [&] { fight.StepWalkers(); });
+    TimeFight(state, fight, [&] { fight.StepWalkers(); });
 }
 BENCHMARK(BM_ElevenLateWalkersAttacking)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SixSeaBossesFighting(benchmark::State& state)
 {
     Fight fight(kSeaKinds, game::MovementType::kWater, 50.0f, 52.0f);
-    TimeSteps(state, fight, [&] { fight.StepSwimmers(); });
+    TimeFight(state, fight, [&] { fight.StepSwimmers(); });
 }
 BENCHMARK(BM_SixSeaBossesFighting)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -309,20 +322,8 @@ void BM_SixtyFourChasersAtAWall(benchmark::State& state)
         cw.changeRequests.brokenBlocks.clear();
         cw.changeRequests.bossBreaks.clear();
     };
-    for (std::int32_t i = 0; i < kWarmUpSteps; ++i) step();
-    broken = 0;
-    std::uint64_t steps = 0;
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = bench_allocations::count.load();
-        const auto start = Clock::now();
-        step();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        allocations += bench_allocations::count.load() - before;
-        ++steps;
-    }
-    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
-    state.counters["broken_per_step"] = static_cast<double>(broken) / static_cast<double>(steps);
+    const std::uint64_t steps = TimeSteps(state, step);
+    state.counters["broken_per_step"] = static_cast<double>(broken) / static_cast<double>(steps + kWarmUpSteps);
 }
 BENCHMARK(BM_SixtyFourChasersAtAWall)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
