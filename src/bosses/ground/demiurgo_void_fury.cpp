@@ -114,12 +114,12 @@ float FuryFront(float t, float travel, float radius)
 // masks are free while the fury runs, one per arm.
 bool ArmHasCaught(const Creature& boss, std::uint32_t arm, std::uint32_t playerIndex)
 {
-    return (boss.boss.waveMasks[arm] & BossPlayerBit(playerIndex)) != 0;
+    return (boss.boss.waveMasks[arm].finished & BossPlayerBit(playerIndex)) != 0;
 }
 
 void MarkArmCaught(Creature& boss, std::uint32_t arm, std::uint32_t playerIndex)
 {
-    boss.boss.waveMasks[arm] |= BossPlayerBit(playerIndex);
+    boss.boss.waveMasks[arm].finished |= BossPlayerBit(playerIndex);
     boss.boss.hitMask |= BossPlayerBit(playerIndex);
 }
 
