@@ -129,6 +129,8 @@ void WinArena(DungeonPlay& play, const DungeonEncounter& encounter)
     CountSessionGoal(play.fight.character, "dungeon", "crypt");
     std::string opened = "¡" + encounter.placeName + " vencida! Se abre la cripta";
     if (chests > 0) opened += " con " + std::to_string(chests) + " cofres";
+    LogPrintf("%s: arena vencida; %d cofres de la cripta llenos%s", encounter.placeName.c_str(), chests,
+              looted ? " (ya se saqueó)" : "");
     PushHudMessage(play.fight.messages, TranslateString(opened));
     if (encounter.noReward == 0 && !looted)
         GrantPlayerXp(play.fight, static_cast<std::uint64_t>(std::max(1, encounter.level)) * kArenaXpPerLevel);
@@ -148,6 +150,7 @@ void WinEncounter(DungeonPlay& play, const DungeonEncounter& encounter)
         return;
     }
     CountSessionGoal(play.fight.character, "dungeon", "room");
+    LogPrintf("%s, sala %u: despejada", encounter.placeName.c_str(), static_cast<unsigned>(encounter.room));
     PushHudMessage(play.fight.messages, TranslateString("Sala despejada: se levantan las rejas"));
 }
 
