@@ -9,6 +9,7 @@
 #include "bosses/ground/late_ground_terms.h"
 #include "bosses/ground/shock_waves.h"
 #include "bosses/ground/volcanic_boss_steps.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -35,7 +36,6 @@ constexpr std::uint8_t kVoidGrasp = 145;
 constexpr std::uint8_t kAntimatter = 146;
 constexpr std::uint8_t kTearArena = 147;
 
-constexpr float kShortestRecover = 0.3f;
 constexpr float kRadiansPerDegree = 0.017453293f;
 constexpr float kTurnRate = 1.5f;
 
@@ -61,8 +61,6 @@ constexpr std::uint32_t kFewestFissures = 2;
 constexpr std::uint32_t kMostFissures = 8;
 constexpr float kShortestFissures = 1.0f;
 constexpr float kLongestFissures = 6.3f;
-
-float Recovery(const ScriptTerms& terms) { return std::max(kShortestRecover, terms.entry->recover); }
 
 float WaveSeconds(const BossAttack& entry) { return std::max(kShortestWave, entry.seconds); }
 
@@ -122,7 +120,7 @@ ScriptEnd FistsWave(const BossStep& step, const ScriptTerms& terms)
                   "a %.1f bloques; pega a 1,3)",
                   step.species.id.c_str(), static_cast<double>(boss.boss.attackTally));
     }
-    NextBossStep(step, Recovery(terms));
+    StartRecoveryStep(step, terms);
     return ScriptEnd::kHandled;
 }
 
@@ -147,7 +145,7 @@ ScriptEnd HeartbeatBeat(const BossStep& step, const ScriptTerms& terms)
 ScriptEnd HeartbeatWave(const BossStep& step, const ScriptTerms& terms)
 {
     RunHeartbeatWave(step, *terms.entry);
-    if (StepTimeUp(step.boss)) NextBossStep(step, Recovery(terms));
+    if (StepTimeUp(step.boss)) StartRecoveryStep(step, terms);
     return ScriptEnd::kHandled;
 }
 
@@ -194,7 +192,7 @@ ScriptEnd BasaltMoreCracks(const BossStep& step, const ScriptTerms& terms)
     }
     if (StepTimeUp(boss)) {
         boss.attackAnimating = 0;
-        NextBossStep(step, Recovery(terms));
+        StartRecoveryStep(step, terms);
     }
     return ScriptEnd::kHandled;
 }
@@ -219,7 +217,7 @@ ScriptEnd FissuresOpen(const BossStep& step, const ScriptTerms& terms)
 {
     if (StepTimeUp(step.boss)) {
         step.boss.attackAnimating = 0;
-        NextBossStep(step, Recovery(terms));
+        StartRecoveryStep(step, terms);
     }
     return ScriptEnd::kHandled;
 }

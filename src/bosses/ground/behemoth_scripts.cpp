@@ -7,6 +7,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/late_ground_terms.h"
 #include "bosses/ground/volcanic_boss_steps.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -24,7 +25,7 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kShortestRecover = 0.3f;
+constexpr float kShortestSkid = 0.3f;
 constexpr float kShortestHold = 0.5f;
 constexpr float kLongestHold = 6.3f;
 
@@ -67,8 +68,6 @@ constexpr std::uint32_t kFewestSlabs = 3;
 constexpr std::uint32_t kMostSlabs = 9;
 constexpr float kShortestRun = 1.0f;
 constexpr float kLongestRun = 6.3f;
-
-float Recovery(const ScriptTerms& terms) { return std::max(kShortestRecover, terms.entry->recover); }
 
 float HoldSeconds(const ScriptTerms& terms) { return std::clamp(terms.entry->seconds, kShortestHold, kLongestHold); }
 
@@ -122,7 +121,7 @@ ScriptEnd MagmaChargeRun(const BossStep& step, const ScriptTerms& terms)
                   "a %.1f bloques; pega a 3,2)%s",
                   step.species.id.c_str(), static_cast<double>(boss.boss.attackTally), ChargeWallSuffix(boss));
     }
-    NextBossStep(step, Recovery(terms));
+    StartRecoveryStep(step, terms);
     return ScriptEnd::kHandled;
 }
 
@@ -130,7 +129,7 @@ ScriptEnd MagmaChargeRun(const BossStep& step, const ScriptTerms& terms)
 ScriptEnd MagmaChargeSkid(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const float k = std::max(0.0f, 1.0f - boss.attackElapsed / std::max(kShortestRecover, boss.attackDuration));
+    const float k = std::max(0.0f, 1.0f - boss.attackElapsed / std::max(kShortestSkid, boss.attackDuration));
     const float speed = terms.entry->speed * WalkSpeed(step) * kSkidShare * k * BossSpeedMultiplier(boss);
     boss.moving = k > kSkidMoving ? 1 : 0;
     DriveBossBody(step, speed, k > kSkidDriving ? 1.0f : 0.0f, false, boss.Yaw());
@@ -176,7 +175,7 @@ ScriptEnd VoidGraspHold(const BossStep& step, const ScriptTerms& terms)
             BossHitPlayer(step, player.point, core, HitDamage(step, terms), kEffectCoreBite, kCoreBiteSlowSeconds);
         }
     }
-    if (StepTimeUp(boss)) NextBossStep(step, Recovery(terms));
+    if (StepTimeUp(boss)) StartRecoveryStep(step, terms);
     return ScriptEnd::kHandled;
 }
 
@@ -236,7 +235,7 @@ ScriptEnd AntimatterHoles(const BossStep& step, const ScriptTerms& terms)
         NextBossStep(step, HoldSeconds(terms));
     } else {
         boss.attackAnimating = 0;
-        NextBossStep(step, Recovery(terms));
+        StartRecoveryStep(step, terms);
     }
     return ScriptEnd::kHandled;
 }
@@ -271,7 +270,7 @@ ScriptEnd TearArenaRun(const BossStep& step, const ScriptTerms& terms)
     RunOverPlayers(step, terms, false);
     if (StepTimeUp(boss)) {
         boss.attackAnimating = 0;
-        NextBossStep(step, Recovery(terms));
+        StartRecoveryStep(step, terms);
     }
     return ScriptEnd::kHandled;
 }

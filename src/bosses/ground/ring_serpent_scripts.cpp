@@ -6,6 +6,7 @@
 #include "bosses/ground/late_ground_scripts.h"
 #include "bosses/ground/late_ground_terms.h"
 #include "bosses/ground/ring_serpent_steps.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -30,7 +31,6 @@ constexpr std::uint8_t kWallClimb = 130;
 constexpr std::uint8_t kRockRain = 131;
 constexpr std::uint8_t kRingRoll = 148;
 
-constexpr float kShortestRecover = 0.3f;
 
 // Bite.
 constexpr ChargeShape kBiteCharge{3.0f, 1.0f, 15.0f, 2.0f};
@@ -52,8 +52,6 @@ constexpr float kCircleLead = 0.45f;  // radians ahead of the boss on its circle
 constexpr float kCircleTurnRate = 8.0f;
 constexpr float kShortestRun = 1.0f;
 constexpr float kLongestRun = 6.3f;
-
-float Recovery(const ScriptTerms& terms) { return std::max(kShortestRecover, terms.entry->recover); }
 
 // Bite.
 
@@ -99,7 +97,7 @@ ScriptEnd BiteLunge(const BossStep& step, const ScriptTerms& terms)
                   step.species.id.c_str(), static_cast<double>(boss.boss.attackTally), static_cast<double>(jaw),
                   ChargeWallSuffix(boss));
     }
-    NextBossStep(step, Recovery(terms));
+    StartRecoveryStep(step, terms);
     return ScriptEnd::kHandled;
 }
 
@@ -171,7 +169,7 @@ ScriptEnd RainCircle(const BossStep& step, const ScriptTerms& terms)
     const float speed = WalkSpeed(step) * terms.entry->speed * BossSpeedMultiplier(boss) * BossSlowFactor(boss);
     boss.moving = 1;
     DriveBossBody(step, speed, 1.0f, false, boss.Yaw());
-    if (StepTimeUp(boss)) NextBossStep(step, Recovery(terms));
+    if (StepTimeUp(boss)) StartRecoveryStep(step, terms);
     return ScriptEnd::kHandled;
 }
 

@@ -7,6 +7,7 @@
 #include "bosses/geometry/arena_frame.h"
 #include "bosses/ground/late_ground_terms.h"
 #include "bosses/ground/ring_serpent_steps.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -150,7 +151,7 @@ void FinishRoll(const BossStep& step, const ScriptTerms& terms)
                   static_cast<unsigned>(boss.boss.kindCounter), static_cast<double>(boss.boss.attackValue),
                   boss.boss.hitMask == 0 ? "; no pilló a nadie" : "");
     }
-    NextBossStep(step, std::max(0.3f, terms.entry->recover));
+    StartRecoveryStep(step, terms);
 }
 
 }  // namespace

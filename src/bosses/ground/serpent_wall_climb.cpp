@@ -5,6 +5,7 @@
 
 #include "bosses/ground/late_ground_terms.h"
 #include "bosses/ground/ring_serpent_steps.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -44,7 +45,6 @@ constexpr float kAimAtTarget = 0.1f;
 constexpr float kSideHalfWidthPerScale = 3.0f;
 constexpr float kBelowLanding = 1.5f;
 constexpr float kAboveLanding = 4.0f;
-constexpr float kShortestRecover = 0.3f;
 constexpr std::uint8_t kEffectFallenOn = 39;
 
 bool IsClimbCeiling(BlockId id)
@@ -205,7 +205,7 @@ ScriptEnd WallClimbFall(const BossStep& step, const ScriptTerms& terms)
     PlaceBoss(step, landing);
     FallOnPlayers(step, terms, landing);
     boss.attackAnimating = 0;
-    NextBossStep(step, std::max(kShortestRecover, terms.entry->recover));
+    StartRecoveryStep(step, terms);
     return ScriptEnd::kHandled;
 }
 
