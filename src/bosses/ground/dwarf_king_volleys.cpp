@@ -7,6 +7,7 @@
 #include "bosses/geometry/clearance_ring.h"
 #include "bosses/ground/dwarf_king_moves.h"
 #include "bosses/ground/late_ground_terms.h"
+#include "bosses/ground/shock_waves.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -18,7 +19,6 @@
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
-#include "world/world.h"
 
 namespace game {
 
@@ -108,25 +108,6 @@ void StoreWaveMasks(Creature& boss, const WaveMasks& masks)
 }
 static_assert(sizeof(Vector3) == 3 * sizeof(std::uint32_t) && sizeof(float) == sizeof(std::uint32_t));
 
-// How high the feet stand above the ground under them and 0.3 blocks round them, 0 .. 4.
-// (Kept here until the shared shock-wave tests land.)
-float FeetAboveGround(const BossStep& step, const Vector3& feet)
-{
-    constexpr float kOffsets[5][2] = {{0.0f, 0.0f}, {0.3f, 0.0f}, {-0.3f, 0.0f}, {0.0f, 0.3f}, {0.0f, -0.3f}};
-    float least = 4.0f;
-    for (const auto& offset : kOffsets) {
-        const auto x = creatures::FloorToInt(feet.x + offset[0]);
-        const auto z = creatures::FloorToInt(feet.z + offset[1]);
-        const auto top = creatures::FloorToInt(feet.y - 0.05f);
-        for (auto j = top; j >= creatures::FloorToInt(feet.y) - 4; --j) {
-            if (IsBossWalkThroughBlock(step.world.GetBlock(x, j, z))) continue;
-            least = std::min(least, feet.y - static_cast<float>(j + 1));
-            break;
-        }
-    }
-    return std::max(0.0f, least);
-}
-
 float SpreadSeconds(const BossAttack& entry) { return std::max(kShortestSpread, entry.seconds); }
 
 // One front against every player: each wave meets each player once; on the ground he is hit,
@@ -146,7 +127,7 @@ void FrontTest(const BossStep& step, const ScriptTerms& terms, WaveMasks& masks,
         if (std::fabs(player.point.y - boss.position.y) > kHeightSlack) continue;
         if (!masks.Take(i, player.index)) continue;
         boss.boss.hitMask |= BossPlayerBit(player.index);
-        const float feet = FeetAboveGround(step, player.point);
+        const float feet = HeightAboveGround(step, player.point);
         if (feet > kJumpedFeet) {
             if (IsBossProbeOn()) {
                 LogPrintf("SONDA jefe: %s: la onda %u/%u pasa por debajo de un jugador: saltó a tiempo (los pies a %.2f "
