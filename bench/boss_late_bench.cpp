@@ -356,17 +356,17 @@ void BM_ScaleFourLeviathanBreakingInOpenWater(benchmark::State& state)
 }
 BENCHMARK(BM_ScaleFourLeviathanBreakingInOpenWater)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Sixty-four hostile creatures chasing the players, each pressed against a stone wall a
-// block ahead of it, as the chase breaker meets them in a crowded fight.
+// Sixty-four chasing bosses, each pressed against a stone wall right in front of it, as the
+// chase breaker meets them in a crowded fight (the wall stays: breaks are only queued).
 struct ChasersAtAWall {
     BossScene scene;
 
     ChasersAtAWall()
     {
-        game::CreatureSpecies& brute = scene.NewBossSpecies("bruto_de_banco");
-        brute.boss.present = false;  // an ordinary angry creature, not a boss
+        // A boss that does not break rooms smashes the walls in its way while it chases.
+        scene.NewBossSpecies("bruto_de_banco").boss.breakRoom = false;
         for (std::int32_t x = -40; x < 72; ++x)
-            for (std::int32_t y = 64; y < 68; ++y) scene.Put(x, y, kCentreZ + 2, blocks::kStone);
+            for (std::int32_t y = 64; y < 68; ++y) scene.Put(x, y, kCentreZ + 1, blocks::kStone);
         for (std::int32_t i = 0; i < kChasers; ++i) {
             Creature& chaser =
                 scene.AddBoss(0, Vector3{-30.0f + 1.5f * static_cast<float>(i), 64.0f, kCentre.z + 0.5f}, 500.0f);
