@@ -13,7 +13,10 @@
 #include "allocation_counter.h"
 #include "bosses/boss_ai_steps.h"
 #include "bosses/boss_fixture.h"
+#include "bosses/breaking/boss_breakers.h"
 #include "bosses/breaking/chase_breaking.h"
+#include "bosses/sea/sea_boss_frame.h"
+#include "bosses/sea/sea_ring_breaking.h"
 #include "bosses/state/attack_cycle.h"
 #include "models/definitions/creature_folder.h"
 #include "models/model_library.h"
@@ -24,8 +27,10 @@
 // kinds (bell, blood priestess, trident colossus, drilling king, ring serpent, storm knight,
 // lava statue, void behemoth, golem of origin, architect, magnet) each starting its next move
 // the moment the last one ends (target: all eleven under 0.3 ms a step); the six swimming
-// styles in deep water with no cool-down ever holding them back (target: under 0.25 ms); and
-// sixty-four angry chasers pressed against a wall (target: under 0.1 ms). Every one counts the
+// styles in deep water with no cool-down ever holding them back (target: under 0.25 ms); a
+// scale-4 leviathan breaking along its body in open water, about 90,000 cells looked at and
+// none breakable (target: under 0.5 ms); and the kraken's ring breaker with sixty-four angry
+// chasers pressed against a wall (target: under 0.1 ms together). Every one counts the
 // heap allocations of a step after the warm-up (target: none). A kind whose species is not
 // shipped yet is left out and counted in `kinds_missing`.
 
@@ -38,6 +43,8 @@ using creatures::Creature;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr std::int32_t kPlayers = 32;
 constexpr std::int32_t kWarmUpSteps = 600;
+// A minute of fighting lets every effect list and hit list reach the size it keeps.
+constexpr std::int32_t kFightWarmUpSteps = 3600;
 constexpr std::int32_t kChasers = 64;
 constexpr std::uint8_t kMagnetMove = 165;
 constexpr std::int32_t kCentreX = 16;
@@ -240,7 +247,9 @@ struct Fight {
         creatures::CreatureWorld& cw = scene.creatures;
         for (Creature& boss : cw.creatures) {
             boss.boss.attackCooldowns.fill(0.0f);
+            const std::uint8_t before = boss.attackId;
             game::RunWaterBossAi(cw, boss, scene.species[boss.speciesIndex], scene.world, kStep, NearestPlayer(boss));
+            if (boss.attackId != 0 && boss.attackId != before) ++starts;
         }
         Drain();
     }
@@ -248,9 +257,9 @@ struct Fight {
 
 // Warms up, then times one step per iteration and counts its heap allocations; the steps timed.
 template <typename Step>
-std::uint64_t TimeSteps(benchmark::State& state, Step step)
+std::uint64_t TimeSteps(benchmark::State& state, Step step, std::int32_t warmUp = kWarmUpSteps)
 {
-    for (std::int32_t i = 0; i < kWarmUpSteps; ++i) step();
+    for (std::int32_t i = 0; i < warmUp; ++i) step();
     std::uint64_t steps = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
@@ -269,13 +278,13 @@ template <typename Step>
 void TimeFight(benchmark::State& state, Fight& fight, Step step)
 {
     const auto resetAfterWarmUp = [&, warm = std::int32_t{0}]() mutable {
-        if (warm++ == kWarmUpSteps) {
+        if (warm++ == kFightWarmUpSteps) {
             fight.starts = 0;
             fight.hits = 0;
         }
         step();
     };
-    const std::uint64_t steps = TimeSteps(state, resetAfterWarmUp);
+    const std::uint64_t steps = TimeSteps(state, resetAfterWarmUp, kFightWarmUpSteps);
     const auto bosses = static_cast<double>(std::max<std::size_t>(1, fight.scene.creatures.creatures.size()));
     state.counters["bosses"] = static_cast<double>(fight.scene.creatures.creatures.size());
     state.counters["kinds_missing"] = static_cast<double>(fight.missing);
@@ -298,33 +307,119 @@ void BM_SixSeaBossesFighting(benchmark::State& state)
 }
 BENCHMARK(BM_SixSeaBossesFighting)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Sixty-four hostile creatures chasing the players, each pressed against a stone wall a
-// block ahead of it, as the chase breaker meets them in a crowded fight.
-void BM_SixtyFourChasersAtAWall(benchmark::State& state)
-{
+// One swimming boss alone in deep water, the first shipped one of the kind, at the size scale.
+struct LoneSwimmer {
     BossScene scene;
-    game::CreatureSpecies& brute = scene.NewBossSpecies("bruto_de_banco");
-    brute.boss.present = false;  // an ordinary angry creature, not a boss
-    for (std::int32_t x = -40; x < 72; ++x)
-        for (std::int32_t y = 64; y < 68; ++y) scene.Put(x, y, kCentreZ + 2, blocks::kStone);
-    for (std::int32_t i = 0; i < kChasers; ++i) {
-        Creature& chaser = scene.AddBoss(
-            0, Vector3{-30.0f + 1.5f * static_cast<float>(i), 64.0f, kCentre.z + 0.5f}, 500.0f);
-        chaser.chaseTimer = 1e9f;
-        chaser.body.onGround = 1;
+    std::int32_t missing = 0;
+
+    LoneSwimmer(std::uint8_t kind, float scale)
+    {
+        scene.species = ShippedSpecies();
+        scene.creatures.species = &scene.species;
+        FloodScene(scene);
+        const std::int32_t index = PickSpecies(scene.species, KindPick{"", kind}, game::MovementType::kWater);
+        if (index < 0) {
+            missing = 1;
+            return;
+        }
+        Creature& boss = scene.AddBoss(static_cast<std::uint32_t>(index), Vector3{kCentre.x, 50.0f, kCentre.z}, 1e6f);
+        boss.scale = scale;
+        boss.chaseTimer = 1e9f;
+        boss.boss.bossEngaged = 1;
+        scene.PlaceLocalPlayer(Vector3{kCentre.x, 52.0f, kCentre.z + 10.0f});
     }
-    scene.PlaceLocalPlayer(Vector3{static_cast<float>(kCentreX), 64.0f, kCentre.z + 12.0f});
-    creatures::CreatureWorld& cw = scene.creatures;
+
+    Creature* Boss() { return scene.creatures.creatures.empty() ? nullptr : &scene.creatures.creatures[0]; }
+};
+
+constexpr std::uint8_t kLeviathan = 16;
+constexpr std::uint8_t kKraken = 28;
+constexpr float kLeviathanScale = 4.0f;
+
+void BM_ScaleFourLeviathanBreakingInOpenWater(benchmark::State& state)
+{
+    LoneSwimmer sea(kLeviathan, kLeviathanScale);
+    creatures::CreatureWorld& cw = sea.scene.creatures;
     std::uint64_t broken = 0;
     const auto step = [&] {
-        for (Creature& chaser : cw.creatures) game::BreakBlocksWhileChasing(cw, chaser, scene.species[0], scene.world, kStep);
-        broken += cw.changeRequests.brokenBlocks.size();
+        if (Creature* boss = sea.Boss()) {
+            broken += game::BreakBlocksAlongBody(cw, *boss, sea.scene.species[boss->speciesIndex], sea.scene.world,
+                                                 kStep, true, 1.0f);
+        }
         cw.changeRequests.brokenBlocks.clear();
         cw.changeRequests.bossBreaks.clear();
+        cw.changeRequests.bossFloods.clear();
     };
     const std::uint64_t steps = TimeSteps(state, step);
+    state.counters["kinds_missing"] = static_cast<double>(sea.missing);
     state.counters["broken_per_step"] = static_cast<double>(broken) / static_cast<double>(steps + kWarmUpSteps);
 }
-BENCHMARK(BM_SixtyFourChasersAtAWall)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaleFourLeviathanBreakingInOpenWater)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Sixty-four chasing bosses, each pressed against a stone wall right in front of it, as the
+// chase breaker meets them in a crowded fight (the wall stays: breaks are only queued).
+struct ChasersAtAWall {
+    BossScene scene;
+
+    ChasersAtAWall()
+    {
+        // A boss that does not break rooms smashes the walls in its way while it chases.
+        scene.NewBossSpecies("bruto_de_banco").boss.breakRoom = false;
+        for (std::int32_t x = -40; x < 72; ++x)
+            for (std::int32_t y = 64; y < 68; ++y) scene.Put(x, y, kCentreZ + 1, blocks::kStone);
+        for (std::int32_t i = 0; i < kChasers; ++i) {
+            Creature& chaser =
+                scene.AddBoss(0, Vector3{-30.0f + 1.5f * static_cast<float>(i), 64.0f, kCentre.z + 0.5f}, 500.0f);
+            chaser.chaseTimer = 1e9f;
+            chaser.body.onGround = 1;
+        }
+        scene.PlaceLocalPlayer(Vector3{static_cast<float>(kCentreX), 64.0f, kCentre.z + 12.0f});
+    }
+
+    std::uint32_t Step()
+    {
+        creatures::CreatureWorld& cw = scene.creatures;
+        std::uint32_t broken = 0;
+        for (Creature& chaser : cw.creatures)
+            broken += game::BreakBlocksWhileChasing(cw, chaser, scene.species[0], scene.world, kStep);
+        cw.changeRequests.brokenBlocks.clear();
+        cw.changeRequests.bossBreaks.clear();
+        return broken;
+    }
+};
+
+// The kraken's ring breaker in one step of its fight, as its script calls it.
+void BreakKrakenRing(LoneSwimmer& sea)
+{
+    Creature* boss = sea.Boss();
+    if (boss == nullptr) return;
+    creatures::CreatureWorld& cw = sea.scene.creatures;
+    const game::CreatureSpecies& species = sea.scene.species[boss->speciesIndex];
+    game::BossStep step = sea.scene.StepOf(*boss);
+    game::SeaBossFrame frame{cw, *boss, species, sea.scene.world, kStep, cw.playerPos,
+                             static_cast<std::uint8_t>(step.usable), step.life, static_cast<std::uint8_t>(step.phase),
+                             true, species.height * boss->scale, 0.0f, 1.0f, 0.5f, 0.0f, Vector3{0.0f, 0.0f, 1.0f},
+                             0.0f, step, nullptr, false};
+    game::BreakSeaBossRing(frame, game::kKrakenRingHeight * boss->scale, 4.0f);
+    cw.changeRequests.brokenBlocks.clear();
+    cw.changeRequests.bossBreaks.clear();
+    cw.changeRequests.bossFloods.clear();
+}
+
+void BM_KrakenRingAndSixtyFourChasers(benchmark::State& state)
+{
+    LoneSwimmer sea(kKraken, 1.0f);
+    if (Creature* kraken = sea.Boss()) kraken->scale = sea.scene.species[kraken->speciesIndex].boss.scale;
+    ChasersAtAWall crowd;
+    std::uint64_t broken = 0;
+    const auto step = [&] {
+        BreakKrakenRing(sea);
+        broken += crowd.Step();
+    };
+    const std::uint64_t steps = TimeSteps(state, step);
+    state.counters["kinds_missing"] = static_cast<double>(sea.missing);
+    state.counters["broken_per_step"] = static_cast<double>(broken) / static_cast<double>(steps + kWarmUpSteps);
+}
+BENCHMARK(BM_KrakenRingAndSixtyFourChasers)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
