@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "bosses/state/boss_step.h"
 #include "core/vector_math.h"
 
 struct World;
@@ -15,6 +16,7 @@ struct Creature;
 
 namespace game {
 
+struct BossAttack;
 struct CreatureSpecies;
 
 struct SeaBossFrame {
@@ -35,6 +37,13 @@ struct SeaBossFrame {
     float mouthHeight = 0.0f;
     Vector3 facing;              // (sin yaw, 0, cos yaw)
     float yawToTarget = 0.0f;
+    // The same step as the walking bosses' helpers take it (ending an attack, sounds, bursts).
+    BossStep step;
+    // While an attack runs, the sea step has already advanced its elapsed time: the running
+    // slot's entry (null for slot 255 or beyond the entries in use) and whether the step's
+    // time is up this call.
+    const BossAttack* entry = nullptr;
+    bool stepEnds = false;
 };
 
 }  // namespace game
