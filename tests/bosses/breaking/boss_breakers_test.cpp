@@ -192,7 +192,9 @@ TEST(BreakBlocksAlongBody, ARoomBlockTouchingWaterIsKeptUnlessTheDungeonFloodsTh
         EXPECT_TRUE(b.Room().empty()) << c.id;
         EXPECT_TRUE(b.Terrain().empty()) << c.id;
         ASSERT_EQ(b.Trench().size(), c.trench) << c.id;
-        if (c.trench > 0) EXPECT_TRUE(Holds(b.Trench(), {0, 65, 1})) << c.id;
+        if (c.trench > 0) {
+            EXPECT_TRUE(Holds(b.Trench(), {0, 65, 1})) << c.id;
+        }
         EXPECT_EQ(LogLinesWith(c.line), before + 1) << c.id;
     }
 }
