@@ -4,6 +4,7 @@
 // only where the session allows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,33 @@ TEST(BreakBossBlocks, InItsRoomTheBossTakesAnyBreakableBlockOfTheBoxUpToTheLimit
     EXPECT_TRUE(Holds(b.Room(), {2, 65, 7}));
     EXPECT_FALSE(Holds(b.Room(), {9, 65, 7}));
     EXPECT_FALSE(Holds(b.Room(), {3, 65, 7}));
+}
+
+TEST(BreakBossBlocks, ARoomBelowThePlansSurfaceKeepsThreeBlocksOfRoof)
+{
+    struct Case {
+        const char* what;
+        std::int32_t surface;
+        std::int32_t highestTaken;
+    };
+    const Case cases[] = {
+        {"the room reaches the surface", 0, 71},   // the room's top + 1
+        {"a buried room, surface at 72", 72, 69},  // surface - 3
+    };
+    for (const Case& c : cases) {
+        BreakScene b("sala_enterrada");
+        b.GiveRoom(kDungeonFloodNone);
+        static_cast<RoomSource&>(*b.scene.world.generator).plan->entranceY = c.surface;
+        std::vector<Vector3i> column;
+        for (std::int32_t y = 66; y <= 74; ++y) {
+            b.scene.Put(0, y, 7, blocks::kCobblestone);
+            column.push_back({0, y, 7});
+        }
+        b.Break(column, 12);
+        std::int32_t highest = 0;
+        for (const Vector3i& cell : b.Room()) highest = std::max(highest, cell.y);
+        EXPECT_EQ(highest, c.highestTaken) << c.what;
+    }
 }
 
 TEST(BreakBossBlocks, NothingBreaksForAClientABossWithoutBreakRoomOrAConfinedBossWithoutARoom)
