@@ -6,12 +6,10 @@
 #include <array>
 #include <cmath>
 
-#include "audio/audio_engine.h"
 #include "bosses/breaking/boss_breakers.h"
+#include "bosses/breaking/break_pass.h"
 #include "bosses/ground/boss_ids.h"
-#include "bosses/state/boss_probes.h"
 #include "bosses/state/boss_step.h"
-#include "core/log.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
@@ -21,18 +19,14 @@ using namespace boss_moves;
 using creatures::BossState;
 using creatures::Creature;
 
-constexpr float kChargePerSecond = 40.0f;
-constexpr float kMostCharge = 40.0f;
-constexpr float kChargeToBreak = 4.0f;
-constexpr float kMostPerStep = 12.0f;
 constexpr float kRingRadiusPerScale = 13.7f;
+constexpr float kRimSoundRise = 3.0f;
+constexpr float kRimSoundPitch = 0.5f;
+constexpr float kRimSoundHeard = 60.0f;
 constexpr std::int32_t kBiteFanRays = 6;       // each side of the facing
 constexpr float kBiteFanStep = 0.17f;          // radians between rays
 constexpr float kBiteHeightPerScale = 5.5f;
 constexpr float kRingThicknessPerScale = 1.35f;
-constexpr std::uint16_t kBreakSound = 23;
-constexpr float kBreakSoundSeconds = 0.35f;
-constexpr float kLogSeconds = 1.0f;
 // The break list holds no more than this; a ring too large for it breaks its lower rim first.
 constexpr std::size_t kMostRingCells = 2048;
 
@@ -96,20 +90,14 @@ void BreakAhead(BossStep& step, bool bite)
     } else {
         CollectRimCells(boss, radius, ring);
     }
-    const auto budget = static_cast<std::uint32_t>(std::min(kMostPerStep, std::floor(state.breakCharge)));
-    const auto n = static_cast<std::int32_t>(
-        BreakBossBlocks(step.creatures, boss, step.species, step.world,
-                        std::span<const Vector3i>(ring.cells.data(), ring.size), budget,
-                        static_cast<std::int32_t>(std::floor(boss.position.y))));
+    const auto n = BreakBossBlocks(step.creatures, boss, step.species, step.world,
+                                   std::span<const Vector3i>(ring.cells.data(), ring.size), BodyBreakLimit(boss),
+                                   static_cast<std::int32_t>(std::floor(boss.position.y)));
     state.breakCharge -= static_cast<float>(n);
-    state.brokenCount += static_cast<std::uint32_t>(n);
-    if (n <= 0 || state.breakSoundWait > 0.0f) return;
+    state.brokenCount += n;
+    if (n == 0) return;
     const Vector3 f{std::sin(boss.Yaw()), 0.0f, std::cos(boss.Yaw())};
-    if (step.audio != nullptr) {
-        step.audio->PlayAt(kBreakSound, boss.position + f * radius + Vector3{0.0f, 3.0f, 0.0f}, 0.9f, 0.5f, 4.0f, 60.0f,
-                           Vector3{});
-    }
-    state.breakSoundWait = kBreakSoundSeconds;
+    PlayBodyBreakSound(boss, boss.position + f * radius + Vector3{0.0f, kRimSoundRise, 0.0f}, kRimSoundPitch, kRimSoundHeard);
 }
 
 }  // namespace
@@ -118,22 +106,11 @@ void BreakRingWay(BossStep& step)
 {
     if (!step.definition.breakRoom || step.creatures.joinedClient != 0) return;
     Creature& boss = step.boss;
-    BossState& state = boss.boss;
     const bool bite = InAttackSteps(boss, kRingBite, 1, 1);
     const bool other = boss.attackId == 0 ? boss.moving != 0 : InAttackSteps(boss, kWallClimb, 0, 0) || InAttackSteps(boss, kRockRain, 1, 1);
     const bool breaking = boss.chaseTimer > 0.0f && (bite || other);
-    state.breakSoundWait = std::max(0.0f, state.breakSoundWait - step.dt);
-    state.breakCharge = breaking ? std::min(kMostCharge, state.breakCharge + kChargePerSecond * step.dt) : 0.0f;
-    if (breaking && state.breakCharge >= kChargeToBreak) BreakAhead(step, bite);
-
-    state.breakLogClock += step.dt;
-    if (state.breakLogClock < kLogSeconds) return;
-    if (IsBossProbeOn() && state.brokenCount != 0) {
-        LogPrintf("SONDA jefe: %s rompe %u bloques %s", step.species.id.c_str(), state.brokenCount,
-                  state.roomBoxState == 1 ? "de la sala" : "del terreno (fuera de su mazmorra)");
-    }
-    state.brokenCount = 0;
-    state.breakLogClock = 0.0f;
+    if (ChargeBodyBreak(step.creatures, boss, step.species, step.dt, breaking)) BreakAhead(step, bite);
+    LogBodyBreaks(boss, step.species, step.dt);
 }
 
 }  // namespace game

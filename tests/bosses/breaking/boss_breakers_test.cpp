@@ -4,6 +4,7 @@
 // only where the session allows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,33 @@ TEST(BreakBossBlocks, InItsRoomTheBossTakesAnyBreakableBlockOfTheBoxUpToTheLimit
     EXPECT_FALSE(Holds(b.Room(), {3, 65, 7}));
 }
 
+TEST(BreakBossBlocks, ARoomBelowThePlansSurfaceKeepsThreeBlocksOfRoof)
+{
+    struct Case {
+        const char* what;
+        std::int32_t surface;
+        std::int32_t highestTaken;
+    };
+    const Case cases[] = {
+        {"the room reaches the surface", 0, 71},   // the room's top + 1
+        {"a buried room, surface at 72", 72, 69},  // surface - 3
+    };
+    for (const Case& c : cases) {
+        BreakScene b("sala_enterrada");
+        b.GiveRoom(kDungeonFloodNone);
+        static_cast<RoomSource&>(*b.scene.world.generator).plan->entranceY = c.surface;
+        std::vector<Vector3i> column;
+        for (std::int32_t y = 66; y <= 74; ++y) {
+            b.scene.Put(0, y, 7, blocks::kCobblestone);
+            column.push_back({0, y, 7});
+        }
+        b.Break(column, 12);
+        std::int32_t highest = 0;
+        for (const Vector3i& cell : b.Room()) highest = std::max(highest, cell.y);
+        EXPECT_EQ(highest, c.highestTaken) << c.what;
+    }
+}
+
 TEST(BreakBossBlocks, NothingBreaksForAClientABossWithoutBreakRoomOrAConfinedBossWithoutARoom)
 {
     struct Case {
@@ -192,7 +220,9 @@ TEST(BreakBlocksAlongBody, ARoomBlockTouchingWaterIsKeptUnlessTheDungeonFloodsTh
         EXPECT_TRUE(b.Room().empty()) << c.id;
         EXPECT_TRUE(b.Terrain().empty()) << c.id;
         ASSERT_EQ(b.Trench().size(), c.trench) << c.id;
-        if (c.trench > 0) EXPECT_TRUE(Holds(b.Trench(), {0, 65, 1})) << c.id;
+        if (c.trench > 0) {
+            EXPECT_TRUE(Holds(b.Trench(), {0, 65, 1})) << c.id;
+        }
         EXPECT_EQ(LogLinesWith(c.line), before + 1) << c.id;
     }
 }
