@@ -16,14 +16,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_models import Model, models_folder_of, stable_hash, write_models  # noqa: E402
-
-
-def speckle(m, index, one_in, salt, only):
-    """Recolours one cell in `one_in` of those holding `only` (the same cells on every run)."""
-    for (x, y, z), value in sorted(m.cells.items()):
-        if value == only and stable_hash("%s:%d:%d:%d" % (salt, x, y, z)) % one_in == 0:
-            m.cells[(x, y, z)] = index
+from make_models import Model, models_folder_of, write_models  # noqa: E402
+from make_mine_swamp_sand_boss_models import speckle  # noqa: E402
 
 
 # ---- The jade idol.

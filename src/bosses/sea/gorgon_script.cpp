@@ -6,7 +6,6 @@
 #include "bosses/ground/boss_ids.h"
 #include "bosses/sea/sea_boss_scripts.h"
 #include "bosses/sea/sea_boss_steps.h"
-#include "bosses/state/boss_players.h"
 #include "core/log.h"
 #include "bosses/state/boss_probes.h"
 #include "creatures/ai/world_traces.h"
@@ -126,14 +125,16 @@ void ClawPlayers(SeaBossFrame& frame, const BossAttack& entry)
     const Creature& boss = frame.boss;
     const Vector3 claw = boss.position + Vector3{0.0f, kClawPoint * frame.bodyHeight, 0.0f};
     const Vector3 facing{std::sin(boss.Yaw()), 0.0f, std::cos(boss.Yaw())};
-    for (const BossPlayer& player : BossPlayers(frame.creatures)) {
-        const float dx = player.point.x - boss.position.x;
-        const float dz = player.point.z - boss.position.z;
+    Vector3 feet;
+    for (std::uint32_t i = 0; i < PlayerSlotCount(frame); ++i) {
+        if (!PlayerSlot(frame, i, feet)) continue;
+        const float dx = feet.x - boss.position.x;
+        const float dz = feet.z - boss.position.z;
         const float b = std::hypot(dx, dz);
         if (b > frame.reach + kClawMargin) continue;
-        if (std::fabs(player.point.y + kChestRaise - claw.y) > kClawHeightShare * frame.bodyHeight + 1.0f) continue;
+        if (std::fabs(feet.y + kChestRaise - claw.y) > kClawHeightShare * frame.bodyHeight + 1.0f) continue;
         if (b > kUnderneath && (facing.x * dx + facing.z * dz) / b < kClawAhead) continue;
-        SeaBossHitPlayer(frame, player.point, claw, Damage(frame, entry), 0, 0.0f);
+        SeaBossHitPlayer(frame, feet, claw, Damage(frame, entry), 0, 0.0f);
     }
 }
 
@@ -190,9 +191,11 @@ void Gaze(SeaBossFrame& frame, const BossAttack& entry)
 void BitePlayers(SeaBossFrame& frame, const BossAttack& entry)
 {
     const Vector3 spot = frame.boss.leapTarget;
-    for (const BossPlayer& player : BossPlayers(frame.creatures)) {
-        if ((player.point + Vector3{0.0f, kChestRaise, 0.0f} - spot).Length() > entry.radius) continue;
-        SeaBossHitPlayer(frame, player.point, spot, Damage(frame, entry), 22, entry.seconds);
+    Vector3 feet;
+    for (std::uint32_t i = 0; i < PlayerSlotCount(frame); ++i) {
+        if (!PlayerSlot(frame, i, feet)) continue;
+        if ((feet + Vector3{0.0f, kChestRaise, 0.0f} - spot).Length() > entry.radius) continue;
+        SeaBossHitPlayer(frame, feet, spot, Damage(frame, entry), 22, entry.seconds);
     }
 }
 

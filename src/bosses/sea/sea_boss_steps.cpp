@@ -9,6 +9,7 @@
 #include "bosses/choice/forced_move.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_probes.h"
+#include "bosses/state/player_blows.h"
 #include "core/log.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -23,9 +24,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kChestRaise = 0.9f;
-constexpr float kSourceNear = 0.6f;
-constexpr float kTowardSource = 0.5f;
 constexpr float kArrivedDistance = 0.05f;
 constexpr float kSlowDownFactor = 4.0f;
 constexpr float kCeilingMargin = 0.15f;
@@ -133,20 +131,8 @@ void EndSeaAttackClearStrike(SeaBossFrame& frame)
 void SeaBossHitPlayer(SeaBossFrame& frame, const Vector3& feet, const Vector3& source, float damage,
                       std::uint8_t status, float value)
 {
-    const Vector3 chest = feet + Vector3{0.0f, kChestRaise, 0.0f};
-    const Vector3 toSource = source - chest;
-    const float gap = toSource.Length();
-    creatures::PlayerHitEvent event;
-    event.attacker = frame.boss.id;
-    event.damage = damage;
-    event.attackerLevel = frame.boss.stats.level;
-    event.point = gap > kSourceNear ? chest + toSource * (kTowardSource / gap) : source;
-    event.kind = DamageKind::kPhysical;
-    event.projectile = 0;
-    event.sideEffect = status;
-    event.sideEffectSeconds = value;
-    frame.creatures.playerHits.push_back(event);
-    SeaBossLogStep(frame, "pega con");
+    // The walking bosses' event and its "pega con" line: the sea attacks that hit share their names.
+    BossHitPlayer(frame.step, feet, source, damage, status, value);
 }
 
 std::string_view SeaAttackName(std::uint8_t attackId)

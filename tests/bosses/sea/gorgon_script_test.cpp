@@ -127,6 +127,21 @@ TEST(GorgonScript, ClawsHitWhoStandsInFrontOrRightBelowHer)
     }
 }
 
+TEST(GorgonScript, TheDedicatedServersParkedBodyIsNeverClawed)
+{
+    Gorgon g;
+    g.scene.PlaceLocalPlayer(kBossAt + Vector3{0.0f, 0.0f, 2.0f});  // the server's own body, no player
+    g.scene.creatures.noLocalPlayer = 1;
+    g.scene.AddRemotePlayer(kBossAt + Vector3{0.0f, 0.0f, 2.5f});
+    g.boss->attackId = kClaws;
+    g.boss->attackVariant = 0;
+    g.boss->attackStep = 1;
+    g.boss->attackDuration = 0.25f;
+    g.scene.StepFor(*g.boss, 0.2f);
+    ASSERT_EQ(g.scene.creatures.playerHits.size(), 1u);
+    EXPECT_NEAR(g.scene.creatures.playerHits[0].point.z, kBossAt.z + 2.5f, 0.6f);
+}
+
 TEST(GorgonScript, SerpentsBiteSixTimesAtTheMarkedSpot)
 {
     Gorgon g;
