@@ -112,6 +112,18 @@ struct DeepSeaScene {
         return game::RunWaterBossAi(creatures, boss, species[boss.speciesIndex], world, kStep, nearest.point);
     }
 
+    // Steps the boss until an attack has started and ended; false when none did in 10 s.
+    bool StepUntilIdle(creatures::Creature& boss)
+    {
+        bool started = false;
+        for (int i = 0; i < 600; ++i) {
+            Step(boss);
+            started = started || boss.attackId != 0;
+            if (started && boss.attackId == 0) return true;
+        }
+        return false;
+    }
+
     std::size_t HitsWithStatus(std::uint8_t status) const
     {
         std::size_t n = 0;

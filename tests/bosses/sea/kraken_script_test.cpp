@@ -45,16 +45,6 @@ void SkipTheOpening(creatures::Creature& boss)
     boss.boss.seaScripts.pauseLength = 1.0f;
 }
 
-void StepUntilIdle(DeepSeaScene& scene, creatures::Creature& boss)
-{
-    bool started = false;
-    for (int i = 0; i < 600; ++i) {
-        scene.Step(boss);
-        if (boss.attackId != 0) started = true;
-        if (started && boss.attackId == 0) return;
-    }
-}
-
 TEST(KrakenFirstFight, WaitsTwoAndAHalfSecondsBeforeItsFirstAttack)
 {
     DeepSeaScene scene;
@@ -90,7 +80,7 @@ TEST(KrakenEightTentacles, APlayerTwoBlocksUpIsPassedUnder)
         scene.PlaceLocalPlayer({0.5f, kFloor + c.above, 6.5f});
         creatures::Creature& boss = scene.AddBoss(0, kKrakenAt);
         SkipTheOpening(boss);
-        StepUntilIdle(scene, boss);
+        ASSERT_TRUE(scene.StepUntilIdle(boss));
         EXPECT_EQ(scene.HitsWithStatus(kSweepPushStatus), c.hits);
         EXPECT_EQ(BossLines(c.id, "pasan por debajo de un jugador (a 2.0 del fondo: lo saltó)"), c.jumped);
     }
@@ -104,7 +94,7 @@ TEST(KrakenEightTentacles, EverySweepHitsEachOfTenPlayersOnItsOwnBit)
     for (int i = 1; i < 10; ++i) scene.AddRemotePlayer({0.5f, kFloor, 3.5f + 0.8f * static_cast<float>(i)});
     creatures::Creature& boss = scene.AddBoss(0, kKrakenAt);
     SkipTheOpening(boss);
-    StepUntilIdle(scene, boss);
+    ASSERT_TRUE(scene.StepUntilIdle(boss));
     EXPECT_EQ(scene.HitsWithStatus(kSweepPushStatus), 20u);
 }
 

@@ -2,6 +2,7 @@
 // however many there are; a blow on it gives away the player nearest to its body.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "bosses/ground/boss_ids.h"
@@ -17,6 +18,7 @@ using deep_sea_testing::kStep;
 const testing_support::EnvironmentValue kBossProbe{"VELK_SONDA_JEFE", "1"};
 
 constexpr std::uint8_t kSonar = 104;
+constexpr std::uint8_t kAbyssBite = 105;
 constexpr std::uint8_t kMarkedStatus = 28;
 
 const Vector3 kBossAt{0.5f, 60.0f, 0.5f};
@@ -98,6 +100,40 @@ TEST(LeviathanHearing, ABlowMarksThePlayerNearestItsBody)
     ASSERT_EQ(scene.HitsWithStatus(kMarkedStatus), 1u);
     EXPECT_EQ(boss.boss.seaScripts.markPlayer, 1u);
     EXPECT_EQ(BossLines("leviatan_golpeado", "le pegan y el ruido te delata"), 1u);
+}
+
+TEST(LeviathanBite, TheDashOvershootsTheMarkByFourBlocksButNeverPassesItsMax)
+{
+    struct Case {
+        const char* id;
+        float markAhead;  // the marked feet, ahead of its feet
+        float dash;       // the dash's horizontal length
+    };
+    // The default mouth sits 0.8 blocks ahead of the feet.
+    const Case cases[] = {
+        {"leviatan_muerde_cerca", 10.0f, 13.2f},
+        {"leviatan_muerde_lejos", 19.0f, 20.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        DeepSeaScene scene;
+        game::CreatureSpecies& s = scene.NewSeaBoss(c.id, game::boss_kinds::kLeviatan);
+        game::BossAttack& bite = DeepSeaScene::AddAttack(s, kAbyssBite);
+        bite.windup = 0.3f;
+        bite.max = 20.0f;
+        bite.speed = 3.0f;
+        bite.radius = 1.5f;
+        const Vector3 feet{kBossAt.x, kBossAt.y, kBossAt.z + c.markAhead};
+        scene.PlaceLocalPlayer(feet);
+        creatures::Creature& boss = scene.AddBoss(0, kBossAt);
+        boss.boss.seaScripts.fightOpened = 1;
+        boss.boss.seaScripts.markTimer = 5.0f;  // it has heard him
+        boss.boss.seaScripts.markPoint = feet;
+        for (int i = 0; i < 120 && !(boss.attackId == kAbyssBite && boss.attackStep == 1); ++i) scene.Step(boss);
+        ASSERT_EQ(boss.attackStep, 1);
+        const Vector3 dash = boss.boss.seaScripts.dashTarget - boss.position;
+        EXPECT_NEAR(std::hypot(dash.x, dash.z), c.dash, 0.1f);
+    }
 }
 
 }  // namespace

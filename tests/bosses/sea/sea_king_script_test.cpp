@@ -21,16 +21,6 @@ constexpr std::uint8_t kTidalWave = 81;
 
 const Vector3 kBossAt{0.5f, 60.0f, 0.5f};
 
-void StepUntilIdle(DeepSeaScene& scene, creatures::Creature& boss, int most = 600)
-{
-    bool started = false;
-    for (int i = 0; i < most; ++i) {
-        scene.Step(boss);
-        if (boss.attackId != 0) started = true;
-        if (started && boss.attackId == 0) return;
-    }
-}
-
 TEST(SeaKingTidalWave, ABlockWithinThreeBlocksOnHisSideCoversThePlayerOnce)
 {
     struct Case {
@@ -54,7 +44,7 @@ TEST(SeaKingTidalWave, ABlockWithinThreeBlocksOnHisSideCoversThePlayerOnce)
         scene.PlaceLocalPlayer({0.5f, 60.0f, 6.5f});
         if (c.column) scene.Put(0, 60, 4, blocks::kStone);
         creatures::Creature& boss = scene.AddBoss(0, kBossAt);
-        StepUntilIdle(scene, boss);
+        ASSERT_TRUE(scene.StepUntilIdle(boss));
         EXPECT_EQ(scene.creatures.playerHits.size(), c.hits);
         EXPECT_EQ(BossLines(c.id, "la ola rompe en una columna (te cubre)"), c.covered);
     }
@@ -108,7 +98,7 @@ TEST(SeaKingThrow, TheTridentHitsEachPlayerOnItsPathOnce)
     scene.PlaceLocalPlayer({0.5f, 60.0f, 12.5f});
     scene.AddRemotePlayer({0.5f, 60.0f, 8.5f});  // on the way, nearer the hand
     creatures::Creature& boss = scene.AddBoss(0, kBossAt);
-    StepUntilIdle(scene, boss);
+    ASSERT_TRUE(scene.StepUntilIdle(boss));
     EXPECT_EQ(scene.creatures.playerHits.size(), 2u);
     EXPECT_EQ(BossLines("rey_lanza", "lanza el tridente: se clava a"), 1u);
     EXPECT_EQ(BossLines("rey_lanza", "recupera el tridente"), 1u);

@@ -90,13 +90,7 @@ TEST(WhirlpoolQueenJet, ThrowsWhoeverIsWithinItsWidthAtAnyHeight)
     scene.AddRemotePlayer({1.5f, 62.0f, 9.5f});  // six blocks above the jet, within its width
     scene.AddRemotePlayer({4.5f, 56.0f, 9.5f});  // four blocks to its side
     creatures::Creature& boss = scene.AddBoss(0, {0.5f, 55.0f, 0.5f});
-    bool started = false;
-    for (int i = 0; i < 600; ++i) {
-        scene.Step(boss);
-        started = started || boss.attackId == kGulpSpit;
-        if (started && boss.attackId == 0) break;
-    }
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(scene.StepUntilIdle(boss));
     ASSERT_EQ(scene.HitsWithStatus(kWaterThrowStatus), 2u);
     for (const creatures::PlayerHitEvent& hit : scene.creatures.playerHits) {
         EXPECT_FLOAT_EQ(hit.sideEffectSeconds, 5.0f);  // half the push
