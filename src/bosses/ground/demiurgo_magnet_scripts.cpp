@@ -10,6 +10,8 @@
 #include "audio/sound_types.h"
 #include "bosses/ground/demiurgo_moves.h"
 #include "bosses/ground/late_ground_scripts.h"
+#include "bosses/ground/late_ground_terms.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -84,7 +86,7 @@ void Slash(const BossStep& step, const ScriptTerms& terms)
 {
     const Vector3 from = step.boss.position;
     const Vector3 to = step.boss.leapTarget;
-    float nearest = kDemiurgoNobodyNear;
+    float nearest = kNoMissYet;
     const char* reason = "";
     bool hit = false;
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
@@ -125,7 +127,7 @@ ScriptEnd SwordAim(const BossStep& step, const ScriptTerms& terms)
 
 ScriptEnd SwordDown(const BossStep& step, const ScriptTerms& terms)
 {
-    return StepTimeUp(step.boss) ? StartDemiurgoRecovery(step, terms) : ScriptEnd::kHandled;
+    return StepTimeUp(step.boss) ? StartRecoveryStep(step, terms) : ScriptEnd::kHandled;
 }
 
 // --- blueprint -----------------------------------------------------------------------------------
@@ -158,7 +160,7 @@ void LightSwordFalls(const BossStep& step, const ScriptTerms& terms)
     const Vector3 centre = step.boss.leapTarget;
     const float half = HalfSide(*terms.entry);
     const float top = centre.y + std::max(terms.entry->height, kLeastSquareHeight);
-    float nearest = kDemiurgoNobodyNear;
+    float nearest = kNoMissYet;
     bool hit = false;
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
         const float out =
@@ -184,7 +186,7 @@ ScriptEnd SwordFalls(const BossStep& step, const ScriptTerms& terms)
     FaceSquare(step);
     if (!StepTimeUp(step.boss)) return ScriptEnd::kHandled;
     LightSwordFalls(step, terms);
-    return StartDemiurgoRecovery(step, terms);
+    return StartRecoveryStep(step, terms);
 }
 
 ScriptEnd SquareRecovery(const BossStep& step, const ScriptTerms& /*terms*/)
@@ -262,16 +264,6 @@ constexpr std::array kMagnetSteps{AttackStepSpec{MagnetWindUp, false}, AttackSte
 constexpr std::array kMagnetAttack{SteppedAttack{kMagnet, kMagnetSteps}};
 
 }  // namespace
-
-float DemiurgoBodyWidth(const BossStep& step) { return step.species.width * step.boss.scale; }
-float DemiurgoBodyHeight(const BossStep& step) { return step.species.height * step.boss.scale; }
-float Smoothstep(float p) { return (3.0f - 2.0f * p) * p * p; }
-
-ScriptEnd StartDemiurgoRecovery(const BossStep& step, const ScriptTerms& terms)
-{
-    NextBossStep(step, std::max(kDemiurgoShortestRecover, terms.entry->recover));
-    return ScriptEnd::kHandled;
-}
 
 ScriptEnd DemiurgoScript(const BossStep& step, const ScriptTerms& terms)
 {

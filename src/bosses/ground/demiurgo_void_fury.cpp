@@ -7,6 +7,8 @@
 
 #include "bosses/geometry/clearance_ring.h"
 #include "bosses/ground/demiurgo_moves.h"
+#include "bosses/ground/late_ground_terms.h"
+#include "bosses/ground/recovery_step.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -18,6 +20,7 @@
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
+#include "models/pose/motion_math.h"
 
 namespace game {
 
@@ -81,7 +84,7 @@ void ShadowLunge(const BossStep& step, const ScriptTerms& terms, std::uint32_t s
     const Creature& boss = step.boss;
     const Vector3 centre = boss.leapTarget;
     const Vector3 from = WeavePoint(boss, centre, WeaveRadius(*terms.entry), static_cast<std::int32_t>(shadow));
-    float nearest = kDemiurgoNobodyNear;
+    float nearest = kNoMissYet;
     bool hit = false;
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
         const float d = creatures::DistanceToSegmentXZ(player.point, from, centre);
@@ -140,7 +143,7 @@ ScriptEnd WeaveGlide(const BossStep& step, const ScriptTerms& terms)
     Vector3 place = WeavePoint(boss, centre, WeaveRadius(entry), 0);
     place.y = GroundHeightOr(step, place.x, start.y, place.z, start.y);
     // No room on the circle, or no clear way to it: the boss stays and the shadows gather round it.
-    if (creatures::BoxIsFree(step.world, place, DemiurgoBodyWidth(step), DemiurgoBodyHeight(step)) &&
+    if (creatures::BoxIsFree(step.world, place, BossBodyWidth(step), BossBodyHeight(step)) &&
         creatures::HasLineOfSight(step.world, start + kRaise, place + kRaise)) {
         const float p = std::clamp(boss.attackElapsed / std::max(kShortestGlide, boss.attackDuration), 0.0f, 1.0f);
         PlaceBoss(step, start + (place - start) * Smoothstep(p));
@@ -168,7 +171,7 @@ ScriptEnd WeaveLunge(const BossStep& step, const ScriptTerms& terms)
     if (lunge < kLastLungeStep) {
         NextBossStep(step, LungeGap(*terms.entry));
     } else {
-        SetBossStep(step, kWeaveRecoveryStep, std::max(kDemiurgoShortestRecover, terms.entry->recover));
+        SetBossStep(step, kWeaveRecoveryStep, std::max(kShortestRecoverySeconds, terms.entry->recover));
     }
     return ScriptEnd::kHandled;
 }
@@ -181,8 +184,8 @@ ScriptEnd FuryWindUp(const BossStep& step, const ScriptTerms& /*terms*/)
     boss.leapStart = boss.position;
     // Pulled back toward the take-off until the body fits along the whole arc; with no room at
     // all it leaps straight up.
-    const float width = DemiurgoBodyWidth(step);
-    const float height = DemiurgoBodyHeight(step);
+    const float width = BossBodyWidth(step);
+    const float height = BossBodyHeight(step);
     if (!creatures::LeapArcClear(step.world, boss.leapStart, boss.leapTarget, kLeapArc, 0.0f, width, height) &&
         !creatures::BoxIsFree(step.world, boss.leapStart, width, height))
         boss.leapTarget = boss.leapStart;
@@ -201,7 +204,7 @@ ScriptEnd FuryLeap(const BossStep& step, const ScriptTerms& terms)
     PlaceBoss(step, boss.leapTarget);
     creatures::RadialClearance24(step.world, boss.leapTarget, entry.radius, boss.boss.clearanceRing);
     ClearArmMarks(boss);
-    boss.boss.attackTally = kDemiurgoNobodyNear;
+    boss.boss.attackTally = kNoMissYet;
     boss.boss.attackAngle = boss.Yaw();
     if (IsBossProbeOn()) {
         LogPrintf("SONDA jefe: %s cae con la espada: cuatro ondas en cruz hasta %.0f bloques en %.1f s (quédate entre "
@@ -251,7 +254,7 @@ ScriptEnd FuryWaves(const BossStep& step, const ScriptTerms& terms)
                   "bloques; pegan a %.1f)",
                   SpeciesName(step), boss.boss.attackTally, kArmHalfWidth);
     }
-    return StartDemiurgoRecovery(step, terms);
+    return StartRecoveryStep(step, terms);
 }
 
 }  // namespace game

@@ -88,13 +88,12 @@ TEST(OriginFistsScript, CrushedPlayersAreNeverHitByTheWavesWhileTheOthersMeetEve
     g.d.entry->seconds = 0.6f;
     g.d.entry->radius = 10.0f;
     g.d.entry->stun = 1.4f;
-    const Vector3 strike{0.5f, 64.0f, 0.5f + 12.0f * 1.5f * kVoxel};
+    const Vector3 strike{0.5f, 64.0f, 0.5f + 12.0f * g.Unit()};
     // Ten players under the fists (the eighth and later too), one on the ground farther out.
     g.d.scene.PlaceLocalPlayer(strike);
     for (int i = 1; i < 10; ++i) g.d.scene.AddRemotePlayer(strike + Vector3{0.05f * i, 0.0f, 0.0f});
     const Vector3 outside = strike + Vector3{6.0f, 0.0f, 0.0f};
     g.d.scene.AddRemotePlayer(outside);
-    ASSERT_FLOAT_EQ(g.boss->scale, 1.5f);
     StartAttack(g.d.scene, *g.boss, 0, kOriginFists, 0.4f);
     StepUntilEnd(g.d.scene, *g.boss, strike);
     std::size_t crushed = 0;
@@ -136,6 +135,41 @@ TEST(RemakeScript, HealsATenthWithoutPassingTheMaximumAndBaresTheHeart)
                   1u)
             << c.health;
         EXPECT_FLOAT_EQ(g.boss->attackDuration, 6.0f) << c.health;
+    }
+}
+
+TEST(RemakeScript, TearsTheFloorUnderItsSlabsOnlyWhereItMayBreakTheRoom)
+{
+    struct Case {
+        const char* what;
+        bool breakRoom;
+        bool joinedClient;
+        bool breaks;
+    };
+    const Case cases[] = {
+        {"a boss that breaks rooms", true, false, true},
+        {"the same on a joined client", true, true, false},
+        {"a boss without breakRoom", false, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string id = "golem_losas_" + std::to_string(&c - cases);
+        Golem g(id, kRemake, 200.0f);
+        g.d.species->boss.breakRoom = c.breakRoom;
+        g.d.scene.creatures.joinedClient = c.joinedClient ? 1 : 0;
+        g.d.entry->count = 4;
+        g.d.entry->radius = 6.0f;
+        g.d.scene.PlaceLocalPlayer({20.5f, 64.0f, 20.5f});
+        StartAttack(g.d.scene, *g.boss, 0, kRemake, 0.4f);
+        g.boss->leapTarget = kBossFeet;
+        StepUntilStep(g.d.scene, *g.boss, {20.5f, 64.0f, 20.5f}, 2);
+        const auto& broken = g.d.scene.creatures.changeRequests.brokenBlocks;
+        EXPECT_EQ(broken.empty(), !c.breaks) << c.what;
+        EXPECT_EQ(g.boss->boss.attackTally, static_cast<float>(broken.size())) << c.what;
+        for (const Vector3i& cell : broken) EXPECT_EQ(cell.y, 63) << c.what;  // the floor under the slabs
+        EXPECT_FLOAT_EQ(g.boss->stats.health, 240.0f) << c.what;  // it heals either way
+        EXPECT_EQ(BossLines(id, "se rehace con 4 losas (" + std::to_string(broken.size()) + " bloques arrancados)"),
+                  1u)
+            << c.what;
     }
 }
 

@@ -29,7 +29,7 @@ TEST(RunBossAttackScript, EndsAttacksItCannotRunAndRunsTheRest)
         {"a flying boss's dive", 14, 0, false, false},
         {"the counter note of a reaction", 111, 0, false, false},
         {"a dragon's fire breath, which only a flying boss plays", 36, 0, false, false},
-        {"a late boss's attack", 165, 0, false, false},
+        {"the magnet, which any walking boss may run", 165, 0, true, true},
     };
     for (const DispatchCase& c : cases) {
         BossScene scene;
