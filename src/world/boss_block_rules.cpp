@@ -5,6 +5,7 @@
 #include <array>
 
 #include "world/block_ids.h"
+#include "world/column_cursor.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
 
@@ -51,13 +52,19 @@ bool IsBossTrenchOpenBlock(BlockId id)
     }
 }
 
-bool World::BossMayBreakBlock(std::int32_t x, std::int32_t y, std::int32_t z) const
+bool BossMayBreakBlockAt(ColumnCursor& blocks, std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    if (y <= kHighestUnbreakableY || IsNeverBroken(GetBlock(x, y, z))) return false;
+    if (y <= kHighestUnbreakableY || IsNeverBroken(BlockAt(blocks, x, y, z))) return false;
     for (const std::array<std::int32_t, 3>& d : kFaces) {
-        if (IsBossWetBlock(GetBlock(x + d[0], y + d[1], z + d[2]))) return false;
+        if (IsBossWetBlock(BlockAt(blocks, x + d[0], y + d[1], z + d[2]))) return false;
     }
     return true;
+}
+
+bool World::BossMayBreakBlock(std::int32_t x, std::int32_t y, std::int32_t z) const
+{
+    ColumnCursor cursor{blocks};
+    return BossMayBreakBlockAt(cursor, x, y, z);
 }
 
 bool World::BossMayOpenTrench(std::int32_t x, std::int32_t y, std::int32_t z) const

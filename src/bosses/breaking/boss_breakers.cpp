@@ -33,12 +33,20 @@ constexpr float kPivotWidthShare = 0.8f;
 constexpr float kHeadRise = 10.0f;
 constexpr float kDefaultHeightShare = 3.0f;
 
+// Which candidates a walk hands over: every one (the probe counts them all), or each block once
+// per neighbouring samples. A block inside the previous sample's reach was offered then and
+// nothing it decided has changed since, so the breakers skip it: a long body's samples overlap
+// almost whole.
+enum class Repeats : bool { kOffered, kSkipped };
+
 // Calls `visit` for every block whose centre lies within reach of one of the 25 spine samples,
 // tail first; the mouth sample reaches `widening` times as far. Stops when `visit` says so.
 template <typename Visit>
 void WalkBodyCandidates(const creatures::Creature& boss, const CreatureSpecies& species, float reach, float widening,
-                        Visit&& visit)
+                        Repeats repeats, Visit&& visit)
 {
+    Vector3 last;
+    float lastReachSquared = -1.0f;  // no sample before the first
     for (std::int32_t i = 0; i <= kSpineSamples; ++i) {
         const Vector3 p = BodyPointAt(boss, species, static_cast<float>(i) / kSpineSamples, 0.0f);
         const float m = i == kSpineSamples ? std::max(widening, 1.0f) * reach : reach;
@@ -47,17 +55,24 @@ void WalkBodyCandidates(const creatures::Creature& boss, const CreatureSpecies& 
         const Vector3i high = BlockOf(p + Vector3{m, m, m});
         for (std::int32_t y = low.y; y <= high.y; ++y) {
             const float dy = static_cast<float>(y) + 0.5f - p.y;
+            const float ly = static_cast<float>(y) + 0.5f - last.y;
             for (std::int32_t z = low.z; z <= high.z; ++z) {
                 const float dz = static_cast<float>(z) + 0.5f - p.z;
                 const float rest = mm - dy * dy - dz * dz;
                 if (rest < 0.0f) continue;
+                const float lz = static_cast<float>(z) + 0.5f - last.z;
+                const float lastRest = repeats == Repeats::kSkipped ? lastReachSquared - ly * ly - lz * lz : -1.0f;
                 for (std::int32_t x = low.x; x <= high.x; ++x) {
                     const float dx = static_cast<float>(x) + 0.5f - p.x;
                     if (dx * dx > rest) continue;
+                    const float lx = static_cast<float>(x) + 0.5f - last.x;
+                    if (lx * lx <= lastRest) continue;
                     if (!visit(Vector3i{x, y, z})) return;
                 }
             }
         }
+        last = p;
+        lastReachSquared = mm;
     }
 }
 
@@ -105,7 +120,7 @@ std::uint32_t BreakBlocksAlongBody(creatures::CreatureWorld& creatures, creature
                             (species.dungeon == boss_kinds::kLeviatan ? kLeviathanReach : kBodyReach);
         std::uint32_t wetCells = 0;
         if (IsBossProbeOn() && inRoom) {
-            WalkBodyCandidates(boss, species, reach, mouthWidening, [&](const Vector3i& cell) {
+            WalkBodyCandidates(boss, species, reach, mouthWidening, Repeats::kOffered, [&](const Vector3i& cell) {
                 if (InBreakBox(room, cell) && HoldsWaterBack(world, cell)) ++wetCells;
                 return true;
             });
@@ -113,7 +128,7 @@ std::uint32_t BreakBlocksAlongBody(creatures::CreatureWorld& creatures, creature
         const std::uint32_t limit = BodyBreakLimit(boss);
         BreakPass pass;
         if (OpenBreakPass(creatures, boss, species, world, limit, FloorY(boss), pass)) {
-            WalkBodyCandidates(boss, species, reach, mouthWidening, [&pass](const Vector3i& cell) {
+            WalkBodyCandidates(boss, species, reach, mouthWidening, Repeats::kSkipped, [&pass](const Vector3i& cell) {
                 pass.Offer(cell);
                 return !pass.Done();
             });
@@ -121,7 +136,7 @@ std::uint32_t BreakBlocksAlongBody(creatures::CreatureWorld& creatures, creature
         }
         std::vector<Vector3i>& trench = creatures.changeRequests.bossFloods;
         if (inRoom && state.floodAllowed != 0 && k < limit) {
-            WalkBodyCandidates(boss, species, reach, mouthWidening, [&](const Vector3i& cell) {
+            WalkBodyCandidates(boss, species, reach, mouthWidening, Repeats::kSkipped, [&](const Vector3i& cell) {
                 if (k + t >= limit || trench.size() >= kMostBrokenPositions) return false;
                 if (!InBreakBox(room, cell) || !world.BossMayOpenTrench(cell.x, cell.y, cell.z) ||
                     ListHolds(trench, cell))

@@ -11,6 +11,7 @@
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "world/block_ids.h"
+#include "world/boss_block_rules.h"
 #include "world/particle_system.h"
 #include "world/world.h"
 
@@ -80,7 +81,7 @@ bool BreakPass::Done() const { return added >= limit || list->size() >= kMostBro
 bool BreakPass::Offer(const Vector3i& cell)
 {
     if (inRoom ? !InBreakBox(room, cell) : cell.y < floorY) return false;
-    if (!world->BossMayBreakBlock(cell.x, cell.y, cell.z)) return false;
+    if (!BossMayBreakBlockAt(*blocks, cell.x, cell.y, cell.z)) return false;
     if (!inRoom) {
         BlockId edited = blocks::kAir;
         if (!IsNaturalTerrain(world->GetBlock(cell.x, cell.y, cell.z)) ||
@@ -102,6 +103,7 @@ bool OpenBreakPass(creatures::CreatureWorld& creatures, creatures::Creature& bos
     if (boss.confined != 0 && !inRoom) return false;
     pass.creatures = &creatures;
     pass.world = &world;
+    pass.blocks.emplace(ColumnCursor{world.blocks});
     pass.list = inRoom ? &creatures.changeRequests.bossBreaks : &creatures.changeRequests.brokenBlocks;
     pass.inRoom = inRoom;
     pass.room = BossRoomOf(boss);

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "bosses/breaking/boss_room.h"
 #include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
+#include "world/column_cursor.h"
 
 struct World;
 
@@ -25,6 +27,7 @@ struct CreatureSpecies;
 struct BreakPass {
     creatures::CreatureWorld* creatures = nullptr;
     const World* world = nullptr;
+    std::optional<ColumnCursor> blocks;  // the world's blocks, read column by column
     std::vector<Vector3i>* list = nullptr;
     bool inRoom = false;
     BossRoomBounds room;

@@ -56,8 +56,13 @@ Spine BuildSpine(const CreatureSpecies& species)
     for (std::size_t i = 0; i < spine.count; ++i) {
         spine.points[i].y = std::max(spine.points[i].y, lowest);
     }
-    std::stable_sort(spine.points.begin(), spine.points.begin() + static_cast<std::ptrdiff_t>(spine.count),
-                     [](const SpinePoint& a, const SpinePoint& b) { return a.z < b.z; });
+    // Front to back by reach; an insertion sort keeps equal points in order and needs no buffer.
+    for (std::size_t i = 1; i < spine.count; ++i) {
+        const SpinePoint point = spine.points[i];
+        std::size_t j = i;
+        for (; j > 0 && point.z < spine.points[j - 1].z; --j) spine.points[j] = spine.points[j - 1];
+        spine.points[j] = point;
+    }
     return spine;
 }
 

@@ -2,7 +2,7 @@
 // and a fan of ground waves that a player clears by jumping as its front passes.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <tuple>
 
 #include "bosses/geometry/clearance_ring.h"
 #include "bosses/ground/dwarf_king_moves.h"
@@ -87,26 +87,21 @@ void ShellLands(const BossStep& step, const ScriptTerms& terms, std::uint32_t k,
 
 // --- seismic waves -----------------------------------------------------------------------------
 
-// The fan's per-wave masks live in the attack's scratch points while it runs (the seismic fan
-// uses neither for anything else): three in the aim, three in the start, one in the radius.
+// The fan's per-wave masks are the boss's fan marks while it runs.
 using WaveMasks = PlayerMasks<kMostWaves>;
+static_assert(kMostWaves <= std::tuple_size_v<decltype(creatures::BossState::fanMasks)>);
 
 WaveMasks LoadWaveMasks(const Creature& boss)
 {
     WaveMasks masks;
-    std::memcpy(&masks.masks[0], &boss.boss.attackAim, 3 * sizeof(std::uint32_t));
-    std::memcpy(&masks.masks[3], &boss.boss.attackStart, 3 * sizeof(std::uint32_t));
-    std::memcpy(&masks.masks[6], &boss.boss.attackRadius, sizeof(std::uint32_t));
+    std::copy_n(boss.boss.fanMasks.begin(), kMostWaves, masks.masks.begin());
     return masks;
 }
 
 void StoreWaveMasks(Creature& boss, const WaveMasks& masks)
 {
-    std::memcpy(&boss.boss.attackAim, &masks.masks[0], 3 * sizeof(std::uint32_t));
-    std::memcpy(&boss.boss.attackStart, &masks.masks[3], 3 * sizeof(std::uint32_t));
-    std::memcpy(&boss.boss.attackRadius, &masks.masks[6], sizeof(std::uint32_t));
+    std::copy_n(masks.masks.begin(), kMostWaves, boss.boss.fanMasks.begin());
 }
-static_assert(sizeof(Vector3) == 3 * sizeof(std::uint32_t) && sizeof(float) == sizeof(std::uint32_t));
 
 float SpreadSeconds(const BossAttack& entry) { return std::max(kShortestSpread, entry.seconds); }
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "creatures/world/creature_record.h"
 
 namespace game {
 
 inline constexpr std::int32_t kMostRays = 7;
+static_assert(kMostRays <= std::tuple_size_v<decltype(creatures::BossState::fanMasks)>);
 
 // Every ray has burned nobody.
 void ClearRayMasks(creatures::Creature& boss);

@@ -130,7 +130,9 @@ struct BossState {
     float targetSpeed = 0.0f;
     float beatClock = 0.0f;
     float lastBeatPeriod = 0.0f;
-    std::array<WaveMask, 4> waveMasks{};  // per wave slot, wave index & 3
+    std::array<WaveMask, 4> waveMasks{};
+    // A fan attack's marks: mask k for its ray or wave k, each player his own bit min(index, 31).
+    std::array<std::uint32_t, 8> fanMasks{};  // per wave slot, wave index & 3
     std::array<std::uint8_t, 24> clearanceRing{};  // quarter blocks per 15-degree sector or fan ray
     float auraTime = 0.0f;
     std::uint8_t auraOn = 0;
