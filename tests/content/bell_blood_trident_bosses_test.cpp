@@ -9,19 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/translation.h"
-#include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
-#include "support/joined_lines.h"
+#include "support/boss_content_checks.h"
 #include "support/shipped_creatures.h"
 
 namespace {
 
-using content_testing::DataFolder;
-using content_testing::FindBossMove;
-using LoadedCreatures = content_testing::ShippedCreatures;
-
-const LoadedCreatures& Spanish() { return content_testing::SpanishCreatures(); }
+using content_testing::MoveNeed;
+using content_testing::ShippedCreatures;
+using content_testing::SpanishCreatures;
 
 constexpr std::uint8_t kToll = 108, kStaff = 109, kTempo = 110, kCounterNote = 111, kOrbs = 112, kCircle = 113,
                        kSacrifice = 114, kRedCore = 115, kTrident = 116, kPose = 117, kRays = 118, kWhirlpools = 119;
@@ -45,22 +41,11 @@ const BossRow kRows[] = {
 
 TEST(BellBloodTridentBosses, LoadAsTheirKindWithTheirMoves)
 {
-    const LoadedCreatures& loaded = Spanish();
-    EXPECT_TRUE(loaded.problems.empty()) << testing_support::JoinedLines(loaded.problems);
-    for (const BossRow& row : kRows) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* boss = loaded.Find(row.id);
-        ASSERT_NE(boss, nullptr);
-        ASSERT_TRUE(boss->boss.present);
-        EXPECT_EQ(boss->dungeon, row.kind);
-        std::vector<std::uint8_t> moves;
-        for (const game::BossAttack& attack : boss->boss.attacks) moves.push_back(attack.kind);
-        EXPECT_EQ(moves, row.moves);
-        EXPECT_GE(boss->boss.phases.size(), 2u);
-        EXPECT_EQ(boss->spawnCount, 0);
-        EXPECT_FALSE(boss->loot.empty());
-        EXPECT_GT(boss->heart.y, 0.0f) << "the bell's heart, the Red Core, the chest sun";
-    }
+    content_testing::ExpectCleanLoad(SpanishCreatures());
+    content_testing::ForEachBoss(SpanishCreatures(), kRows, [&](const BossRow& row, const game::CreatureSpecies& boss) {
+        content_testing::ExpectBossShape(boss, row.kind, row.moves);
+        EXPECT_GT(boss.heart.y, 0.0f) << "the bell's heart, the Red Core, the chest sun";
+    });
 }
 
 // Values at or below these leave a move doing nothing: a wave with no reach, a counter-note
@@ -68,13 +53,7 @@ TEST(BellBloodTridentBosses, LoadAsTheirKindWithTheirMoves)
 // whose sun is no weaker than the rest, rays that cannot leave the boss's feet.
 TEST(BellBloodTridentBosses, EveryMoveHasWhatItsScriptActsOn)
 {
-    struct Need {
-        std::string_view boss;
-        std::uint8_t move;
-        float game::BossAttack::*field;
-        float above;
-    };
-    const Need needs[] = {
+    const MoveNeed needs[] = {
         {"boss_carillon_de_amatista", kToll, &game::BossAttack::radius, 1.0f},
         {"boss_carillon_de_amatista", kTempo, &game::BossAttack::radius, 1.0f},
         {"boss_carillon_de_amatista", kCounterNote, &game::BossAttack::seconds, 0.0f},
@@ -88,37 +67,14 @@ TEST(BellBloodTridentBosses, EveryMoveHasWhatItsScriptActsOn)
         {"boss_coloso_del_tridente", kTrident, &game::BossAttack::radius, 0.0f},
         {"boss_coloso_del_tridente", kWhirlpools, &game::BossAttack::pull, 0.0f},
     };
-    for (const Need& need : needs) {
-        SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
-        const game::CreatureSpecies* boss = Spanish().Find(need.boss);
-        ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindBossMove(*boss, need.move);
-        ASSERT_NE(attack, nullptr);
-        EXPECT_GT(attack->*need.field, need.above);
-    }
+    content_testing::ExpectMoveNeeds(SpanishCreatures(), needs);
 }
 
 TEST(BellBloodTridentBosses, ReadInEnglish)
 {
-    std::vector<std::string> problems;
-    SetLanguage(true, DataFolder(), problems);
-    const LoadedCreatures english;
-    SetLanguage(false, std::string(), problems);
-    EXPECT_TRUE(english.problems.empty()) << testing_support::JoinedLines(english.problems);
-    for (const BossRow& row : kRows) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* en = english.Find(row.id);
-        const game::CreatureSpecies* es = Spanish().Find(row.id);
-        ASSERT_NE(en, nullptr);
-        ASSERT_NE(es, nullptr);
-        EXPECT_EQ(en->name, row.name);
-        EXPECT_EQ(en->boss.title, row.title);
-        EXPECT_NE(en->description, es->description);
-        ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size());
-        for (std::size_t i = 0; i < en->boss.phases.size(); ++i) {
-            EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say) << i;
-        }
-    }
+    const ShippedCreatures english = content_testing::EnglishCreatures();
+    for (const BossRow& row : kRows)
+        content_testing::ExpectEnglishBoss(english, SpanishCreatures(), row.id, row.name, row.title);
 }
 
 }  // namespace

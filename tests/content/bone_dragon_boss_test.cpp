@@ -5,20 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "core/file_read.h"
-#include "core/translation.h"
 #include "models/definitions/boss_queries.h"
-#include "models/definitions/creature_folder.h"
 #include "models/definitions/creature_species.h"
-#include "models/model_library.h"
-#include "support/joined_lines.h"
-#include "support/shipped_item_registry.h"
+#include "support/boss_content_checks.h"
 #include "support/shipped_creatures.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -26,22 +17,21 @@ constexpr std::uint8_t kVorgrath = 15;
 constexpr std::uint8_t kAwaken = 28;
 constexpr std::uint8_t kBoneBite = 100, kBrokenFlight = 101, kBoneWalls = 102, kCausticAsh = 103;
 
-using content_testing::DataFolder;
-using LoadedMobs = content_testing::ShippedCreatures;
+using content_testing::ShippedCreatures;
+using content_testing::SpanishCreatures;
 
 TEST(BoneDragonBoss, LoadsAsTheBoneDragonKindWithItsMovesAndARoomToBreak)
 {
-    const LoadedMobs mobs;
-    EXPECT_TRUE(mobs.problems.empty()) << testing_support::JoinedLines(mobs.problems);
+    const ShippedCreatures& mobs = SpanishCreatures();
+    content_testing::ExpectCleanLoad(mobs);
     const game::CreatureSpecies* dragon = mobs.Find("boss_draco_de_hueso");
     ASSERT_NE(dragon, nullptr);
     ASSERT_TRUE(dragon->boss.present);
     EXPECT_EQ(dragon->dungeon, kVorgrath);
     EXPECT_TRUE(dragon->boss.breakRoom);
     EXPECT_GE(dragon->boss.phases.size(), 2u);
-    for (const std::uint8_t move : {kAwaken, kBoneBite, kBrokenFlight, kBoneWalls, kCausticAsh}) {
-        EXPECT_NE(game::FindBossAttack(dragon->boss, move), nullptr) << int(move);
-    }
+    const std::uint8_t moves[] = {kAwaken, kBoneBite, kBrokenFlight, kBoneWalls, kCausticAsh};
+    content_testing::ExpectHasMoves(*dragon, moves);
     // The leap must reach past its own shortest jump, and arc at all.
     const game::BossAttack* flight = game::FindBossAttack(dragon->boss, kBrokenFlight);
     ASSERT_NE(flight, nullptr);
@@ -52,8 +42,7 @@ TEST(BoneDragonBoss, LoadsAsTheBoneDragonKindWithItsMovesAndARoomToBreak)
 
 TEST(BoneDragonBoss, ItsAshLeavesAMouthAheadOfTheNeckItRisesFrom)
 {
-    const LoadedMobs mobs;
-    const game::CreatureSpecies* dragon = mobs.Find("boss_draco_de_hueso");
+    const game::CreatureSpecies* dragon = SpanishCreatures().Find("boss_draco_de_hueso");
     ASSERT_NE(dragon, nullptr);
     const game::ModelPart* head = dragon->FindPart(game::BoneId::kHead);
     ASSERT_NE(head, nullptr);
@@ -65,21 +54,10 @@ TEST(BoneDragonBoss, ItsAshLeavesAMouthAheadOfTheNeckItRisesFrom)
 
 TEST(BoneDragonBoss, ReadsInEnglish)
 {
-    std::vector<std::string> problems;
-    const LoadedMobs spanish;
-    SetLanguage(true, DataFolder(), problems);
-    const LoadedMobs english;
-    SetLanguage(false, std::string(), problems);
-    EXPECT_TRUE(problems.empty()) << testing_support::JoinedLines(problems);
-    const game::CreatureSpecies* en = english.Find("boss_draco_de_hueso");
-    const game::CreatureSpecies* es = spanish.Find("boss_draco_de_hueso");
-    ASSERT_NE(en, nullptr);
-    ASSERT_NE(es, nullptr);
-    EXPECT_EQ(en->name, "Bone drake");
-    EXPECT_EQ(en->boss.title, "Shadow of the Last Flight");
-    EXPECT_NE(en->description, es->description);
-    ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size());
-    for (std::size_t i = 0; i < en->boss.phases.size(); ++i) EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say);
+    const ShippedCreatures& spanish = SpanishCreatures();
+    const ShippedCreatures english = content_testing::EnglishCreatures();
+    content_testing::ExpectEnglishBoss(english, spanish, "boss_draco_de_hueso", "Bone drake",
+                                       "Shadow of the Last Flight");
 }
 
 }  // namespace

@@ -4,40 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/file_read.h"
-#include "core/translation.h"
 #include "models/definitions/boss_section.h"
-#include "models/definitions/creature_folder.h"
 #include "models/definitions/creature_species.h"
-#include "models/model_library.h"
-#include "support/joined_lines.h"
-#include "support/shipped_item_registry.h"
+#include "support/boss_content_checks.h"
 #include "support/shipped_creatures.h"
-#include "support/temp_folder.h"
 
 namespace {
 
-using content_testing::DataFolder;
-using content_testing::FindBossMove;
-
-std::vector<game::CreatureSpecies> LoadMobs(std::vector<std::string>& problems)
-{
-    content_testing::ShippedCreatures loaded;
-    problems = loaded.problems;
-    return loaded.species;
-}
-
-const game::CreatureSpecies* Find(const std::vector<game::CreatureSpecies>& species, std::string_view id)
-{
-    const std::int32_t index = game::FindCreatureSpecies(species, id);
-    return index < 0 ? nullptr : &species[static_cast<std::size_t>(index)];
-}
+using content_testing::BossMove;
+using content_testing::MoveNeed;
+using content_testing::ShippedCreatures;
+using content_testing::SpanishCreatures;
 
 struct BossRow {
     std::string_view id;
@@ -59,26 +41,13 @@ const std::vector<BossRow>& Bosses()
 
 TEST(FrostForgeCrowBosses, LoadAsTheKindWhoseScriptsPlayThem)
 {
-    std::vector<std::string> problems;
-    const std::vector<game::CreatureSpecies> species = LoadMobs(problems);
-    EXPECT_TRUE(problems.empty()) << testing_support::JoinedLines(problems);
-    for (const BossRow& row : Bosses()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* boss = Find(species, row.id);
-        ASSERT_NE(boss, nullptr);
-        ASSERT_TRUE(boss->boss.present);
-        EXPECT_EQ(boss->dungeon, row.kind);
-        std::vector<std::uint8_t> moves;
-        for (const game::BossAttack& attack : boss->boss.attacks) moves.push_back(attack.kind);
-        EXPECT_EQ(moves, row.moves);
-        EXPECT_EQ(boss->boss.breakRoom, row.breakRoom);
-        EXPECT_GE(boss->boss.phases.size(), 2u);
-        for (const game::BossAttack& attack : boss->boss.attacks)
-            EXPECT_LE(static_cast<std::size_t>(attack.from), boss->boss.phases.size()) << int(attack.kind);
-        EXPECT_GE(boss->boneIndex[static_cast<std::size_t>(game::BoneId::kHead)], 0);
-        EXPECT_EQ(boss->spawnCount, 0);
-        EXPECT_FALSE(boss->loot.empty());
-    }
+    content_testing::ExpectCleanLoad(SpanishCreatures());
+    content_testing::ForEachBoss(SpanishCreatures(), Bosses(),
+        [&](const BossRow& row, const game::CreatureSpecies& boss) {
+        content_testing::ExpectBossShape(boss, row.kind, row.moves);
+        EXPECT_EQ(boss.boss.breakRoom, row.breakRoom);
+        content_testing::ExpectBone(boss, game::BoneId::kHead);
+    });
 }
 
 // Values at or below these leave a move doing nothing: a freeze or a scald of no time, a stampede
@@ -86,15 +55,7 @@ TEST(FrostForgeCrowBosses, LoadAsTheKindWhoseScriptsPlayThem)
 // hammer arm that reaches nowhere.
 TEST(FrostForgeCrowBosses, EveryMoveHasWhatItsScriptActsOn)
 {
-    std::vector<std::string> problems;
-    const std::vector<game::CreatureSpecies> species = LoadMobs(problems);
-    struct Need {
-        std::string_view boss;
-        std::uint8_t move;
-        float game::BossAttack::*field;
-        float above;
-    };
-    const Need needs[] = {
+    const MoveNeed needs[] = {
         {"boss_mamut_glacial", 88, &game::BossAttack::slowSeconds, 0.0f},
         {"boss_mamut_glacial", 86, &game::BossAttack::angle, 0.0f},
         {"boss_mamut_glacial", 87, &game::BossAttack::seconds, 0.0f},
@@ -107,47 +68,20 @@ TEST(FrostForgeCrowBosses, EveryMoveHasWhatItsScriptActsOn)
         {"boss_reina_cuervo", 97, &game::BossAttack::escape, 0.0f},
         {"boss_reina_cuervo", 96, &game::BossAttack::radius, 0.0f},
     };
-    for (const Need& need : needs) {
-        SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
-        const game::CreatureSpecies* boss = Find(species, need.boss);
-        ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindBossMove(*boss, need.move);
-        ASSERT_NE(attack, nullptr);
-        EXPECT_GT(attack->*need.field, need.above);
-    }
-    for (const auto& [id, move] : {std::pair<std::string_view, std::uint8_t>{"boss_mamut_glacial", 90},
-                                   {"boss_mamut_glacial", 88}, {"boss_reina_cuervo", 97}}) {
-        const game::CreatureSpecies* boss = Find(species, id);
-        ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindBossMove(*boss, move);
-        ASSERT_NE(attack, nullptr);
-        EXPECT_LT(attack->min, attack->max) << id << " move " << int(move);
-    }
-    const game::CreatureSpecies* smith = Find(species, "boss_senor_de_la_forja");
+    content_testing::ExpectMoveNeeds(SpanishCreatures(), needs);
+    const BossMove ranged[] = {{"boss_mamut_glacial", 90}, {"boss_mamut_glacial", 88}, {"boss_reina_cuervo", 97}};
+    content_testing::ExpectRangedMoves(SpanishCreatures(), ranged);
+    const game::CreatureSpecies* smith = SpanishCreatures().Find("boss_senor_de_la_forja");
     ASSERT_NE(smith, nullptr);
-    EXPECT_GE(smith->boneIndex[static_cast<std::size_t>(game::BoneId::kHandR)], 0) << "the hammer's hand";
+    SCOPED_TRACE("the hammer's hand");
+    content_testing::ExpectBone(*smith, game::BoneId::kHandR);
 }
 
 TEST(FrostForgeCrowBosses, ReadInEnglish)
 {
-    std::vector<std::string> problems;
-    const std::vector<game::CreatureSpecies> spanish = LoadMobs(problems);
-    SetLanguage(true, DataFolder(), problems);
-    const std::vector<game::CreatureSpecies> english = LoadMobs(problems);
-    SetLanguage(false, std::string(), problems);
-    EXPECT_TRUE(problems.empty()) << testing_support::JoinedLines(problems);
-    for (const BossRow& row : Bosses()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* en = Find(english, row.id);
-        const game::CreatureSpecies* es = Find(spanish, row.id);
-        ASSERT_NE(en, nullptr);
-        ASSERT_NE(es, nullptr);
-        EXPECT_EQ(en->name, row.englishName);
-        EXPECT_NE(en->boss.title, es->boss.title);
-        EXPECT_NE(en->description, es->description);
-        ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size());
-        for (std::size_t i = 0; i < en->boss.phases.size(); ++i) EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say);
-    }
+    const ShippedCreatures english = content_testing::EnglishCreatures();
+    for (const BossRow& row : Bosses())
+        content_testing::ExpectEnglishBoss(english, SpanishCreatures(), row.id, row.englishName);
 }
 
 }  // namespace

@@ -9,15 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/translation.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
-#include "support/joined_lines.h"
+#include "support/boss_content_checks.h"
 #include "support/shipped_creatures.h"
 
 namespace {
 
-using content_testing::DataFolder;
 using content_testing::FindBossMove;
 using LoadedCreatures = content_testing::ShippedCreatures;
 
@@ -45,25 +43,14 @@ const std::vector<SeaBossRow>& Rows()
 
 TEST(HoleAndSongSeaBosses, LoadAsSwimmingBossesOfTheirStyle)
 {
-    const LoadedCreatures& loaded = Spanish();
-    EXPECT_TRUE(loaded.problems.empty()) << testing_support::JoinedLines(loaded.problems);
-    for (const SeaBossRow& row : Rows()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* boss = loaded.Find(row.id);
-        ASSERT_NE(boss, nullptr);
-        ASSERT_TRUE(boss->boss.present);
-        EXPECT_EQ(boss->movementType, game::MovementType::kWater);
-        EXPECT_EQ(boss->style, game::BodyStyle::kSwim);
-        EXPECT_EQ(boss->dungeon, row.style);
-        EXPECT_GE(boss->boss.phases.size(), 1u);
-        EXPECT_GE(boss->boneIndex[static_cast<std::size_t>(game::BoneId::kHead)], 0);
-        EXPECT_EQ(boss->spawnCount, 0);
-        EXPECT_FALSE(boss->loot.empty());
-        for (const std::uint8_t move : row.moves) EXPECT_NE(FindBossMove(*boss, move), nullptr) << int(move);
-        for (const game::BossAttack& attack : boss->boss.attacks) {
-            EXPECT_LE(static_cast<std::size_t>(attack.from), boss->boss.phases.size()) << int(attack.kind);
-        }
-    }
+    content_testing::ExpectCleanLoad(Spanish());
+    content_testing::ForEachBoss(Spanish(), Rows(), [&](const SeaBossRow& row, const game::CreatureSpecies& boss) {
+        content_testing::ExpectBossBasics(boss, row.style, 1);
+        content_testing::ExpectHasMoves(boss, row.moves);
+        EXPECT_EQ(boss.movementType, game::MovementType::kWater);
+        EXPECT_EQ(boss.style, game::BodyStyle::kSwim);
+        content_testing::ExpectBone(boss, game::BoneId::kHead);
+    });
 }
 
 // The gaze turns to stone only with a reach, a cone and a time; the song can be broken; the
@@ -100,23 +87,9 @@ TEST(HoleAndSongSeaBosses, EveryMoveHasWhatItsScriptActsOn)
 
 TEST(HoleAndSongSeaBosses, ReadInEnglish)
 {
-    std::vector<std::string> problems;
-    SetLanguage(true, DataFolder(), problems);
-    const LoadedCreatures english;
-    SetLanguage(false, std::string(), problems);
-    EXPECT_TRUE(english.problems.empty()) << testing_support::JoinedLines(english.problems);
-    for (const SeaBossRow& row : Rows()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* en = english.Find(row.id);
-        const game::CreatureSpecies* es = Spanish().Find(row.id);
-        ASSERT_NE(en, nullptr);
-        ASSERT_NE(es, nullptr);
-        EXPECT_EQ(en->name, row.englishName);
-        EXPECT_NE(en->boss.title, es->boss.title);
-        EXPECT_NE(en->description, es->description);
-        ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size());
-        for (std::size_t i = 0; i < en->boss.phases.size(); ++i) EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say);
-    }
+    const LoadedCreatures english = content_testing::EnglishCreatures();
+    for (const SeaBossRow& row : Rows())
+        content_testing::ExpectEnglishBoss(english, Spanish(), row.id, row.englishName);
 }
 
 }  // namespace

@@ -4,27 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/file_read.h"
-#include "core/translation.h"
 #include "models/definitions/boss_section.h"
-#include "models/definitions/creature_folder.h"
 #include "models/definitions/creature_species.h"
-#include "models/model_library.h"
-#include "support/joined_lines.h"
-#include "support/shipped_item_registry.h"
+#include "support/boss_content_checks.h"
 #include "support/shipped_creatures.h"
-#include "support/temp_folder.h"
 
 namespace {
 
-using content_testing::DataFolder;
 using content_testing::FindBossMove;
+using content_testing::MoveNeed;
 using LoadedCreatures = content_testing::ShippedCreatures;
 
 const LoadedCreatures& Spanish() { return content_testing::SpanishCreatures(); }
@@ -52,37 +45,18 @@ const std::vector<BossRow>& Bosses()
 
 TEST(MineSwampSandBosses, LoadAsTheirKindWithTheirMoves)
 {
-    const LoadedCreatures& loaded = Spanish();
-    EXPECT_TRUE(loaded.problems.empty()) << testing_support::JoinedLines(loaded.problems);
-    for (const BossRow& row : Bosses()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* boss = loaded.Find(row.id);
-        ASSERT_NE(boss, nullptr);
-        ASSERT_TRUE(boss->boss.present);
-        EXPECT_EQ(boss->dungeon, row.kind);
-        std::vector<std::uint8_t> moves;
-        for (const game::BossAttack& attack : boss->boss.attacks) moves.push_back(attack.kind);
-        EXPECT_EQ(moves, row.moves);
-        EXPECT_GE(boss->boss.phases.size(), 2u);
-        for (const game::BossAttack& attack : boss->boss.attacks)
-            EXPECT_LE(static_cast<std::size_t>(attack.from), boss->boss.phases.size()) << int(attack.kind);
-        EXPECT_GE(boss->boneIndex[static_cast<std::size_t>(game::BoneId::kHead)], 0);
-        EXPECT_EQ(boss->spawnCount, 0);
-        EXPECT_FALSE(boss->loot.empty());
-    }
+    content_testing::ExpectCleanLoad(Spanish());
+    content_testing::ForEachBoss(Spanish(), Bosses(), [&](const BossRow& row, const game::CreatureSpecies& boss) {
+        content_testing::ExpectBossShape(boss, row.kind, row.moves);
+        content_testing::ExpectBone(boss, game::BoneId::kHead);
+    });
 }
 
 // Values at or below these leave a move doing nothing: an overheat that bares nothing or
 // never comes, a drain that never lets go, a storm with no reach, a bandage that cannot fly.
 TEST(MineSwampSandBosses, EveryMoveHasWhatItsScriptActsOn)
 {
-    struct Need {
-        std::string_view boss;
-        std::uint8_t move;
-        float game::BossAttack::*field;
-        float above;
-    };
-    const Need needs[] = {
+    const MoveNeed needs[] = {
         {"boss_golem_capataz", kOverheat, &game::BossAttack::weak, 1.0f},
         {"boss_excavadora_de_vapor", kOverheat, &game::BossAttack::weak, 1.0f},
         {"boss_golem_capataz", kRam, &game::BossAttack::stun, 0.3f},
@@ -95,14 +69,7 @@ TEST(MineSwampSandBosses, EveryMoveHasWhatItsScriptActsOn)
         {"boss_sumo_sacerdote_solar", kSunbeam, &game::BossAttack::angle, 0.0f},
         {"boss_sumo_sacerdote_solar", kAwaken, &game::BossAttack::radius, 0.0f},
     };
-    for (const Need& need : needs) {
-        SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
-        const game::CreatureSpecies* boss = Spanish().Find(need.boss);
-        ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindBossMove(*boss, need.move);
-        ASSERT_NE(attack, nullptr);
-        EXPECT_GT(attack->*need.field, need.above);
-    }
+    content_testing::ExpectMoveNeeds(Spanish(), needs);
     for (const std::string_view golem : {"boss_golem_capataz", "boss_excavadora_de_vapor"}) {
         const game::CreatureSpecies* boss = Spanish().Find(golem);
         ASSERT_NE(boss, nullptr);
@@ -120,21 +87,12 @@ TEST(MineSwampSandBosses, TheSorcererCallsCreaturesThatExist)
     ASSERT_NE(sorcerer, nullptr);
     const game::BossAttack* muster = FindBossMove(*sorcerer, kMuster);
     ASSERT_NE(muster, nullptr);
-    ASSERT_FALSE(muster->summon.empty());
-    for (const std::string& name : muster->summon) {
-        const game::CreatureSpecies* called = Spanish().Find(name);
-        ASSERT_NE(called, nullptr) << name;
-        EXPECT_FALSE(called->boss.present) << name;
-    }
+    content_testing::ExpectCallsCreaturesThatExist(Spanish(), *muster);
 }
 
 TEST(MineSwampSandBosses, ReadInEnglish)
 {
-    std::vector<std::string> problems;
-    SetLanguage(true, DataFolder(), problems);
-    const LoadedCreatures english;
-    SetLanguage(false, std::string(), problems);
-    EXPECT_TRUE(english.problems.empty()) << testing_support::JoinedLines(english.problems);
+    const LoadedCreatures english = content_testing::EnglishCreatures();
     struct Texts {
         std::string_view id, name, title;
     };
@@ -144,20 +102,8 @@ TEST(MineSwampSandBosses, ReadInEnglish)
         {"boss_ahogado_del_lodo", "Drowned one of the mud", "Lord of the Mire"},
         {"boss_sumo_sacerdote_solar", "Solar high priest", "Voice of the Sleeping Sun"},
     };
-    for (const Texts& texts : rows) {
-        SCOPED_TRACE(std::string(texts.id));
-        const game::CreatureSpecies* en = english.Find(texts.id);
-        const game::CreatureSpecies* es = Spanish().Find(texts.id);
-        ASSERT_NE(en, nullptr);
-        ASSERT_NE(es, nullptr);
-        EXPECT_EQ(en->name, texts.name);
-        EXPECT_EQ(en->boss.title, texts.title);
-        EXPECT_NE(en->description, es->description);
-        ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size());
-        for (std::size_t i = 0; i < en->boss.phases.size(); ++i) {
-            EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say) << i;
-        }
-    }
+    for (const Texts& texts : rows)
+        content_testing::ExpectEnglishBoss(english, Spanish(), texts.id, texts.name, texts.title);
 }
 
 }  // namespace

@@ -6,17 +6,16 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "core/translation.h"
 #include "models/definitions/creature_species.h"
-#include "support/joined_lines.h"
+#include "support/boss_content_checks.h"
 #include "support/shipped_creatures.h"
 
 namespace {
 
-using content_testing::DataFolder;
 using content_testing::FindBossMove;
 using content_testing::SpanishCreatures;
 
@@ -45,18 +44,13 @@ const BossCase kBosses[] = {
 
 TEST(OriginArchitectMagnetBosses, LoadAsTheirKindsWithTheirMoves)
 {
-    const auto& mobs = SpanishCreatures();
-    EXPECT_TRUE(mobs.problems.empty()) << testing_support::JoinedLines(mobs.problems);
-    for (const BossCase& c : kBosses) {
-        const game::CreatureSpecies* boss = mobs.Find(c.id);
-        ASSERT_NE(boss, nullptr) << c.id;
-        ASSERT_TRUE(boss->boss.present) << c.id;
-        EXPECT_EQ(boss->dungeon, c.kind) << c.id;
-        EXPECT_EQ(boss->boss.breakRoom, c.breakRoom) << c.id;
-        EXPECT_GE(boss->boss.phases.size(), 2u) << c.id;
-        EXPECT_TRUE(boss->loot.size() > 0) << c.id;
-        for (const std::uint8_t move : c.moves) EXPECT_NE(FindBossMove(*boss, move), nullptr) << c.id << int(move);
-    }
+    content_testing::ExpectCleanLoad(SpanishCreatures());
+    content_testing::ForEachBoss(SpanishCreatures(), kBosses,
+        [&](const BossCase& c, const game::CreatureSpecies& boss) {
+        content_testing::ExpectBossBasics(boss, c.kind);
+        content_testing::ExpectHasMoves(boss, std::span<const std::uint8_t>(c.moves.begin(), c.moves.end()));
+        EXPECT_EQ(boss.boss.breakRoom, c.breakRoom);
+    });
 }
 
 TEST(OriginArchitectMagnetBosses, TheMovesCarryTheKeysTheirScriptsRead)
@@ -88,23 +82,9 @@ TEST(OriginArchitectMagnetBosses, TheMovesCarryTheKeysTheirScriptsRead)
 
 TEST(OriginArchitectMagnetBosses, ReadInEnglish)
 {
-    std::vector<std::string> problems;
-    SetLanguage(true, DataFolder(), problems);
-    const content_testing::ShippedCreatures english;
-    SetLanguage(false, std::string(), problems);
-    EXPECT_TRUE(problems.empty()) << testing_support::JoinedLines(problems);
-    for (const BossCase& c : kBosses) {
-        const game::CreatureSpecies* en = english.Find(c.id);
-        const game::CreatureSpecies* es = SpanishCreatures().Find(c.id);
-        ASSERT_NE(en, nullptr) << c.id;
-        ASSERT_NE(es, nullptr) << c.id;
-        EXPECT_EQ(en->name, c.englishName) << c.id;
-        EXPECT_NE(en->boss.title, es->boss.title) << c.id;
-        EXPECT_NE(en->description, es->description) << c.id;
-        ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size()) << c.id;
-        for (std::size_t i = 0; i < en->boss.phases.size(); ++i)
-            EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say) << c.id << i;
-    }
+    const content_testing::ShippedCreatures english = content_testing::EnglishCreatures();
+    for (const BossCase& c : kBosses)
+        content_testing::ExpectEnglishBoss(english, SpanishCreatures(), c.id, c.englishName);
 }
 
 }  // namespace

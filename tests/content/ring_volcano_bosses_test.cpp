@@ -9,16 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/translation.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
-#include "support/joined_lines.h"
+#include "support/boss_content_checks.h"
 #include "support/shipped_creatures.h"
 
 namespace {
 
-using content_testing::DataFolder;
-using content_testing::FindBossMove;
+using content_testing::BossMove;
+using content_testing::MoveNeed;
 using content_testing::ShippedCreatures;
 using content_testing::SpanishCreatures;
 
@@ -43,27 +42,15 @@ const std::vector<BossRow>& Bosses()
 
 TEST(RingVolcanoBosses, LoadAsTheKindWhoseScriptsPlayThem)
 {
-    const ShippedCreatures& loaded = SpanishCreatures();
-    EXPECT_TRUE(loaded.problems.empty()) << testing_support::JoinedLines(loaded.problems);
-    for (const BossRow& row : Bosses()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* boss = loaded.Find(row.id);
-        ASSERT_NE(boss, nullptr);
-        ASSERT_TRUE(boss->boss.present);
-        EXPECT_EQ(boss->dungeon, row.kind);
-        EXPECT_EQ(boss->style, row.style);
-        EXPECT_EQ(boss->movementType, game::MovementType::kGround);
-        std::vector<std::uint8_t> moves;
-        for (const game::BossAttack& attack : boss->boss.attacks) moves.push_back(attack.kind);
-        EXPECT_EQ(moves, row.moves);
-        EXPECT_EQ(boss->boss.breakRoom, row.breakRoom);
-        EXPECT_GE(boss->boss.phases.size(), 2u);
-        for (const game::BossAttack& attack : boss->boss.attacks)
-            EXPECT_LE(static_cast<std::size_t>(attack.from), boss->boss.phases.size()) << int(attack.kind);
-        EXPECT_GE(boss->boneIndex[static_cast<std::size_t>(game::BoneId::kHead)], 0);
-        EXPECT_EQ(boss->spawnCount, 0);
-        EXPECT_FALSE(boss->loot.empty());
-    }
+    content_testing::ExpectCleanLoad(SpanishCreatures());
+    content_testing::ForEachBoss(SpanishCreatures(), Bosses(),
+        [&](const BossRow& row, const game::CreatureSpecies& boss) {
+        content_testing::ExpectBossShape(boss, row.kind, row.moves);
+        EXPECT_EQ(boss.style, row.style);
+        EXPECT_EQ(boss.movementType, game::MovementType::kGround);
+        EXPECT_EQ(boss.boss.breakRoom, row.breakRoom);
+        content_testing::ExpectBone(boss, game::BoneId::kHead);
+    });
 }
 
 TEST(RingVolcanoBosses, TheRingSerpentHasItsEightSegments)
@@ -77,13 +64,7 @@ TEST(RingVolcanoBosses, TheRingSerpentHasItsEightSegments)
 // a rebirth that heals nothing, a climb of no height, a board with no cells, a wave with no arc.
 TEST(RingVolcanoBosses, EveryMoveHasWhatItsScriptActsOn)
 {
-    struct Need {
-        std::string_view boss;
-        std::uint8_t move;
-        float game::BossAttack::*field;
-        float above;
-    };
-    const Need needs[] = {
+    const MoveNeed needs[] = {
         {"boss_sierpe_del_anillo", 148, &game::BossAttack::speed, 0.0f},
         {"boss_sierpe_del_anillo", 148, &game::BossAttack::push, 0.0f},
         {"boss_sierpe_del_anillo", 131, &game::BossAttack::seconds, 0.0f},
@@ -101,41 +82,17 @@ TEST(RingVolcanoBosses, EveryMoveHasWhatItsScriptActsOn)
         {"boss_heraldo_del_vacio", 146, &game::BossAttack::pool, 0.0f},
         {"boss_heraldo_del_vacio", 147, &game::BossAttack::speed, 0.0f},
     };
-    for (const Need& need : needs) {
-        SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
-        const game::CreatureSpecies* boss = SpanishCreatures().Find(need.boss);
-        ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindBossMove(*boss, need.move);
-        ASSERT_NE(attack, nullptr);
-        EXPECT_GT(attack->*need.field, need.above);
-    }
-    const game::CreatureSpecies* herald = SpanishCreatures().Find("boss_heraldo_del_vacio");
-    ASSERT_NE(herald, nullptr);
-    const game::BossAttack* charge = FindBossMove(*herald, 144);
-    ASSERT_NE(charge, nullptr);
-    EXPECT_LT(charge->min, charge->max) << "the charge's least and greatest distance";
+    content_testing::ExpectMoveNeeds(SpanishCreatures(), needs);
+    SCOPED_TRACE("the charge's least and greatest distance");
+    const BossMove charge[] = {{"boss_heraldo_del_vacio", 144}};
+    content_testing::ExpectRangedMoves(SpanishCreatures(), charge);
 }
 
 TEST(RingVolcanoBosses, ReadInEnglish)
 {
-    std::vector<std::string> problems;
-    SetLanguage(true, DataFolder(), problems);
-    const ShippedCreatures english;
-    SetLanguage(false, std::string(), problems);
-    EXPECT_TRUE(problems.empty()) << testing_support::JoinedLines(problems);
-    EXPECT_TRUE(english.problems.empty()) << testing_support::JoinedLines(english.problems);
-    for (const BossRow& row : Bosses()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* en = english.Find(row.id);
-        const game::CreatureSpecies* es = SpanishCreatures().Find(row.id);
-        ASSERT_NE(en, nullptr);
-        ASSERT_NE(es, nullptr);
-        EXPECT_EQ(en->name, row.englishName);
-        EXPECT_NE(en->boss.title, es->boss.title);
-        EXPECT_NE(en->description, es->description);
-        ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size());
-        for (std::size_t i = 0; i < en->boss.phases.size(); ++i) EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say);
-    }
+    const ShippedCreatures english = content_testing::EnglishCreatures();
+    for (const BossRow& row : Bosses())
+        content_testing::ExpectEnglishBoss(english, SpanishCreatures(), row.id, row.englishName);
 }
 
 }  // namespace

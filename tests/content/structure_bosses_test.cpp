@@ -13,16 +13,16 @@
 
 #include "core/file_read.h"
 #include "core/json_value.h"
-#include "core/translation.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
-#include "support/joined_lines.h"
+#include "support/boss_content_checks.h"
 #include "support/shipped_creatures.h"
 
 namespace {
 
 using content_testing::DataFolder;
 using content_testing::FindBossMove;
+using content_testing::MoveNeed;
 using game::BodyStyle;
 using game::MovementType;
 using LoadedCreatures = content_testing::ShippedCreatures;
@@ -65,7 +65,7 @@ std::vector<NamedBoss> StructureBosses()
 TEST(StructureBosses, EveryBossAStructureNamesIsABossSpecies)
 {
     const LoadedCreatures& loaded = Spanish();
-    EXPECT_TRUE(loaded.problems.empty()) << testing_support::JoinedLines(loaded.problems);
+    content_testing::ExpectCleanLoad(loaded);
     const std::vector<NamedBoss> named = StructureBosses();
     ASSERT_GE(named.size(), 37u);  // fifteen dungeons and twenty-two colossal structures name one
     for (const NamedBoss& entry : named) {
@@ -164,29 +164,20 @@ const std::vector<StyleRow>& Styles()
 
 TEST(StructureBosses, FightAsTheStyleTheirStructureAsks)
 {
-    for (const StyleRow& row : Styles()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* boss = Spanish().Find(row.id);
-        ASSERT_NE(boss, nullptr);
-        EXPECT_EQ(boss->dungeon, row.kind);
-        EXPECT_EQ(boss->giant != 0, row.giant);
-        EXPECT_EQ(boss->crawl != 0, row.crawl);
-        EXPECT_EQ(boss->style, row.body);
-        EXPECT_EQ(boss->movementType, row.movement);
-        EXPECT_EQ(boss->boss.breakRoom, row.breakRoom);
-        EXPECT_GE(boss->boss.phases.size(), 2u);
-        std::vector<std::uint8_t> moves;
-        for (const game::BossAttack& attack : boss->boss.attacks) moves.push_back(attack.kind);
-        EXPECT_EQ(moves, row.moves);
+    content_testing::ForEachBoss(Spanish(), Styles(), [&](const StyleRow& row, const game::CreatureSpecies& boss) {
+        content_testing::ExpectBossShape(boss, row.kind, row.moves);
+        EXPECT_EQ(boss.giant != 0, row.giant);
+        EXPECT_EQ(boss.crawl != 0, row.crawl);
+        EXPECT_EQ(boss.style, row.body);
+        EXPECT_EQ(boss.movementType, row.movement);
+        EXPECT_EQ(boss.boss.breakRoom, row.breakRoom);
         // The blows and the generic choice aim from the head; the crawler's body runs in segments.
-        EXPECT_GE(boss->boneIndex[static_cast<std::size_t>(game::BoneId::kBody)], 0);
-        if (row.body != BodyStyle::kSwim) {
-            EXPECT_GE(boss->boneIndex[static_cast<std::size_t>(game::BoneId::kHead)], 0);
-        }
+        content_testing::ExpectBone(boss, game::BoneId::kBody);
+        if (row.body != BodyStyle::kSwim) content_testing::ExpectBone(boss, game::BoneId::kHead);
         if (row.crawl) {
-            EXPECT_EQ(boss->crawlSegments, 8);
+            EXPECT_EQ(boss.crawlSegments, 8);
         }
-    }
+    });
 }
 
 // Values at their kind's defaults or below these leave a move doing nothing the fight needs:
@@ -194,13 +185,7 @@ TEST(StructureBosses, FightAsTheStyleTheirStructureAsks)
 // gaze that stuns no one, a weave or a coil hop with no time between lunges.
 TEST(StructureBosses, EveryScriptFindsWhatItActsOn)
 {
-    struct Need {
-        std::string_view boss;
-        std::uint8_t move;
-        float game::BossAttack::*field;
-        float above;
-    };
-    const Need needs[] = {
+    const MoveNeed needs[] = {
         {"boss_reina_de_cristal", kTempo, &game::BossAttack::seconds, 0.4f},
         {"boss_reina_de_cristal", kCounterNote, &game::BossAttack::seconds, 0.2f},
         {"boss_reina_de_cristal", kToll, &game::BossAttack::radius, 8.0f},
@@ -220,14 +205,7 @@ TEST(StructureBosses, EveryScriptFindsWhatItActsOn)
         {"boss_leviatan_del_remolino", kCrownBolts, &game::BossAttack::delay, 0.3f},
         {"boss_maestro_forjador", kShrapnel, &game::BossAttack::max, 6.0f},
     };
-    for (const Need& need : needs) {
-        SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
-        const game::CreatureSpecies* boss = Spanish().Find(need.boss);
-        ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindBossMove(*boss, need.move);
-        ASSERT_NE(attack, nullptr);
-        EXPECT_GT(attack->*need.field, need.above);
-    }
+    content_testing::ExpectMoveNeeds(Spanish(), needs);
     // A tempo of twelve tolls is cut down to what fits its beat, so it rings several.
     const game::BossAttack* tempo = FindBossMove(*Spanish().Find("boss_reina_de_cristal"), kTempo);
     ASSERT_NE(tempo, nullptr);
@@ -250,35 +228,13 @@ TEST(StructureBosses, TheHowlCallsCreaturesThatExist)
     ASSERT_NE(wolf, nullptr);
     const game::BossAttack* howl = FindBossMove(*wolf, kHowl);
     ASSERT_NE(howl, nullptr);
-    ASSERT_FALSE(howl->summon.empty());
-    for (const std::string& name : howl->summon) {
-        const game::CreatureSpecies* called = Spanish().Find(name);
-        ASSERT_NE(called, nullptr) << name;
-        EXPECT_FALSE(called->boss.present) << name;
-    }
+    content_testing::ExpectCallsCreaturesThatExist(Spanish(), *howl);
 }
 
 TEST(StructureBosses, ReadInEnglish)
 {
-    std::vector<std::string> problems;
-    SetLanguage(true, DataFolder(), problems);
-    const LoadedCreatures english;
-    SetLanguage(false, std::string(), problems);
-    EXPECT_TRUE(english.problems.empty()) << testing_support::JoinedLines(english.problems);
-    for (const StyleRow& row : Styles()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* en = english.Find(row.id);
-        const game::CreatureSpecies* es = Spanish().Find(row.id);
-        ASSERT_NE(en, nullptr);
-        ASSERT_NE(es, nullptr);
-        EXPECT_NE(en->name, es->name);
-        EXPECT_NE(en->boss.title, es->boss.title);
-        EXPECT_NE(en->description, es->description);
-        ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size());
-        for (std::size_t i = 0; i < en->boss.phases.size(); ++i) {
-            EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say) << i;
-        }
-    }
+    const LoadedCreatures english = content_testing::EnglishCreatures();
+    for (const StyleRow& row : Styles()) content_testing::ExpectEnglishBoss(english, Spanish(), row.id);
 }
 
 }  // namespace

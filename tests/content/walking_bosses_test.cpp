@@ -4,27 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/file_read.h"
-#include "core/translation.h"
 #include "models/definitions/boss_section.h"
-#include "models/definitions/creature_folder.h"
 #include "models/definitions/creature_species.h"
-#include "models/model_library.h"
-#include "support/joined_lines.h"
-#include "support/shipped_item_registry.h"
+#include "support/boss_content_checks.h"
 #include "support/shipped_creatures.h"
-#include "support/temp_folder.h"
 
 namespace {
 
-using content_testing::DataFolder;
 using content_testing::FindBossMove;
+using content_testing::MoveNeed;
 using LoadedCreatures = content_testing::ShippedCreatures;
 
 const LoadedCreatures& Spanish() { return content_testing::SpanishCreatures(); }
@@ -51,27 +44,17 @@ const std::vector<BossRow>& Bosses()
 
 TEST(WalkingBosses, LoadWithTheirAttackListsAndAHead)
 {
-    const LoadedCreatures& loaded = Spanish();
-    EXPECT_TRUE(loaded.problems.empty()) << testing_support::JoinedLines(loaded.problems);
-    for (const BossRow& row : Bosses()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* boss = loaded.Find(row.id);
-        ASSERT_NE(boss, nullptr);
-        ASSERT_TRUE(boss->boss.present);
-        EXPECT_FALSE(boss->boss.title.empty());
-        std::vector<std::uint8_t> moves;
-        for (const game::BossAttack& attack : boss->boss.attacks) moves.push_back(attack.kind);
-        EXPECT_EQ(moves, row.moves);
-        EXPECT_EQ(boss->boss.phases.size(), row.phases);
-        EXPECT_EQ(boss->boss.ravage, row.ravage);
-        // The generic attack choice fights a boss of no dungeon kind; the mouth and head
-        // points of the breath and the blows come from its head part.
-        EXPECT_EQ(boss->dungeon, 0);
-        EXPECT_GE(boss->boneIndex[static_cast<std::size_t>(game::BoneId::kHead)], 0);
-        EXPECT_EQ(boss->movementType, game::MovementType::kGround);
-        EXPECT_EQ(boss->spawnCount, 0);  // they come only when called
-        EXPECT_FALSE(boss->loot.empty());
-    }
+    content_testing::ExpectCleanLoad(Spanish());
+    content_testing::ForEachBoss(Spanish(), Bosses(), [&](const BossRow& row, const game::CreatureSpecies& boss) {
+        // The generic attack choice fights a boss of no dungeon kind.
+        content_testing::ExpectBossShape(boss, 0, row.moves, row.phases);
+        EXPECT_FALSE(boss.boss.title.empty());
+        EXPECT_EQ(boss.boss.phases.size(), row.phases);
+        EXPECT_EQ(boss.boss.ravage, row.ravage);
+        // The mouth and head points of the breath and the blows come from its head part.
+        content_testing::ExpectBone(boss, game::BoneId::kHead);
+        EXPECT_EQ(boss.movementType, game::MovementType::kGround);
+    });
 }
 
 // Values below these leave the move doing nothing: no recovery step after the double swipe,
@@ -79,13 +62,7 @@ TEST(WalkingBosses, LoadWithTheirAttackListsAndAHead)
 // breath, a dodge that never happens.
 TEST(WalkingBosses, EveryMoveHasWhatItsScriptActsOn)
 {
-    struct Need {
-        std::string_view boss;
-        std::uint8_t move;
-        float game::BossAttack::*field;
-        float above;
-    };
-    const Need needs[] = {
+    const MoveNeed needs[] = {
         {"boss_ogro_rompemuros", kDoubleSwipe, &game::BossAttack::recover, 0.05f},
         {"boss_ogro_rompemuros", kCharge, &game::BossAttack::stun, 0.05f},
         {"boss_ogro_rompemuros", kRoar, &game::BossAttack::slowSeconds, 0.0f},
@@ -93,14 +70,7 @@ TEST(WalkingBosses, EveryMoveHasWhatItsScriptActsOn)
         {"boss_huargo_alfa", kBreath, &game::BossAttack::stun, 0.0f},
         {"boss_huargo_alfa", kDodge, &game::BossAttack::chance, 0.0f},
     };
-    for (const Need& need : needs) {
-        SCOPED_TRACE(std::string(need.boss) + " move " + std::to_string(need.move));
-        const game::CreatureSpecies* boss = Spanish().Find(need.boss);
-        ASSERT_NE(boss, nullptr);
-        const game::BossAttack* attack = FindBossMove(*boss, need.move);
-        ASSERT_NE(attack, nullptr);
-        EXPECT_GT(attack->*need.field, need.above);
-    }
+    content_testing::ExpectMoveNeeds(Spanish(), needs);
 }
 
 // The phased moves open in phases the boss has; the charge and the pounce have room between
@@ -108,18 +78,14 @@ TEST(WalkingBosses, EveryMoveHasWhatItsScriptActsOn)
 // (the choice starts only the first of the two), so the warg has none.
 TEST(WalkingBosses, PhasesAndRangesLetEveryMoveBeChosen)
 {
-    for (const BossRow& row : Bosses()) {
-        SCOPED_TRACE(std::string(row.id));
-        const game::CreatureSpecies* boss = Spanish().Find(row.id);
-        ASSERT_NE(boss, nullptr);
-        for (const game::BossAttack& attack : boss->boss.attacks)
-            EXPECT_LE(static_cast<std::size_t>(attack.from), boss->boss.phases.size()) << int(attack.kind);
+    content_testing::ForEachBoss(Spanish(), Bosses(), [&](const BossRow&, const game::CreatureSpecies& boss) {
+        content_testing::ExpectMovesWithinPhases(boss);
         for (const std::uint8_t ranged : {kCharge, kPounce, kStalk}) {
-            if (const game::BossAttack* attack = FindBossMove(*boss, ranged)) {
+            if (const game::BossAttack* attack = FindBossMove(boss, ranged)) {
                 EXPECT_LT(attack->min, attack->max) << int(ranged);
             }
         }
-    }
+    });
     const game::CreatureSpecies* warg = Spanish().Find("boss_huargo_alfa");
     ASSERT_NE(warg, nullptr);
     EXPECT_EQ(FindBossMove(*warg, kRoar), nullptr);
@@ -135,38 +101,27 @@ TEST(WalkingBosses, TheHowlCallsWolvesAndWargsThatExist)
     const game::BossAttack* howl = FindBossMove(*warg, kHowl);
     ASSERT_NE(howl, nullptr);
     EXPECT_EQ(howl->summon, (std::vector<std::string>{"wolf", "warg"}));
-    for (const std::string& name : howl->summon) {
-        const game::CreatureSpecies* called = Spanish().Find(name);
-        ASSERT_NE(called, nullptr) << name;
-        EXPECT_FALSE(called->boss.present) << name;
-    }
+    content_testing::ExpectCallsCreaturesThatExist(Spanish(), *howl);
 }
 
 // With English chosen the names, titles and phase lines come out in English, one per phase.
 TEST(WalkingBosses, ReadInEnglish)
 {
-    std::vector<std::string> problems;
-    SetLanguage(true, DataFolder(), problems);
-    const LoadedCreatures english;
-    SetLanguage(false, std::string(), problems);
-    EXPECT_TRUE(english.problems.empty()) << testing_support::JoinedLines(english.problems);
+    const LoadedCreatures english = content_testing::EnglishCreatures();
     struct Texts {
         std::string_view id, name, title;
     };
     for (const Texts& texts : {Texts{"boss_huargo_alfa", "Alpha warg", "Lord of the White Pack"},
                                Texts{"boss_ogro_rompemuros", "Wall-breaker ogre", "Scourge of the Walls"}}) {
+        content_testing::ExpectEnglishBoss(english, Spanish(), texts.id, texts.name, texts.title);
         SCOPED_TRACE(std::string(texts.id));
         const game::CreatureSpecies* en = english.Find(texts.id);
         const game::CreatureSpecies* es = Spanish().Find(texts.id);
         ASSERT_NE(en, nullptr);
         ASSERT_NE(es, nullptr);
-        EXPECT_EQ(en->name, texts.name);
-        EXPECT_EQ(en->boss.title, texts.title);
-        EXPECT_NE(en->description, es->description);
         ASSERT_EQ(en->boss.phases.size(), es->boss.phases.size());
         for (std::size_t i = 0; i < en->boss.phases.size(); ++i) {
             EXPECT_FALSE(en->boss.phases[i].say.empty()) << i;
-            EXPECT_NE(en->boss.phases[i].say, es->boss.phases[i].say) << i;
             EXPECT_EQ(en->boss.phases[i].below, es->boss.phases[i].below) << i;
         }
     }
