@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "nearest_player.h"
 #include "bosses/boss_fixture.h"
 #include "bosses/effects/attack_effects_pass.h"
 #include "bosses/boss_ai_steps.h"
@@ -81,20 +82,7 @@ struct Arena {
         ++starts;
     }
 
-    Vector3 NearestPlayer(const Creature& boss) const
-    {
-        Vector3 best = players[0];
-        float bestSq = 1e30f;
-        for (const Vector3& p : players) {
-            const float dx = p.x - boss.position.x;
-            const float dz = p.z - boss.position.z;
-            if (dx * dx + dz * dz < bestSq) {
-                bestSq = dx * dx + dz * dz;
-                best = p;
-            }
-        }
-        return best;
-    }
+    Vector3 NearestPlayer(const Creature& boss) const { return NearestPlayerTo(players, boss.position); }
 
     void StepBosses()
     {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "nearest_player.h"
 #include "bosses/boss_ai_steps.h"
 #include "bosses/boss_fixture.h"
 #include "bosses/breaking/boss_breakers.h"
@@ -185,20 +186,7 @@ struct Fight {
         for (std::int32_t p = 1; p < kPlayers; ++p) scene.AddRemotePlayer(players[static_cast<std::size_t>(p)]);
     }
 
-    Vector3 NearestPlayer(const Creature& boss) const
-    {
-        Vector3 best = players[0];
-        float bestSq = 1e30f;
-        for (const Vector3& p : players) {
-            const float dx = p.x - boss.position.x;
-            const float dz = p.z - boss.position.z;
-            if (dx * dx + dz * dz < bestSq) {
-                bestSq = dx * dx + dz * dz;
-                best = p;
-            }
-        }
-        return best;
-    }
+    Vector3 NearestPlayer(const Creature& boss) const { return NearestPlayerTo(players, boss.position); }
 
     // A walking boss with no attack starts its next entry at once, aimed at its nearest player.
     void KeepAttacking(std::size_t i, const Vector3& target)

@@ -23,7 +23,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_models import Model, models_folder_of, stable_hash, write_models  # noqa: E402
+from make_models import Model, models_folder_of, write_models  # noqa: E402
+from make_boss_models import speckle  # noqa: E402
 
 MAIN, SHADE, ACCENT, DARK, EYE, METAL, GLOW, TRIM = range(1, 9)
 
@@ -40,11 +41,6 @@ def look_of(main, shade, accent, dark, eye, metal, glow, trim, mark):
     }
 
 
-def speckle(m, index, one_in, salt, only):
-    """Recolours one cell in `one_in` of those holding `only` (the same cells on every run)."""
-    for (x, y, z), value in sorted(m.cells.items()):
-        if value == only and stable_hash("%s:%d:%d:%d" % (salt, x, y, z)) % one_in == 0:
-            m.cells[(x, y, z)] = index
 
 
 def seams(m, salt):

@@ -20,22 +20,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_models import Model, models_folder_of, stable_hash, write_models  # noqa: E402
-
-
-def speckle(m, index, one_in, salt, only):
-    """Recolours one cell in `one_in` of those holding `only` (the same cells on every run)."""
-    for (x, y, z), value in sorted(m.cells.items()):
-        if value == only and stable_hash("%s:%d:%d:%d" % (salt, x, y, z)) % one_in == 0:
-            m.cells[(x, y, z)] = index
-
-
-def bevel(m, x0, y0, z0, x1, y1, z1):
-    """Clears the eight corner cells of the box [x0, x1) × [y0, y1) × [z0, z1)."""
-    for x in (x0, x1 - 1):
-        for z in (z0, z1 - 1):
-            for y in (y0, y1 - 1):
-                m.set(x, y, z, 0)
+from make_models import Model, models_folder_of, write_models  # noqa: E402
+from make_boss_models import bevel, speckle  # noqa: E402
 
 
 # ---- The golem overseer.

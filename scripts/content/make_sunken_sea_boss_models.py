@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_models import Model, models_folder_of, write_models  # noqa: E402
-from make_mine_swamp_sand_boss_models import speckle  # noqa: E402
+from make_boss_models import speckle  # noqa: E402
 
 
 # ---- The jade idol.
