@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/vector_math.h"
+#include "creatures/world/flying_boss_state.h"
 #include "creatures/world/sea_boss_state.h"
 #include "creatures/world/sea_script_state.h"
 #include "models/pose/pose_state.h"
@@ -143,6 +144,8 @@ struct BossState {
     // The swimming bosses' step and scripts.
     SeaBossState sea;
     SeaScriptState seaScripts;
+    // The winged bosses' step and scripts.
+    FlyingBossState flying;
 };
 
 struct Creature {

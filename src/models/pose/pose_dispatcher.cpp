@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "models/pose/biped_animator.h"
+#include "models/pose/boss_animators.h"
 #include "models/pose/centipede_animator.h"
 #include "models/pose/emote_playback.h"
 #include "models/pose/jotunn_animator.h"
@@ -94,23 +95,43 @@ bool BodyYawTarget(const PoseParams& params, const PoseState& state, float speed
     return speed > kTurnSpeed;
 }
 
-// Dungeon bosses that walk on four legs keep the gait and lay their own motion on top. The
-// excavadora's own animator replaces both steps; until it is built it moves as any other.
+// The animation sets that have an animator of their own, by body family.
+constexpr game::BossAnimation kBossEscila = 4;
+constexpr game::BossAnimation kBossExcavadora = 6;
+constexpr game::BossAnimation kBossGorgona = 7;
+constexpr game::BossAnimation kBossReyTriton = 10;
+constexpr game::BossAnimation kBossKukulcan = 11;
 constexpr game::BossAnimation kBossHrimfaxi = 12;
 constexpr game::BossAnimation kBossVorgrath = 15;
+constexpr game::BossAnimation kBossLeviatan = 16;
+constexpr game::BossAnimation kBossZephyros = 21;
+constexpr game::BossAnimation kBossOuroboros = 22;
+constexpr game::BossAnimation kBossKarybdis = 23;
+constexpr game::BossAnimation kBossAnkhor = 25;
 constexpr game::BossAnimation kBossBehemoth = 26;
+constexpr game::BossAnimation kBossAethelgard = 27;
+constexpr game::BossAnimation kBossKraken = 28;
+constexpr std::uint8_t kFlightDragon = 2;
 
+using BossAnimator = void (*)(const game::CreatureSpecies&, const PoseParams&, float, PoseState&, ModelPose&);
+
+// Dungeon bosses that walk on four legs keep the gait and lay their own motion on top; the
+// excavator's animator replaces both.
 void PoseQuadrupedFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
                          ModelPose& pose)
 {
+    BossAnimator overlay = nullptr;
     switch (species.dungeon) {
-    case kBossHrimfaxi:
-    case kBossVorgrath:
-    case kBossBehemoth:
-        AnimateQuadrupedBody(species, params, state, pose);  // their own overlay joins here
+    case kBossExcavadora: AnimateExcavadora(species, params, dt, state, pose); return;
+    case kBossHrimfaxi: overlay = AnimateHrimfaxi; break;
+    case kBossVorgrath: overlay = AnimateVorgrath; break;
+    case kBossBehemoth: overlay = AnimateBehemoth; break;
+    default: break;
+    }
+    if (overlay != nullptr) {
+        AnimateQuadrupedBody(species, params, state, pose);
+        overlay(species, params, dt, state, pose);
         return;
-    default:
-        break;
     }
     if (species.gait == 0 && !species.boss.present && !species.idle) {
         PosePlainTrot(state, pose);
@@ -120,9 +141,52 @@ void PoseQuadrupedFamily(const game::CreatureSpecies& species, const PoseParams&
     AnimateQuadruped(species, params, dt, state, pose);
 }
 
-// One branch per body family: the bipeds (with the giant's moves over them), the gaits,
-// the roc and the centipede have their own animators; the dungeon bosses' come later, and
-// until then the other families move with their plain motion.
+void PoseHopperFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
+                      ModelPose& pose)
+{
+    switch (species.dungeon) {
+    case kBossOuroboros: AnimateOuroboros(species, params, dt, state, pose); break;
+    case kBossAnkhor: AnimateAnkhor(species, params, dt, state, pose); break;
+    default: PosePlainHop(state, pose); break;
+    }
+}
+
+void PoseFlyerFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
+                     ModelPose& pose)
+{
+    if (species.flight == kFlightRoc) {
+        AnimateRoc(species, params, dt, state, pose);
+        return;
+    }
+    if (species.flight == kFlightDragon) {
+        AnimateDragonFlight(species, params, dt, state, pose);
+        return;
+    }
+    switch (species.dungeon) {
+    case kBossKukulcan: AnimateKukulcan(species, params, dt, state, pose); break;
+    case kBossZephyros: AnimateZephyros(species, params, dt, state, pose); break;
+    case kBossAethelgard: AnimateAethelgard(species, params, dt, state, pose); break;
+    default: PosePlainFlap(species, params, state, pose); break;
+    }
+}
+
+void PoseSwimFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
+                    ModelPose& pose)
+{
+    switch (species.dungeon) {
+    case kBossEscila: AnimateEscila(species, params, dt, state, pose); break;
+    case kBossGorgona: AnimateGorgona(species, params, dt, state, pose); break;
+    case kBossReyTriton: AnimateReyTriton(species, params, dt, state, pose); break;
+    case kBossLeviatan: AnimateLeviatan(species, params, dt, state, pose); break;
+    case kBossKarybdis: AnimateKarybdis(species, params, dt, state, pose); break;
+    case kBossKraken: AnimateKraken(species, params, dt, state, pose); break;
+    default: PosePlainSwim(params, state, pose); break;
+    }
+}
+
+// One branch per body family: the bipeds (with the giant's or a dungeon boss's moves over
+// them), the gaits, the flyers, the centipede and the swimmers; a dungeon boss with an
+// animation set of its own moves with it.
 void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
                     ModelPose& pose)
 {
@@ -131,18 +195,17 @@ void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& para
         AnimateBiped(species, params, state, pose);
         if (species.giant == kGiantJotunn)
             AnimateBipedJotunn(species, params, dt, state, pose);
+        else if (species.dungeon != 0)
+            AnimateDungeonBiped(species, params, dt, state, pose);
         break;
     case BodyStyle::kQuadruped:
         PoseQuadrupedFamily(species, params, dt, state, pose);
         break;
     case BodyStyle::kHopper:
-        PosePlainHop(state, pose);
+        PoseHopperFamily(species, params, dt, state, pose);
         break;
     case BodyStyle::kFlyer:
-        if (species.flight == kFlightRoc)
-            AnimateRoc(species, params, dt, state, pose);
-        else
-            PosePlainFlap(species, params, state, pose);
+        PoseFlyerFamily(species, params, dt, state, pose);
         break;
     case BodyStyle::kInsect:
         if (species.crawl == kCrawlCentipede)
@@ -151,7 +214,7 @@ void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& para
             PosePlainTripodWalk(state, pose);
         break;
     case BodyStyle::kSwim:
-        PosePlainSwim(params, state, pose);
+        PoseSwimFamily(species, params, dt, state, pose);
         break;
     default:
         break;  // no body motion

@@ -13,6 +13,8 @@
 inline constexpr std::size_t kCrawlLinkCount = 10;
 // The frost giant's smoothed pose targets.
 inline constexpr std::size_t kJotunnTargetCount = 15;
+// The smoothed values and clocks of a dungeon boss's own animator (a model has one).
+inline constexpr std::size_t kBossSmoothCount = 24;
 
 struct PoseState {
     // Kept by PoseModel.
@@ -37,6 +39,7 @@ struct PoseState {
     float glideLean = 0.0f;        // sideways lean of the glider in turns
     float seatBlend = 0.0f;
     float yawOffset = 0.0f;        // extra yaw of the whole model (emote turns)
+    std::array<float, kBossSmoothCount> bossSmooth{};  // a dungeon boss's animator, from entry 0
 
     // Player-motion layer.
     std::int32_t heldItemSeen = 0;  // the held item of the last change, item id + 1

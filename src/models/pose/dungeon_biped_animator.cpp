@@ -1,0 +1,7 @@
+#include "models/pose/boss_animators.h"
+
+void AnimateDungeonBiped(const game::CreatureSpecies& /*species*/, const PoseParams& /*params*/, float /*dt*/, PoseState& /*state*/,
+    ModelPose& /*pose*/)
+{
+}
+
