@@ -136,16 +136,12 @@ struct Bolt {
     std::uint8_t stepAfter;
 };
 
-// One lightning attack from its wind-up to its end: every bolt marked.
-std::vector<Bolt> LightningBolts(std::uint32_t count, std::uint32_t seed)
+// One lightning attack of a fresh boss from its wind-up to its end: every bolt marked.
+std::vector<Bolt> LightningBolts(Roc& roc, std::uint32_t seed)
 {
-    Roc roc;
-    game::BossAttack& lightning = roc.Add(moves::kLightning);
-    lightning.count = count;
-    lightning.windup = 0.2f;
+    roc.scene.creatures.creatures.clear();
     roc.scene.creatures.seed = seed;
     roc.scene.AddFlyer(0, kBossAt);
-    roc.scene.PlaceLocalPlayer(kPlayerAt);
     Creature& boss = roc.Boss();
     boss.boss.flying.strikeAge = 1.0f;
     FlyingScene::Run(boss, 1, moves::kLightning, 0, 0.2f);
@@ -166,9 +162,14 @@ TEST(GenericFlyer, LightningDropsCountBoltsOrOneOrTwoMoreApartAndAroundThePlayer
         std::set<std::size_t> allowed;
     };
     for (const Case& c : {Case{1, {1, 2}}, Case{12, {11, 12}}}) {
+        Roc roc;
+        game::BossAttack& lightning = roc.Add(moves::kLightning);
+        lightning.count = c.count;
+        lightning.windup = 0.2f;
+        roc.scene.PlaceLocalPlayer(kPlayerAt);
         std::set<std::size_t> seen;
         for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-            const std::vector<Bolt> bolts = LightningBolts(c.count, seed * 2654435761u);
+            const std::vector<Bolt> bolts = LightningBolts(roc, seed * 2654435761u);
             seen.insert(bolts.size());
             ASSERT_FALSE(bolts.empty());
             EXPECT_NEAR(Across({bolts[0].x, 0.0f, bolts[0].z}, kPlayerAt), 0.0f, 1e-4f) << "the first on him";
