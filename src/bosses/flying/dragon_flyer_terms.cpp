@@ -11,7 +11,6 @@
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
-#include "models/definitions/boss_queries.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
 #include "models/pose/motion_math.h"
@@ -92,15 +91,6 @@ float GroundUnder(const FlyingBossFrame& frame, float x, float z)
 }
 
 }  // namespace
-
-const BossAttack* DragonEntryOf(const FlyingBossFrame& frame, std::int32_t slot)
-{
-    const std::vector<BossAttack>& attacks = frame.step.definition.attacks;
-    if (slot < 0 || slot >= frame.step.usable || static_cast<std::size_t>(slot) >= BossAttackCount(attacks)) {
-        return nullptr;
-    }
-    return &BossAttackAt(attacks, static_cast<std::size_t>(slot));
-}
 
 DragonTerms MeasureDragon(const FlyingBossFrame& frame)
 {

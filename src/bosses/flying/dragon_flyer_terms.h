@@ -63,9 +63,6 @@ void DragonCauldronImpact(FlyingBossFrame& frame);
 // Once a second while it sits on its cauldron: whoever stands in its fire burns.
 void DragonBurningAura(FlyingBossFrame& frame, const DragonTerms& terms, const BossAttack& cauldron);
 
-// The entry on the slot; null for 255 or a slot past the entries in use.
-const BossAttack* DragonEntryOf(const FlyingBossFrame& frame, std::int32_t slot);
-
 // The running attack's steps, once the choice is made; false for a move this style lacks.
 bool RunDragonAttack(FlyingBossFrame& frame, const DragonTerms& terms);
 
