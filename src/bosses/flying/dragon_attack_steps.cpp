@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bosses/flying/dragon_flyer_terms.h"
-#include "bosses/flying/flying_attack_entry.h"
+#include "bosses/flying/winged_entry.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_probes.h"
@@ -337,7 +337,7 @@ bool RunDragonAttack(FlyingBossFrame& frame, const DragonTerms& terms)
 {
     Creature& boss = frame.step.boss;
     boss.attackElapsed += frame.step.dt;
-    const BossAttack* entry = FlyingAttackEntry(frame, boss.attackVariant);
+    const BossAttack* entry = WingedEntryOf(frame, boss.attackVariant);
     const std::uint8_t id = boss.attackId;
     if (entry == nullptr && id != kSoar && id != kGrounded) {
         EndBossAttack(frame.step);

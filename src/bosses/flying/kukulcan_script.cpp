@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bosses/choice/forced_move.h"
-#include "bosses/flying/flying_attack_entry.h"
+#include "bosses/flying/winged_entry.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/flying_boss_scripts.h"
 #include "bosses/flying/kukulcan_terms.h"
@@ -88,7 +88,7 @@ bool Choose(FlyingBossFrame& frame, const KukulcanTerms& terms)
     if (acid >= 0 && d <= kAcidReach) return TryStart(frame, acid, kAcid, kAcidClimb);
     const std::int32_t spiral = Ready(frame, kSpiral, "spiral");
     if (spiral >= 0 && terms.ceiling - terms.ground >= kSpiralRoom + terms.clearance) {
-        return TryStart(frame, spiral, kSpiral, std::max(0.4f, 0.6f * FlyingAttackEntry(frame, spiral)->windup));
+        return TryStart(frame, spiral, kSpiral, std::max(0.4f, 0.6f * WingedEntryOf(frame, spiral)->windup));
     }
     const std::int32_t flyby = Ready(frame, kFlyby, "flyby");
     if (flyby >= 0 && (d >= kFlybyNearest || forcedFlyby)) return TryStart(frame, flyby, kFlyby, kCloseSeconds);

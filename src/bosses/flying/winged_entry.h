@@ -10,6 +10,6 @@ namespace game {
 struct BossAttack;
 
 // The entry on the slot; null for 255 or a slot past the entries in use.
-const BossAttack* FlyingAttackEntry(const FlyingBossFrame& frame, std::int32_t slot);
+const BossAttack* WingedEntryOf(const FlyingBossFrame& frame, std::int32_t slot);
 
 }  // namespace game

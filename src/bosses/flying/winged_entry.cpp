@@ -1,4 +1,4 @@
-#include "bosses/flying/flying_attack_entry.h"
+#include "bosses/flying/winged_entry.h"
 
 #include <vector>
 
@@ -7,7 +7,7 @@
 
 namespace game {
 
-const BossAttack* FlyingAttackEntry(const FlyingBossFrame& frame, std::int32_t slot)
+const BossAttack* WingedEntryOf(const FlyingBossFrame& frame, std::int32_t slot)
 {
     const std::vector<BossAttack>& attacks = frame.step.definition.attacks;
     if (slot < 0 || slot >= frame.step.usable || static_cast<std::size_t>(slot) >= BossAttackCount(attacks)) {
