@@ -30,6 +30,7 @@ constexpr float kSoarLead = 0.5f;
 constexpr float kArrived = 3.0f;
 constexpr float kTouchDown = 0.3f;
 constexpr float kShortestFall = 0.08f;
+constexpr float kLateTouchDown = 1.0f;
 constexpr float kGroundPauseLow = 18.0f;  // without a take-off entry
 constexpr float kGroundPauseHigh = 26.0f;
 constexpr float kAirPauseLow = 20.0f;
@@ -46,6 +47,8 @@ struct Step {
     const BossAttack* entry;  // null only for the soar and the grounded state
 
     bool Ends() const { return boss.attackElapsed >= boss.attackDuration; }
+    // A descent held off its spot (by a wall beside it) comes down where it is a second late.
+    bool Overdue() const { return boss.attackElapsed >= boss.attackDuration + kLateTouchDown; }
     void Next(float seconds) const { NextBossAttackStep(frame, seconds); }
     void End() const { EndBossAttack(frame.step); }
     void Hover(float share) const { DragonFly(frame, boss.position, share, 3.0f, 4.0f); }
@@ -220,8 +223,7 @@ void Land(const Step& s)
         const float left = std::max(kShortestFall, s.boss.attackDuration - s.boss.attackElapsed);
         FlyToward(s.frame, ground, std::max(6.0f, (ground - s.boss.position).Length() / left), 12.0f, 0.0f);
         s.Turn(2.0f);
-        // Blocked short of its spot, it comes down where the step's time runs out.
-        if (s.boss.position.y > ground.y + kTouchDown && !s.Ends()) return;
+        if (s.boss.position.y > ground.y + kTouchDown && !s.Overdue()) return;
         SettleLanded(s);
         DragonLandingShock(s.frame, entry);
         s.Next(0.5f);
@@ -309,7 +311,7 @@ void Cauldron(const Step& s)
     case 1: {
         const float left = std::max(kShortestFall, s.boss.attackDuration - s.boss.attackElapsed);
         FlyToward(s.frame, spot, std::max(8.0f, (spot - s.boss.position).Length() / left), 14.0f, 0.0f);
-        if (s.boss.position.y > spot.y + kTouchDown && !s.Ends()) return;
+        if (s.boss.position.y > spot.y + kTouchDown && !s.Overdue()) return;
         SettleLanded(s);
         flying.landingPoint = s.boss.position;
         // Its fire first burns a second after the crash.
