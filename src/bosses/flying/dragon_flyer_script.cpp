@@ -194,8 +194,6 @@ void Choose(FlyingBossFrame& frame, const DragonTerms& terms)
 bool RunDragonFlyerScript(FlyingBossFrame& frame)
 {
     Creature& boss = frame.step.boss;
-    // A dragon perches as every flyer does.
-    if (boss.attackId == kPerch) return RunGenericFlyerScript(frame);
     if (!frame.engaged && boss.attackId == 0) return false;
     creatures::FlyingBossState& flying = boss.boss.flying;
     const DragonTerms terms = MeasureDragon(frame);

@@ -13,7 +13,6 @@ struct BossAttack;
 
 namespace dragon_moves {
 inline constexpr std::uint8_t kSoar = 13;
-inline constexpr std::uint8_t kPerch = 19;
 inline constexpr std::uint8_t kGrounded = 35;  // internal: no entry of its own
 inline constexpr std::uint8_t kFireBreath = 36;
 inline constexpr std::uint8_t kStrafe = 37;
