@@ -10,15 +10,20 @@
 #include "bosses/flying/sky_boss_scene.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "bosses/scripts/probe_lines.h"
+#include "support/environment_value.h"
 
 namespace {
 
 using sky_testing::kGround;
 using sky_testing::SkyScene;
 
+const testing_support::EnvironmentValue kBossProbe{"VELK_SONDA_JEFE", "1"};
+
 constexpr std::uint8_t kCelestialArc = 124;
 constexpr std::uint8_t kGravityWell = 125;
 constexpr std::uint8_t kTwinTornadoes = 126;
+constexpr std::uint8_t kMeteorRain = 127;
 constexpr std::uint8_t kArcStatus = 35;
 constexpr std::uint8_t kTornadoStatus = 37;
 
@@ -164,5 +169,28 @@ TEST_P(HallCeiling, KeepsItsBodyUnderTheCeiling)
 
 INSTANTIATE_TEST_SUITE_P(Ceilings, HallCeiling,
                          testing::Values(CeilingCase{true, 65.9f, 66.1f}, CeilingCase{false, 71.0f, 200.0f}));
+
+// Twelve meteors asked for, eight fall: one every `delay` from 1 s into the rain, each told where
+// it lands against the nearest player.
+TEST(MeteorRain, DropsAtMostEightMeteorsOneEveryDelay)
+{
+    SkyScene scene;
+    game::CreatureSpecies& s = scene.NewSkyBoss("zephyros_lluvia", game::boss_kinds::kZephyros);
+    game::BossAttack& rain = SkyScene::AddAttack(s, kMeteorRain);
+    rain.windup = 0.3f;
+    rain.count = 12;
+    rain.delay = 0.3f;
+    rain.radius = 3.0f;
+    creatures::Creature& boss = scene.AddSkyBoss(0, {0.5f, 72.0f, 0.5f});
+    SkyScene::ReadyToStrike(boss);
+    const Vector3 player{0.5f, kGround, 12.5f};
+    scene.PlaceLocalPlayer(player);
+
+    scene.StepFor(boss, player, Zephyros, 0.3f + 1.0f + 7.0f * 0.3f + 0.2f);
+    EXPECT_EQ(boss.attackId, kMeteorRain);
+    EXPECT_TRUE(scripts_testing::LogHas("SONDA jefe: zephyros_lluvia: 8 meteoritos alrededor de (0, 64, 12), uno cada 0.3 s"));
+    EXPECT_TRUE(scripts_testing::LogHas("SONDA jefe: zephyros_lluvia: el meteorito 8/8 cae a "));
+    EXPECT_FALSE(scripts_testing::LogHas("SONDA jefe: zephyros_lluvia: el meteorito 9/"));
+}
 
 }  // namespace
