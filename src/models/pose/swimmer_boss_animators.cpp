@@ -24,28 +24,28 @@ void EscilaRow(const SwimmerFrame& f, std::array<float, kEscilaCount>& t, float&
     const float T = f.T;
     const std::uint8_t s = f.step;
     switch (f.attack) {
-    case 6: k = 10.0f, t[kJaw] = 0.7f, t[kShake] = 1.0f, t[kEscilaPitch] = 0.15f; break;
+    case 6: Row(k, 10.0f, t, {{kJaw, 0.7f}, {kShake, 1.0f}, {kEscilaPitch, 0.15f}}); break;
     case 54:
-        if (s == 0) k = 8.0f, t[kJaw] = 0.18f, t[kEscilaPitch] = -0.12f * R;
-        else if (s == 1) k = 30.0f, t[kJaw] = 0.55f, t[kStroke] = 0.3f, t[kEscilaPitch] = 0.08f;
-        else if (s == 2) k = 30.0f, t[kJaw] = -0.1f;
+        if (s == 0) Row(k, 8.0f, t, {{kJaw, 0.18f}, {kEscilaPitch, -0.12f * R}});
+        else if (s == 1) Row(k, 30.0f, t, {{kJaw, 0.55f}, {kStroke, 0.3f}, {kEscilaPitch, 0.08f}});
+        else if (s == 2) Row(k, 30.0f, t, {{kJaw, -0.1f}});
         else if (s == 3) k = 6.0f;
-        else k = 6.0f, t[kStroke] = 0.35f;
+        else Row(k, 6.0f, t, {{kStroke, 0.35f}});
         break;
     case 55:
-        if (s == 0) k = 10.0f, t[kJaw] = 0.75f * R, t[kEscilaPitch] = -0.18f * R;
-        else if (s == 1) k = 30.0f, t[kJaw] = -0.1f;
-        else if (s == 2) k = 9.0f, t[kJaw] = 0.6f, t[kSecondJaw] = 1.0f, t[kEscilaYaw] = 0.12f * std::sin(6.0f * T);
-        else k = 6.0f, t[kJaw] = 0.45f;
+        if (s == 0) Row(k, 10.0f, t, {{kJaw, 0.75f * R}, {kEscilaPitch, -0.18f * R}});
+        else if (s == 1) Row(k, 30.0f, t, {{kJaw, -0.1f}});
+        else if (s == 2) Row(k, 9.0f, t, {{kJaw, 0.6f}, {kSecondJaw, 1.0f}, {kEscilaYaw, 0.12f * std::sin(6.0f * T)}});
+        else Row(k, 6.0f, t, {{kJaw, 0.45f}});
         break;
     case 57:
-        if (s == 0) k = 8.0f, t[kJaw] = 0.45f, t[kShake] = 0.6f * R;
-        else k = 10.0f, t[kJaw] = 0.65f, t[kStroke] = 0.45f, t[kEscilaPitch] = -0.2f;
+        if (s == 0) Row(k, 8.0f, t, {{kJaw, 0.45f}, {kShake, 0.6f * R}});
+        else Row(k, 10.0f, t, {{kJaw, 0.65f}, {kStroke, 0.45f}, {kEscilaPitch, -0.2f}});
         break;
     case 58:
         t[kStroke] = 0.04f;
-        if (s == 0) k = 10.0f, t[kTailLash] = 0.9f * R;
-        else if (s == 1) k = 30.0f, t[kTailLash] = 0.9f - 2.5f * Smoothstep(4.0f * T);
+        if (s == 0) Row(k, 10.0f, t, {{kTailLash, 0.9f * R}});
+        else if (s == 1) Row(k, 30.0f, t, {{kTailLash, 0.9f - 2.5f * Smoothstep(4.0f * T)}});
         else k = 5.0f;
         break;
     default: break;
@@ -71,45 +71,45 @@ void GorgonaRow(const SwimmerFrame& f, std::array<float, kGorgonaCount>& t, floa
     const float T = f.T;
     const std::uint8_t s = f.step;
     switch (f.attack) {
-    case 6: k = 10.0f, t[kTremor] = 1.0f, t[kGorgonaHeadPitch] = 0.3f, t[kSpread] = 0.1f, t[kArmPitch] = -0.8f; break;
+    case 6: Row(k, 10.0f, t, {{kTremor, 1.0f}, {kGorgonaHeadPitch, 0.3f}, {kSpread, 0.1f}, {kArmPitch, -0.8f}}); break;
     case 65:
         if (s == 0) {
             k = 10.0f;
-            t[kGorgonaHeadPitch] = -0.25f * R, t[kGorgonaBodyPitch] = -0.15f * R;
-            t[kSpread] = 1.3f * R, t[kArmPitch] = -0.4f * R;
+            Set(t, {{kGorgonaHeadPitch, -0.25f * R}, {kGorgonaBodyPitch, -0.15f * R}});
+            Set(t, {{kSpread, 1.3f * R}, {kArmPitch, -0.4f * R}});
         } else if (s == 1) {
             const float u = Smoothstep(T / 0.15f);
             k = 30.0f;
-            t[kGorgonaBodyPitch] = 0.25f * u, t[kSpread] = 1.3f - 1.65f * u, t[kArmPitch] = -0.4f - 0.9f * u;
+            Set(t, {{kGorgonaBodyPitch, 0.25f * u}, {kSpread, 1.3f - 1.65f * u}, {kArmPitch, -0.4f - 0.9f * u}});
         } else {
-            k = 8.0f, t[kGorgonaHeadPitch] = -0.35f, t[kSpread] = 0.6f, t[kTremor] = 1.0f;
+            Row(k, 8.0f, t, {{kGorgonaHeadPitch, -0.35f}, {kSpread, 0.6f}, {kTremor, 1.0f}});
         }
         break;
     case 66:
         if (s == 0) {
             k = 8.0f;
-            t[kGorgonaHeadPitch] = -0.15f * R, t[kRise] = 1.5f * R, t[kSpread] = 0.8f * R, t[kTremor] = 0.3f * R;
+            Set(t, {{kGorgonaHeadPitch, -0.15f * R}, {kRise, 1.5f * R}, {kSpread, 0.8f * R}, {kTremor, 0.3f * R}});
         } else if (s == 1) {
-            k = 25.0f, t[kGorgonaHeadPitch] = 0.2f, t[kRise] = 1.5f, t[kGorgonaBodyPitch] = 0.2f, t[kSpread] = 1.1f;
+            Row(k, 25.0f, t, {{kGorgonaHeadPitch, 0.2f}, {kRise, 1.5f}, {kGorgonaBodyPitch, 0.2f}, {kSpread, 1.1f}});
         } else {
             k = 5.0f;
         }
         break;
     case 67:
-        if (s == 0) k = 10.0f, t[kGorgonaHeadPitch] = -0.3f * R, t[kGorgonaBodyPitch] = -0.25f * R;
+        if (s == 0) Row(k, 10.0f, t, {{kGorgonaHeadPitch, -0.3f * R}, {kGorgonaBodyPitch, -0.25f * R}});
         else if (s == 1)
-            k = 14.0f, t[kGorgonaHeadPitch] = 0.25f, t[kGorgonaBodyPitch] = 0.15f,
-            t[kGorgonaHeadYaw] = 0.15f * std::sin(8.0f * T);
+            Row(k, 14.0f, t,
+                {{kGorgonaHeadPitch, 0.25f}, {kGorgonaBodyPitch, 0.15f}, {kGorgonaHeadYaw, 0.15f * std::sin(8.0f * T)}});
         else k = 5.0f;
         break;
     case 68:
         if (s == 0) {
             k = 8.0f;
-            t[kGorgonaHeadPitch] = -0.3f * R, t[kSpread] = R, t[kRise] = R, t[kArmPitch] = -0.6f * R;
+            Set(t, {{kGorgonaHeadPitch, -0.3f * R}, {kSpread, R}, {kRise, R}, {kArmPitch, -0.6f * R}});
         } else if (s == 1) {
             k = 6.0f;
-            t[kGorgonaHeadPitch] = -0.2f, t[kRise] = 1.0f, t[kGorgonaHeadYaw] = 0.25f * std::sin(1.6f * T);
-            t[kGorgonaTail] = 0.3f, t[kArmPitch] = -0.5f, t[kSpread] = 1.2f + 0.2f * std::sin(2.0f * T);
+            Set(t, {{kGorgonaHeadPitch, -0.2f}, {kRise, 1.0f}, {kGorgonaHeadYaw, 0.25f * std::sin(1.6f * T)}});
+            Set(t, {{kGorgonaTail, 0.3f}, {kArmPitch, -0.5f}, {kSpread, 1.2f + 0.2f * std::sin(2.0f * T)}});
         } else {
             k = 5.0f;
         }
@@ -147,15 +147,15 @@ void TritonRest(const SwimmerFrame& f, float alertClock, std::array<float, kTrit
         const float e = std::max(0.0f, std::sin(3.9f * f.c));
         k = 4.0f;
         t[kRightSpread] = 0.15f - 0.25f * e * e * e * e;
-        t[kLeftSpread] = 0.05f, t[kLean] = -0.15f, t[kTritonHeadYaw] = 0.25f * std::sin(0.5f * f.c);
-        t[kTritonTail] = 0.08f, t[kTritonHeadPitch] = 0.15f;
+        Set(t, {{kLeftSpread, 0.05f}, {kLean, -0.15f}, {kTritonHeadYaw, 0.25f * std::sin(0.5f * f.c)}});
+        Set(t, {{kTritonTail, 0.08f}, {kTritonHeadPitch, 0.15f}});
     } else if (f.attack == 0 && alertClock < 1.6f) {  // waking: the trident raised
         k = 9.0f;
-        t[kTrident] = 1.5f, t[kRightTwist] = -0.6f, t[kTritonHeadPitch] = -0.2f, t[kTritonRise] = 1.5f;
-        t[kRightSpread] = 0.2f, t[kLeftSpread] = 0.2f, t[kTritonTail] = stroke;
+        Set(t, {{kTrident, 1.5f}, {kRightTwist, -0.6f}, {kTritonHeadPitch, -0.2f}, {kTritonRise, 1.5f}});
+        Set(t, {{kRightSpread, 0.2f}, {kLeftSpread, 0.2f}, {kTritonTail, stroke}});
     } else {
         k = 6.0f;
-        t[kRightSpread] = 0.2f, t[kLeftSpread] = 0.2f, t[kTritonTail] = stroke, t[kTrident] = 1.35f * f.m;
+        Set(t, {{kRightSpread, 0.2f}, {kLeftSpread, 0.2f}, {kTritonTail, stroke}, {kTrident, 1.35f * f.m}});
     }
 }
 
@@ -171,47 +171,52 @@ void TritonRow(const SwimmerFrame& f, std::array<float, kTritonCount>& t, float&
     case 44:
         if (s <= 1) {
             const float v = s == 0 ? R : 1.0f;
-            k = 8.0f, t[kTritonHeadPitch] = -0.25f, t[kLeftSpread] = 1.1f * v, t[kLeftPitch] = -0.9f * v;
+            Row(k, 8.0f, t, {{kTritonHeadPitch, -0.25f}, {kLeftSpread, 1.1f * v}, {kLeftPitch, -0.9f * v}});
             t[kTrident] = 0.0f;
         } else {
-            k = 5.0f, t[kTrident] = swimTrident;
+            Row(k, 5.0f, t, {{kTrident, swimTrident}});
         }
         break;
     case 78:
         if (s == 0) {
-            k = 10.0f, t[kRightSpread] = 1.3f * R, t[kTrident] = 0.0f, t[kTritonHeadPitch] = -0.2f * R;
+            Row(k, 10.0f, t, {{kRightSpread, 1.3f * R}, {kTrident, 0.0f}, {kTritonHeadPitch, -0.2f * R}});
             x.spin = 14.0f * T * R;
         } else if (s <= 3) {
             const float u = Smoothstep((T - 0.18f) / 0.14f);
             const float thrust = (1.0f - u) * Smoothstep(T / 0.12f);
-            k = 30.0f, t[kRightTwist] = -0.5f, t[kLean] = 0.25f * thrust, t[kLunge] = 5.0f * thrust;
+            Row(k, 30.0f, t, {{kRightTwist, -0.5f}, {kLean, 0.25f * thrust}, {kLunge, 5.0f * thrust}});
         } else {
-            k = 6.0f, t[kTrident] = 0.0f, t[kTritonHeadPitch] = -0.3f, t[kLean] = -0.2f, t[kTritonRise] = 0.8f;
+            Row(k, 6.0f, t, {{kTrident, 0.0f}, {kTritonHeadPitch, -0.3f}, {kLean, -0.2f}, {kTritonRise, 0.8f}});
         }
         break;
     case 79:
         if (s == 0) {
-            k = 9.0f, t[kRightTwist] = 0.9f * R, t[kRightSpread] = 0.5f * R, t[kLeftPitch] = -R, t[kLean] = -0.2f * R;
+            Row(k, 9.0f, t, {{kRightTwist, 0.9f * R}, {kRightSpread, 0.5f * R}, {kLeftPitch, -R}, {kLean, -0.2f * R}});
         } else if (s == 1) {
-            k = 25.0f, t[kRightTwist] = -0.9f, t[kLean] = 0.3f, t[kTrident] = swimTrident, x.hidden = true;
+            Row(k, 25.0f, t, {{kRightTwist, -0.9f}, {kLean, 0.3f}, {kTrident, swimTrident}});
+            x.hidden = true;
         } else if (s == 2) {
-            k = 6.0f, t[kRightSpread] = 0.6f, t[kRightTwist] = -0.9f, t[kLean] = 0.15f, t[kTritonHeadPitch] = 0.1f;
-            t[kLeftSpread] = 0.6f, t[kTrident] = swimTrident, x.hidden = true;
+            Row(k, 6.0f, t, {{kRightSpread, 0.6f}, {kRightTwist, -0.9f}, {kLean, 0.15f}, {kTritonHeadPitch, 0.1f}});
+            Set(t, {{kLeftSpread, 0.6f}, {kTrident, swimTrident}});
+            x.hidden = true;
         } else {
-            k = 10.0f, t[kRightSpread] = 1.0f - R, t[kTrident] = 0.0f;
+            Row(k, 10.0f, t, {{kRightSpread, 1.0f - R}, {kTrident, 0.0f}});
         }
         break;
     case 80:
-        if (s == 0) k = 8.0f, t[kRightSpread] = 0.9f * R, t[kRightTwist] = 0.6f * R, t[kTrident] = 0.0f;
-        else if (s == 1) k = 8.0f, t[kRightSpread] = 0.5f, t[kTrident] = 0.4f, x.sweep = 0.6f - 2.2f * R;
-        else k = 5.0f, t[kTrident] = swimTrident;
+        if (s == 0) Row(k, 8.0f, t, {{kRightSpread, 0.9f * R}, {kRightTwist, 0.6f * R}, {kTrident, 0.0f}});
+        else if (s == 1) {
+            Row(k, 8.0f, t, {{kRightSpread, 0.5f}, {kTrident, 0.4f}});
+            x.sweep = 0.6f - 2.2f * R;
+        }
+        else Row(k, 5.0f, t, {{kTrident, swimTrident}});
         break;
     case 81:
         if (s == 0)
-            k = 6.0f, t[kTritonRise] = 1.5f * R, t[kRightSpread] = 1.6f * R, t[kTritonHeadPitch] = -0.35f * R,
-            t[kTrident] = 0.0f;
-        else if (s == 1) k = 20.0f, t[kRightSpread] = 0.4f, t[kLean] = 0.3f, t[kTrident] = 1.2f;
-        else k = 5.0f, t[kTrident] = swimTrident;
+            Row(k, 6.0f, t,
+                {{kTritonRise, 1.5f * R}, {kRightSpread, 1.6f * R}, {kTritonHeadPitch, -0.35f * R}, {kTrident, 0.0f}});
+        else if (s == 1) Row(k, 20.0f, t, {{kRightSpread, 0.4f}, {kLean, 0.3f}, {kTrident, 1.2f}});
+        else Row(k, 5.0f, t, {{kTrident, swimTrident}});
         break;
     default: break;
     }

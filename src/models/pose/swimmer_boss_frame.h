@@ -1,7 +1,11 @@
 // What the swimming bosses' animators measure once per frame.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "models/pose/pose_params.h"
 #include "models/pose/pose_state.h"
@@ -21,3 +25,21 @@ struct SwimmerFrame {
 };
 
 SwimmerFrame MeasureSwimmer(const PoseParams& params, const PoseState& state);
+
+using TargetValues = std::initializer_list<std::pair<std::size_t, float>>;
+
+// Sets the listed targets; the others keep their rest values.
+template <std::size_t N>
+void Set(std::array<float, N>& targets, TargetValues values)
+{
+    for (const auto& [index, value] : values)
+        targets[index] = value;
+}
+
+// One row of an attack table: its approach rate and the targets it names.
+template <std::size_t N>
+void Row(float& rate, float k, std::array<float, N>& targets, TargetValues values)
+{
+    rate = k;
+    Set(targets, values);
+}

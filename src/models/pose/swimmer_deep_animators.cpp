@@ -51,13 +51,13 @@ void LeviatanRow(const SwimmerFrame& f, std::array<float, kLeviatanCount>& t, fl
     case 105:
         if (s == 0) {
             k = 12.0f;
-            t[kJaw] = 0.1f, t[kStroke] = 0.0f, t[kPitch] = -0.05f, t[kFins] = 0.0f;
+            Set(t, {{kJaw, 0.1f}, {kStroke, 0.0f}, {kPitch, -0.05f}, {kFins, 0.0f}});
         } else if (s == 1) {
             k = 20.0f;
-            t[kJaw] = 0.95f, t[kStroke] = 0.55f, t[kFins] = 0.6f;
+            Set(t, {{kJaw, 0.95f}, {kStroke, 0.55f}, {kFins, 0.6f}});
         } else {
             k = 8.0f;
-            t[kJaw] = 0.05f, t[kStroke] = 0.18f;
+            Set(t, {{kJaw, 0.05f}, {kStroke, 0.18f}});
         }
         break;
     case 106:
@@ -68,10 +68,10 @@ void LeviatanRow(const SwimmerFrame& f, std::array<float, kLeviatanCount>& t, fl
     case 107:
         if (s == 0) {
             k = 5.0f;
-            t[kJaw] = 1.3f * R, t[kPitch] = -0.25f * R;
+            Set(t, {{kJaw, 1.3f * R}, {kPitch, -0.25f * R}});
         } else if (s == 1) {
             k = 5.0f;
-            t[kJaw] = 1.3f, t[kPitch] = -0.25f, t[kYaw] = 0.12f * std::sin(2.0f * T);
+            Set(t, {{kJaw, 1.3f}, {kPitch, -0.25f}, {kYaw, 0.12f * std::sin(2.0f * T)}});
         } else {
             k = 6.0f;
             t[kJaw] = 0.1f;
@@ -92,15 +92,15 @@ float KarybdisRow(const SwimmerFrame& f, std::array<float, kKarybdisCount>& t, f
     const std::uint8_t s = f.step;
     switch (f.attack) {
     case 132:
-        if (s == 0) k = 6.0f, t[kLunge] = R;
-        else if (s == 1) k = 30.0f, t[kBite] = 1.0f;
-        else k = 12.0f, t[kBite] = 1.0f - R;
+        if (s == 0) Row(k, 6.0f, t, {{kLunge, R}});
+        else if (s == 1) Row(k, 30.0f, t, {{kBite, 1.0f}});
+        else Row(k, 12.0f, t, {{kBite, 1.0f - R}});
         return kFreeSpin;
     case 133:
-        if (s == 0) k = 4.0f, t[kSwallow] = R;
-        else if (s == 1) k = 4.0f, t[kSwallow] = 1.0f;
-        else if (s == 2) k = 8.0f, t[kSwallow] = 0.1f, t[kLunge] = 0.4f;
-        else if (s == 3) k = 25.0f, t[kSwallow] = 1.2f;
+        if (s == 0) Row(k, 4.0f, t, {{kSwallow, R}});
+        else if (s == 1) Row(k, 4.0f, t, {{kSwallow, 1.0f}});
+        else if (s == 2) Row(k, 8.0f, t, {{kSwallow, 0.1f}, {kLunge, 0.4f}});
+        else if (s == 3) Row(k, 25.0f, t, {{kSwallow, 1.2f}});
         return kFreeSpin;
     case 134:
         k = 3.0f;
@@ -182,8 +182,8 @@ void KrakenRow(const SwimmerFrame& f, std::array<float, kKrakenCount>& t, float&
         t[kSlam] = f.step == 0 ? f.R : -0.6f;
         break;
     case 155:
-        if (f.step == 0) k = 6.0f, t[kSpreadArms] = f.R;
-        else if (f.step == 1) k = 4.0f, t[kSpreadArms] = 1.0f;
+        if (f.step == 0) Row(k, 6.0f, t, {{kSpreadArms, f.R}});
+        else if (f.step == 1) Row(k, 4.0f, t, {{kSpreadArms, 1.0f}});
         break;
     case 156:
         if (f.step <= 1)
@@ -247,7 +247,7 @@ void AnimateLeviatan(const game::CreatureSpecies& species, const PoseParams& par
     float k = 4.0f;
     if (f.asleep) {
         k = 3.0f;
-        t[kFins] = 0.08f, t[kJaw] = 0.18f, t[kStroke] = 0.04f, t[kPitch] = 0.08f;
+        Set(t, {{kFins, 0.08f}, {kJaw, 0.18f}, {kStroke, 0.04f}, {kPitch, 0.08f}});
     } else if (f.attack == 0 && f.m < 0.15f) {  // hovering, rolling slowly
         t[kStroke] = 0.03f;
         t[kRoll] = 0.35f * std::sin(1.6f * f.c);
@@ -295,7 +295,7 @@ void AnimateKarybdis(const game::CreatureSpecies& species, const PoseParams& par
     std::array<float, kKarybdisCount> t{};
     float k = 4.0f;
     if (f.asleep)
-        k = 1.5f, t[kSink] = 1.0f;
+        Row(k, 1.5f, t, {{kSink, 1.0f}});
     const float spinSpeed = KarybdisRow(f, t, k);
     ApproachBossSmooth(state, t.data(), t.size(), k, dt);
 
@@ -344,7 +344,7 @@ void AnimateKraken(const game::CreatureSpecies& species, const PoseParams& param
     std::array<float, kKrakenCount> t{};
     float k = 4.0f;
     if (f.asleep)
-        k = 1.0f, t[kKrakenSink] = 6.0f, t[kCurl] = 1.0f;
+        Row(k, 1.0f, t, {{kKrakenSink, 6.0f}, {kCurl, 1.0f}});
     KrakenRow(f, t, k);
     ApproachBossSmooth(state, t.data(), t.size(), k, dt);
 
