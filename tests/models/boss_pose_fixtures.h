@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "models/definitions/creature_species.h"
 #include "models/pose/model_pose.h"
+#include "models/pose/pose_dispatcher.h"
 #include "models/pose/pose_params.h"
 #include "models/pose/pose_state.h"
 #include "pose_fixtures.h"
@@ -71,6 +73,21 @@ inline PoseState StateAtClock(float clock)
     PoseState state = pose_test::FreshState();
     state.clock = clock;
     return state;
+}
+
+// The same frames posed through the dispatcher for a plain species and its boss twin, from
+// fresh states: what differs is the boss's own animator.
+inline std::pair<ModelPose, ModelPose> PoseBoth(const game::CreatureSpecies& plain, const game::CreatureSpecies& boss,
+                                                const PoseParams& params, int frames = 100)
+{
+    PoseState plainState = pose_test::FreshState();
+    PoseState bossState = pose_test::FreshState();
+    std::pair<ModelPose, ModelPose> poses;
+    for (int frame = 0; frame < frames; ++frame) {
+        PoseModel(plain, params, 0.1f, plainState, poses.first);
+        PoseModel(boss, params, 0.1f, bossState, poses.second);
+    }
+    return poses;
 }
 
 }  // namespace boss_pose_test

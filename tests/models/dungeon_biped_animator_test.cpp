@@ -243,15 +243,7 @@ TEST(DungeonBipedAnimator, ThePoseDispatcherLaysTheBossesOwnMotionOverTheWalk)
     game::CreatureSpecies plain = pose_test::FixtureBiped(library);
     game::CreatureSpecies boss = plain;
     boss.dungeon = 1;
-    PoseState plainState = pose_test::FreshState();
-    PoseState bossState = pose_test::FreshState();
-    const PoseParams params = Attack(6, 0, 0.3f, 2.0f);
-    ModelPose plainPose;
-    ModelPose bossPose;
-    for (int frame = 0; frame < 100; ++frame) {
-        PoseModel(plain, params, 0.1f, plainState, plainPose);
-        PoseModel(boss, params, 0.1f, bossState, bossPose);
-    }
+    const auto [plainPose, bossPose] = boss_pose_test::PoseBoth(plain, boss, Attack(6, 0, 0.3f, 2.0f));
     EXPECT_NEAR(bossPose.slots[kSlotBody].offset.y - plainPose.slots[kSlotBody].offset.y, -1.0f, kNear);
 }
 

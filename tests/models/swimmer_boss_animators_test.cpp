@@ -22,6 +22,15 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 using Animator = void (*)(const game::CreatureSpecies&, const PoseParams&, float, PoseState&, ModelPose&);
 
+struct Swimmer {
+    const char* name;
+    Animator animate;
+    game::BossAnimation animation;
+};
+const Swimmer kSwimmers[] = {{"escila", AnimateEscila, 4},        {"gorgona", AnimateGorgona, 7},
+                             {"rey_triton", AnimateReyTriton, 10}, {"leviatan", AnimateLeviatan, 16},
+                             {"karybdis", AnimateKarybdis, 23},    {"kraken", AnimateKraken, 28}};
+
 ModelPose Settle(Animator animate, const game::CreatureSpecies& species, const PoseParams& params, PoseState& state,
                  int frames = 300)
 {
@@ -69,15 +78,7 @@ TEST(SwimmerBossAnimators, TheTritonKingsTridentIsGoneOnlyWhileItFlies)
 
 TEST(SwimmerBossAnimators, PartsASwimmerLacksAreLeftAlone)
 {
-    struct Case {
-        const char* name;
-        Animator animate;
-        game::BossAnimation animation;
-    };
-    const Case cases[] = {{"escila", AnimateEscila, 4},     {"gorgona", AnimateGorgona, 7},
-                          {"rey_triton", AnimateReyTriton, 10}, {"leviatan", AnimateLeviatan, 16},
-                          {"karybdis", AnimateKarybdis, 23}, {"kraken", AnimateKraken, 28}};
-    for (const Case& c : cases) {
+    for (const Swimmer& c : kSwimmers) {
         SCOPED_TRACE(c.name);
         // Only a body: every other slot must come out as it went in.
         const game::CreatureSpecies bare = Boss(BodyStyle::kSwim, c.animation, {});
@@ -163,17 +164,12 @@ TEST(SwimmerBossAnimators, TheKrakenSetsItsBodysPitchAndRollAndRaisesTheActiveAr
 
 TEST(SwimmerBossAnimators, AnAttackNotTheirsLeavesEverySwimmerAtRest)
 {
-    struct Case {
-        const char* name;
-        Animator animate;
-        game::BossAnimation animation;
-    };
-    const Case cases[] = {{"escila", AnimateEscila, 4},     {"gorgona", AnimateGorgona, 7},
-                          {"rey_triton", AnimateReyTriton, 10}, {"leviatan", AnimateLeviatan, 16},
-                          {"kraken", AnimateKraken, 28}};
     ModelLibrary library;
     const game::CreatureSpecies shape = pose_test::FixtureBiped(library);
-    for (const Case& c : cases) {
+    for (const Swimmer& c : kSwimmers) {
+        // The whirl has no rest of its own to compare: its spin runs on either way.
+        if (c.animation == 23)
+            continue;
         SCOPED_TRACE(c.name);
         game::CreatureSpecies swimmer = shape;
         swimmer.style = BodyStyle::kSwim;
@@ -200,15 +196,7 @@ TEST(SwimmerBossAnimators, ThePoseDispatcherGivesEachSwimmingBossItsOwnStroke)
     plain.style = BodyStyle::kSwim;
     game::CreatureSpecies escila = plain;
     escila.dungeon = 4;
-    PoseState plainState = pose_test::FreshState();
-    PoseState escilaState = pose_test::FreshState();
-    const PoseParams params = Attack(55, 2, 0.3f, 1.0f);
-    ModelPose plainPose;
-    ModelPose escilaPose;
-    for (int frame = 0; frame < 100; ++frame) {
-        PoseModel(plain, params, 0.1f, plainState, plainPose);
-        PoseModel(escila, params, 0.1f, escilaState, escilaPose);
-    }
+    const auto [plainPose, escilaPose] = boss_pose_test::PoseBoth(plain, escila, Attack(55, 2, 0.3f, 1.0f));
     EXPECT_NEAR(escilaPose.slots[kSlotHandL].offset.z - plainPose.slots[kSlotHandL].offset.z, 8.0f, 0.01f);
 }
 

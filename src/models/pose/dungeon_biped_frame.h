@@ -128,6 +128,9 @@ void SettleBack(BipedBossFrame& f, float v);
 void CastForward(BipedBossFrame& f, float v);
 // Both hands raised high, calling something down.
 void ArmsUp(BipedBossFrame& f, float v);
+// A blow with the weapon: raised in step 0, brought down over `blowSeconds` in step 1, settled
+// after.
+void BlowSteps(BipedBossFrame& f, float blowSeconds);
 // Something thrown overarm: drawn back in step 0, let go over 0.2 s in the later steps.
 void ThrowOverarm(BipedBossFrame& f);
 // The moving part circled about the boss's vertical axis by an angle, from its joint offset.

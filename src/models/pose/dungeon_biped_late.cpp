@@ -164,14 +164,9 @@ void KharraSection(BipedBossFrame& f)
         f.t[kBodyPitch] = 0.25f;
         break;
     case 114:  // "sacrificio": the blade raised and driven down
-        if (f.step == 0) {
-            f.rate = 6.0f;
-            RaiseWeapon(f, R);
-        } else {
-            f.rate = 25.0f;
-            SwingDown(f, EaseIn(f, 0.2f));
+        BlowSteps(f, 0.2f);
+        if (f.step == 1)
             f.tremble = 0.06f;
-        }
         break;
     case 115:  // "Núcleo Rojo": the core drawn out, shaking
         f.rate = 6.0f;
@@ -253,14 +248,9 @@ void ReyEnanoSection(BipedBossFrame& f)
         }
         break;
     case 123:  // "ondas sísmicas": the drill driven into the ground
-        if (f.step == 0) {
-            f.rate = 7.0f;
-            RaiseWeapon(f, R);
-        } else {
-            f.rate = 25.0f;
-            SwingDown(f, EaseIn(f, 0.15f));
-            f.tremble = f.step == 1 ? 0.15f : 0.0f;
-        }
+        BlowSteps(f, 0.15f);
+        if (f.step == 1)
+            f.tremble = 0.15f;
         break;
     default: break;
     }
@@ -292,18 +282,7 @@ void ThorkaelSection(BipedBossFrame& f)
         RightHand(f, f.w, {0.0f, 0.0f, 1.0f}, {0.08f, 0.0f, 0.0f});
     }
     switch (f.attack) {
-    case 136:  // "alabarda": spun overhead, then brought down
-        if (f.step == 0) {
-            f.rate = 7.0f;
-            RaiseWeapon(f, f.R);
-        } else if (f.step == 1) {
-            f.rate = 30.0f;
-            SwingDown(f, EaseIn(f, 0.18f));
-        } else {
-            f.rate = 5.0f;
-            SettleBack(f, 1.0f - f.R);
-        }
-        break;
+    case 136: BlowSteps(f, 0.18f); break;  // "alabarda": spun overhead, then brought down
     case 137:  // "paso de rayo": a lunge
         f.rate = 14.0f;
         RightHand(f, 1.0f, {-2.0f, 2.0f, 6.0f}, {-1.3f, 0.0f, 0.0f});

@@ -32,21 +32,6 @@ void CastSteps(BipedBossFrame& f)
     }
 }
 
-// A blow with the weapon: raised, brought down over `blowSeconds`, settled.
-void BlowSteps(BipedBossFrame& f, float blowSeconds)
-{
-    if (f.step == 0) {
-        f.rate = 7.0f;
-        RaiseWeapon(f, f.R);
-    } else if (f.step == 1) {
-        f.rate = 30.0f;
-        SwingDown(f, EaseIn(f, blowSeconds));
-    } else {
-        f.rate = 5.0f;
-        SettleBack(f, 1.0f - f.R);
-    }
-}
-
 // Both arms raised over the wind-up and held while the attack lasts.
 void CallDown(BipedBossFrame& f, float holdTremble)
 {

@@ -41,6 +41,20 @@ void ArmsUp(BipedBossFrame& f, float v)
     f.t[kBodyPitch] = -0.08f * v;
 }
 
+void BlowSteps(BipedBossFrame& f, float blowSeconds)
+{
+    if (f.step == 0) {
+        f.rate = 7.0f;
+        RaiseWeapon(f, f.R);
+    } else if (f.step == 1) {
+        f.rate = 30.0f;
+        SwingDown(f, EaseIn(f, blowSeconds));
+    } else {
+        f.rate = 5.0f;
+        SettleBack(f, 1.0f - f.R);
+    }
+}
+
 void ThrowOverarm(BipedBossFrame& f)
 {
     if (f.step == 0) {
