@@ -237,6 +237,62 @@ TEST(DungeonBipedAnimator, AkhenSunLiesInHisSarcophagusWhileHeWakesAndStandsAfte
     EXPECT_EQ(standing.bodyPitch, 0.0f);
 }
 
+TEST(DungeonBipedAnimator, TheOriginGolemPutsItselfTogetherFeetFirstAsItAwakes)
+{
+    struct Case {
+        std::uint8_t step;
+        float time;
+        Vector3 footR;  // the feet move with the first weight
+        Vector3 head;   // the head with the last
+    };
+    const Case cases[] = {
+        {0, 0.5f, {2.0f, -2.0f, 1.0f}, {6.0f, -11.0f, 12.0f}},  // still a heap
+        {1, 0.4f, {1.0f, -1.0f, 0.5f}, {6.0f, -11.0f, 12.0f}},  // the feet half back
+        {1, 1.6f, {0.0f, 0.0f, 0.0f}, {6.0f, -11.0f, 12.0f}},
+        {2, 0.4f, {0.0f, 0.0f, 0.0f}, {3.0f, -5.5f, 6.0f}},     // the head rolls back last
+        {3, 0.1f, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        PoseState state = StateAtClock(0.0f);
+        const ModelPose pose = Settle(BipedBoss(29), Attack(28, c.step, c.time, 2.0f), state);
+        ExpectNear(pose.slots[kSlotFootR].offset, c.footR, "right foot");
+        ExpectNear(pose.slots[kSlotHead].offset, c.head, "head");
+    }
+    // A new golem starts whole.
+    PoseState fresh = StateAtClock(0.0f);
+    ModelPose pose = WalkPose();
+    AnimateDungeonBiped(BipedBoss(29), Attack(0, 0, 0.0f, 1.0f), 0.1f, fresh, pose);
+    ExpectNear(pose.slots[kSlotHead].offset, {0.0f, 0.0f, 0.0f}, "fresh head");
+}
+
+TEST(DungeonBipedAnimator, DemiurgosPiecesLieOnTheFloorUntilTheyRiseInTheAwakening)
+{
+    game::CreatureSpecies demiurgo = BipedBoss(30);
+    const game::ExtraSlot piece = game::LegExtraSlot(2, false);
+    boss_pose_test::AddExtra(demiurgo, piece, 0, {6.0f, 14.0f, 0.0f});
+    boss_pose_test::AddExtra(demiurgo, game::kAntennaRSlot, 0, {0.0f, 30.0f, 0.0f});
+    struct Case {
+        std::uint8_t step;
+        float time;
+        float pieceY;
+        float antennaY;
+    };
+    const Case cases[] = {
+        {0, 0.5f, -5.0f, -8.0f},                                // resting 5 below, the antenna 8
+        {1, 0.8f, 1.5f * std::sin(3.4f) - 2.5f, -4.0f},         // half way up
+        {3, 0.2f, 1.5f * std::sin(3.4f), 0.0f},                 // up and bobbing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        PoseState state = StateAtClock(0.0f);
+        ModelPose pose = WalkPose();
+        AnimateDungeonBiped(demiurgo, Attack(28, c.step, c.time, 2.0f), 0.1f, state, pose);
+        EXPECT_NEAR(pose.slots[kFirstExtraPoseSlot + piece].offset.y, c.pieceY, kNear);
+        EXPECT_NEAR(pose.slots[kFirstExtraPoseSlot + game::kAntennaRSlot].offset.y, c.antennaY, kNear);
+    }
+}
+
 TEST(DungeonBipedAnimator, ThePoseDispatcherLaysTheBossesOwnMotionOverTheWalk)
 {
     ModelLibrary library;
