@@ -2,9 +2,19 @@
 // animators share.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "models/definitions/creature_species.h"
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_params.h"
+
+// The targets of one frame of a boss animator with at most twelve smoothed values, and the
+// one rate they all approach at.
+struct BossTargets {
+    std::array<float, 12> value{};
+    float rate = 0.0f;
+};
 
 // The slot of the part on the bone, or null when the boss has no such part.
 PartTransform* BonePartSlot(const game::CreatureSpecies& species, game::BoneId bone, ModelPose& pose);
