@@ -122,42 +122,42 @@ void LayOn(BipedBossFrame& f)
 {
     const auto& s = f.state.bossSmooth;
     const float n = f.tremble * (0.6f * std::sin(19.0f * f.c) + std::sin(31.0f * f.c));
-    if (PartTransform* body = BossBoneSlot(f.species, f.pose, BoneId::kBody)) {
+    if (PartTransform* body = BonePartSlot(f.species, BoneId::kBody, f.pose)) {
         body->rotation.x += s[kBodyPitch];
         body->rotation.y += s[kBodyYaw] + f.bodySpin;
         body->rotation.z += s[kBodyRoll] + 0.04f * n;
         body->offset.y -= s[kCrouch];
         body->offset.x += 0.4f * n;
     }
-    if (PartTransform* head = BossBoneSlot(f.species, f.pose, BoneId::kHead)) {
+    if (PartTransform* head = BonePartSlot(f.species, BoneId::kHead, f.pose)) {
         head->rotation.x += s[kHeadPitch] - 0.6f * s[kBodyPitch];
         head->rotation.y += s[kHeadYaw];
         if (f.attack == kStunned)
             head->rotation.z += 0.3f * std::sin(5.0f * f.T + 1.0f);
         head->rotation.x += f.headNod;
     }
-    if (PartTransform* hand = BossBoneSlot(f.species, f.pose, BoneId::kHandR)) {
+    if (PartTransform* hand = BonePartSlot(f.species, BoneId::kHandR, f.pose)) {
         const float h = Clamp(s[kHandRWeight], 0.0f, 1.0f);
         LerpSlot(*hand, {s[kHandRX], s[kHandRY], s[kHandRZ]}, {s[kHandRRotX], s[kHandRRotY], s[kHandRRotZ]}, h);
     }
-    PartTransform* left = BossBoneSlot(f.species, f.pose, BoneId::kHandL);
+    PartTransform* left = BonePartSlot(f.species, BoneId::kHandL, f.pose);
     if (left != nullptr) {
         left->offset = left->offset + Vector3{s[kHandLX], s[kHandLY], s[kHandLZ]};
         left->rotation.x += s[kHandLPitch];
     }
-    if (PartTransform* body = BossBoneSlot(f.species, f.pose, BoneId::kBody))
+    if (PartTransform* body = BonePartSlot(f.species, BoneId::kBody, f.pose))
         body->offset.y += f.bob;
-    if (PartTransform* hand = BossBoneSlot(f.species, f.pose, BoneId::kHandR))
+    if (PartTransform* hand = BonePartSlot(f.species, BoneId::kHandR, f.pose))
         hand->rotation.x += f.handSpin;
     if (left != nullptr && f.circle >= 0.0f) {
         left->offset.x += 2.5f * std::cos(f.circle);
         left->offset.z += 2.5f * std::sin(f.circle);
     }
-    if (PartTransform* foot = BossBoneSlot(f.species, f.pose, BoneId::kFootR))
+    if (PartTransform* foot = BonePartSlot(f.species, BoneId::kFootR, f.pose))
         foot->offset.z += s[kFootRReach];
-    if (PartTransform* foot = BossBoneSlot(f.species, f.pose, BoneId::kFootL))
+    if (PartTransform* foot = BonePartSlot(f.species, BoneId::kFootL, f.pose))
         foot->offset.z += s[kFootLReach];
-    if (PartTransform* tail = BossBoneSlot(f.species, f.pose, BoneId::kTail))
+    if (PartTransform* tail = BonePartSlot(f.species, BoneId::kTail, f.pose))
         tail->rotation.y += s[kTailYaw];
 }
 
@@ -187,10 +187,10 @@ void Collapse(BipedBossFrame& f)
         {BoneId::kFootL, {-0.5f, 0.0f, -0.5f}, {0.0f, -0.5f, -0.3f}},
     };
     for (const CollapseRow& row : rows)
-        if (PartTransform* slot = BossBoneSlot(f.species, f.pose, row.bone))
+        if (PartTransform* slot = BonePartSlot(f.species, row.bone, f.pose))
             LerpSlot(*slot, row.offset, row.rotation, q);
     if (f.attack == kDisarm && f.step == 2)
-        if (PartTransform* body = BossBoneSlot(f.species, f.pose, BoneId::kBody))
+        if (PartTransform* body = BonePartSlot(f.species, BoneId::kBody, f.pose))
             body->offset.y += 1.5f * std::sin(kPi * f.R) * q;
 }
 

@@ -35,8 +35,8 @@ void MoveOrbs(BipedBossFrame& f)
     const float angle = std::fmod(0.9f * f.c, kTwoPi);
     for (std::uint32_t j = 1; j <= kOrbCount; ++j) {
         const game::ExtraSlot slot = game::LegExtraSlot(j, false);
-        const game::ModelPart* orb = BossExtraPart(f.species, slot);
-        PartTransform* pose = BossExtraSlot(f.species, f.pose, slot);
+        const game::ModelPart* orb = FindExtraPart(f.species, slot);
+        PartTransform* pose = ExtraPartSlot(f.species, slot, f.pose);
         if (orb == nullptr || pose == nullptr)
             continue;
         OrbitAboutAxis(*pose, orb->offset, angle, 1.0f);
@@ -49,7 +49,7 @@ void MoveOrbs(BipedBossFrame& f)
 // The trident levelled at the target at blend x: raised at 0, pointing at 1.
 void TridentAim(BipedBossFrame& f, float x)
 {
-    const game::ModelPart* hand = BossBonePart(f.species, BoneId::kHandR);
+    const game::ModelPart* hand = f.species.FindPart(BoneId::kHandR);
     const float ay = hand != nullptr ? hand->at.y : kDefaultHandHeight;
     const float az = hand != nullptr ? hand->at.z : kDefaultHandDepth;
     const float reach = Clamp(Clamp(f.params.bossPhase, 6.0f, 40.0f) - 15.0f - az, -4.0f, 24.0f);
@@ -108,7 +108,7 @@ void ThePose(BipedBossFrame& f)
 void StampSteps(BipedBossFrame& f, float lift)
 {
     if (f.step == 0) {
-        if (PartTransform* foot = BossBoneSlot(f.species, f.pose, BoneId::kFootR))
+        if (PartTransform* foot = BonePartSlot(f.species, BoneId::kFootR, f.pose))
             foot->offset.y += lift * f.R;
         f.t[kBodyPitch] = -0.1f * f.R;
         f.rate = 8.0f;
@@ -258,7 +258,7 @@ void ReyEnanoSection(BipedBossFrame& f)
 
 void ReyEnanoLayer(BipedBossFrame& f)
 {
-    if (PartTransform* hand = BossBoneSlot(f.species, f.pose, BoneId::kHandR))
+    if (PartTransform* hand = BonePartSlot(f.species, BoneId::kHandR, f.pose))
         hand->rotation.z += f.state.bossSmooth[kBossValue1];
 }
 
@@ -296,7 +296,7 @@ void ThorkaelSection(BipedBossFrame& f)
         if (f.step == 1 || f.step == 2) {
             f.tremble = 0.1f;
             for (BoneId bone : {BoneId::kFootR, BoneId::kFootL})
-                if (PartTransform* foot = BossBoneSlot(f.species, f.pose, bone))
+                if (PartTransform* foot = BonePartSlot(f.species, bone, f.pose))
                     foot->offset.y += 4.0f;
         }
         break;
@@ -307,13 +307,13 @@ void ThorkaelSection(BipedBossFrame& f)
 
 void ThorkaelLayer(BipedBossFrame& f)
 {
-    if (PartTransform* hand = BossBoneSlot(f.species, f.pose, BoneId::kHandR))
+    if (PartTransform* hand = BonePartSlot(f.species, BoneId::kHandR, f.pose))
         hand->rotation.y += f.state.bossSmooth[kBossValue1];
     float& sway = f.state.bossSmooth[kBossValue2];
     const bool coils = f.attack == 138 && (f.step == 1 || f.step == 2);
     const float target = 0.4f * f.w + 0.15f + (coils ? 0.5f : 0.0f);
     sway += (target - sway) * (1.0f - std::exp(-4.0f * f.dt));
-    if (PartTransform* tail = BossBoneSlot(f.species, f.pose, BoneId::kTail))
+    if (PartTransform* tail = BonePartSlot(f.species, BoneId::kTail, f.pose))
         tail->rotation.x += 0.05f * std::sin(2.3f * f.c) * (f.w + 0.4f) + sway;
 }
 

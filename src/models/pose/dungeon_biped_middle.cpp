@@ -54,7 +54,7 @@ float AnvilHeight(float seconds)
 
 void LiftRightFoot(BipedBossFrame& f, float height)
 {
-    if (PartTransform* foot = BossBoneSlot(f.species, f.pose, BoneId::kFootR))
+    if (PartTransform* foot = BonePartSlot(f.species, BoneId::kFootR, f.pose))
         foot->offset.y += height;
 }
 
@@ -85,11 +85,11 @@ void MoveCrows(BipedBossFrame& f)
     const float u1 = f.state.bossSmooth[kBossValue1];
     const float u2 = f.state.bossSmooth[kBossValue2];
     const float free = 1.0f - u2;
-    const game::ModelPart* hand = BossBonePart(f.species, BoneId::kHandL);
+    const game::ModelPart* hand = f.species.FindPart(BoneId::kHandL);
     for (std::uint32_t i = 1; i <= kCrowCount; ++i) {
         const game::ExtraSlot slot = game::LegExtraSlot(i, false);
-        const game::ModelPart* crow = BossExtraPart(f.species, slot);
-        PartTransform* pose = BossExtraSlot(f.species, f.pose, slot);
+        const game::ModelPart* crow = FindExtraPart(f.species, slot);
+        PartTransform* pose = ExtraPartSlot(f.species, slot, f.pose);
         if (crow == nullptr || pose == nullptr)
             continue;
         const float n = static_cast<float>(i);
@@ -111,12 +111,12 @@ void MoveCrows(BipedBossFrame& f)
 void CapeAndFeet(BipedBossFrame& f)
 {
     const float u2 = f.state.bossSmooth[kBossValue2];
-    if (PartTransform* cape = BossExtraSlot(f.species, f.pose, game::LegExtraSlot(0, true))) {
+    if (PartTransform* cape = ExtraPartSlot(f.species, game::LegExtraSlot(0, true), f.pose)) {
         cape->rotation.x -= 0.07f * std::sin(3.1f * f.c) + 0.35f * f.w + 0.1f - 0.08f * u2;
         cape->rotation.z += 0.05f * std::sin(2.3f * f.c);
     }
     for (BoneId bone : {BoneId::kFootR, BoneId::kFootL}) {
-        if (PartTransform* foot = BossBoneSlot(f.species, f.pose, bone)) {
+        if (PartTransform* foot = BonePartSlot(f.species, bone, f.pose)) {
             foot->offset = foot->offset * 0.25f;
             foot->rotation = foot->rotation * 0.25f;
         }
@@ -332,7 +332,7 @@ void CarillonSection(BipedBossFrame& f)
     } else if (f.attack == 109) {  // "báculo de amatista"
         CastSteps(f);
     }
-    if (PartTransform* clapper = BossBoneSlot(f.species, f.pose, BoneId::kTail)) {
+    if (PartTransform* clapper = BonePartSlot(f.species, BoneId::kTail, f.pose)) {
         float z = 0.06f * ring * std::sin(41.0f * f.c) + std::cos(swing - 0.7f) * amplitude;
         if (f.attack == 6)
             z += 0.35f * std::sin(2.3f * f.T + 1.0f) * std::sin(7.3f * f.T);

@@ -231,7 +231,7 @@ void GolemOrigenLayer(BipedBossFrame& f)
     const std::array<float, 3> e = DismantledWeights(f);
     for (const PieceRow& row : kPieces) {
         const float weight = e[static_cast<std::size_t>(row.weight)];
-        PartTransform* slot = BossBoneSlot(f.species, f.pose, row.bone);
+        PartTransform* slot = BonePartSlot(f.species, row.bone, f.pose);
         if (slot == nullptr || weight <= 0.001f)
             continue;
         slot->offset = slot->offset + (row.offset - slot->offset) * weight;
@@ -258,8 +258,8 @@ void DemiurgoLayer(BipedBossFrame& f)
     const float shrink = f.step == 0 ? Clamp(f.T / std::max(f.D, 0.05f), 0.0f, 1.0f) : 1.0f;
     for (std::uint32_t i = 1; i <= kPieceCount; ++i) {
         const game::ExtraSlot slot = game::LegExtraSlot(i, false);
-        const game::ModelPart* piece = BossExtraPart(f.species, slot);
-        PartTransform* pose = BossExtraSlot(f.species, f.pose, slot);
+        const game::ModelPart* piece = FindExtraPart(f.species, slot);
+        PartTransform* pose = ExtraPartSlot(f.species, slot, f.pose);
         if (piece == nullptr || pose == nullptr)
             continue;
         const float drop = piece->at.y - kFloorHeight;
@@ -272,7 +272,7 @@ void DemiurgoLayer(BipedBossFrame& f)
         if (shrinking)
             SetUniformScale(*pose, 1.0f - 0.95f * shrink);
     }
-    if (PartTransform* antenna = BossExtraSlot(f.species, f.pose, game::kAntennaRSlot)) {
+    if (PartTransform* antenna = ExtraPartSlot(f.species, game::kAntennaRSlot, f.pose)) {
         if (resting) {
             antenna->offset.y -= 8.0f;
         } else {

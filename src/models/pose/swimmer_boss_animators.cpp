@@ -242,22 +242,22 @@ void AnimateEscila(const game::CreatureSpecies& species, const PoseParams& param
     const float w1 = std::sin(f.phase - 1.1f);
     const float w2 = std::sin(f.phase - 2.2f);
     const float j = 0.45f * v[kShake] * std::sin(12.0f * f.c);
-    if (PartTransform* body = BossBoneSlot(species, pose, BoneId::kBody)) {
+    if (PartTransform* body = BonePartSlot(species, BoneId::kBody, pose)) {
         body->rotation.y += 0.4f * j + w0;
         body->rotation.x += Clamp(-0.25f * f.vy, -0.5f, 0.5f);
     }
-    if (PartTransform* neck = BossExtraSlot(species, pose, game::SegmentExtraSlot(1)))
+    if (PartTransform* neck = ExtraPartSlot(species, game::SegmentExtraSlot(1), pose))
         neck->rotation.y += A * w1 - w0 + 0.6f * v[kTailLash] - j;
-    if (PartTransform* tail = BossBoneSlot(species, pose, BoneId::kTail))
+    if (PartTransform* tail = BonePartSlot(species, BoneId::kTail, pose))
         tail->rotation.y += 1.5f * A * w2 - A * w1 + 0.9f * v[kTailLash] + 1.3f * j;
-    if (PartTransform* head = BossBoneSlot(species, pose, BoneId::kHead)) {
+    if (PartTransform* head = BonePartSlot(species, BoneId::kHead, pose)) {
         head->rotation.x += v[kEscilaPitch];
         head->rotation.y += v[kEscilaYaw] - 0.5f * w0;
     }
-    if (PartTransform* jaw = BossBoneSlot(species, pose, BoneId::kHandR))
+    if (PartTransform* jaw = BonePartSlot(species, BoneId::kHandR, pose))
         jaw->rotation.x += v[kJaw];
     // The second jaw stays folded away, never quite gone, until it shoots out.
-    if (PartTransform* second = BossBoneSlot(species, pose, BoneId::kHandL)) {
+    if (PartTransform* second = BonePartSlot(species, BoneId::kHandL, pose)) {
         const float g = Clamp(v[kSecondJaw], 0.0f, 1.0f);
         SetUniformScale(*second, std::max(0.02f, g));
         second->offset.z += 8.0f * g;
@@ -287,28 +287,28 @@ void AnimateGorgona(const game::CreatureSpecies& species, const PoseParams& para
     const auto& v = state.bossSmooth;
     const float phase = f.phase;
     const float B = v[kGorgonaBodyPitch];
-    if (PartTransform* body = BossBoneSlot(species, pose, BoneId::kBody)) {
+    if (PartTransform* body = BonePartSlot(species, BoneId::kBody, pose)) {
         body->rotation.x += Clamp(-0.25f * f.vy, -0.4f, 0.4f) + B;
         body->rotation.y += 0.04f * std::sin(phase);
         body->offset.y += 1.2f * std::sin(1.1f * f.c) + v[kRise];
     }
-    if (PartTransform* tail = BossBoneSlot(species, pose, BoneId::kTail)) {
+    if (PartTransform* tail = BonePartSlot(species, BoneId::kTail, pose)) {
         tail->rotation.x += v[kGorgonaTail] * std::sin(phase);
         tail->rotation.y += 0.4f * v[kGorgonaTail] * std::sin(0.5f * phase);
     }
-    if (PartTransform* head = BossBoneSlot(species, pose, BoneId::kHead)) {
+    if (PartTransform* head = BonePartSlot(species, BoneId::kHead, pose)) {
         head->rotation.x += v[kGorgonaHeadPitch] - 0.5f * B;
         head->rotation.y += v[kGorgonaHeadYaw];
         head->rotation.z += 0.08f * v[kTremor] * std::sin(21.0f * f.c);
     }
     const float breathe = 0.12f * std::sin(1.4f * f.c);
     const float E = v[kRestArm];
-    if (PartTransform* wing = BossBoneSlot(species, pose, BoneId::kWingR)) {
+    if (PartTransform* wing = BonePartSlot(species, BoneId::kWingR, pose)) {
         wing->rotation.z += breathe + v[kSpread];
         wing->rotation.x += v[kArmPitch] - 1.6f * E;
         wing->rotation.y += 0.3f * E * std::sin(2.5f * f.c);
     }
-    if (PartTransform* wing = BossBoneSlot(species, pose, BoneId::kWingL)) {
+    if (PartTransform* wing = BonePartSlot(species, BoneId::kWingL, pose)) {
         wing->rotation.z -= breathe + v[kSpread];
         wing->rotation.x += v[kArmPitch] - 0.7f * E;
     }
@@ -334,30 +334,30 @@ void AnimateReyTriton(const game::CreatureSpecies& species, const PoseParams& pa
     const auto& v = state.bossSmooth;
     const float phase = f.phase;
     const float B = v[kLean];
-    if (PartTransform* body = BossBoneSlot(species, pose, BoneId::kBody)) {
+    if (PartTransform* body = BonePartSlot(species, BoneId::kBody, pose)) {
         body->rotation.x += Clamp(-0.2f * f.vy, -0.35f, 0.35f) + B;
         body->rotation.y += 0.05f * std::sin(phase);
         body->offset.y += 0.8f * std::sin(1.2f * f.c) + v[kTritonRise];
         body->offset.z += v[kLunge];
     }
-    if (PartTransform* tail = BossBoneSlot(species, pose, BoneId::kTail)) {
+    if (PartTransform* tail = BonePartSlot(species, BoneId::kTail, pose)) {
         tail->rotation.x += v[kTritonTail] * std::sin(phase);
         tail->rotation.y += 0.3f * v[kTritonTail] * std::sin(0.5f * phase);
     }
-    if (PartTransform* head = BossBoneSlot(species, pose, BoneId::kHead)) {
+    if (PartTransform* head = BonePartSlot(species, BoneId::kHead, pose)) {
         head->rotation.x += v[kTritonHeadPitch] - 0.5f * B;
         head->rotation.y += v[kTritonHeadYaw];
     }
-    if (PartTransform* arm = BossBoneSlot(species, pose, BoneId::kWingR)) {
+    if (PartTransform* arm = BonePartSlot(species, BoneId::kWingR, pose)) {
         arm->rotation.z += v[kRightSpread];
         arm->rotation.y += v[kRightTwist] + x.sweep;
     }
-    if (PartTransform* arm = BossBoneSlot(species, pose, BoneId::kWingL)) {
+    if (PartTransform* arm = BonePartSlot(species, BoneId::kWingL, pose)) {
         arm->rotation.z -= v[kLeftSpread];
         arm->rotation.x += v[kLeftPitch];
     }
     // The thrown trident is out of his hand until it comes back.
-    if (PartTransform* trident = BossBoneSlot(species, pose, BoneId::kHandR)) {
+    if (PartTransform* trident = BonePartSlot(species, BoneId::kHandR, pose)) {
         trident->rotation.x += v[kTrident] + x.spin;
         if (x.hidden)
             SetUniformScale(*trident, kHiddenScale);

@@ -125,7 +125,7 @@ float Lift(const game::ModelPart& part, float rise, float sink)
 void KarybdisHead(const game::CreatureSpecies& species, const PoseParams& params, const PoseState& state,
                   ModelPose& pose)
 {
-    PartTransform* head = BossBoneSlot(species, pose, BoneId::kHead);
+    PartTransform* head = BonePartSlot(species, BoneId::kHead, pose);
     if (head == nullptr)
         return;
     const auto& v = state.bossSmooth;
@@ -203,7 +203,7 @@ void KrakenTentacles(const game::CreatureSpecies& species, const SwimmerFrame& f
     float i = 0.0f;
     for (std::uint32_t ring = 1; ring <= 4; ++ring) {
         for (bool left : {false, true}) {
-            PartTransform* leg = BossExtraSlot(species, pose, game::LegExtraSlot(ring, left));
+            PartTransform* leg = ExtraPartSlot(species, game::LegExtraSlot(ring, left), pose);
             if (leg == nullptr)
                 continue;
             const float wave = std::sin(1.6f * f.c + 0.8f * i) * (0.1f * f.m + 0.18f) * (1.0f - sp);
@@ -217,14 +217,14 @@ void KrakenTentacles(const game::CreatureSpecies& species, const SwimmerFrame& f
             i += 1.0f;
         }
     }
-    if (PartTransform* slammer = BossExtraSlot(species, pose, game::LegExtraSlot(1, false)))
+    if (PartTransform* slammer = ExtraPartSlot(species, game::LegExtraSlot(1, false), pose))
         slammer->rotation.x += 0.9f * std::max(0.0f, -v[kSlam]) - 1.4f * std::max(0.0f, v[kSlam]);
     // The four great arms, the one of the active origin raised.
     const game::ExtraSlot arms[] = {game::LegExtraSlot(5, false), game::LegExtraSlot(5, true),
                                     game::LegExtraSlot(6, false), game::LegExtraSlot(6, true)};
     const int active = static_cast<int>(std::floor(Clamp(f.bossPhase, 0.0f, 4.0f) + 0.5f));
     for (int n = 1; n <= 4; ++n) {
-        PartTransform* arm = BossExtraSlot(species, pose, arms[n - 1]);
+        PartTransform* arm = ExtraPartSlot(species, arms[n - 1], pose);
         if (arm == nullptr)
             continue;
         const float side = n % 2 == 1 ? 1.0f : -1.0f;
@@ -260,26 +260,26 @@ void AnimateLeviatan(const game::CreatureSpecies& species, const PoseParams& par
     const float A = v[kStroke];
     const float w0 = 0.3f * A * std::sin(f.phase);
     const float w1 = A * std::sin(f.phase - 1.1f);
-    if (PartTransform* body = BossBoneSlot(species, pose, BoneId::kBody)) {
+    if (PartTransform* body = BonePartSlot(species, BoneId::kBody, pose)) {
         body->rotation.y += w0;
         body->rotation.x += Clamp(-0.15f * f.vy, -0.35f, 0.35f);
         body->rotation.z += 0.05f * v[kShiver] * std::sin(40.0f * f.c);
     }
-    if (PartTransform* neck = BossExtraSlot(species, pose, game::SegmentExtraSlot(1)))
+    if (PartTransform* neck = ExtraPartSlot(species, game::SegmentExtraSlot(1), pose))
         neck->rotation.y += w1 - w0;
-    if (PartTransform* tail = BossBoneSlot(species, pose, BoneId::kTail))
+    if (PartTransform* tail = BonePartSlot(species, BoneId::kTail, pose))
         tail->rotation.y += 1.5f * A * std::sin(f.phase - 2.2f) - w1;
-    if (PartTransform* head = BossBoneSlot(species, pose, BoneId::kHead)) {
+    if (PartTransform* head = BonePartSlot(species, BoneId::kHead, pose)) {
         head->rotation.x += v[kPitch];
         head->rotation.y += v[kYaw] - 0.5f * w0;
         head->rotation.z += v[kRoll];
     }
-    if (PartTransform* jaw = BossBoneSlot(species, pose, BoneId::kHandR))
+    if (PartTransform* jaw = BonePartSlot(species, BoneId::kHandR, pose))
         jaw->rotation.x += v[kJaw];
     const float fin = v[kFins] * std::sin(0.5f * f.phase);
-    if (PartTransform* wing = BossBoneSlot(species, pose, BoneId::kWingR))
+    if (PartTransform* wing = BonePartSlot(species, BoneId::kWingR, pose))
         wing->rotation.z += fin;
-    if (PartTransform* wing = BossBoneSlot(species, pose, BoneId::kWingL))
+    if (PartTransform* wing = BonePartSlot(species, BoneId::kWingL, pose))
         wing->rotation.z -= fin;
     TurnTowardWorldYaw(params, 3.0f, dt, state);
 }
@@ -287,7 +287,7 @@ void AnimateLeviatan(const game::CreatureSpecies& species, const PoseParams& par
 void AnimateKarybdis(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
                      ModelPose& pose)
 {
-    const game::ModelPart* bodyPart = BossBonePart(species, BoneId::kBody);
+    const game::ModelPart* bodyPart = species.FindPart(BoneId::kBody);
     if (bodyPart == nullptr)
         return;
     TurnTowardWorldYaw(params, 2.0f, dt, state);
@@ -302,7 +302,7 @@ void AnimateKarybdis(const game::CreatureSpecies& species, const PoseParams& par
     // The whirl turns the body about the model's axis; locked, it brings the head to the front.
     float& sigma = state.bossSmooth[kSpinAngle];
     if (spinSpeed < 0.0f) {
-        const game::ModelPart* headPart = BossBonePart(species, BoneId::kHead);
+        const game::ModelPart* headPart = species.FindPart(BoneId::kHead);
         const float front = headPart != nullptr ? -std::atan2(headPart->at.x, headPart->at.z) : 0.0f;
         sigma = ExpApproachAngle(sigma, front, 6.0f, dt);
     } else {
@@ -324,9 +324,9 @@ void AnimateKarybdis(const game::CreatureSpecies& species, const PoseParams& par
     for (std::uint32_t n = 1; n <= 5; ++n) {
         const bool tail = n == 5;
         const game::ModelPart* part =
-            tail ? BossBonePart(species, BoneId::kTail) : BossExtraPart(species, game::SegmentExtraSlot(n));
+            tail ? species.FindPart(BoneId::kTail) : FindExtraPart(species, game::SegmentExtraSlot(n));
         PartTransform* slot =
-            tail ? BossBoneSlot(species, pose, BoneId::kTail) : BossExtraSlot(species, pose, game::SegmentExtraSlot(n));
+            tail ? BonePartSlot(species, BoneId::kTail, pose) : ExtraPartSlot(species, game::SegmentExtraSlot(n), pose);
         if (part == nullptr || slot == nullptr)
             continue;
         slot->offset.x -= 0.3f * part->at.x * rise;
@@ -350,7 +350,7 @@ void AnimateKraken(const game::CreatureSpecies& species, const PoseParams& param
 
     const auto& v = state.bossSmooth;
     // Pitch and roll are the kraken's own: whatever came before is replaced.
-    if (PartTransform* body = BossBoneSlot(species, pose, BoneId::kBody)) {
+    if (PartTransform* body = BonePartSlot(species, BoneId::kBody, pose)) {
         body->offset.y -= v[kKrakenSink] - 0.6f * std::sin(0.8f * f.c);
         body->rotation.x = Clamp(-0.2f * f.vy, -0.3f, 0.3f);
         body->rotation.z = 0.03f * v[kKrakenShake] * std::sin(37.0f * f.c) + 0.04f * std::sin(0.6f * f.c);
