@@ -69,6 +69,8 @@ TEST(FloatingLabels, ADamageNumberShowsItsValueKindAndWeight)
         {"an ice kill", 30.0f, 1.1f, game::DamageKind::kIce, true, false, "30!", PackRgba(255, 224, 70, 255), 1.6f},
         {"an emphasised kill", 8.0f, 1.1f, game::DamageKind::kHoly, true, true, "8!", PackRgba(255, 140, 40, 255),
          1.9f},
+        {"a critical heavy hit of 0.4", 0.4f, 1.1f, game::DamageKind::kFire, true, true, "1!",
+         PackRgba(255, 140, 40, 255), 1.9f},
         {"a holy hit fading", 7.0f, 0.2f, game::DamageKind::kHoly, false, false, "7", PackRgba(230, 120, 255, 127),
          1.3f},
         {"a shadow hit", 99.5f, 1.1f, game::DamageKind::kShadow, false, false, "100", PackRgba(190, 120, 255, 255),
