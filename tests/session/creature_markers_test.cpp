@@ -8,6 +8,7 @@
 
 #include "render/ui_batch.h"
 #include "session/view/hud/floating_labels.h"
+#include "support/english_expectation.h"
 #include "support/recorded_ui.h"
 
 namespace {
@@ -218,6 +219,23 @@ TEST(CreatureMarkers, LockOnAndTamingSitOnTheCreatureAndNothingShowsBehindTheCam
     DrawTamingProgress(behind, AlongZ(), TamingView{{0.0f, 0.0f, -10.0f}, 2, 5, 0.0f});
     DrawTargetBar(behind, AlongZ(), TargetBarView{{0.0f, 0.0f, -10.0f}, "Conejo", true, 1, 0, 1.0f, 1.0f});
     EXPECT_TRUE(behind.vertices.empty());
+}
+
+class CreatureMarkersInEnglish : public testing_support::ShippedEnglishTest {};
+
+TEST_F(CreatureMarkersInEnglish, TheBossLineThePetAndTheTargetReadInEnglish)
+{
+    UiBatch batch = TextBatch();
+    const std::vector<game::BossPhase> phases = PhasesBelow({0.6f, 0.3f});
+    DrawBossBar(batch, kWidth, BossBarView{"Storm Roc", "", 40, 0, phases, 300.0f, 300.0f});
+    DrawPetPanel(batch, 500.0f, 540.0f, PetPanelView{true, true, false, "Aria", 7, 0.0f, 60.0f, false, ""});
+    DrawPetPanel(batch, 500.0f, 400.0f, PetPanelView{true, false, true, "Aria", 7, 30.0f, 60.0f, false, ""});
+    DrawPetPanel(batch, 500.0f, 300.0f, PetPanelView{false, false, false, "", 1, 0.0f, 0.0f, true, "Luna"});
+    DrawTargetBar(batch, AlongZ(), TargetBarView{{0.0f, 0.0f, 10.0f}, "Wolf", false, 12, PackRgba(1, 2, 3, 255), 1.0f,
+                                                 2.0f});
+    for (const char* text : {"Lv 40  ·  Phase 1 of 3  ·  300 / 300", "Aria  Lv 7  (knocked out)", "Aria  Lv 7  (ridden)",
+                             "Luna  (stored)  whistle: bring it out", "Wolf  Lv 12"})
+        EXPECT_TRUE(testing_support::FindText(batch, text).has_value()) << text;
 }
 
 }  // namespace
