@@ -39,8 +39,8 @@ const std::vector<WingedRow>& Winged()
 {
     static const std::vector<WingedRow> rows = {
         {"boss_roc_de_la_tormenta", 0, kRoc, {13, 14, 15, 16, 17, 18, 19}, false, 0, "Storm Roc"},
-        // The dragon's pose flags 1 to 3 pick heart blocks hv to hv + 2.
-        {"boss_dragon_del_caldero", 0, kDragon, {13, 36, 37, 38, 39, 40, 41, 42, 43}, false, 3, "Cauldron Dragon"},
+        // The dragon's pose codes 1 to 5 pick heart blocks hv to hv + 4 (perched and grounded last).
+        {"boss_dragon_del_caldero", 0, kDragon, {13, 36, 37, 38, 39, 40, 41, 42, 43}, false, 5, "Cauldron Dragon"},
         {"boss_serpiente_emplumada", 11, 0, {82, 83, 84, 85}, true, 1, "Feathered Serpent"},
         {"boss_ojo_del_cielo", 21, 0, {124, 125, 126, 127}, true, 2, "Eye of the Sky"},
         {"boss_astro_caido", 27, 0, {149, 150, 151, 152}, true, 1, "Fallen Star"},
