@@ -5,18 +5,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "allocation_counter.h"
 #include "nearest_player.h"
+#include "shipped_boss_species.h"
 #include "bosses/boss_ai_steps.h"
 #include "bosses/boss_fixture.h"
 #include "bosses/state/attack_cycle.h"
-#include "models/definitions/creature_folder.h"
-#include "models/model_library.h"
 
 // The five winged bosses with the shipped species (the storm roc, the cauldron dragon, the
 // feathered serpent, the eye of the sky and the fallen star), 32 players on the ground below
@@ -42,21 +40,6 @@ constexpr std::array<std::string_view, 5> kWinged{
     "boss_roc_de_la_tormenta", "boss_dragon_del_caldero", "boss_serpiente_emplumada",
     "boss_ojo_del_cielo",      "boss_astro_caido",
 };
-
-const std::vector<game::CreatureSpecies>& ShippedSpecies()
-{
-    static const std::vector<game::CreatureSpecies> list = [] {
-        std::vector<game::CreatureSpecies> loaded;
-        const char* source = std::getenv("VELK_SOURCE_DIR");
-        const std::string mods = std::string(source != nullptr ? source : ".") + "/mods/";
-        ModelLibrary library;
-        library.modelsFolder = mods + "models";
-        std::vector<std::string> problems;
-        game::LoadCreatureFolder(loaded, mods + "mobs", library, problems, nullptr);
-        return loaded;
-    }();
-    return list;
-}
 
 std::int32_t FindShipped(const std::vector<game::CreatureSpecies>& list, std::string_view id)
 {

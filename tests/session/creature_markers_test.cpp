@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "label_view_fixture.h"
 #include "render/ui_batch.h"
 #include "session/view/hud/floating_labels.h"
 #include "support/english_expectation.h"
@@ -17,29 +18,10 @@ using testing_support::CountRects;
 using testing_support::RecordedText;
 using testing_support::RecordedTexts;
 
-constexpr float kWidth = 800.0f;
-constexpr float kHeight = 600.0f;
-
-// A camera at the origin looking along +z: a point (x, y, z) lands at
-// ((x / z * 0.5 + 0.5) * width, (0.5 - y / z * 0.5) * height), and nothing at z <= 0 shows.
-NameLabelView AlongZ()
-{
-    NameLabelView view;
-    view.viewProjection.m[0] = 1.0f;
-    view.viewProjection.m[5] = 1.0f;
-    view.viewProjection.m[11] = 1.0f;
-    view.forward = {0.0f, 0.0f, 1.0f};
-    view.screenWidth = kWidth;
-    view.screenHeight = kHeight;
-    return view;
-}
-
-UiBatch TextBatch()
-{
-    UiBatch batch;
-    batch.atlasReady = true;
-    return batch;
-}
+using label_testing::AlongZ;
+using label_testing::kHeight;
+using label_testing::kWidth;
+using label_testing::TextBatch;
 
 // The drawn text of that colour (alpha included); none when absent.
 std::optional<RecordedText> TextColoured(const UiBatch& batch, std::uint32_t colour)
