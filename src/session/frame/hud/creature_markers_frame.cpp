@@ -7,8 +7,10 @@
 #include "models/assets/model_assets.h"
 #include "models/draw/remote_slots.h"
 #include "net/lan_session.h"
+#include "render/ui_batch.h"
 #include "session/frame/game_session.h"
 #include "session/view/hud/creature_markers.h"
+#include "session/view/hud/hud_pieces.h"
 #include "session/view/hud/hud_vitals.h"
 
 namespace {
@@ -114,6 +116,7 @@ void DrawTarget(GameSession& session, UiBatch& batch, const NameLabelView& view,
     target.name = species->name;
     target.passive = species->temper == game::Temper::kPassive;
     target.level = stats->level;
+    target.levelColour = PackRgba(255, 255, 255, 255);  // without the level rules, plain white
     if (session.app.xpRules != nullptr)
         target.levelColour = DangerColour(stats->level, session.character.hero.level, *session.app.xpRules,
                                           static_cast<float>(session.timing.realTime));
