@@ -328,3 +328,34 @@ TEST(GenericFlyerForcedMove, AForcedDiveStartsAfterTheSoarThoughItCoolsDown)
 }
 
 }  // namespace
+
+namespace {
+
+// Forced to perch where no perch stands (the bare floor is below 65): the perch never starts
+// and the other specials still come.
+int ForcedPerchWithoutASpotLeavesTheOthers()
+{
+    Roc roc;
+    roc.Add(moves::kPerch).radius = 20.0f;
+    roc.Add(moves::kLightning).windup = 0.2f;
+    roc.scene.AddFlyer(0, kBossAt);
+    roc.scene.PlaceLocalPlayer(kPlayerAt);
+    const std::vector<std::uint8_t> started = roc.Fly(30.0f);
+    int wrong = 0;
+    if (Count(started, moves::kPerch) != 0) wrong |= 1;
+    if (Count(started, moves::kLightning) == 0) wrong |= 2;
+    return wrong;
+}
+
+TEST(GenericFlyerForcedMove, AForcedPerchWithNowhereToSitLetsTheOtherSpecialsCome)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("VELK_SONDA_JEFE_GOLPE", "perch", 1);
+            std::exit(ForcedPerchWithoutASpotLeavesTheOthers());
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
