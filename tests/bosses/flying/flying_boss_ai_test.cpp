@@ -156,11 +156,24 @@ TEST_F(FlyingProbeProcess, TheLifeShareProbeSetsEachWingedBossOnce)
         ::testing::ExitedWithCode(0), "");
 }
 
+// Forced to grab: the forced move starts though it cools down, every other move keeps its
+// cool-down and is refused by the named styles' choice.
 int ForcedFlyerIds()
 {
+    FlyingScene scene;
+    game::CreatureSpecies& s = scene.NewFlyer("roc_de_prueba");
+    FlyingScene::AddAttack(s, moves::kDive);
+    FlyingScene::AddAttack(s, moves::kGrab);
+    Creature& boss = scene.AddFlyer(0, kBossAt);
+    boss.boss.attackCooldowns = {5.0f, 5.0f};
+    const game::FlyingBossFrame frame = scene.FrameOf(boss, kPlayerAt);
     int wrong = 0;
     if (game::ForcedFlyerAttackId() != moves::kGrab) wrong |= 1;
     if (!game::ForcedAttackAllows("grab") || game::ForcedAttackAllows("dive")) wrong |= 2;
+    if (game::FindReadyAttackSlot(frame, moves::kGrab, "grab") != 1) wrong |= 4;
+    if (game::FindReadyAttackSlot(frame, moves::kDive, "dive") != -1) wrong |= 8;
+    boss.boss.attackCooldowns[0] = 0.0f;
+    if (game::FindReadyAttackSlot(frame, moves::kDive, "dive") != 0) wrong |= 16;
     return wrong;
 }
 
