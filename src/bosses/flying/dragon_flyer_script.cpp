@@ -7,7 +7,6 @@
 
 #include "bosses/choice/forced_move.h"
 #include "bosses/flying/dragon_flyer_terms.h"
-#include "bosses/flying/winged_entry.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/flying_boss_scripts.h"
 #include "bosses/state/attack_cycle.h"
@@ -38,8 +37,6 @@ constexpr float kBreathSeconds = 3.0f;
 constexpr float kStrafeChance = 0.7f;
 constexpr float kGroundedSeconds = 6.0f;
 constexpr float kSoarSeconds = 2.5f;  // without a soar entry
-constexpr float kSoarShortest = 0.67f;
-constexpr float kSoarLongest = 1.33f;
 
 struct Forced {
     const std::string& name;
@@ -63,7 +60,7 @@ bool Start(FlyingBossFrame& frame, std::int32_t slot, std::uint8_t id, float dur
 
 float Windup(const FlyingBossFrame& frame, std::int32_t slot)
 {
-    const BossAttack* entry = WingedEntryOf(frame, slot);
+    const BossAttack* entry = FlyingAttackEntry(frame, slot);
     return entry != nullptr ? entry->windup : 0.0f;
 }
 
@@ -103,22 +100,22 @@ bool ChooseOnGround(FlyingBossFrame& frame, const DragonTerms& terms, const Forc
     const float d = frame.targetDistance;
     if (terms.nearInHeight) {
         const std::int32_t tail = ReadySlot(frame, forced, kTailWhip, "tail_whip");
-        if (tail >= 0 && terms.alignment < kTailAlignment && d <= frame.bodyRadius + WingedEntryOf(frame, tail)->radius) {
+        if (tail >= 0 && terms.alignment < kTailAlignment && d <= frame.bodyRadius + FlyingAttackEntry(frame, tail)->radius) {
             return Start(frame, tail, kTailWhip, Windup(frame, tail));
         }
         const std::int32_t geysers = ReadySlot(frame, forced, kGeysers, "geysers");
-        if (geysers >= 0 && d <= WingedEntryOf(frame, geysers)->radius + kGeyserMargin) {
+        if (geysers >= 0 && d <= FlyingAttackEntry(frame, geysers)->radius + kGeyserMargin) {
             return Start(frame, geysers, kGeysers, Windup(frame, geysers));
         }
         const std::int32_t snap = ReadySlot(frame, forced, kSnap, "snap");
-        if (snap >= 0 && terms.alignment > kSnapAlignment && d <= terms.reach + WingedEntryOf(frame, snap)->radius) {
+        if (snap >= 0 && terms.alignment > kSnapAlignment && d <= terms.reach + FlyingAttackEntry(frame, snap)->radius) {
             return Start(frame, snap, kSnap, Windup(frame, snap));
         }
     }
     if (flying.onceFlag != 0) {
         const std::int32_t breath = ReadySlot(frame, forced, kFireBreath, "fire_breath");
         if (breath >= 0 && terms.alignment > kGroundBreathAlignment && d > kGroundBreathInside * terms.reach &&
-            d <= terms.reach + WingedEntryOf(frame, breath)->radius) {
+            d <= terms.reach + FlyingAttackEntry(frame, breath)->radius) {
             StartFlyingBossAttack(frame, breath, kFireBreath, kShortestBossStepSeconds);
             frame.step.boss.attackStep = kGroundBreathStep;
             return true;
@@ -127,16 +124,11 @@ bool ChooseOnGround(FlyingBossFrame& frame, const DragonTerms& terms, const Forc
     return false;
 }
 
-void StartSoar(FlyingBossFrame& frame)
+void StartDragonSoar(FlyingBossFrame& frame)
 {
     const std::int32_t slot = FindBossAttackEntry(frame.step, kSoar, false);
-    const BossAttack* entry = WingedEntryOf(frame, slot);
-    const float seconds = entry != nullptr ? entry->seconds : kSoarSeconds;
-    creatures::CreatureWorld& world = frame.step.creatures;
-    const float duration = seconds * world.RandomRange(kSoarShortest, kSoarLongest);
-    const std::uint8_t sense = world.RandomUnit() < 0.5f ? 1 : 0;
-    StartFlyingBossAttack(frame, slot >= 0 ? slot : kNoBossAttackEntry, kSoar, duration);
-    frame.step.boss.attackStep = sense;  // a soar's step holds its circling sense
+    const BossAttack* entry = FlyingAttackEntry(frame, slot);
+    StartSoar(frame, slot >= 0 ? slot : kNoBossAttackEntry, entry != nullptr ? entry->seconds : kSoarSeconds);
 }
 
 bool ChooseInAir(FlyingBossFrame& frame, const Forced& forced)
@@ -150,8 +142,8 @@ bool ChooseInAir(FlyingBossFrame& frame, const Forced& forced)
     }
     if (flying.specialTurn != 0) {
         const std::int32_t strafe = ReadySlot(frame, forced, kStrafe, "strafe");
-        if (strafe >= 0 && TargetUnderOpenSky(frame) &&
-            (forced.Is("strafe") || (frame.targetDistance >= WingedEntryOf(frame, strafe)->min &&
+        if (strafe >= 0 && HasOpenSky(frame) &&
+            (forced.Is("strafe") || (frame.targetDistance >= FlyingAttackEntry(frame, strafe)->min &&
                                      frame.step.creatures.RandomUnit() < kStrafeChance))) {
             flying.specialTurn = 0;
             return Start(frame, strafe, kStrafe, kStrafeSeconds);
@@ -162,7 +154,7 @@ bool ChooseInAir(FlyingBossFrame& frame, const Forced& forced)
             return Start(frame, breath, kFireBreath, kBreathSeconds);
         }
     }
-    StartSoar(frame);
+    StartDragonSoar(frame);
     return true;
 }
 
@@ -211,7 +203,10 @@ bool RunDragonFlyerScript(FlyingBossFrame& frame)
         if (cauldron != nullptr) DragonBurningAura(frame, terms, *cauldron);
     }
     if (boss.attackId == 0 || boss.attackId == kGrounded) Choose(frame, terms);
-    return RunDragonAttack(frame, terms);
+    const bool handled = RunDragonAttack(frame, terms);
+    // Its body goes where the script put it, flying or walking.
+    boss.body.position = boss.position;
+    return handled;
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "bosses/state/boss_players.h"
 #include "bosses/state/player_blows.h"
 #include "creatures/ai/point_patterns.h"
-#include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
@@ -26,8 +25,6 @@ constexpr float kDegrees = kPi / 180.0f;
 
 constexpr float kNearInHeight = 6.0f;
 constexpr float kOverTarget = 0.1f;
-constexpr float kSkyFrom = 1.5f;
-constexpr float kSkyTo = 14.0f;
 constexpr float kWalkResponsiveness = 6.0f;
 constexpr float kSettleRate = 12.0f;
 constexpr float kGroundProbe = 3.0f;     // the walk looks for ground this far above its feet
@@ -106,12 +103,6 @@ DragonTerms MeasureDragon(const FlyingBossFrame& frame)
     }
     terms.nearInHeight = std::fabs(frame.target.y - boss.position.y) < kNearInHeight;
     return terms;
-}
-
-bool TargetUnderOpenSky(const FlyingBossFrame& frame)
-{
-    return creatures::HasLineOfSight(frame.step.world, frame.target + Vector3{0.0f, kSkyFrom, 0.0f},
-                                     frame.target + Vector3{0.0f, kSkyTo, 0.0f});
 }
 
 void DragonFly(FlyingBossFrame& frame, const Vector3& goal, float speedShare, float responsiveness, float clearance)

@@ -37,9 +37,6 @@ struct DragonTerms {
 
 DragonTerms MeasureDragon(const FlyingBossFrame& frame);
 
-// Under open sky: nothing between a point above the target's head and 14 blocks over it.
-bool TargetUnderOpenSky(const FlyingBossFrame& frame);
-
 // Flight at a share of the flight speed.
 void DragonFly(FlyingBossFrame& frame, const Vector3& goal, float speedShare, float responsiveness, float clearance);
 // On the ground: walking toward the point (never up a step higher than 2.5 blocks) and standing,

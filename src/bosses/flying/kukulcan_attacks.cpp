@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bosses/flying/winged_entry.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/kukulcan_terms.h"
 #include "bosses/geometry/body_points.h"
@@ -376,8 +375,8 @@ void Fang(const Attack& a)
 void RunKukulcanAttack(FlyingBossFrame& frame, const KukulcanTerms& terms)
 {
     Creature& boss = frame.step.boss;
-    boss.attackElapsed += frame.step.dt;
-    const BossAttack* entry = WingedEntryOf(frame, boss.attackVariant);
+    AdvanceAttackClock(frame);
+    const BossAttack* entry = FlyingAttackEntry(frame, boss.attackVariant);
     if (entry == nullptr && boss.attackId != kStunned) {
         EndBossAttack(frame.step);
         return;

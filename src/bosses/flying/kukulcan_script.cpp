@@ -6,7 +6,6 @@
 #include <string>
 
 #include "bosses/choice/forced_move.h"
-#include "bosses/flying/winged_entry.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/flying_boss_scripts.h"
 #include "bosses/flying/kukulcan_terms.h"
@@ -88,7 +87,7 @@ bool Choose(FlyingBossFrame& frame, const KukulcanTerms& terms)
     if (acid >= 0 && d <= kAcidReach) return TryStart(frame, acid, kAcid, kAcidClimb);
     const std::int32_t spiral = Ready(frame, kSpiral, "spiral");
     if (spiral >= 0 && terms.ceiling - terms.ground >= kSpiralRoom + terms.clearance) {
-        return TryStart(frame, spiral, kSpiral, std::max(0.4f, 0.6f * WingedEntryOf(frame, spiral)->windup));
+        return TryStart(frame, spiral, kSpiral, std::max(0.4f, 0.6f * FlyingAttackEntry(frame, spiral)->windup));
     }
     const std::int32_t flyby = Ready(frame, kFlyby, "flyby");
     if (flyby >= 0 && (d >= kFlybyNearest || forcedFlyby)) return TryStart(frame, flyby, kFlyby, kCloseSeconds);
@@ -109,16 +108,13 @@ void CircleNest(FlyingBossFrame& frame, const KukulcanTerms& terms)
     TurnWithFlight(frame, 2.5f);
 }
 
-}  // namespace
-
-bool RunKukulcanScript(FlyingBossFrame& frame)
+// Resting, circling the nest or running the attack.
+void StepSerpent(FlyingBossFrame& frame)
 {
     Creature& boss = frame.step.boss;
-    BreakAlongSerpent(frame);
-    SetHoverHome(frame);
     if (!frame.engaged) {
         RestAtHome(frame);
-        return true;
+        return;
     }
     const KukulcanTerms terms = MeasureKukulcan(frame);
     if (boss.attackId == 0) {
@@ -128,10 +124,21 @@ bool RunKukulcanScript(FlyingBossFrame& frame)
         const bool due = flying.restTimer >= flying.restPause || !ForcedBossAttackName().empty();
         if (!due || !Choose(frame, terms)) {
             CircleNest(frame, terms);
-            return true;
+            return;
         }
     }
     RunKukulcanAttack(frame, terms);
+}
+
+}  // namespace
+
+bool RunKukulcanScript(FlyingBossFrame& frame)
+{
+    BreakAlongSerpent(frame);
+    SetHoverHome(frame);
+    StepSerpent(frame);
+    // Its body goes where the script put it.
+    frame.step.boss.body.position = frame.step.boss.position;
     return true;
 }
 

@@ -127,8 +127,8 @@ void NestFlyToward(FlyingBossFrame& frame, const Vector3& goal, float speed, flo
     next.y = std::clamp(next.y, floor, top);
     if (frame.step.species.boss.breakRoom && FindBossRoom(boss, frame.step.species, world)) {
         const BossRoomBounds room = BossRoomOf(boss);
-        next.x = std::clamp(next.x, static_cast<float>(room.minX) + kRoomMargin, static_cast<float>(room.maxX) + kRoomMargin);
-        next.z = std::clamp(next.z, static_cast<float>(room.minZ) + kRoomMargin, static_cast<float>(room.maxZ) + kRoomMargin);
+        next.x = std::clamp(next.x, static_cast<float>(room.minX) + kRoomMargin, std::max(static_cast<float>(room.minX), static_cast<float>(room.maxX) - kRoomMargin));
+        next.z = std::clamp(next.z, static_cast<float>(room.minZ) + kRoomMargin, std::max(static_cast<float>(room.minZ), static_cast<float>(room.maxZ) - kRoomMargin));
     }
     boss.position = next;
 }
