@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bosses/flying/dragon_flyer_terms.h"
+#include "bosses/flying/celestial_terms.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_probes.h"
@@ -165,7 +166,7 @@ void Strafe(const Step& s)
         }
         s.boss.boss.flying.anchorPoint = s.frame.target;
         flying.originPoint = s.frame.target + d * (0.5f * entry.radius);
-        SnapDragonFacing(s.frame, d.x, d.z);
+        SnapFacing(s.boss, std::atan2(d.x, d.z));
         s.boss.boss.hitMask = 0;
         s.Next(std::min(6.0f, 1.0f + (0.5f * entry.radius + s.frame.targetDistance + 16.0f) / r));
         return;

@@ -3,10 +3,10 @@
 // cauldron crashes onto it once and fights from there to the end, burning all round it.
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <string_view>
 
-#include "bosses/choice/forced_move.h"
 #include "bosses/flying/dragon_flyer_terms.h"
+#include "bosses/flying/celestial_terms.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/flying_boss_scripts.h"
 #include "bosses/state/attack_cycle.h"
@@ -39,18 +39,12 @@ constexpr float kGroundedSeconds = 6.0f;
 constexpr float kSoarSeconds = 2.5f;  // without a soar entry
 
 struct Forced {
-    const std::string& name;
+    std::string_view name;
 
     bool None() const { return name.empty(); }
     bool Is(const char* move) const { return name == move; }
     bool Allows(const char* move) const { return None() || Is(move); }
 };
-
-// The first ready slot of the move that the forced move allows; -1 when none.
-std::int32_t ReadySlot(const FlyingBossFrame& frame, const Forced& forced, std::uint8_t id, const char* name)
-{
-    return forced.Allows(name) ? FindReadyAttackSlot(frame, id, name) : -1;
-}
 
 bool Start(FlyingBossFrame& frame, std::int32_t slot, std::uint8_t id, float duration)
 {
@@ -99,21 +93,21 @@ bool ChooseOnGround(FlyingBossFrame& frame, const DragonTerms& terms, const Forc
     }
     const float d = frame.targetDistance;
     if (terms.nearInHeight) {
-        const std::int32_t tail = ReadySlot(frame, forced, kTailWhip, "tail_whip");
+        const std::int32_t tail = ReadyAllowedSlot(frame, kTailWhip, "tail_whip");
         if (tail >= 0 && terms.alignment < kTailAlignment && d <= frame.bodyRadius + FlyingAttackEntry(frame, tail)->radius) {
             return Start(frame, tail, kTailWhip, Windup(frame, tail));
         }
-        const std::int32_t geysers = ReadySlot(frame, forced, kGeysers, "geysers");
+        const std::int32_t geysers = ReadyAllowedSlot(frame, kGeysers, "geysers");
         if (geysers >= 0 && d <= FlyingAttackEntry(frame, geysers)->radius + kGeyserMargin) {
             return Start(frame, geysers, kGeysers, Windup(frame, geysers));
         }
-        const std::int32_t snap = ReadySlot(frame, forced, kSnap, "snap");
+        const std::int32_t snap = ReadyAllowedSlot(frame, kSnap, "snap");
         if (snap >= 0 && terms.alignment > kSnapAlignment && d <= terms.reach + FlyingAttackEntry(frame, snap)->radius) {
             return Start(frame, snap, kSnap, Windup(frame, snap));
         }
     }
     if (flying.onceFlag != 0) {
-        const std::int32_t breath = ReadySlot(frame, forced, kFireBreath, "fire_breath");
+        const std::int32_t breath = ReadyAllowedSlot(frame, kFireBreath, "fire_breath");
         if (breath >= 0 && terms.alignment > kGroundBreathAlignment && d > kGroundBreathInside * terms.reach &&
             d <= terms.reach + FlyingAttackEntry(frame, breath)->radius) {
             StartFlyingBossAttack(frame, breath, kFireBreath, kShortestBossStepSeconds);
@@ -141,14 +135,14 @@ bool ChooseInAir(FlyingBossFrame& frame, const Forced& forced)
         return Start(frame, land, kLand, kLandSeconds);
     }
     if (flying.specialTurn != 0) {
-        const std::int32_t strafe = ReadySlot(frame, forced, kStrafe, "strafe");
+        const std::int32_t strafe = ReadyAllowedSlot(frame, kStrafe, "strafe");
         if (strafe >= 0 && HasOpenSky(frame) &&
             (forced.Is("strafe") || (frame.targetDistance >= FlyingAttackEntry(frame, strafe)->min &&
                                      frame.step.creatures.RandomUnit() < kStrafeChance))) {
             flying.specialTurn = 0;
             return Start(frame, strafe, kStrafe, kStrafeSeconds);
         }
-        const std::int32_t breath = ReadySlot(frame, forced, kFireBreath, "fire_breath");
+        const std::int32_t breath = ReadyAllowedSlot(frame, kFireBreath, "fire_breath");
         if (breath >= 0) {
             flying.specialTurn = 0;
             return Start(frame, breath, kFireBreath, kBreathSeconds);
@@ -162,7 +156,7 @@ void Choose(FlyingBossFrame& frame, const DragonTerms& terms)
 {
     Creature& boss = frame.step.boss;
     creatures::FlyingBossState& flying = boss.boss.flying;
-    const Forced forced{ForcedBossAttackName()};
+    const Forced forced{ForcedFlyerMove()};
     if (flying.onceFlag == 0 && forced.Allows("cauldron")) {
         const std::int32_t cauldron = FindBossAttackEntry(frame.step, kCauldron, false);
         if (cauldron >= 0) {

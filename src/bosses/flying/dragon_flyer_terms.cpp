@@ -150,13 +150,6 @@ void DragonTouchDown(FlyingBossFrame& frame)
     boss.velocity = Vector3{};
 }
 
-void SnapDragonFacing(FlyingBossFrame& frame, float x, float z)
-{
-    Creature& boss = frame.step.boss;
-    boss.view.yaw = std::atan2(x, z);
-    boss.targetYaw = boss.view.yaw;
-}
-
 void DragonFlameSweep(FlyingBossFrame& frame, const DragonTerms& terms, const BossAttack& entry)
 {
     Creature& boss = frame.step.boss;

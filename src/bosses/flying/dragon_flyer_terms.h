@@ -45,8 +45,6 @@ void DragonWalkToward(FlyingBossFrame& frame, const Vector3& point, float speed)
 void DragonStand(FlyingBossFrame& frame);
 // Sets the boss on the ground under it, still.
 void DragonTouchDown(FlyingBossFrame& frame);
-// Turns the boss to face along the direction (yaw and its goal alike).
-void SnapDragonFacing(FlyingBossFrame& frame, float x, float z);
 
 // The blows. Each tests every player in order once per attack (the hit mask or the hit flag).
 void DragonFlameSweep(FlyingBossFrame& frame, const DragonTerms& terms, const BossAttack& entry);

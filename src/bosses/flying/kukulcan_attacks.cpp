@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/flying/celestial_terms.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/kukulcan_terms.h"
 #include "bosses/geometry/body_points.h"
-#include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_players.h"
 #include "bosses/state/boss_probes.h"
@@ -86,12 +86,6 @@ struct Attack {
 
 float Horizontal(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
-void MarkStrike(const Attack& a, const Vector3& point)
-{
-    SetAttackMarker(a.boss, point);
-    a.boss.boss.flying.strikeAge = 0.0f;
-}
-
 void Stunned(const Attack& a)
 {
     a.boss.velocity = Vector3{};
@@ -127,7 +121,7 @@ void Acid(const Attack& a)
                 c == 0 ? target
                        : creatures::ScatterPointThirds(target, static_cast<std::uint32_t>(a.boss.id),
                                                        static_cast<std::int32_t>(c));
-            MarkStrike(a, Vector3{spot.x,
+            ShowStrikePoint(a.frame, Vector3{spot.x,
                                   creatures::FindStandingHeight(a.frame.step.world, spot.x, spot.z, target.y + kSpitFrom),
                                   spot.z});
             flying.shotCounter = static_cast<std::uint8_t>(c + 1);
@@ -188,7 +182,7 @@ void Spiral(const Attack& a)
         const Vector3& anchor = flying.anchorPoint;
         TurnTowardPoint(a.frame, anchor, 4.0f);
         a.Fly(Vector3{anchor.x - 0.5f * o.x, a.terms.cruise, anchor.z - 0.5f * o.z}, 1.0f, 3.0f);
-        MarkStrike(a, anchor);
+        ShowStrikePoint(a.frame, anchor);
         if (!a.Ends()) return;
         a.boss.boss.attackFlag = 0;
         a.Next(1.5f);
@@ -200,7 +194,7 @@ void Spiral(const Attack& a)
         const Vector3 goal = anchor + Vector3{0.0f, kDiveAim, 0.0f} - o;
         const float dive = std::max(a.frame.flightSpeed, a.frame.step.species.speed * entry.speed * a.frame.pace);
         NestFlyToward(a.frame, goal, dive, 12.0f);
-        MarkStrike(a, anchor);
+        ShowStrikePoint(a.frame, anchor);
         DiveContact(a, a.Mouth());
         const bool down = Horizontal(goal, a.boss.position) <= kDiveDone && a.boss.position.y <= a.terms.ground + kDiveLow;
         if (!down && !a.Ends()) return;
@@ -273,8 +267,7 @@ void Flyby(const Attack& a)
         a.Fly(goal, 1.2f, 3.0f);
         TurnTowardPoint(a.frame, a.frame.target, 3.0f);
         if ((goal - a.boss.position).Length() >= kFlybyArrived && !a.Ends()) return;
-        a.boss.view.yaw = std::atan2(u.x, u.z);
-        a.boss.targetYaw = a.boss.view.yaw;
+        SnapFacing(a.boss, std::atan2(u.x, u.z));
         flying.anchorPoint = Vector3{a.frame.target.x + kFlybyAhead * u.x, a.boss.position.y,
                                      a.frame.target.z + kFlybyAhead * u.z};
         a.Next(2.5f);
