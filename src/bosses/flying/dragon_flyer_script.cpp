@@ -61,8 +61,9 @@ float Windup(const FlyingBossFrame& frame, std::int32_t slot)
 void DrawAirPause(FlyingBossFrame& frame)
 {
     const BossAttack* land = FindBossAttack(frame.step.definition, kLand);
-    frame.step.boss.boss.flying.restPause = land != nullptr ? frame.step.creatures.RandomRange(land->min, land->max)
-                                                            : frame.step.creatures.RandomRange(kAirPauseLow, kAirPauseHigh);
+    creatures::CreatureWorld& world = frame.step.creatures;
+    frame.step.boss.boss.flying.restPause = land != nullptr ? world.RandomRange(land->min, land->max)
+                                                            : world.RandomRange(kAirPauseLow, kAirPauseHigh);
 }
 
 // The cauldron's spot: 12 blocks short of the target on the line from the boss.
@@ -94,7 +95,8 @@ bool ChooseOnGround(FlyingBossFrame& frame, const DragonTerms& terms, const Forc
     const float d = frame.targetDistance;
     if (terms.nearInHeight) {
         const std::int32_t tail = ReadyAllowedSlot(frame, kTailWhip, "tail_whip");
-        if (tail >= 0 && terms.alignment < kTailAlignment && d <= frame.bodyRadius + FlyingAttackEntry(frame, tail)->radius) {
+        if (tail >= 0 && terms.alignment < kTailAlignment &&
+            d <= frame.bodyRadius + FlyingAttackEntry(frame, tail)->radius) {
             return Start(frame, tail, kTailWhip, Windup(frame, tail));
         }
         const std::int32_t geysers = ReadyAllowedSlot(frame, kGeysers, "geysers");
@@ -102,7 +104,8 @@ bool ChooseOnGround(FlyingBossFrame& frame, const DragonTerms& terms, const Forc
             return Start(frame, geysers, kGeysers, Windup(frame, geysers));
         }
         const std::int32_t snap = ReadyAllowedSlot(frame, kSnap, "snap");
-        if (snap >= 0 && terms.alignment > kSnapAlignment && d <= terms.reach + FlyingAttackEntry(frame, snap)->radius) {
+        if (snap >= 0 && terms.alignment > kSnapAlignment &&
+            d <= terms.reach + FlyingAttackEntry(frame, snap)->radius) {
             return Start(frame, snap, kSnap, Windup(frame, snap));
         }
     }

@@ -58,7 +58,10 @@ constexpr std::uint8_t kStatusThrow = 13;
 
 float Horizontal(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
-float Damage(const FlyingBossFrame& frame, const BossAttack& entry) { return entry.damage * frame.step.boss.stats.damage; }
+float Damage(const FlyingBossFrame& frame, const BossAttack& entry)
+{
+    return entry.damage * frame.step.boss.stats.damage;
+}
 
 // The hit just queued burns.
 void Hit(FlyingBossFrame& frame, const Vector3& player, const Vector3& source, float damage, std::uint8_t status,
@@ -204,7 +207,8 @@ void DragonTailSweep(FlyingBossFrame& frame, const DragonTerms& terms, const Bos
         const float d = Horizontal(boss.position, p);
         if (d > frame.bodyRadius + entry.radius || std::fabs(p.y - boss.position.y) > kTailHeight) continue;
         if (d > kTailUnder) {
-            const float back = -(terms.facing.x * (p.x - boss.position.x) + terms.facing.z * (p.z - boss.position.z)) / d;
+            const float ahead = terms.facing.x * (p.x - boss.position.x) + terms.facing.z * (p.z - boss.position.z);
+            const float back = -ahead / d;
             if (back < least) continue;
         }
         Hit(frame, p, boss.position + Vector3{0.0f, 1.0f, 0.0f}, Damage(frame, entry), kStatusStun, entry.stun, false);

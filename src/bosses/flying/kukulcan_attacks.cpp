@@ -48,6 +48,7 @@ constexpr float kLashBelow = 10.0f;
 constexpr float kFangAbove = 3.5f;
 constexpr float kFangBack = 4.0f;
 constexpr float kBiteReach = 2.5f;
+// The mouth bites from 0.5 under the feet to 4 over them.
 constexpr float kBiteBelowFeet = 0.5f;
 constexpr float kBiteAboveFeet = 4.0f;
 
@@ -121,9 +122,9 @@ void Acid(const Attack& a)
                 c == 0 ? target
                        : creatures::ScatterPointThirds(target, static_cast<std::uint32_t>(a.boss.id),
                                                        static_cast<std::int32_t>(c));
-            ShowStrikePoint(a.frame, Vector3{spot.x,
-                                  creatures::FindStandingHeight(a.frame.step.world, spot.x, spot.z, target.y + kSpitFrom),
-                                  spot.z});
+            const float ground =
+                creatures::FindStandingHeight(a.frame.step.world, spot.x, spot.z, target.y + kSpitFrom);
+            ShowStrikePoint(a.frame, Vector3{spot.x, ground, spot.z});
             flying.shotCounter = static_cast<std::uint8_t>(c + 1);
             if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s escupe ácido (%u/%u)", a.Name(), c + 1, n);
         }
@@ -137,18 +138,25 @@ void Acid(const Attack& a)
     }
 }
 
-// The first player the diving mouth reaches is thrown; one per dive.
-void DiveContact(const Attack& a, const Vector3& mouth)
+// The jaws' one hit of the attack: the first player within `reach` of the mouth horizontally
+// whose feet lie from `below` under it to `above` over it.
+struct MouthReach {
+    float reach;
+    float below;
+    float above;
+    const char* line;
+    std::uint8_t status;
+};
+
+void MouthHitOnce(const Attack& a, const Vector3& mouth, const MouthReach& jaws)
 {
     for (const BossPlayer& player : BossPlayers(a.frame.step.creatures)) {
         if (a.boss.boss.attackFlag != 0) return;
         const Vector3& p = player.point;
-        if (Horizontal(mouth, p) > a.entry->radius || p.y < mouth.y - kDiveBelow || p.y > mouth.y + kDiveAbove) {
-            continue;
-        }
+        if (Horizontal(mouth, p) > jaws.reach || p.y < mouth.y - jaws.below || p.y > mouth.y + jaws.above) continue;
         a.boss.boss.attackFlag = 1;
-        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s cae en picado: te lanza", a.Name());
-        BossHitPlayer(a.frame.step, p, mouth, a.Damage(), kStatusThrown, 0.0f);
+        if (IsBossProbeOn()) LogPrintf(jaws.line, a.Name());
+        BossHitPlayer(a.frame.step, p, mouth, a.Damage(), jaws.status, 0.0f);
     }
 }
 
@@ -195,8 +203,10 @@ void Spiral(const Attack& a)
         const float dive = std::max(a.frame.flightSpeed, a.frame.step.species.speed * entry.speed * a.frame.pace);
         NestFlyToward(a.frame, goal, dive, 12.0f);
         ShowStrikePoint(a.frame, anchor);
-        DiveContact(a, a.Mouth());
-        const bool down = Horizontal(goal, a.boss.position) <= kDiveDone && a.boss.position.y <= a.terms.ground + kDiveLow;
+        MouthHitOnce(a, a.Mouth(),
+                     {entry.radius, kDiveBelow, kDiveAbove, "SONDA jefe: %s cae en picado: te lanza", kStatusThrown});
+        const bool down =
+            Horizontal(goal, a.boss.position) <= kDiveDone && a.boss.position.y <= a.terms.ground + kDiveLow;
         if (!down && !a.Ends()) return;
         if (a.boss.boss.attackFlag != 0) {
             a.Next(0.8f);
@@ -303,20 +313,6 @@ void Flyby(const Attack& a)
     }
 }
 
-void Bite(const Attack& a, const Vector3& mouth)
-{
-    for (const BossPlayer& player : BossPlayers(a.frame.step.creatures)) {
-        if (a.boss.boss.attackFlag != 0) return;
-        const Vector3& p = player.point;
-        if (Horizontal(mouth, p) > kBiteReach || mouth.y < p.y - kBiteBelowFeet || mouth.y > p.y + kBiteAboveFeet) {
-            continue;
-        }
-        a.boss.boss.attackFlag = 1;
-        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s muerde a un jugador desde el aire", a.Name());
-        BossHitPlayer(a.frame.step, p, mouth, a.Damage(), kStatusNone, 0.0f);
-    }
-}
-
 void Fang(const Attack& a)
 {
     const BossAttack& entry = *a.entry;
@@ -347,11 +343,15 @@ void Fang(const Attack& a)
         const Vector3 goal = anchor + Vector3{0.0f, 1.0f, 0.0f} - a.terms.mouthOffset;
         NestFlyToward(a.frame, goal, std::max(16.0f, 2.4f * a.frame.flightSpeed), 10.0f);
         const Vector3 mouth = a.Mouth();
-        Bite(a, mouth);
+        MouthHitOnce(a, mouth,
+                     {kBiteReach, kBiteAboveFeet, kBiteBelowFeet, "SONDA jefe: %s muerde a un jugador desde el aire",
+                      kStatusNone});
         if (Horizontal(mouth, anchor) >= 1.5f && !a.Ends()) return;
         if (a.boss.boss.attackFlag == 0 && IsBossProbeOn()) {
-            LogPrintf("SONDA jefe: %s: el mordisco no llega (fauces a %.1f bloques de lado y %.1f por encima de tus pies)",
-                      a.Name(), static_cast<double>(Horizontal(target, mouth)), static_cast<double>(mouth.y - target.y));
+            LogPrintf("SONDA jefe: %s: el mordisco no llega (fauces a %.1f bloques de lado y %.1f por encima de "
+                      "tus pies)",
+                      a.Name(), static_cast<double>(Horizontal(target, mouth)),
+                      static_cast<double>(mouth.y - target.y));
         }
         a.Next(std::max(0.3f, entry.recover));
         return;

@@ -115,7 +115,9 @@ void StepSerpent(FlyingBossFrame& frame)
     if (boss.attackId == 0) {
         creatures::FlyingBossState& flying = boss.boss.flying;
         flying.restTimer += frame.step.dt;
-        if (flying.restPause <= 0.0f) flying.restPause = frame.step.creatures.RandomRange(kPauseLow, kPauseLow + kPauseSpan);
+        if (flying.restPause <= 0.0f) {
+            flying.restPause = frame.step.creatures.RandomRange(kPauseLow, kPauseLow + kPauseSpan);
+        }
         const bool due = flying.restTimer >= flying.restPause || !ForcedFlyerMove().empty();
         if (!due || !Choose(frame, terms)) {
             CircleNest(frame, terms);
