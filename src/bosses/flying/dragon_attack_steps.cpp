@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bosses/flying/dragon_flyer_terms.h"
-#include "bosses/flying/winged_entry.h"
+#include "bosses/flying/celestial_terms.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_probes.h"
@@ -68,14 +68,11 @@ struct Step {
 
 void Soar(const Step& s)
 {
-    const float radius = s.entry != nullptr ? s.entry->radius : kSoarRadius;
-    const float low = s.entry != nullptr ? s.entry->min : kSoarLow;
-    const float high = s.entry != nullptr ? s.entry->max : kSoarHigh;
-    const float sense = s.boss.attackStep == 1 ? -1.0f : 1.0f;
-    const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(s.boss.id) + 0.7f * s.boss.attackElapsed);
-    const float a = std::atan2(-s.frame.toTargetX, -s.frame.toTargetZ) + kSoarLead * sense;
-    const Vector3 goal = s.frame.target + Vector3{radius * std::sin(a), low + wave * (high - low), radius * std::cos(a)};
-    DragonFly(s.frame, goal, 0.9f, 1.4f, 4.0f);
+    BossAttack fallback;
+    fallback.radius = kSoarRadius;
+    fallback.min = kSoarLow;
+    fallback.max = kSoarHigh;
+    DragonFly(s.frame, SoarPoint(s.frame, s.entry != nullptr ? *s.entry : fallback, kSoarLead), 0.9f, 1.4f, 4.0f);
     TurnWithFlight(s.frame, 2.5f);
     if (!s.Ends()) return;
     s.End();
@@ -169,7 +166,7 @@ void Strafe(const Step& s)
         }
         s.boss.boss.flying.anchorPoint = s.frame.target;
         flying.originPoint = s.frame.target + d * (0.5f * entry.radius);
-        SnapDragonFacing(s.frame, d.x, d.z);
+        SnapFacing(s.boss, std::atan2(d.x, d.z));
         s.boss.boss.hitMask = 0;
         s.Next(std::min(6.0f, 1.0f + (0.5f * entry.radius + s.frame.targetDistance + 16.0f) / r));
         return;
@@ -338,8 +335,8 @@ void Cauldron(const Step& s)
 bool RunDragonAttack(FlyingBossFrame& frame, const DragonTerms& terms)
 {
     Creature& boss = frame.step.boss;
-    boss.attackElapsed += frame.step.dt;
-    const BossAttack* entry = WingedEntryOf(frame, boss.attackVariant);
+    AdvanceAttackClock(frame);
+    const BossAttack* entry = FlyingAttackEntry(frame, boss.attackVariant);
     const std::uint8_t id = boss.attackId;
     if (entry == nullptr && id != kSoar && id != kGrounded) {
         EndBossAttack(frame.step);

@@ -3,11 +3,10 @@
 // cauldron crashes onto it once and fights from there to the end, burning all round it.
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <string_view>
 
-#include "bosses/choice/forced_move.h"
 #include "bosses/flying/dragon_flyer_terms.h"
-#include "bosses/flying/winged_entry.h"
+#include "bosses/flying/celestial_terms.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/flying_boss_scripts.h"
 #include "bosses/state/attack_cycle.h"
@@ -38,22 +37,14 @@ constexpr float kBreathSeconds = 3.0f;
 constexpr float kStrafeChance = 0.7f;
 constexpr float kGroundedSeconds = 6.0f;
 constexpr float kSoarSeconds = 2.5f;  // without a soar entry
-constexpr float kSoarShortest = 0.67f;
-constexpr float kSoarLongest = 1.33f;
 
 struct Forced {
-    const std::string& name;
+    std::string_view name;
 
     bool None() const { return name.empty(); }
     bool Is(const char* move) const { return name == move; }
     bool Allows(const char* move) const { return None() || Is(move); }
 };
-
-// The first ready slot of the move that the forced move allows; -1 when none.
-std::int32_t ReadySlot(const FlyingBossFrame& frame, const Forced& forced, std::uint8_t id, const char* name)
-{
-    return forced.Allows(name) ? FindReadyAttackSlot(frame, id, name) : -1;
-}
 
 bool Start(FlyingBossFrame& frame, std::int32_t slot, std::uint8_t id, float duration)
 {
@@ -63,15 +54,16 @@ bool Start(FlyingBossFrame& frame, std::int32_t slot, std::uint8_t id, float dur
 
 float Windup(const FlyingBossFrame& frame, std::int32_t slot)
 {
-    const BossAttack* entry = WingedEntryOf(frame, slot);
+    const BossAttack* entry = FlyingAttackEntry(frame, slot);
     return entry != nullptr ? entry->windup : 0.0f;
 }
 
 void DrawAirPause(FlyingBossFrame& frame)
 {
     const BossAttack* land = FindBossAttack(frame.step.definition, kLand);
-    frame.step.boss.boss.flying.restPause = land != nullptr ? frame.step.creatures.RandomRange(land->min, land->max)
-                                                            : frame.step.creatures.RandomRange(kAirPauseLow, kAirPauseHigh);
+    creatures::CreatureWorld& world = frame.step.creatures;
+    frame.step.boss.boss.flying.restPause = land != nullptr ? world.RandomRange(land->min, land->max)
+                                                            : world.RandomRange(kAirPauseLow, kAirPauseHigh);
 }
 
 // The cauldron's spot: 12 blocks short of the target on the line from the boss.
@@ -102,23 +94,25 @@ bool ChooseOnGround(FlyingBossFrame& frame, const DragonTerms& terms, const Forc
     }
     const float d = frame.targetDistance;
     if (terms.nearInHeight) {
-        const std::int32_t tail = ReadySlot(frame, forced, kTailWhip, "tail_whip");
-        if (tail >= 0 && terms.alignment < kTailAlignment && d <= frame.bodyRadius + WingedEntryOf(frame, tail)->radius) {
+        const std::int32_t tail = ReadyAllowedSlot(frame, kTailWhip, "tail_whip");
+        if (tail >= 0 && terms.alignment < kTailAlignment &&
+            d <= frame.bodyRadius + FlyingAttackEntry(frame, tail)->radius) {
             return Start(frame, tail, kTailWhip, Windup(frame, tail));
         }
-        const std::int32_t geysers = ReadySlot(frame, forced, kGeysers, "geysers");
-        if (geysers >= 0 && d <= WingedEntryOf(frame, geysers)->radius + kGeyserMargin) {
+        const std::int32_t geysers = ReadyAllowedSlot(frame, kGeysers, "geysers");
+        if (geysers >= 0 && d <= FlyingAttackEntry(frame, geysers)->radius + kGeyserMargin) {
             return Start(frame, geysers, kGeysers, Windup(frame, geysers));
         }
-        const std::int32_t snap = ReadySlot(frame, forced, kSnap, "snap");
-        if (snap >= 0 && terms.alignment > kSnapAlignment && d <= terms.reach + WingedEntryOf(frame, snap)->radius) {
+        const std::int32_t snap = ReadyAllowedSlot(frame, kSnap, "snap");
+        if (snap >= 0 && terms.alignment > kSnapAlignment &&
+            d <= terms.reach + FlyingAttackEntry(frame, snap)->radius) {
             return Start(frame, snap, kSnap, Windup(frame, snap));
         }
     }
     if (flying.onceFlag != 0) {
-        const std::int32_t breath = ReadySlot(frame, forced, kFireBreath, "fire_breath");
+        const std::int32_t breath = ReadyAllowedSlot(frame, kFireBreath, "fire_breath");
         if (breath >= 0 && terms.alignment > kGroundBreathAlignment && d > kGroundBreathInside * terms.reach &&
-            d <= terms.reach + WingedEntryOf(frame, breath)->radius) {
+            d <= terms.reach + FlyingAttackEntry(frame, breath)->radius) {
             StartFlyingBossAttack(frame, breath, kFireBreath, kShortestBossStepSeconds);
             frame.step.boss.attackStep = kGroundBreathStep;
             return true;
@@ -127,16 +121,11 @@ bool ChooseOnGround(FlyingBossFrame& frame, const DragonTerms& terms, const Forc
     return false;
 }
 
-void StartSoar(FlyingBossFrame& frame)
+void StartDragonSoar(FlyingBossFrame& frame)
 {
     const std::int32_t slot = FindBossAttackEntry(frame.step, kSoar, false);
-    const BossAttack* entry = WingedEntryOf(frame, slot);
-    const float seconds = entry != nullptr ? entry->seconds : kSoarSeconds;
-    creatures::CreatureWorld& world = frame.step.creatures;
-    const float duration = seconds * world.RandomRange(kSoarShortest, kSoarLongest);
-    const std::uint8_t sense = world.RandomUnit() < 0.5f ? 1 : 0;
-    StartFlyingBossAttack(frame, slot >= 0 ? slot : kNoBossAttackEntry, kSoar, duration);
-    frame.step.boss.attackStep = sense;  // a soar's step holds its circling sense
+    const BossAttack* entry = FlyingAttackEntry(frame, slot);
+    StartSoar(frame, slot >= 0 ? slot : kNoBossAttackEntry, entry != nullptr ? entry->seconds : kSoarSeconds);
 }
 
 bool ChooseInAir(FlyingBossFrame& frame, const Forced& forced)
@@ -149,20 +138,20 @@ bool ChooseInAir(FlyingBossFrame& frame, const Forced& forced)
         return Start(frame, land, kLand, kLandSeconds);
     }
     if (flying.specialTurn != 0) {
-        const std::int32_t strafe = ReadySlot(frame, forced, kStrafe, "strafe");
-        if (strafe >= 0 && TargetUnderOpenSky(frame) &&
-            (forced.Is("strafe") || (frame.targetDistance >= WingedEntryOf(frame, strafe)->min &&
+        const std::int32_t strafe = ReadyAllowedSlot(frame, kStrafe, "strafe");
+        if (strafe >= 0 && HasOpenSky(frame) &&
+            (forced.Is("strafe") || (frame.targetDistance >= FlyingAttackEntry(frame, strafe)->min &&
                                      frame.step.creatures.RandomUnit() < kStrafeChance))) {
             flying.specialTurn = 0;
             return Start(frame, strafe, kStrafe, kStrafeSeconds);
         }
-        const std::int32_t breath = ReadySlot(frame, forced, kFireBreath, "fire_breath");
+        const std::int32_t breath = ReadyAllowedSlot(frame, kFireBreath, "fire_breath");
         if (breath >= 0) {
             flying.specialTurn = 0;
             return Start(frame, breath, kFireBreath, kBreathSeconds);
         }
     }
-    StartSoar(frame);
+    StartDragonSoar(frame);
     return true;
 }
 
@@ -170,7 +159,7 @@ void Choose(FlyingBossFrame& frame, const DragonTerms& terms)
 {
     Creature& boss = frame.step.boss;
     creatures::FlyingBossState& flying = boss.boss.flying;
-    const Forced forced{ForcedBossAttackName()};
+    const Forced forced{ForcedFlyerMove()};
     if (flying.onceFlag == 0 && forced.Allows("cauldron")) {
         const std::int32_t cauldron = FindBossAttackEntry(frame.step, kCauldron, false);
         if (cauldron >= 0) {
@@ -211,7 +200,10 @@ bool RunDragonFlyerScript(FlyingBossFrame& frame)
         if (cauldron != nullptr) DragonBurningAura(frame, terms, *cauldron);
     }
     if (boss.attackId == 0 || boss.attackId == kGrounded) Choose(frame, terms);
-    return RunDragonAttack(frame, terms);
+    const bool handled = RunDragonAttack(frame, terms);
+    // Its body goes where the script put it, flying or walking.
+    boss.body.position = boss.position;
+    return handled;
 }
 
 }  // namespace game

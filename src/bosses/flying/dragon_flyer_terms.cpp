@@ -9,7 +9,6 @@
 #include "bosses/state/boss_players.h"
 #include "bosses/state/player_blows.h"
 #include "creatures/ai/point_patterns.h"
-#include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
@@ -26,8 +25,6 @@ constexpr float kDegrees = kPi / 180.0f;
 
 constexpr float kNearInHeight = 6.0f;
 constexpr float kOverTarget = 0.1f;
-constexpr float kSkyFrom = 1.5f;
-constexpr float kSkyTo = 14.0f;
 constexpr float kWalkResponsiveness = 6.0f;
 constexpr float kSettleRate = 12.0f;
 constexpr float kGroundProbe = 3.0f;     // the walk looks for ground this far above its feet
@@ -61,7 +58,10 @@ constexpr std::uint8_t kStatusThrow = 13;
 
 float Horizontal(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
-float Damage(const FlyingBossFrame& frame, const BossAttack& entry) { return entry.damage * frame.step.boss.stats.damage; }
+float Damage(const FlyingBossFrame& frame, const BossAttack& entry)
+{
+    return entry.damage * frame.step.boss.stats.damage;
+}
 
 // The hit just queued burns.
 void Hit(FlyingBossFrame& frame, const Vector3& player, const Vector3& source, float damage, std::uint8_t status,
@@ -108,12 +108,6 @@ DragonTerms MeasureDragon(const FlyingBossFrame& frame)
     return terms;
 }
 
-bool TargetUnderOpenSky(const FlyingBossFrame& frame)
-{
-    return creatures::HasLineOfSight(frame.step.world, frame.target + Vector3{0.0f, kSkyFrom, 0.0f},
-                                     frame.target + Vector3{0.0f, kSkyTo, 0.0f});
-}
-
 void DragonFly(FlyingBossFrame& frame, const Vector3& goal, float speedShare, float responsiveness, float clearance)
 {
     FlyToward(frame, goal, speedShare * frame.flightSpeed, responsiveness, clearance);
@@ -157,13 +151,6 @@ void DragonTouchDown(FlyingBossFrame& frame)
     Creature& boss = frame.step.boss;
     boss.position.y = FlyerGroundHeight(frame.step.world, boss.position.x, boss.position.z, boss.position.y + 0.5f);
     boss.velocity = Vector3{};
-}
-
-void SnapDragonFacing(FlyingBossFrame& frame, float x, float z)
-{
-    Creature& boss = frame.step.boss;
-    boss.view.yaw = std::atan2(x, z);
-    boss.targetYaw = boss.view.yaw;
 }
 
 void DragonFlameSweep(FlyingBossFrame& frame, const DragonTerms& terms, const BossAttack& entry)
@@ -220,7 +207,8 @@ void DragonTailSweep(FlyingBossFrame& frame, const DragonTerms& terms, const Bos
         const float d = Horizontal(boss.position, p);
         if (d > frame.bodyRadius + entry.radius || std::fabs(p.y - boss.position.y) > kTailHeight) continue;
         if (d > kTailUnder) {
-            const float back = -(terms.facing.x * (p.x - boss.position.x) + terms.facing.z * (p.z - boss.position.z)) / d;
+            const float ahead = terms.facing.x * (p.x - boss.position.x) + terms.facing.z * (p.z - boss.position.z);
+            const float back = -ahead / d;
             if (back < least) continue;
         }
         Hit(frame, p, boss.position + Vector3{0.0f, 1.0f, 0.0f}, Damage(frame, entry), kStatusStun, entry.stun, false);

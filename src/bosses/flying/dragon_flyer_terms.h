@@ -37,9 +37,6 @@ struct DragonTerms {
 
 DragonTerms MeasureDragon(const FlyingBossFrame& frame);
 
-// Under open sky: nothing between a point above the target's head and 14 blocks over it.
-bool TargetUnderOpenSky(const FlyingBossFrame& frame);
-
 // Flight at a share of the flight speed.
 void DragonFly(FlyingBossFrame& frame, const Vector3& goal, float speedShare, float responsiveness, float clearance);
 // On the ground: walking toward the point (never up a step higher than 2.5 blocks) and standing,
@@ -48,8 +45,6 @@ void DragonWalkToward(FlyingBossFrame& frame, const Vector3& point, float speed)
 void DragonStand(FlyingBossFrame& frame);
 // Sets the boss on the ground under it, still.
 void DragonTouchDown(FlyingBossFrame& frame);
-// Turns the boss to face along the direction (yaw and its goal alike).
-void SnapDragonFacing(FlyingBossFrame& frame, float x, float z);
 
 // The blows. Each tests every player in order once per attack (the hit mask or the hit flag).
 void DragonFlameSweep(FlyingBossFrame& frame, const DragonTerms& terms, const BossAttack& entry);

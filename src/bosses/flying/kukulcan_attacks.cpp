@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bosses/flying/winged_entry.h"
+#include "bosses/flying/celestial_terms.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/kukulcan_terms.h"
 #include "bosses/geometry/body_points.h"
-#include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_players.h"
 #include "bosses/state/boss_probes.h"
@@ -49,6 +48,7 @@ constexpr float kLashBelow = 10.0f;
 constexpr float kFangAbove = 3.5f;
 constexpr float kFangBack = 4.0f;
 constexpr float kBiteReach = 2.5f;
+// The mouth bites from 0.5 under the feet to 4 over them.
 constexpr float kBiteBelowFeet = 0.5f;
 constexpr float kBiteAboveFeet = 4.0f;
 
@@ -87,12 +87,6 @@ struct Attack {
 
 float Horizontal(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
-void MarkStrike(const Attack& a, const Vector3& point)
-{
-    SetAttackMarker(a.boss, point);
-    a.boss.boss.flying.strikeAge = 0.0f;
-}
-
 void Stunned(const Attack& a)
 {
     a.boss.velocity = Vector3{};
@@ -128,9 +122,9 @@ void Acid(const Attack& a)
                 c == 0 ? target
                        : creatures::ScatterPointThirds(target, static_cast<std::uint32_t>(a.boss.id),
                                                        static_cast<std::int32_t>(c));
-            MarkStrike(a, Vector3{spot.x,
-                                  creatures::FindStandingHeight(a.frame.step.world, spot.x, spot.z, target.y + kSpitFrom),
-                                  spot.z});
+            const float ground =
+                creatures::FindStandingHeight(a.frame.step.world, spot.x, spot.z, target.y + kSpitFrom);
+            ShowStrikePoint(a.frame, Vector3{spot.x, ground, spot.z});
             flying.shotCounter = static_cast<std::uint8_t>(c + 1);
             if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s escupe ácido (%u/%u)", a.Name(), c + 1, n);
         }
@@ -144,18 +138,25 @@ void Acid(const Attack& a)
     }
 }
 
-// The first player the diving mouth reaches is thrown; one per dive.
-void DiveContact(const Attack& a, const Vector3& mouth)
+// The jaws' one hit of the attack: the first player within `reach` of the mouth horizontally
+// whose feet lie from `below` under it to `above` over it.
+struct MouthReach {
+    float reach;
+    float below;
+    float above;
+    const char* line;
+    std::uint8_t status;
+};
+
+void MouthHitOnce(const Attack& a, const Vector3& mouth, const MouthReach& jaws)
 {
     for (const BossPlayer& player : BossPlayers(a.frame.step.creatures)) {
         if (a.boss.boss.attackFlag != 0) return;
         const Vector3& p = player.point;
-        if (Horizontal(mouth, p) > a.entry->radius || p.y < mouth.y - kDiveBelow || p.y > mouth.y + kDiveAbove) {
-            continue;
-        }
+        if (Horizontal(mouth, p) > jaws.reach || p.y < mouth.y - jaws.below || p.y > mouth.y + jaws.above) continue;
         a.boss.boss.attackFlag = 1;
-        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s cae en picado: te lanza", a.Name());
-        BossHitPlayer(a.frame.step, p, mouth, a.Damage(), kStatusThrown, 0.0f);
+        if (IsBossProbeOn()) LogPrintf(jaws.line, a.Name());
+        BossHitPlayer(a.frame.step, p, mouth, a.Damage(), jaws.status, 0.0f);
     }
 }
 
@@ -189,7 +190,7 @@ void Spiral(const Attack& a)
         const Vector3& anchor = flying.anchorPoint;
         TurnTowardPoint(a.frame, anchor, 4.0f);
         a.Fly(Vector3{anchor.x - 0.5f * o.x, a.terms.cruise, anchor.z - 0.5f * o.z}, 1.0f, 3.0f);
-        MarkStrike(a, anchor);
+        ShowStrikePoint(a.frame, anchor);
         if (!a.Ends()) return;
         a.boss.boss.attackFlag = 0;
         a.Next(1.5f);
@@ -201,9 +202,11 @@ void Spiral(const Attack& a)
         const Vector3 goal = anchor + Vector3{0.0f, kDiveAim, 0.0f} - o;
         const float dive = std::max(a.frame.flightSpeed, a.frame.step.species.speed * entry.speed * a.frame.pace);
         NestFlyToward(a.frame, goal, dive, 12.0f);
-        MarkStrike(a, anchor);
-        DiveContact(a, a.Mouth());
-        const bool down = Horizontal(goal, a.boss.position) <= kDiveDone && a.boss.position.y <= a.terms.ground + kDiveLow;
+        ShowStrikePoint(a.frame, anchor);
+        MouthHitOnce(a, a.Mouth(),
+                     {entry.radius, kDiveBelow, kDiveAbove, "SONDA jefe: %s cae en picado: te lanza", kStatusThrown});
+        const bool down =
+            Horizontal(goal, a.boss.position) <= kDiveDone && a.boss.position.y <= a.terms.ground + kDiveLow;
         if (!down && !a.Ends()) return;
         if (a.boss.boss.attackFlag != 0) {
             a.Next(0.8f);
@@ -274,8 +277,7 @@ void Flyby(const Attack& a)
         a.Fly(goal, 1.2f, 3.0f);
         TurnTowardPoint(a.frame, a.frame.target, 3.0f);
         if ((goal - a.boss.position).Length() >= kFlybyArrived && !a.Ends()) return;
-        a.boss.view.yaw = std::atan2(u.x, u.z);
-        a.boss.targetYaw = a.boss.view.yaw;
+        SnapFacing(a.boss, std::atan2(u.x, u.z));
         flying.anchorPoint = Vector3{a.frame.target.x + kFlybyAhead * u.x, a.boss.position.y,
                                      a.frame.target.z + kFlybyAhead * u.z};
         a.Next(2.5f);
@@ -311,20 +313,6 @@ void Flyby(const Attack& a)
     }
 }
 
-void Bite(const Attack& a, const Vector3& mouth)
-{
-    for (const BossPlayer& player : BossPlayers(a.frame.step.creatures)) {
-        if (a.boss.boss.attackFlag != 0) return;
-        const Vector3& p = player.point;
-        if (Horizontal(mouth, p) > kBiteReach || mouth.y < p.y - kBiteBelowFeet || mouth.y > p.y + kBiteAboveFeet) {
-            continue;
-        }
-        a.boss.boss.attackFlag = 1;
-        if (IsBossProbeOn()) LogPrintf("SONDA jefe: %s muerde a un jugador desde el aire", a.Name());
-        BossHitPlayer(a.frame.step, p, mouth, a.Damage(), kStatusNone, 0.0f);
-    }
-}
-
 void Fang(const Attack& a)
 {
     const BossAttack& entry = *a.entry;
@@ -355,11 +343,15 @@ void Fang(const Attack& a)
         const Vector3 goal = anchor + Vector3{0.0f, 1.0f, 0.0f} - a.terms.mouthOffset;
         NestFlyToward(a.frame, goal, std::max(16.0f, 2.4f * a.frame.flightSpeed), 10.0f);
         const Vector3 mouth = a.Mouth();
-        Bite(a, mouth);
+        MouthHitOnce(a, mouth,
+                     {kBiteReach, kBiteAboveFeet, kBiteBelowFeet, "SONDA jefe: %s muerde a un jugador desde el aire",
+                      kStatusNone});
         if (Horizontal(mouth, anchor) >= 1.5f && !a.Ends()) return;
         if (a.boss.boss.attackFlag == 0 && IsBossProbeOn()) {
-            LogPrintf("SONDA jefe: %s: el mordisco no llega (fauces a %.1f bloques de lado y %.1f por encima de tus pies)",
-                      a.Name(), static_cast<double>(Horizontal(target, mouth)), static_cast<double>(mouth.y - target.y));
+            LogPrintf("SONDA jefe: %s: el mordisco no llega (fauces a %.1f bloques de lado y %.1f por encima de "
+                      "tus pies)",
+                      a.Name(), static_cast<double>(Horizontal(target, mouth)),
+                      static_cast<double>(mouth.y - target.y));
         }
         a.Next(std::max(0.3f, entry.recover));
         return;
@@ -376,8 +368,8 @@ void Fang(const Attack& a)
 void RunKukulcanAttack(FlyingBossFrame& frame, const KukulcanTerms& terms)
 {
     Creature& boss = frame.step.boss;
-    boss.attackElapsed += frame.step.dt;
-    const BossAttack* entry = WingedEntryOf(frame, boss.attackVariant);
+    AdvanceAttackClock(frame);
+    const BossAttack* entry = FlyingAttackEntry(frame, boss.attackVariant);
     if (entry == nullptr && boss.attackId != kStunned) {
         EndBossAttack(frame.step);
         return;

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "bosses/choice/forced_move.h"
-#include "bosses/flying/winged_entry.h"
+#include "bosses/flying/celestial_terms.h"
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/flying_boss_scripts.h"
 #include "bosses/flying/kukulcan_terms.h"
@@ -75,24 +74,19 @@ bool TryStart(FlyingBossFrame& frame, std::int32_t slot, std::uint8_t id, float 
     return true;
 }
 
-std::int32_t Ready(const FlyingBossFrame& frame, std::uint8_t id, const char* name)
-{
-    return MatchesForcedAttack(ProcessMoveSelector(), name) ? FindReadyAttackSlot(frame, id, name) : -1;
-}
-
 bool Choose(FlyingBossFrame& frame, const KukulcanTerms& terms)
 {
     const float d = frame.targetDistance;
-    const bool forcedFlyby = ForcedBossAttackName() == "flyby";
-    const std::int32_t acid = Ready(frame, kAcid, "acid");
+    const bool forcedFlyby = ForcedFlyerMove() == "flyby";
+    const std::int32_t acid = ReadyAllowedSlot(frame, kAcid, "acid");
     if (acid >= 0 && d <= kAcidReach) return TryStart(frame, acid, kAcid, kAcidClimb);
-    const std::int32_t spiral = Ready(frame, kSpiral, "spiral");
+    const std::int32_t spiral = ReadyAllowedSlot(frame, kSpiral, "spiral");
     if (spiral >= 0 && terms.ceiling - terms.ground >= kSpiralRoom + terms.clearance) {
-        return TryStart(frame, spiral, kSpiral, std::max(0.4f, 0.6f * WingedEntryOf(frame, spiral)->windup));
+        return TryStart(frame, spiral, kSpiral, std::max(0.4f, 0.6f * FlyingAttackEntry(frame, spiral)->windup));
     }
-    const std::int32_t flyby = Ready(frame, kFlyby, "flyby");
+    const std::int32_t flyby = ReadyAllowedSlot(frame, kFlyby, "flyby");
     if (flyby >= 0 && (d >= kFlybyNearest || forcedFlyby)) return TryStart(frame, flyby, kFlyby, kCloseSeconds);
-    const std::int32_t fang = Ready(frame, kFang, "fang");
+    const std::int32_t fang = ReadyAllowedSlot(frame, kFang, "fang");
     if (fang >= 0 && d <= kFangReach) return TryStart(frame, fang, kFang, kCloseSeconds);
     return false;
 }
@@ -109,29 +103,39 @@ void CircleNest(FlyingBossFrame& frame, const KukulcanTerms& terms)
     TurnWithFlight(frame, 2.5f);
 }
 
-}  // namespace
-
-bool RunKukulcanScript(FlyingBossFrame& frame)
+// Resting, circling the nest or running the attack.
+void StepSerpent(FlyingBossFrame& frame)
 {
     Creature& boss = frame.step.boss;
-    BreakAlongSerpent(frame);
-    SetHoverHome(frame);
     if (!frame.engaged) {
         RestAtHome(frame);
-        return true;
+        return;
     }
     const KukulcanTerms terms = MeasureKukulcan(frame);
     if (boss.attackId == 0) {
         creatures::FlyingBossState& flying = boss.boss.flying;
         flying.restTimer += frame.step.dt;
-        if (flying.restPause <= 0.0f) flying.restPause = frame.step.creatures.RandomRange(kPauseLow, kPauseLow + kPauseSpan);
-        const bool due = flying.restTimer >= flying.restPause || !ForcedBossAttackName().empty();
+        if (flying.restPause <= 0.0f) {
+            flying.restPause = frame.step.creatures.RandomRange(kPauseLow, kPauseLow + kPauseSpan);
+        }
+        const bool due = flying.restTimer >= flying.restPause || !ForcedFlyerMove().empty();
         if (!due || !Choose(frame, terms)) {
             CircleNest(frame, terms);
-            return true;
+            return;
         }
     }
     RunKukulcanAttack(frame, terms);
+}
+
+}  // namespace
+
+bool RunKukulcanScript(FlyingBossFrame& frame)
+{
+    BreakAlongSerpent(frame);
+    SetHoverHome(frame);
+    StepSerpent(frame);
+    // Its body goes where the script put it.
+    frame.step.boss.body.position = frame.step.boss.position;
     return true;
 }
 

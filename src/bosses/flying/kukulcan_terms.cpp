@@ -6,8 +6,8 @@
 #include <span>
 
 #include "bosses/breaking/boss_breakers.h"
-#include "bosses/breaking/boss_room.h"
 #include "bosses/breaking/break_pass.h"
+#include "bosses/flying/celestial_terms.h"
 #include "bosses/geometry/body_points.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
@@ -30,7 +30,6 @@ constexpr float kOpenCeiling = 24.5f;
 constexpr float kFloorLift = 0.4f;
 constexpr float kStill = 0.05f;
 constexpr float kLowSample = 0.2f;
-constexpr float kRoomMargin = 0.5f;
 
 constexpr float kMouthBack = 0.8f;
 constexpr float kTailLength = 10.0f;
@@ -125,12 +124,8 @@ void NestFlyToward(FlyingBossFrame& frame, const Vector3& goal, float speed, flo
         next.z = p.z;
     }
     next.y = std::clamp(next.y, floor, top);
-    if (frame.step.species.boss.breakRoom && FindBossRoom(boss, frame.step.species, world)) {
-        const BossRoomBounds room = BossRoomOf(boss);
-        next.x = std::clamp(next.x, static_cast<float>(room.minX) + kRoomMargin, static_cast<float>(room.maxX) + kRoomMargin);
-        next.z = std::clamp(next.z, static_cast<float>(room.minZ) + kRoomMargin, static_cast<float>(room.maxZ) + kRoomMargin);
-    }
     boss.position = next;
+    KeepInsideRoom(frame);
 }
 
 void BreakAlongSerpent(FlyingBossFrame& frame)

@@ -222,7 +222,7 @@ TEST(DragonFlyer, AGeyserThrowsThePlayerOnItOnceForAllItsEruption)
     geysers.count = 3;
     geysers.radius = 5.0f;
     geysers.height = 7.0f;
-    Creature& boss = d.Landed();
+    d.Landed();
     // Geyser 1 of 3 stands at the yaw + 0.3 + 2π/3 from the boss, 5 blocks out.
     const float a = 0.3f + 2.0944f;
     d.scene.PlaceLocalPlayer(kGroundAt + Vector3{5.0f * std::sin(a), 0.0f, 5.0f * std::cos(a)});

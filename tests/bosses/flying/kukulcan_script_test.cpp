@@ -140,7 +140,9 @@ TEST(Kukulcan, TheSpiralNeedsRoomToClimbUnderTheRoof)
         for (float t = 0.0f; t < 6.0f && !started; t += kDt) {
             s.scene.Step(boss);
             started = boss.attackId == moves::kSpiral;
-            if (c.roof) EXPECT_LT(boss.position.y, 69.0f);
+            if (c.roof) {
+                EXPECT_LT(boss.position.y, 69.0f);
+            }
         }
         EXPECT_EQ(started, c.starts) << c.roof;
     }
@@ -169,7 +171,9 @@ TEST(Kukulcan, ItSpitsAcidFirstOnThePlayerThenAroundHimAtThirdsOfATurn)
     EXPECT_LT(Across(spots[0], kPlayerAt), 0.01f);
     for (std::size_t i = 0; i < spots.size(); ++i) {
         EXPECT_FLOAT_EQ(spots[i].y, kFloor) << i;
-        if (i > 0) EXPECT_NEAR(Across(spots[i], kPlayerAt), 2.6f, 0.01f) << i;
+        if (i > 0) {
+            EXPECT_NEAR(Across(spots[i], kPlayerAt), 2.6f, 0.01f) << i;
+        }
     }
     EXPECT_NEAR(Across(spots[1], spots[2]), 2.6f * std::sqrt(3.0f), 0.02f);  // 120 degrees apart
     for (int n = 1; n <= 3; ++n) {
