@@ -208,4 +208,38 @@ TEST(GenericAttackLooks, APounceOfTheIcyKindBarksWithAnIceBurstThePlainOneOnlyBa
     }
 }
 
+TEST(GenericAttackLooks, WingedMovesThrowTheirBurstsOnTheirOwnStepsAndADragonSoarsWithoutWisps)
+{
+    struct Case {
+        const char* what;
+        std::uint8_t flight;  // 1 roc, 2 dragon
+        std::uint8_t attack;
+        std::uint8_t step;
+        BlockId colour;
+        std::size_t count;
+    };
+    constexpr std::uint8_t kSoar = 13;
+    constexpr std::uint8_t kDive = 14;
+    constexpr std::uint8_t kGrab = 15;
+    constexpr std::uint8_t kPerch = 19;
+    const Case cases[] = {
+        {"the dive's impact", 1, kDive, 3, blocks::kSand, 26},
+        {"no impact while diving", 1, kDive, 2, blocks::kSand, 0},
+        {"the grab's catch", 1, kGrab, 2, blocks::kDarkStone, 14},
+        {"the perch's landing", 1, kPerch, 1, blocks::kStone, 12},
+        {"a roc's wing wisp", 1, kSoar, 0, blocks::kBubbleCoralPlaced, 5},
+        {"no wisps off a dragon", 2, kSoar, 0, blocks::kBubbleCoralPlaced, 0},
+    };
+    for (const Case& c : cases) {
+        AttackLookScene scene;
+        scene.kind->movementType = game::MovementType::kAir;
+        scene.kind->flight = c.flight;
+        AddAttack(*scene.kind, c.attack);
+        scene.PlaceBoss({0.5f, effects_testing::EffectsBossScene::kFloor + 12.0f, 0.5f});
+        scene.Attack(c.attack, c.step, 0.0f, 1.0f);
+        scene.Pass();
+        EXPECT_EQ(scene.CountParticlesOf(c.colour), c.count) << c.what;
+    }
+}
+
 }  // namespace
