@@ -161,8 +161,10 @@ void DragonEmbersAndSmoke(const AttackLookFrame& look)
 void DragonSteps(const AttackLookFrame& look)
 {
     // Steps come faster as the dragon walks faster, none while it stands.
+    const float pace = std::min(1.0f, 0.5f * HorizontalSpeed(look));
+    if (pace <= 0.0f) return;
     float& timer = Marks(look).emitTimer;
-    timer -= look.dt * std::min(1.0f, 0.5f * HorizontalSpeed(look));
+    timer -= look.dt * pace;
     if (timer > 0.0f) return;
     timer = 0.55f;
     const Vector3& p = look.position;
