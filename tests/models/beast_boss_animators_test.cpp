@@ -5,15 +5,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "boss_pose_fixtures.h"
+#include "beast_pose_fixtures.h"
 #include "models/draw/matrix_chain.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/pose_dispatcher.h"
 
 namespace {
 
-using boss_pose_test::kFrame;
-using boss_pose_test::RunFrames;
+using beast_pose_test::kFrame;
+using beast_pose_test::RunFrames;
 using game::BoneId;
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -28,10 +28,10 @@ PoseParams Alert(std::uint8_t attack, std::uint8_t step, float time, float lengt
 
 game::CreatureSpecies Quadruped(game::BossAnimation set)
 {
-    game::CreatureSpecies beast = boss_pose_test::Boss(game::BodyStyle::kQuadruped, set, boss_pose_test::kFourLegs);
-    boss_pose_test::AddBone(beast, BoneId::kHandR, {0, 12, 8});
-    boss_pose_test::AddBone(beast, BoneId::kWingR, {-4, 14, 0});
-    boss_pose_test::AddBone(beast, BoneId::kWingL, {4, 14, 0});
+    game::CreatureSpecies beast = beast_pose_test::Boss(game::BodyStyle::kQuadruped, set, beast_pose_test::kFourLegs);
+    beast_pose_test::AddBone(beast, BoneId::kHandR, {0, 12, 8});
+    beast_pose_test::AddBone(beast, BoneId::kWingR, {-4, 14, 0});
+    beast_pose_test::AddBone(beast, BoneId::kWingL, {4, 14, 0});
     return beast;
 }
 
@@ -146,7 +146,7 @@ TEST(Behemoth, TheSecondFormRaisesAndWidensTheTentacles)
     game::CreatureSpecies behemoth = Quadruped(26);
     for (std::uint32_t leg = 1; leg <= 2; ++leg)
         for (bool left : {false, true})
-            boss_pose_test::AddExtra(behemoth, game::LegExtraSlot(leg, left), {left ? 5.0f : -5.0f, 12, 2});
+            beast_pose_test::AddExtra(behemoth, game::LegExtraSlot(leg, left), {left ? 5.0f : -5.0f, 12, 2});
     struct Case {
         float phase;
         std::uint8_t attack;
@@ -171,7 +171,7 @@ TEST(Behemoth, TheSecondFormRaisesAndWidensTheTentacles)
 
 game::CreatureSpecies Ouroboros()
 {
-    game::CreatureSpecies ring = boss_pose_test::Boss(game::BodyStyle::kHopper, 22, {BoneId::kHead});
+    game::CreatureSpecies ring = beast_pose_test::Boss(game::BodyStyle::kHopper, 22, {BoneId::kHead});
     ring.parts[0].at = {1.0f, 3.0f, -2.0f};  // off the ring's centre, so a wrong turn shows
     ring.voxelSize = 0.1f;
     return ring;
@@ -245,7 +245,7 @@ TEST(Ouroboros, AStopWhileRollingFinishesTheTurnBeforeTheRingLiesDown)
 
 game::CreatureSpecies Ankhor()
 {
-    return boss_pose_test::Boss(game::BodyStyle::kHopper, 25, {BoneId::kHead, BoneId::kHandR, BoneId::kHandL});
+    return beast_pose_test::Boss(game::BodyStyle::kHopper, 25, {BoneId::kHead, BoneId::kHandR, BoneId::kHandL});
 }
 
 TEST(Ankhor, TheHeartBeatsTwiceAndWidensMoreAwakeThanAsleep)
@@ -302,12 +302,12 @@ TEST(BossAnimationSets, EachWingedQuadrupedAndHopperSetMovesThroughPoseModel)
         {game::BodyStyle::kHopper, 22, 0},    {game::BodyStyle::kHopper, 25, 0},
     };
     for (const Case& c : cases) {
-        game::CreatureSpecies boss = boss_pose_test::Boss(
+        game::CreatureSpecies boss = beast_pose_test::Boss(
             c.style, c.set,
             {BoneId::kHead, BoneId::kHandR, BoneId::kHandL, BoneId::kFootR, BoneId::kFootL, BoneId::kFootBackR,
              BoneId::kFootBackL, BoneId::kTail, BoneId::kWingR, BoneId::kWingL});
         boss.flight = c.flight;
-        boss_pose_test::AddExtra(boss, game::SegmentExtraSlot(1), {0, 10, -4});
+        beast_pose_test::AddExtra(boss, game::SegmentExtraSlot(1), {0, 10, -4});
         PoseParams params = Alert(0, 0, 0.0f, 1.0f);
         params.velocity = {0.0f, 0.0f, 2.0f};
         PoseState state = pose_test::FreshState();

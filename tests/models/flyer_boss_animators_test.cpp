@@ -7,12 +7,12 @@
 #include <numbers>
 #include <optional>
 
-#include "boss_pose_fixtures.h"
+#include "beast_pose_fixtures.h"
 #include "models/pose/motion_math.h"
 
 namespace {
 
-using boss_pose_test::RunFrames;
+using beast_pose_test::RunFrames;
 using game::BoneId;
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -20,7 +20,7 @@ constexpr float kTwoPi = 2.0f * kPi;
 
 game::CreatureSpecies Dragon()
 {
-    game::CreatureSpecies dragon = boss_pose_test::Boss(
+    game::CreatureSpecies dragon = beast_pose_test::Boss(
         game::BodyStyle::kFlyer, 0,
         {BoneId::kHead, BoneId::kHandR, BoneId::kFootR, BoneId::kFootL, BoneId::kFootBackR, BoneId::kFootBackL,
          BoneId::kTail, BoneId::kWingR, BoneId::kWingL});
@@ -80,7 +80,7 @@ float SpreadOver(const game::CreatureSpecies& species, const PoseParams& params,
     float lo = 1e9f;
     float hi = -1e9f;
     for (int i = 0; i < 120; ++i) {
-        const ModelPose pose = RunFrames(AnimateDragonFlight, species, params, boss_pose_test::kFrame, state);
+        const ModelPose pose = RunFrames(AnimateDragonFlight, species, params, beast_pose_test::kFrame, state);
         lo = std::min(lo, read(pose));
         hi = std::max(hi, read(pose));
     }
@@ -156,11 +156,11 @@ TEST(DragonFlight, TheJawOpensOnlyWhereTheDragonHasOne)
 
 game::CreatureSpecies Kukulcan()
 {
-    game::CreatureSpecies serpent = boss_pose_test::Boss(game::BodyStyle::kFlyer, 11,
+    game::CreatureSpecies serpent = beast_pose_test::Boss(game::BodyStyle::kFlyer, 11,
                                                           {BoneId::kHead, BoneId::kHandR, BoneId::kHandL,
                                                            BoneId::kTail, BoneId::kWingR, BoneId::kWingL});
     for (std::uint32_t segment = 1; segment <= 8; ++segment)
-        boss_pose_test::AddExtra(serpent, game::SegmentExtraSlot(segment), {0, 10, -2.0f * segment});
+        beast_pose_test::AddExtra(serpent, game::SegmentExtraSlot(segment), {0, 10, -2.0f * segment});
     return serpent;
 }
 
@@ -196,9 +196,9 @@ TEST(Kukulcan, TheBankFollowsTheTurnWithinItsLimitAndAStillFrameLeavesIt)
         PoseState state = pose_test::FreshState();
         ModelPose pose;
         for (int i = 0; i < 240; ++i) {
-            params.worldYaw = WrapAngle(c.turnPerSecond * boss_pose_test::kFrame * static_cast<float>(i));
+            params.worldYaw = WrapAngle(c.turnPerSecond * beast_pose_test::kFrame * static_cast<float>(i));
             ResetModelPose(pose);
-            AnimateKukulcan(Kukulcan(), params, boss_pose_test::kFrame, state, pose);
+            AnimateKukulcan(Kukulcan(), params, beast_pose_test::kFrame, state, pose);
         }
         EXPECT_NEAR(state.bossSmooth[kKukulcanBank], c.bank, 0.01f) << c.turnPerSecond;
         // A frame of no time sees no turn rate and moves nothing.
@@ -227,11 +227,11 @@ TEST(Kukulcan, AsleepItCoilsWithFoldedWingsAndTheStunnedSerpentDrops)
 
 game::CreatureSpecies Zephyros()
 {
-    game::CreatureSpecies lord = boss_pose_test::Boss(game::BodyStyle::kFlyer, 21,
+    game::CreatureSpecies lord = beast_pose_test::Boss(game::BodyStyle::kFlyer, 21,
                                                        {BoneId::kHead, BoneId::kHandR, BoneId::kHandL,
                                                         BoneId::kTail, BoneId::kWingR, BoneId::kWingL});
     for (std::uint32_t stone = 1; stone <= 3; ++stone)
-        boss_pose_test::AddExtra(lord, game::LegExtraSlot(stone, false), {6.0f * stone, 12, 3});
+        beast_pose_test::AddExtra(lord, game::LegExtraSlot(stone, false), {6.0f * stone, 12, 3});
     return lord;
 }
 
@@ -280,11 +280,11 @@ TEST(Zephyros, TheStonesOrbitAboutTheBodyKeepingTheirDistance)
 
 game::CreatureSpecies Aethelgard()
 {
-    game::CreatureSpecies star = boss_pose_test::Boss(game::BodyStyle::kFlyer, 27,
+    game::CreatureSpecies star = beast_pose_test::Boss(game::BodyStyle::kFlyer, 27,
                                                        {BoneId::kHead, BoneId::kTail, BoneId::kWingR, BoneId::kWingL});
     for (std::uint32_t leg = 1; leg <= 2; ++leg)
         for (bool left : {false, true})
-            boss_pose_test::AddExtra(star, game::LegExtraSlot(leg, left), {left ? 4.0f : -4.0f, 10, -1});
+            beast_pose_test::AddExtra(star, game::LegExtraSlot(leg, left), {left ? 4.0f : -4.0f, 10, -1});
     return star;
 }
 

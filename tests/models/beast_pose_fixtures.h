@@ -10,7 +10,7 @@
 #include "models/pose/boss_animators.h"
 #include "pose_fixtures.h"
 
-namespace boss_pose_test {
+namespace beast_pose_test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
@@ -66,4 +66,4 @@ inline ModelPose RunFrames(Animator animate, const game::CreatureSpecies& specie
     return pose;
 }
 
-}  // namespace boss_pose_test
+}  // namespace beast_pose_test
