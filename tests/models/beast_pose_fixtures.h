@@ -1,6 +1,6 @@
 #pragma once
 
-// Dungeon-boss bodies for the animator tests: the parts the animators read, on no real model,
+// Winged, four-legged and hopping boss bodies for the animator tests: the parts the animators read, on no real model,
 // and a run of frames at 1/60 s.
 
 #include <cstdint>

@@ -8,7 +8,6 @@
 #include "models/definitions/boss_queries.h"
 #include "models/pose/boss_animator_steps.h"
 #include "models/pose/boss_animators.h"
-#include "models/pose/beast_pose_steps.h"
 #include "models/pose/boss_pose_parts.h"
 #include "models/pose/motion_math.h"
 
@@ -380,7 +379,7 @@ void PoseBodyAndLimbs(const game::CreatureSpecies& species, const DragonTargets&
         foot.rotation.x = pitch;
         foot.offset.z += 1.5f * q;
     }
-    if (PartTransform* jaw = BossBoneSlot(species, pose, game::BoneId::kHandR))
+    if (PartTransform* jaw = BonePartSlot(species, game::BoneId::kHandR, pose))
         jaw->rotation.x += v[kJaw];
 }
 

@@ -7,7 +7,6 @@
 
 #include "models/pose/boss_animator_steps.h"
 #include "models/pose/boss_animators.h"
-#include "models/pose/beast_pose_steps.h"
 #include "models/pose/boss_pose_parts.h"
 #include "models/pose/motion_math.h"
 
@@ -199,16 +198,16 @@ void LayKukulcan(const game::CreatureSpecies& species, const PoseParams& params,
     PartTransform& segment = pose.slots[kFirstExtraPoseSlot + game::SegmentExtraSlot(1)];
     segment.rotation.y += amp * w1 - w0 - bank + 1.6f * coil;
     segment.rotation.x += p1 - p0;
-    if (PartTransform* tail = BossBoneSlot(species, pose, BoneId::kTail)) {
+    if (PartTransform* tail = BonePartSlot(species, BoneId::kTail, pose)) {
         tail->rotation.y += 1.5f * amp * w2 - amp * w1 - 0.8f * bank + 1.6f * coil + s[kKTailYaw];
         tail->rotation.x += amp * p2 - p1 + s[kKTailPitch];
     }
     PartTransform& head = pose.slots[kSlotHead];
     head.rotation.x += s[kKHeadPitch] - 0.6f * p0;
     head.rotation.y += s[kKHeadYaw] - 0.5f * w0 - 0.9f * coil + 0.5f * bank;
-    if (PartTransform* jaw = BossBoneSlot(species, pose, BoneId::kHandR))
+    if (PartTransform* jaw = BonePartSlot(species, BoneId::kHandR, pose))
         jaw->rotation.x += s[kKJaw];
-    if (PartTransform* ruff = BossBoneSlot(species, pose, BoneId::kHandL)) {
+    if (PartTransform* ruff = BonePartSlot(species, BoneId::kHandL, pose)) {
         float r = std::max(0.0f, s[kKRuff]);
         if (r > 0.6f)
             r += 0.04f * std::sin(40.0f * c);  // the raised ruff quivers
@@ -350,7 +349,7 @@ void LayZephyrosStones(const game::CreatureSpecies& species, const PoseState& st
     const float rise = kStoneGatherRise * Clamp(s[kZGather], 0.0f, 1.0f);
     for (std::size_t i = 1; i <= kOrbitingStones; ++i) {
         const game::ExtraSlot slot = game::LegExtraSlot(static_cast<std::uint32_t>(i), false);
-        const game::ModelPart* part = BossExtraPart(species, slot);
+        const game::ModelPart* part = FindExtraPart(species, slot);
         if (part == nullptr)
             continue;
         const float ox = part->offset.x;
@@ -374,17 +373,17 @@ void LayZephyros(const game::CreatureSpecies& species, const PoseState& state, M
     pose.slots[kSlotBody].offset.y += 1.2f * std::sin(0.8f * c);
     pose.slots[kSlotBody].rotation.x += s[kZBodyPitch];
     pose.slots[kSlotHead].rotation.x += s[kZHeadPitch];
-    if (PartTransform* tail = BossBoneSlot(species, pose, BoneId::kTail))
+    if (PartTransform* tail = BonePartSlot(species, BoneId::kTail, pose))
         tail->rotation.y += s[kZTailSpin];
     const float wings = 0.35f * s[kZWings] + 0.06f * std::sin(1.3f * c);
-    if (PartTransform* right = BossBoneSlot(species, pose, BoneId::kWingR))
+    if (PartTransform* right = BonePartSlot(species, BoneId::kWingR, pose))
         right->rotation.z += wings;
-    if (PartTransform* left = BossBoneSlot(species, pose, BoneId::kWingL))
+    if (PartTransform* left = BonePartSlot(species, BoneId::kWingL, pose))
         left->rotation.z -= wings;
     const float drift = std::sin(1.1f * c);
-    if (PartTransform* right = BossBoneSlot(species, pose, BoneId::kHandR))
+    if (PartTransform* right = BonePartSlot(species, BoneId::kHandR, pose))
         right->offset = right->offset + Vector3{s[kZRightX], s[kZRightY] + drift, s[kZRightZ]};
-    if (PartTransform* left = BossBoneSlot(species, pose, BoneId::kHandL)) {
+    if (PartTransform* left = BonePartSlot(species, BoneId::kHandL, pose)) {
         left->offset = left->offset + Vector3{s[kZLeftX], s[kZLeftY] - drift, s[kZLeftZ]};
         left->rotation.x += s[kZLeftPitch];
     }
@@ -483,14 +482,14 @@ void LayAethelgard(const game::CreatureSpecies& species, const PoseParams& param
         float roll;
     };
     for (const WingPair& pair : {WingPair{1, 0.5f * beat - 0.9f * rest}, WingPair{2, 0.9f * rest + 0.4f * beat}}) {
-        if (PartTransform* right = BossExtraSlot(species, pose, game::LegExtraSlot(pair.leg, false)))
+        if (PartTransform* right = ExtraPartSlot(species, game::LegExtraSlot(pair.leg, false), pose))
             right->rotation.z += pair.roll;
-        if (PartTransform* left = BossExtraSlot(species, pose, game::LegExtraSlot(pair.leg, true)))
+        if (PartTransform* left = ExtraPartSlot(species, game::LegExtraSlot(pair.leg, true), pose))
             left->rotation.z -= pair.roll;
     }
     for (std::uint32_t leg : {3u, 4u})
         for (bool left : {false, true})
-            if (PartTransform* part = BossExtraSlot(species, pose, game::LegExtraSlot(leg, left)))
+            if (PartTransform* part = ExtraPartSlot(species, game::LegExtraSlot(leg, left), pose))
                 part->rotation.x += 0.7f;
 
     PartTransform& body = pose.slots[kSlotBody];
@@ -498,11 +497,11 @@ void LayAethelgard(const game::CreatureSpecies& species, const PoseParams& param
     body.rotation.x = awake * Clamp(-0.15f * params.velocity.y, -0.3f, 0.3f) + s[kABodyPitch];
     body.rotation.y += WrapTurn(0.25f * c) * rest;  // a slow turn at rest
     body.rotation.z = 0.05f * std::sin(0.9f * c) * awake;
-    if (PartTransform* head = BossBoneSlot(species, pose, BoneId::kHead)) {
+    if (PartTransform* head = BonePartSlot(species, BoneId::kHead, pose)) {
         head->rotation.x += 0.35f * rest + s[kAHeadPitch];
         head->rotation.y += s[kAHeadYaw];
     }
-    if (PartTransform* tail = BossBoneSlot(species, pose, BoneId::kTail))
+    if (PartTransform* tail = BonePartSlot(species, BoneId::kTail, pose))
         tail->rotation.y += 0.15f * std::sin(0.8f * c) + 0.6f * rest;
 }
 

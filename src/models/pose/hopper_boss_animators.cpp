@@ -6,7 +6,6 @@
 
 #include "models/pose/boss_animator_steps.h"
 #include "models/pose/boss_animators.h"
-#include "models/pose/beast_pose_steps.h"
 #include "models/pose/boss_pose_parts.h"
 #include "models/pose/motion_math.h"
 
@@ -181,7 +180,7 @@ void LayOuroboros(const game::CreatureSpecies& species, const PoseState& state, 
                          s[kOSink];
         body.offset.z += d.z - (std::cos(zeta) * e3 - std::sin(zeta) * e2);
     }
-    if (PartTransform* head = BossBoneSlot(species, pose, BoneId::kHead)) {
+    if (PartTransform* head = BonePartSlot(species, BoneId::kHead, pose)) {
         const float follow = Clamp(s[kOHeadFollow], 0.0f, 1.0f);
         const float reach = s[kOReach] * follow;
         head->rotation.x += s[kOHeadPitch];
@@ -294,10 +293,10 @@ void LayAnkhor(const game::CreatureSpecies& species, const PoseParams& params, c
     body.offset.y -= s[kNSink];
     body.rotation.x += s[kNBodyPitch];
     body.rotation.z += 0.02f * s[kNShake] * std::sin(33.0f * c) + 0.03f * std::sin(0.9f * c) * (state.moveBlend + 0.3f);
-    if (PartTransform* head = BossBoneSlot(species, pose, BoneId::kHead))
+    if (PartTransform* head = BonePartSlot(species, BoneId::kHead, pose))
         head->rotation.x += s[kNHeadPitch] - 0.5f * s[kNBodyPitch];
     for (auto [bone, side] : {std::pair{BoneId::kHandR, 1.0f}, std::pair{BoneId::kHandL, -1.0f}}) {
-        if (PartTransform* hand = BossBoneSlot(species, pose, bone)) {
+        if (PartTransform* hand = BonePartSlot(species, bone, pose)) {
             hand->rotation.x += 0.05f * std::sin(1.3f * c + side) + s[kNArmsPitch];
             hand->rotation.z += side * s[kNArmsSpread];
         }

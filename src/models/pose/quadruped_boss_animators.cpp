@@ -6,7 +6,6 @@
 
 #include "models/pose/boss_animator_steps.h"
 #include "models/pose/boss_animators.h"
-#include "models/pose/beast_pose_steps.h"
 #include "models/pose/boss_pose_parts.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/quadruped_animator.h"
@@ -255,7 +254,7 @@ void LayHrimfaxi(const game::CreatureSpecies& species, const PoseParams& params,
     PitchFrontAboutHindFeet(species, s[kHRear], pose);
     const float paw = s[kHPaw];
     if (paw > 0.01f) {
-        if (PartTransform* foot = BossBoneSlot(species, pose, BoneId::kFootR)) {
+        if (PartTransform* foot = BonePartSlot(species, BoneId::kFootR, pose)) {
             const float v = 0.5f * std::sin(9.0f * c) + 0.5f;
             foot->offset.y += 1.5f * v * paw;
             foot->offset.z += (2.0f - 4.0f * v) * paw;
@@ -263,7 +262,7 @@ void LayHrimfaxi(const game::CreatureSpecies& species, const PoseParams& params,
     }
     const bool shed = params.bossPhase > kCrestsShedPhase;
     for (BoneId bone : {BoneId::kWingR, BoneId::kWingL}) {
-        PartTransform* crest = BossBoneSlot(species, pose, bone);
+        PartTransform* crest = BonePartSlot(species, bone, pose);
         if (crest == nullptr)
             continue;
         if (shed)
@@ -299,11 +298,11 @@ void AnimateExcavadora(const game::CreatureSpecies& species, const PoseParams& p
     body.rotation.z += 0.01f * n + s[kERoll];
     body.offset.y += 0.35f * bob - s[kESink] + 0.15f * n;
     body.offset.x += 0.12f * n;
-    if (PartTransform* drill = BossBoneSlot(species, pose, BoneId::kHead))
+    if (PartTransform* drill = BonePartSlot(species, BoneId::kHead, pose))
         drill->rotation.x += s[kEDrillAngle];
     for (auto [bone, side] : {std::pair{BoneId::kFootR, -1.0f}, std::pair{BoneId::kFootBackR, -1.0f},
                               std::pair{BoneId::kFootL, 1.0f}, std::pair{BoneId::kFootBackL, 1.0f}})
-        if (PartTransform* foot = BossBoneSlot(species, pose, bone))
+        if (PartTransform* foot = BonePartSlot(species, bone, pose))
             foot->offset.y += 0.1f * n * side;
 
     TurnTowardWorldYaw(params, kExcavadoraTurnRate, dt, state);

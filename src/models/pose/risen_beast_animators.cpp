@@ -6,7 +6,6 @@
 
 #include "models/pose/boss_animator_steps.h"
 #include "models/pose/boss_animators.h"
-#include "models/pose/beast_pose_steps.h"
 #include "models/pose/boss_pose_parts.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/quadruped_animator.h"
@@ -167,7 +166,7 @@ void LayVorgrathLegs(const game::CreatureSpecies& species, float m, float c, flo
 {
     constexpr std::array<BoneId, 4> kLegs{BoneId::kFootR, BoneId::kFootL, BoneId::kFootBackR, BoneId::kFootBackL};
     for (std::size_t i = 0; i < kLegs.size(); ++i) {
-        PartTransform* leg = BossBoneSlot(species, pose, kLegs[i]);
+        PartTransform* leg = BonePartSlot(species, kLegs[i], pose);
         if (leg == nullptr)
             continue;
         const auto k = static_cast<float>(i + 3);
@@ -202,17 +201,17 @@ void LayVorgrath(const game::CreatureSpecies& species, const PoseParams& params,
     head.rotation.z += 0.15f * std::sin(1.1f * c) * q + 0.2f * cl;
     head.offset.y -= 5.0f * cl + 3.0f * sl;
     head.offset.z += 3.0f * sl;
-    if (PartTransform* jaw = BossBoneSlot(species, pose, BoneId::kHandR))
+    if (PartTransform* jaw = BonePartSlot(species, BoneId::kHandR, pose))
         jaw->rotation.x += IdleYawn(params, c) * q + s[kVJaw] + 0.15f * cl;
 
     LayVorgrathLegs(species, m, c, cl, sl, q, pose);
     const float paw = s[kVPaw];
-    if (PartTransform* foot = BossBoneSlot(species, pose, BoneId::kFootR); foot != nullptr && paw > 0.01f) {
+    if (PartTransform* foot = BonePartSlot(species, BoneId::kFootR, pose); foot != nullptr && paw > 0.01f) {
         foot->offset.y += 8.0f * paw;
         foot->offset.z += 4.0f * paw;
         foot->rotation.x -= 0.5f * paw;
     }
-    if (PartTransform* tail = BossBoneSlot(species, pose, BoneId::kTail)) {
+    if (PartTransform* tail = BonePartSlot(species, BoneId::kTail, pose)) {
         tail->offset.x += 3.0f * sl;
         tail->rotation.y += 0.3f * Twitch(0.82f * c + 5.562f) * q + s[kVTailSway] + cl;
     }
@@ -221,15 +220,15 @@ void LayVorgrath(const game::CreatureSpecies& species, const PoseParams& params,
     const bool beating = params.attackId == kBrokenFlight && params.attackStep == 1;
     const float beatRight = beating ? 0.6f * std::sin(9.0f * c) : 0.0f;
     const float beatLeft = beating ? 0.6f * std::sin(7.3f * c + 1.0f) : 0.0f;
-    if (PartTransform* wing = BossBoneSlot(species, pose, BoneId::kWingR))
+    if (PartTransform* wing = BonePartSlot(species, BoneId::kWingR, pose))
         wing->rotation.z += 0.7f * open - 0.9f * (1.0f - open) + beatRight - 0.4f * cl;
-    if (PartTransform* wing = BossBoneSlot(species, pose, BoneId::kWingL))
+    if (PartTransform* wing = BonePartSlot(species, BoneId::kWingL, pose))
         wing->rotation.z += 0.9f * (1.0f - open) - 0.7f * open - beatLeft + 0.4f * cl;
 
     const float spurs = 1.1f * Clamp(s[kVSpurs], 0.0f, 1.0f);
-    if (PartTransform* spur = BossExtraSlot(species, pose, game::LegExtraSlot(1, false)))
+    if (PartTransform* spur = ExtraPartSlot(species, game::LegExtraSlot(1, false), pose))
         spur->rotation.z -= spurs;
-    if (PartTransform* spur = BossExtraSlot(species, pose, game::LegExtraSlot(1, true)))
+    if (PartTransform* spur = ExtraPartSlot(species, game::LegExtraSlot(1, true), pose))
         spur->rotation.z += spurs;
 }
 
@@ -329,13 +328,13 @@ void LayBehemoth(const game::CreatureSpecies& species, const PoseState& state, M
     body.offset.y += 5.0f * rear - (0.8f * std::fabs(std::sin(state.gaitPhase)) * state.moveBlend + sink);
     body.rotation.x += s[kBBodyPitch] - 0.6f * rear;
     body.rotation.z += s[kBBodyRoll];
-    if (PartTransform* head = BossBoneSlot(species, pose, BoneId::kHead)) {
+    if (PartTransform* head = BonePartSlot(species, BoneId::kHead, pose)) {
         head->rotation.x += s[kBHeadPitch];
         head->rotation.y += s[kBHeadYaw];
     }
     for (auto [bone, front] : {std::pair{BoneId::kFootR, true}, std::pair{BoneId::kFootL, true},
                                std::pair{BoneId::kFootBackR, false}, std::pair{BoneId::kFootBackL, false}}) {
-        PartTransform* leg = BossBoneSlot(species, pose, bone);
+        PartTransform* leg = BonePartSlot(species, bone, pose);
         if (leg == nullptr)
             continue;
         leg->offset.y -= 0.9f * sink;
@@ -344,12 +343,12 @@ void LayBehemoth(const game::CreatureSpecies& species, const PoseState& state, M
             leg->offset.z += 4.0f * rear;
         }
     }
-    if (PartTransform* foot = BossBoneSlot(species, pose, BoneId::kFootR))
+    if (PartTransform* foot = BonePartSlot(species, BoneId::kFootR, pose))
         foot->offset.z += 2.0f * s[kBPaw] * std::sin(14.0f * c);
 
     float n = 0.0f;
     for (auto [leg, left] : {std::pair{1u, false}, std::pair{1u, true}, std::pair{2u, false}, std::pair{2u, true}}) {
-        PartTransform* tentacle = BossExtraSlot(species, pose, game::LegExtraSlot(leg, left));
+        PartTransform* tentacle = ExtraPartSlot(species, game::LegExtraSlot(leg, left), pose);
         if (tentacle == nullptr)
             continue;
         tentacle->scale = {1.0f + 0.8f * reach, 1.0f, 1.0f + 0.8f * reach};
