@@ -6,13 +6,15 @@
 - the storm roc ("roc_tormenta_"): a slate-blue bird of prey with white storm-streaked wings,
   a hooked golden beak, talons that snatch and a fan of tail feathers lit by blue sparks;
 - the cauldron dragon ("dragon_caldero_"): a dragon of soot-black scales with an ember belly,
-  a horned head whose throat glows, leathery wings, four clawed legs and a spiked tail;
+  a horned head over a toothed jaw with fire on its tongue, leathery wings, four clawed legs
+  and a spiked tail;
 - the feathered serpent ("serpiente_emplumada_"): a jade serpent with a crest of quetzal
-  feathers, a head with fangs, two feathered wings, small claws and eight body segments;
+  feathers, a head over a fanged jaw, a feather ruff it raises, two feathered wings and eight
+  body segments;
 - the eye of the sky ("ojo_cielo_"): a towering lord of clouds and gold with a single eye on
-  its brow, a bow arm, two broad wings of cloud and a trailing mantle;
-- the fallen star ("astro_caido_"): a six-winged shape of dark crystal with a burning white
-  heart, its wings split into three blades each.
+  its brow, a bow arm, two broad wings of cloud, a trailing mantle and the stones that orbit it;
+- the fallen star ("astro_caido_"): a shape of dark crystal with a burning white heart and
+  six wings, three blades a side.
 
 y is up and +z the front, as every model; each part stands on its own origin and is placed by
 its creature file. The files are byte-for-byte the same on every run. Standard library only.
@@ -179,13 +181,29 @@ def dragon_head():
     m.box(1, 2, 0, 10, 9, 8, DSCALE)
     m.box(2, 2, 8, 9, 7, 16, DSCALE)
     bevel(m, 2, 2, 8, 9, 7, 16)
-    m.box(3, 1, 6, 8, 3, 15, EMBER)
-    m.box(4, 1, 9, 7, 2, 13, EMBER_HOT)
+    m.box(3, 2, 6, 8, 3, 15, EMBER)  # the glowing palate over the open jaw
     for x in (1, 9):
         m.set(x, 7, 7, DEYE)
         m.box(x, 8, 0, x + 1, 10, 3, HORN)
-    for x in (3, 7):
-        m.set(x, 2, 15, CLAW)
+    return m
+
+
+def dragon_jaw():
+    """7 × 2 × 10: the lower jaw, hinged at its back, a row of teeth along its rim."""
+    m = dragon(7, 2, 10)
+    m.box(0, 0, 0, 7, 1, 10, DSCALE)
+    m.box(1, 1, 1, 6, 2, 9, EMBER)
+    for z in range(2, 10, 2):
+        m.set(0, 1, z, CLAW)
+        m.set(6, 1, z, CLAW)
+    return m
+
+
+def dragon_tongue():
+    """3 × 1 × 5: the fire that licks inside the open mouth."""
+    m = dragon(3, 1, 5)
+    m.box(0, 0, 0, 3, 1, 5, EMBER_HOT)
+    m.set(1, 0, 4, EMBER)
     return m
 
 
@@ -253,7 +271,6 @@ def serpent_head():
     m.box(2, 1, 8, 9, 6, 13, JADE)
     bevel(m, 2, 1, 8, 9, 6, 13)
     speckle(m, JADE_DARK, 4, "serpiente-cabeza", JADE)
-    m.box(3, 0, 8, 8, 2, 12, JADE_DARK)
     for x in (3, 7):
         m.set(x, 1, 12, FANG)
     for x in (1, 9):
@@ -264,20 +281,35 @@ def serpent_head():
     return m
 
 
+def serpent_jaw():
+    """7 × 2 × 6: the lower jaw, hinged at its back, with two fangs at its tip."""
+    m = serpent(7, 2, 6)
+    m.box(0, 0, 0, 7, 2, 6, JADE_DARK)
+    m.box(1, 1, 1, 6, 2, 5, BELLY)
+    for x in (1, 5):
+        m.set(x, 1, 5, FANG)
+    return m
+
+
+def serpent_ruff():
+    """15 × 15 × 2: the collar of quetzal feathers that rises behind the head."""
+    m = serpent(15, 15, 2)
+    for y in range(15):
+        for x in range(15):
+            r = ((x - 7) ** 2 + (y - 7) ** 2) ** 0.5
+            if 4.5 <= r <= 7.5:
+                m.set(x, y, 0, PLUME_RED if (x + y) % 4 < 2 else PLUME_BLUE)
+                if r <= 5.5:
+                    m.set(x, y, 1, GOLD)
+    return m
+
+
 def serpent_wing():
     """22 × 2 × 10: a wing of long feathers in jade, gold and red."""
     m = serpent(22, 2, 10)
     wing(m, 22, 10, 4, 1, JADE, GOLD, PLUME_RED, "serpiente-ala")
     for x in range(1, 22, 4):
         m.box(x, 1, 2, x + 1, 2, 9, PLUME_BLUE)  # feather shafts across the span
-    return m
-
-
-def serpent_claw():
-    """5 × 4 × 5: a small clawed hand under the head."""
-    m = serpent(5, 4, 5)
-    m.box(1, 1, 0, 4, 4, 3, JADE)
-    claw(m, 0, JADE_DARK, FANG)
     return m
 
 
@@ -360,6 +392,15 @@ def sky_wing():
     return m
 
 
+def sky_stone():
+    """7 × 7 × 7: a floating stone of grey cloud-rock veined with gold."""
+    m = sky(7, 7, 7)
+    m.ball(3.5, 3.5, 3.5, 3.4, CLOUD_GREY)
+    speckle(m, SKYGOLD, 6, "cielo-piedra", CLOUD_GREY)
+    m.set(3, 6, 3, STAR)
+    return m
+
+
 def sky_tail():
     """12 × 4 × 14: the mantle that trails behind, thinning into cloud."""
     m = sky(12, 4, 14)
@@ -420,17 +461,16 @@ def star_hand():
     return m
 
 
-def star_wing():
-    """30 × 14 × 6: three crystal blades fanned from one root (a pair of these is six wings)."""
-    m = star(30, 14, 6)
-    for blade, rise in enumerate((0, 5, 10)):
-        length = 30 - blade * 5
-        for i in range(length):
-            x = m.sx - 1 - i  # root at the high x, as the other right wings
-            y = rise + i * (2 - blade) // 10
-            m.box(x, y, 1, x + 1, y + 2, 5, SHARD if i % 4 else CRYSTAL)
-            m.set(x, y + 1, 5, RIM)
-    speckle(m, VOID, 11, "astro-ala", SHARD)
+def star_wing(length, lift, salt):
+    """length × 6 × 6: one crystal blade rising from its root (three pairs of these are the
+    six wings), its leading edge lit."""
+    m = star(length, 6, 6)
+    for i in range(length):
+        x = m.sx - 1 - i  # root at the high x, as the other right wings
+        y = min(4, i * lift // length)
+        m.box(x, y, 1, x + 1, y + 2, 5, SHARD if i % 4 else CRYSTAL)
+        m.set(x, y + 1, 5, RIM)
+    speckle(m, VOID, 11, salt, SHARD)
     return m
 
 
@@ -452,13 +492,16 @@ def boss_models():
         "mobs/roc_tormenta_talon": roc_talon(),
         "mobs/dragon_caldero_body": dragon_body(),
         "mobs/dragon_caldero_head": dragon_head(),
+        "mobs/dragon_caldero_jaw": dragon_jaw(),
+        "mobs/dragon_caldero_tongue": dragon_tongue(),
         "mobs/dragon_caldero_wing": dragon_wing(),
         "mobs/dragon_caldero_tail": dragon_tail(),
         "mobs/dragon_caldero_leg": dragon_leg(),
         "mobs/serpiente_emplumada_head": serpent_head(),
         "mobs/serpiente_emplumada_body": serpent_section(10, 10, 6, "serpiente-cuerpo"),
         "mobs/serpiente_emplumada_wing": serpent_wing(),
-        "mobs/serpiente_emplumada_claw": serpent_claw(),
+        "mobs/serpiente_emplumada_jaw": serpent_jaw(),
+        "mobs/serpiente_emplumada_ruff": serpent_ruff(),
         "mobs/serpiente_emplumada_tail": serpent_tail(),
         "mobs/ojo_cielo_body": sky_body(),
         "mobs/ojo_cielo_head": sky_head(),
@@ -466,10 +509,13 @@ def boss_models():
         "mobs/ojo_cielo_arm": sky_arm(False),
         "mobs/ojo_cielo_wing": sky_wing(),
         "mobs/ojo_cielo_tail": sky_tail(),
+        "mobs/ojo_cielo_stone": sky_stone(),
         "mobs/astro_caido_body": star_body(),
         "mobs/astro_caido_head": star_head(),
         "mobs/astro_caido_hand": star_hand(),
-        "mobs/astro_caido_wing": star_wing(),
+        "mobs/astro_caido_wing": star_wing(30, 5, "astro-ala-alta"),
+        "mobs/astro_caido_wing_middle": star_wing(26, 2, "astro-ala-media"),
+        "mobs/astro_caido_wing_low": star_wing(22, 0, "astro-ala-baja"),
         "mobs/astro_caido_tail": star_tail(),
     }
     for i, (w, h, l) in enumerate(SEGMENT_SIZES, start=1):

@@ -71,6 +71,34 @@ TEST(WingedBosses, TheFeatheredSerpentHasItsEightSegments)
     EXPECT_EQ(serpent->crawlSegments, 8);
 }
 
+// A part the animators move and the body lacks is skipped silently: the move would not show.
+TEST(WingedBosses, TheAnimatorsFindThePartsThatShowTheirMoves)
+{
+    struct Leg {
+        std::uint32_t leg;
+        bool left;
+    };
+    struct PartsRow {
+        std::string_view id;
+        std::vector<BoneId> bones;
+        std::vector<Leg> legs;  // extra parts leg_r_n / leg_l_n
+    };
+    const PartsRow rows[] = {
+        // The jaw and the four feet that step in diagonal pairs on the ground.
+        {"boss_dragon_del_caldero", {BoneId::kFootR, BoneId::kFootL, BoneId::kFootBackR, BoneId::kFootBackL}, {}},
+        // The three stones that orbit the sky lord.
+        {"boss_ojo_del_cielo", {}, {{1, false}, {2, false}, {3, false}}},
+        // The second and third pairs of wings.
+        {"boss_astro_caido", {}, {{1, false}, {1, true}, {2, false}, {2, true}}},
+    };
+    content_testing::ForEachBoss(SpanishCreatures(), rows, [](const PartsRow& row, const game::CreatureSpecies& boss) {
+        for (const BoneId bone : row.bones) content_testing::ExpectBone(boss, bone);
+        for (const Leg& leg : row.legs)
+            EXPECT_NE(boss.extraIndex[game::LegExtraSlot(leg.leg, leg.left)], 0)
+                << (leg.left ? "leg_l_" : "leg_r_") << leg.leg;
+    });
+}
+
 // A heart block past the last model set is silently not shown: the attack would have no look.
 TEST(WingedBosses, EveryHeartBlockTheLooksSwitchToIsAModelSet)
 {
