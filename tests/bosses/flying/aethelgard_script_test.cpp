@@ -10,11 +10,15 @@
 #include "bosses/flying/aethelgard_steps.h"
 #include "bosses/flying/sky_boss_scene.h"
 #include "bosses/ground/boss_ids.h"
+#include "bosses/scripts/probe_lines.h"
+#include "support/environment_value.h"
 
 namespace {
 
 using sky_testing::kGround;
 using sky_testing::SkyScene;
+
+const testing_support::EnvironmentValue kBossProbe{"VELK_SONDA_JEFE", "1"};
 
 constexpr std::uint8_t kEtherBreath = 149;
 constexpr std::uint8_t kSupernova = 150;
@@ -229,5 +233,24 @@ TEST_P(PathBreaking, BreaksTheWallAheadOnlyWhileItFlies)
 }
 
 INSTANTIATE_TEST_SUITE_P(Attacking, PathBreaking, testing::Bool());
+
+// Through the winged step: the boss wakes with its roar, waits its first 2.5 s circling and then
+// opens the ground under it.
+TEST(WingedStep, WakesWaitsAndCollapsesTheGround)
+{
+    game::BossAttack* collapse = nullptr;
+    WingedHall hall(kDimensionalCollapse, &collapse);
+    creatures::Creature& boss = hall.scene.AddSkyBoss(0, kBossAt);
+    const Vector3 player{0.5f, kGround, 12.5f};
+    hall.scene.PlaceLocalPlayer(player);
+    float startedAt = -1.0f;
+    for (float t = 0.0f; t < 3.0f && startedAt < 0.0f; t += bosses_testing::kStep) {
+        EXPECT_TRUE(hall.scene.AiStep(boss, player));
+        if (boss.attackId == kDimensionalCollapse) startedAt = t;
+    }
+    EXPECT_TRUE(scripts_testing::LogHas("SONDA jefe: aethelgard_prueba despierta: despliega sus seis alas y ruge"));
+    EXPECT_TRUE(scripts_testing::LogHas("SONDA jefe: aethelgard_prueba empieza colapso dimensional (tramo 0, fase 0, vida 100 %)"));
+    EXPECT_NEAR(startedAt, 2.5f, 0.05f);
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bosses/boss_ai_steps.h"
 #include "bosses/flying/flying_boss_frame.h"
 #include "bosses/flying/flying_boss_scripts.h"
 #include "creatures/world/creature_world.h"
@@ -78,6 +79,12 @@ struct SkyScene : bosses_testing::BossScene {
     {
         game::FlyingBossFrame frame = FrameOf(boss, target);
         return script(frame);
+    }
+
+    // One step of the winged step itself, as the creature tick runs it.
+    bool AiStep(creatures::Creature& boss, const Vector3& target)
+    {
+        return game::RunFlyingBossAi(creatures, boss, species[boss.speciesIndex], world, bosses_testing::kStep, target);
     }
 
     // Steps the script for the seconds toward a fixed target.
