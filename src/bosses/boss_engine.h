@@ -46,6 +46,15 @@ public:
     bool BellCounterWindow(const creatures::Creature& boss, const CreatureSpecies& species) const override;
     bool AttackPartPoint(const creatures::Creature& boss, const CreatureSpecies& species, const Vector3& offset,
                          Vector3& point) const override;
+
+    float GiantPoseWeight(const creatures::Creature& boss) const override;
+    std::uint8_t BossPoseFlags(const creatures::Creature& boss, const CreatureSpecies& species) const override;
+    Vector3 HeadTopPoint(const creatures::Creature& boss, const CreatureSpecies& species) const override;
+    float ArenaLocalPolar(const creatures::Creature& boss, const Vector3& point, float& distance) const override;
+    bool HookPoints(const creatures::Creature& boss, const CreatureSpecies& species, Vector3& hand,
+                    Vector3& tip) const override;
+    Vector3 MovingHazardPoint(const creatures::FallingHazard& hazard) const override;
+    float ClampToClearance(const creatures::Creature& boss, float angle, float distance) const override;
 };
 
 }  // namespace game

@@ -76,6 +76,20 @@ public:
     {
         return false;
     }
+    float GiantPoseWeight(const Creature&) const override { return 0.0f; }
+    std::uint8_t BossPoseFlags(const Creature&, const game::CreatureSpecies&) const override { return 0; }
+    Vector3 HeadTopPoint(const Creature& boss, const game::CreatureSpecies&) const override { return boss.position; }
+    float ArenaLocalPolar(const Creature&, const Vector3&, float& distance) const override
+    {
+        distance = 0.0f;
+        return 0.0f;
+    }
+    bool HookPoints(const Creature&, const game::CreatureSpecies&, Vector3&, Vector3&) const override
+    {
+        return false;
+    }
+    Vector3 MovingHazardPoint(const creatures::FallingHazard&) const override { return {}; }
+    float ClampToClearance(const Creature&, float, float distance) const override { return distance; }
 };
 
 }  // namespace creatures_testing

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "creatures/ai/point_patterns.h"
+#include "creatures/drawing/attack_markers.h"
 #include "creatures/drawing/body_pieces.h"
+#include "creatures/drawing/boss_attack_look.h"
 #include "creatures/drawing/burst_blocks.h"
 #include "creatures/drawing/creature_pose_inputs.h"
 #include "creatures/drawing/draw_limits.h"
@@ -20,9 +22,6 @@ namespace creatures {
 
 namespace {
 
-// The dwarf king sinks out of sight during the two middle steps of his burrow attack.
-constexpr game::BossAnimation kDwarfKing = 20;
-constexpr std::uint8_t kBurrowAttack = 121;
 constexpr float kSphereHeightShare = 0.5f;
 constexpr float kSphereWidthFactor = 1.2f;
 constexpr float kSphereMargin = 0.6f;
@@ -38,11 +37,9 @@ ViewPlanes PlanesOf(const Matrix4& viewProjection)
     return view;
 }
 
-bool HiddenByItsAttack(const Creature& creature, const game::CreatureSpecies& species)
-{
-    return species.dungeon == kDwarfKing && creature.attackId == kBurrowAttack &&
-           (creature.attackStep == 1 || creature.attackStep == 2);
-}
+// The copies are the boss's posed body without its first four parts, each turned to the target.
+constexpr std::size_t kCopyHiddenSlots = 4;
+constexpr float kCopyHiddenScale = 0.01f;
 
 struct Pass {
     CreatureWorld& world;
@@ -62,7 +59,7 @@ void DrawCreature(Pass& pass, Creature& creature, const game::CreatureSpecies& s
         creature.shatterPending = 0;
         pass.world.ShatterCreature(creature, species, pass.library);
     }
-    if (creature.awake == 0 || creature.removed != 0 || HiddenByItsAttack(creature, species))
+    if (creature.awake == 0 || creature.removed != 0)
         return;
     const Vector3 d = creature.position - pass.camera;
     const float limit = CreatureDrawLimit(species, creature.scale, pass.world.drawDistanceFactor, pass.shadow);
@@ -90,9 +87,31 @@ void DrawCreature(Pass& pass, Creature& creature, const game::CreatureSpecies& s
                          CullingSphereFactor(species);
     if (!SphereInsideViewPlanes(pass.view.planes, centre, radius))
         return;
+    const BossLookContext lookContext{pass.inputs.port, pass.inputs.player, pass.inputs.effectClock};
+    const BossLook look = ChooseBossLook(creature, species, inputs.params.bossPhase, lookContext);
+    if (look.hidden)
+        return;
     pass.device.SetModelLight(creature.blockLight, creature.skyLight);
-    const GearAppearance options;  // no part overrides, no glow
-    DrawPosedModel(&pass.device, pass.library, species, posed, creature.position, inputs.rightHand, creature.variant,
+    GearAppearance plain;
+    BossCopies copies;
+    if (PlaceBossCopies(creature, species, copies)) {
+        const std::int32_t base = creature.variant < species.heartVariant ? creature.variant : 0;
+        ModelPose copy = posed;
+        for (std::size_t slot = 1; slot <= kCopyHiddenSlots; ++slot)
+            copy.slots[slot].scale = Vector3{kCopyHiddenScale, kCopyHiddenScale, kCopyHiddenScale};
+        for (std::size_t m = 0; m < 3; ++m) {
+            copy.modelYaw = copies.yaws[m];
+            DrawPosedModel(&pass.device, pass.library, species, copy, copies.points[m], inputs.rightHand,
+                           base + species.heartVariant, inputs.leftHand, creature.scale, plain);
+        }
+    }
+    GearAppearance options;
+    if (look.glowOn) {
+        options.glowStrength = look.glow;
+        options.glowColour = look.glowColour;
+        options.glowFullBody = 1;
+    }
+    DrawPosedModel(&pass.device, pass.library, species, posed, creature.position, inputs.rightHand, look.modelSet,
                    inputs.leftHand, creature.scale, options);
 }
 
@@ -110,6 +129,8 @@ void DrawCreatures(CreatureWorld& world, IRenderDevice& device, const ModelLibra
     pass.inputs.probe = &GetPoseTestProbe();
     pass.inputs.probeClock = world.poseTestClock;
     pass.inputs.shadowPass = shadowPass;
+    pass.inputs.port = world.bossPort;
+    pass.inputs.effectClock = static_cast<float>(world.bossEffects.effectsClock);
 
     device.BeginModelBatch();
     for (Creature& creature : world.creatures) {
@@ -117,8 +138,11 @@ void DrawCreatures(CreatureWorld& world, IRenderDevice& device, const ModelLibra
         if (species != nullptr)
             DrawCreature(pass, creature, *species);
     }
+    if (!shadowPass)
+        BuildAttackMarkers(world, speciesList, library, camera);
     DrawBodyPieces(world, device, library, camera);
     device.EndModelBatch();
+    DrawAttackMarkers(world, device, library, view.planes, shadowPass);
     device.SetModelLight(0.0f, 1.0f);
     DrawCreatureProjectiles(world.projectiles, device, library, view.planes);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/drawing/boss_attack_look.h"
+
 namespace creatures {
 
 namespace {
@@ -33,6 +35,10 @@ bool IsArmed(const Creature& creature, const game::CreatureSpecies& species)
 }
 
 float YawTowards(const Vector3& from, const Vector3& to) { return std::atan2(to.x - from.x, to.z - from.z); }
+
+// What a creature that holds a weapon or casts shows: its hands, its swing and its aim.
+void FillArmedInputs(Creature& creature, const game::CreatureSpecies& species, const PoseInputContext& context,
+                     float playerSquared, CreaturePoseInputs& out);
 
 }  // namespace
 
@@ -95,8 +101,21 @@ void FillCreaturePoseInputs(Creature& creature, const game::CreatureSpecies& spe
         p.worldYaw = yaw;
     }
 
-    if (!IsArmed(creature, species))
-        return;
+    if (IsArmed(creature, species))
+        FillArmedInputs(creature, species, context, playerSquared, out);
+    if (species.boss.present || species.idle) {
+        const BossLookContext look{context.port, context.player, context.effectClock};
+        FillBossAttackInputs(creature, species, look, p);
+    }
+}
+
+namespace {
+
+void FillArmedInputs(Creature& creature, const game::CreatureSpecies& species, const PoseInputContext& context,
+                     float playerSquared, CreaturePoseInputs& out)
+{
+    PoseParams& p = out.params;
+    const Vector3& at = creature.position;
     out.rightHand = HeldOf(species.rightHand);
     out.leftHand = HeldOf(species.leftHand);
     p.holdPose = static_cast<std::uint8_t>(species.factionPose);
@@ -114,5 +133,7 @@ void FillCreaturePoseInputs(Creature& creature, const game::CreatureSpecies& spe
     if (species.factionPose == game::FactionPose::kStaff && creature.windUpTimer > 0.0f)
         p.charge = 1.0f - creature.windUpTimer / kStaffChargeSeconds;
 }
+
+}  // namespace
 
 }  // namespace creatures

@@ -11,6 +11,8 @@
 
 namespace creatures {
 
+class BossPort;
+
 struct CreaturePoseInputs {
     PoseParams params;
     HeldModel rightHand;
@@ -24,6 +26,8 @@ struct PoseInputContext {
     const PoseTestProbe* probe = nullptr;  // none: off
     float probeClock = 0.0f;
     bool shadowPass = false;
+    const BossPort* port = nullptr;  // the session's boss engine; none: the looks that need a body point stay plain
+    float effectClock = 0.0f;        // the boss attack effects' clock
 };
 
 // True when the body swims: not flying, with its water share at the swimming threshold.

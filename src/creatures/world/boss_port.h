@@ -19,6 +19,7 @@ namespace creatures {
 
 class CreatureWorld;
 struct Creature;
+struct FallingHazard;
 
 class BossPort {
 public:
@@ -70,6 +71,21 @@ public:
     // when the species names no attack part.
     virtual bool AttackPartPoint(const Creature& boss, const game::CreatureSpecies& species, const Vector3& offset,
                                  Vector3& point) const = 0;
+
+    // What the drawing of a boss's attack look reads of its pose and its arena.
+    // 0..1: how far a giant has bent into its attack.
+    virtual float GiantPoseWeight(const Creature& boss) const = 0;
+    // The dragon's pose code (0 none, 3 glowing, 4 and 5 grounded).
+    virtual std::uint8_t BossPoseFlags(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    virtual Vector3 HeadTopPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    // The point's angle in the boss's arena frame, and its distance from the centre.
+    virtual float ArenaLocalPolar(const Creature& boss, const Vector3& point, float& distance) const = 0;
+    // True while the boss's hook is out, with the hand that holds it and its tip.
+    virtual bool HookPoints(const Creature& boss, const game::CreatureSpecies& species, Vector3& hand,
+                            Vector3& tip) const = 0;
+    virtual Vector3 MovingHazardPoint(const FallingHazard& hazard) const = 0;
+    // The distance along the heading that stays inside the boss's clearance ring.
+    virtual float ClampToClearance(const Creature& boss, float angle, float distance) const = 0;
 };
 
 }  // namespace creatures

@@ -14,6 +14,7 @@
 #include "creatures/world/boss_effect_records.h"
 #include "creatures/world/boss_port.h"
 #include "creatures/drawing/body_pieces.h"
+#include "creatures/drawing/effect_blocks.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_record.h"
 #include "creatures/world/habitat_sample.h"
@@ -250,6 +251,8 @@ public:
     // The session's boss engine (not owned); none: no boss AI, effect, block breaking or reaction runs.
     BossPort* bossPort = nullptr;
     BossEffectLists bossEffects;
+    // The boxes the drawing shows boss attacks with, and their meshes.
+    EffectBlockLists effectBlocks;
     std::vector<CreatureProjectile> projectiles;
     std::vector<VillagerHome> villagerHomes;
     std::vector<StructurePlacement> villageSites;  // scratch: the buildings near the players this pass

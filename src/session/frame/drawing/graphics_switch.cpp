@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/log.h"
+#include "creatures/drawing/effect_blocks.h"
+#include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
 #include "models/draw/model_device_resources.h"
 #include "platform/app_window.h"
@@ -48,6 +50,8 @@ void ReleaseSessionDeviceObjects(GameSession& session, IRenderDevice* device)
         ReleaseModelGpuResources(*session.app.models, device);
     if (session.world.world != nullptr)
         session.world.world->ReleaseDeviceMeshes(device);
+    if (session.world.creatureWorld != nullptr)
+        creatures::ReleaseEffectBlockMeshes(session.world.creatureWorld->effectBlocks, device);
 }
 
 // The same objects made on the new device. The clouds, distant tiles, ground-drop blocks and

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "core/log.h"
+#include "creatures/drawing/effect_blocks.h"
+#include "creatures/world/creature_world.h"
 #include "platform/app_window.h"
 #include "models/assets/model_assets.h"
 #include "render/render_device.h"
@@ -72,6 +74,8 @@ void ReleaseDeviceResources(GameSession& session)
 {
     ReleaseRoomDeviceResources(session);
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    if (session.world.creatureWorld != nullptr)
+        creatures::ReleaseEffectBlockMeshes(session.world.creatureWorld->effectBlocks, device);
     if (session.world.world != nullptr)
         session.world.world->UnloadAllColumns(device);
 }

@@ -1,0 +1,48 @@
+// The boss port's answers to the drawing of a boss's attack look: they hand over to the
+// geometry of the boss's pose, body, arena and hazards.
+#include "bosses/boss_engine.h"
+#include "bosses/geometry/arena_frame.h"
+#include "bosses/geometry/body_points.h"
+#include "bosses/geometry/clearance_ring.h"
+#include "bosses/geometry/hazard_points.h"
+#include "bosses/geometry/held_attacks.h"
+#include "bosses/geometry/pose_measures.h"
+
+namespace game {
+
+using creatures::Creature;
+
+float BossEngine::GiantPoseWeight(const Creature& boss) const { return game::GiantPoseWeight(boss); }
+
+std::uint8_t BossEngine::BossPoseFlags(const Creature& boss, const CreatureSpecies& species) const
+{
+    return DragonGlowVariant(boss, species);
+}
+
+Vector3 BossEngine::HeadTopPoint(const Creature& boss, const CreatureSpecies& species) const
+{
+    // The head's own height on the centre line: where a diving head aims from.
+    return HeadAxisPoint(boss, species);
+}
+
+float BossEngine::ArenaLocalPolar(const Creature& boss, const Vector3& point, float& distance) const
+{
+    return game::ArenaLocalPolar(boss, point, distance);
+}
+
+bool BossEngine::HookPoints(const Creature& boss, const CreatureSpecies& species, Vector3& hand, Vector3& tip) const
+{
+    return game::HookPoints(boss, species, hand, tip);
+}
+
+Vector3 BossEngine::MovingHazardPoint(const creatures::FallingHazard& hazard) const
+{
+    return game::MovingHazardPoint(hazard);
+}
+
+float BossEngine::ClampToClearance(const Creature& boss, float angle, float distance) const
+{
+    return game::ClampToClearance(boss, angle, distance);
+}
+
+}  // namespace game

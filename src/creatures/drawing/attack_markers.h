@@ -1,0 +1,27 @@
+// The markers of boss attacks and their hazards: leap and strike rings, thrown blocks,
+// falling hazards, hooks, bone walls, stunned creatures and the hazard lists of the attack
+// effects, built once per main pass after the creature loop and drawn every pass after the
+// model batch.
+#pragma once
+
+#include "core/vector_math.h"
+#include "creatures/world/creature_world.h"
+
+class IRenderDevice;
+struct ModelLibrary;
+
+namespace creatures {
+
+// Main pass only: empties the marker and hazard lists and builds them again from the
+// creatures and the attack-effect lists; the boss kinds' effects join within their range of
+// the camera. A world without a boss port builds the port-free markers only.
+void BuildAttackMarkers(CreatureWorld& world, const SpeciesList& speciesList, const ModelLibrary& library,
+                        const Vector3& camera);
+
+// Draws this pass's effect blocks (the main pass adds the attack effects' debris first and
+// empties the list afterwards), then, in the main pass, the instanced lists, the queued
+// models and the falling hazards that have a model.
+void DrawAttackMarkers(CreatureWorld& world, IRenderDevice& device, const ModelLibrary& library,
+                       const float (&viewPlanes)[4][4], bool shadowPass);
+
+}  // namespace creatures
