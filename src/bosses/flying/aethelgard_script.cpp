@@ -174,7 +174,7 @@ void RunWingedAttack(CelestialStep& call)
     FlyingBossFrame& frame = call.frame;
     creatures::Creature& boss = frame.step.boss;
     boss.attackElapsed += frame.step.dt;
-    const BossAttack* entry = RunningFlyerEntry(frame);
+    const BossAttack* entry = FlyingAttackEntry(frame, boss.attackVariant);
     if (entry == nullptr) {
         EndBossAttack(frame.step);
         return;

@@ -9,9 +9,8 @@
 #include "bosses/breaking/break_pass.h"
 #include "bosses/choice/forced_move.h"
 #include "bosses/flying/flying_boss_moves.h"
-#include "bosses/sea/sea_boss_steps.h"
+#include "bosses/state/forced_attack.h"
 #include "creatures/world/creature_world.h"
-#include "models/definitions/boss_queries.h"
 #include "models/definitions/creature_species.h"
 
 namespace game {
@@ -24,14 +23,6 @@ constexpr float kBreakHeard = 60.0f;
 constexpr float kRoomMargin = 0.5f;
 
 }  // namespace
-
-const BossAttack* RunningFlyerEntry(const FlyingBossFrame& frame)
-{
-    const std::int32_t slot = frame.step.boss.attackVariant;
-    const std::vector<BossAttack>& attacks = frame.step.species.boss.attacks;
-    if (slot >= frame.step.usable || static_cast<std::size_t>(slot) >= BossAttackCount(attacks)) return nullptr;
-    return &BossAttackAt(attacks, static_cast<std::size_t>(slot));
-}
 
 bool FlyerStepEnds(const creatures::Creature& boss) { return boss.attackElapsed >= boss.attackDuration; }
 

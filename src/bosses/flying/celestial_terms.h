@@ -29,8 +29,6 @@ inline constexpr std::size_t kMostFlightBreakCells = 4096;
 // (horizontal, unit length); the number written.
 using FlightBreakCells = std::size_t (*)(const creatures::Creature& boss, const Vector3& f, std::span<Vector3i> cells);
 
-// The running entry; null when the slot is out of the entries in use.
-const BossAttack* RunningFlyerEntry(const FlyingBossFrame& frame);
 // The step time has reached the step's duration.
 bool FlyerStepEnds(const creatures::Creature& boss);
 
