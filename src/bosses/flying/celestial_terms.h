@@ -22,6 +22,20 @@ struct CelestialStep {
     Vector3 moveDirection;
 };
 
+// One attack of a sky boss's style: its id and its step.
+struct CelestialAttack {
+    std::uint8_t id = 0;
+    void (*run)(CelestialStep& call, const BossAttack& entry) = nullptr;
+};
+
+// The running attack, every step: its step time grows, an attack without its entry or of an id
+// the style lacks ends; otherwise the style's breaking step runs (breaking nothing, as the boss
+// has not flown yet in this call) and then the attack's step.
+void RunCelestialAttack(CelestialStep& call, void (*breaking)(CelestialStep& call),
+                        std::span<const CelestialAttack> attacks);
+// Not engaged: the attack ends, the strike point goes out and the rest starts again.
+void StandDownFromFight(FlyingBossFrame& frame);
+
 // The most cells one breaking step offers.
 inline constexpr std::size_t kMostFlightBreakCells = 4096;
 
