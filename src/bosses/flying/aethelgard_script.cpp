@@ -3,6 +3,7 @@
 // three crystals (once per phase), sends star waves along the ground, or sweeps its ether
 // breath across the player's spot. While it flies it breaks its room in its way.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -169,26 +170,10 @@ void FlyHome(CelestialStep& call)
     WingedFlyToward(call, goal, std::max(1.0f, 0.2f * frame.flightSpeed), 0.8f);
 }
 
-void RunWingedAttack(CelestialStep& call)
-{
-    FlyingBossFrame& frame = call.frame;
-    creatures::Creature& boss = frame.step.boss;
-    boss.attackElapsed += frame.step.dt;
-    const BossAttack* entry = RunningFlyerEntry(frame);
-    if (entry == nullptr) {
-        EndBossAttack(frame.step);
-        return;
-    }
-    boss.boss.flying.strikeAge = 0.0f;
-    BreakWingedPath(call);
-    switch (boss.attackId) {
-    case kEtherBreath: RunEtherBreath(call, *entry); break;
-    case kSupernova: RunSupernova(call, *entry); break;
-    case kSixWings: RunSixWings(call, *entry); break;
-    case kDimensionalCollapse: RunDimensionalCollapse(call, *entry); break;
-    default: EndBossAttack(frame.step); break;
-    }
-}
+constexpr std::array<CelestialAttack, 4> kWingedAttacks{{{kEtherBreath, RunEtherBreath},
+                                                          {kSupernova, RunSupernova},
+                                                          {kSixWings, RunSixWings},
+                                                          {kDimensionalCollapse, RunDimensionalCollapse}}};
 
 }  // namespace
 
@@ -198,9 +183,7 @@ bool RunAethelgardScript(FlyingBossFrame& frame)
     creatures::Creature& boss = frame.step.boss;
     creatures::FlyingBossState& flying = boss.boss.flying;
     if (!frame.engaged) {
-        if (boss.attackId != 0) EndBossAttack(frame.step);
-        boss.attackAnimating = 0;
-        flying.restTimer = 0.0f;
+        StandDownFromFight(frame);
         FlyHome(call);
         BreakWingedPath(call);
         return true;
@@ -216,7 +199,9 @@ bool RunAethelgardScript(FlyingBossFrame& frame)
         BreakWingedPath(call);
         return true;
     }
-    RunWingedAttack(call);
+    // The strike point stays shown while the attack runs.
+    flying.strikeAge = 0.0f;
+    RunCelestialAttack(call, BreakWingedPath, kWingedAttacks);
     return true;
 }
 

@@ -9,9 +9,9 @@
 #include "bosses/breaking/break_pass.h"
 #include "bosses/choice/forced_move.h"
 #include "bosses/flying/flying_boss_moves.h"
-#include "bosses/sea/sea_boss_steps.h"
+#include "bosses/state/attack_cycle.h"
+#include "bosses/state/forced_attack.h"
 #include "creatures/world/creature_world.h"
-#include "models/definitions/boss_queries.h"
 #include "models/definitions/creature_species.h"
 
 namespace game {
@@ -25,12 +25,29 @@ constexpr float kRoomMargin = 0.5f;
 
 }  // namespace
 
-const BossAttack* RunningFlyerEntry(const FlyingBossFrame& frame)
+void RunCelestialAttack(CelestialStep& call, void (*breaking)(CelestialStep& call),
+                        std::span<const CelestialAttack> attacks)
 {
-    const std::int32_t slot = frame.step.boss.attackVariant;
-    const std::vector<BossAttack>& attacks = frame.step.species.boss.attacks;
-    if (slot >= frame.step.usable || static_cast<std::size_t>(slot) >= BossAttackCount(attacks)) return nullptr;
-    return &BossAttackAt(attacks, static_cast<std::size_t>(slot));
+    FlyingBossFrame& frame = call.frame;
+    creatures::Creature& boss = frame.step.boss;
+    boss.attackElapsed += frame.step.dt;
+    const BossAttack* entry = FlyingAttackEntry(frame, boss.attackVariant);
+    const auto attack = std::find_if(attacks.begin(), attacks.end(),
+                                     [&](const CelestialAttack& a) { return a.id == boss.attackId; });
+    if (entry == nullptr || attack == attacks.end()) {
+        EndBossAttack(frame.step);
+        return;
+    }
+    breaking(call);
+    attack->run(call, *entry);
+}
+
+void StandDownFromFight(FlyingBossFrame& frame)
+{
+    creatures::Creature& boss = frame.step.boss;
+    if (boss.attackId != 0) EndBossAttack(frame.step);
+    boss.attackAnimating = 0;
+    boss.boss.flying.restTimer = 0.0f;
 }
 
 bool FlyerStepEnds(const creatures::Creature& boss) { return boss.attackElapsed >= boss.attackDuration; }

@@ -22,6 +22,20 @@ struct CelestialStep {
     Vector3 moveDirection;
 };
 
+// One attack of a sky boss's style: its id and its step.
+struct CelestialAttack {
+    std::uint8_t id = 0;
+    void (*run)(CelestialStep& call, const BossAttack& entry) = nullptr;
+};
+
+// The running attack, every step: its step time grows, an attack without its entry or of an id
+// the style lacks ends; otherwise the style's breaking step runs (breaking nothing, as the boss
+// has not flown yet in this call) and then the attack's step.
+void RunCelestialAttack(CelestialStep& call, void (*breaking)(CelestialStep& call),
+                        std::span<const CelestialAttack> attacks);
+// Not engaged: the attack ends, the strike point goes out and the rest starts again.
+void StandDownFromFight(FlyingBossFrame& frame);
+
 // The most cells one breaking step offers.
 inline constexpr std::size_t kMostFlightBreakCells = 4096;
 
@@ -29,8 +43,6 @@ inline constexpr std::size_t kMostFlightBreakCells = 4096;
 // (horizontal, unit length); the number written.
 using FlightBreakCells = std::size_t (*)(const creatures::Creature& boss, const Vector3& f, std::span<Vector3i> cells);
 
-// The running entry; null when the slot is out of the entries in use.
-const BossAttack* RunningFlyerEntry(const FlyingBossFrame& frame);
 // The step time has reached the step's duration.
 bool FlyerStepEnds(const creatures::Creature& boss);
 

@@ -2,6 +2,7 @@
 // seconds, casts meteor rain, twin tornadoes, a gravity well under a player who stands still,
 // or the celestial arc's beam from the bow in its left hand.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -95,25 +96,10 @@ bool ChooseSkyLordAttack(FlyingBossFrame& frame)
            TryGravityWell(frame) || TryCelestialArc(frame);
 }
 
-void RunSkyLordAttack(CelestialStep& call)
-{
-    FlyingBossFrame& frame = call.frame;
-    creatures::Creature& boss = frame.step.boss;
-    boss.attackElapsed += frame.step.dt;
-    const BossAttack* entry = RunningFlyerEntry(frame);
-    if (entry == nullptr) {
-        EndBossAttack(frame.step);
-        return;
-    }
-    BreakSkyLordPath(call);
-    switch (boss.attackId) {
-    case kCelestialArc: RunCelestialArc(call, *entry); break;
-    case kGravityWell: RunGravityWell(call, *entry); break;
-    case kTwinTornadoes: RunTwinTornadoes(call, *entry); break;
-    case kMeteorRain: RunMeteorRain(call, *entry); break;
-    default: EndBossAttack(frame.step); break;
-    }
-}
+constexpr std::array<CelestialAttack, 4> kSkyLordAttacks{{{kCelestialArc, RunCelestialArc},
+                                                           {kGravityWell, RunGravityWell},
+                                                           {kTwinTornadoes, RunTwinTornadoes},
+                                                           {kMeteorRain, RunMeteorRain}}};
 
 }  // namespace
 
@@ -121,12 +107,9 @@ bool RunZephyrosScript(FlyingBossFrame& frame)
 {
     CelestialStep call{frame, Vector3{}};
     creatures::Creature& boss = frame.step.boss;
-    creatures::FlyingBossState& flying = boss.boss.flying;
     SampleTargetSpeed(frame);
     if (!frame.engaged) {
-        if (boss.attackId != 0) EndBossAttack(frame.step);
-        boss.attackAnimating = 0;
-        flying.restTimer = 0.0f;
+        StandDownFromFight(frame);
         HallFlyToward(call, boss.homePoint, std::max(kLeastHomeSpeed, kHomeShare * frame.flightSpeed), 1.0f);
         BreakSkyLordPath(call);
         return true;
@@ -136,7 +119,7 @@ bool RunZephyrosScript(FlyingBossFrame& frame)
         BreakSkyLordPath(call);
         return true;
     }
-    RunSkyLordAttack(call);
+    RunCelestialAttack(call, BreakSkyLordPath, kSkyLordAttacks);
     return true;
 }
 

@@ -10,11 +10,15 @@
 #include "bosses/flying/aethelgard_steps.h"
 #include "bosses/flying/sky_boss_scene.h"
 #include "bosses/ground/boss_ids.h"
+#include "bosses/scripts/probe_lines.h"
+#include "support/environment_value.h"
 
 namespace {
 
 using sky_testing::kGround;
 using sky_testing::SkyScene;
+
+const testing_support::EnvironmentValue kBossProbe{"VELK_SONDA_JEFE", "1"};
 
 constexpr std::uint8_t kEtherBreath = 149;
 constexpr std::uint8_t kSupernova = 150;
@@ -35,7 +39,7 @@ struct WingedHall {
 
     explicit WingedHall(std::uint8_t move, game::BossAttack** entry)
     {
-        species = &scene.NewSkyBoss("aethelgard_prueba", game::boss_kinds::kAethelgard);
+        species = &scene.NewFlyer("aethelgard_prueba", game::boss_kinds::kAethelgard);
         *entry = &SkyScene::AddAttack(*species, move);
         (*entry)->windup = 0.3f;
     }
@@ -120,9 +124,7 @@ TEST_P(SupernovaFlare, StrikesOnlyThePlayersInTheLight)
     WingedHall hall(kSupernova, &nova);
     nova->radius = 30.0f;
     if (GetParam().wall) {
-        for (std::int32_t x = -6; x <= 6; ++x) {
-            for (std::int32_t y = 64; y <= 90; ++y) hall.scene.Put(x, y, -5, blocks::kStone);
-        }
+        hall.scene.Fill(-6, 64, -5, 6, 90, -5, blocks::kStone);
     }
     creatures::Creature& boss = hall.Boss();
     hall.scene.PlaceLocalPlayer(GetParam().player);
@@ -179,11 +181,7 @@ TEST_P(EtherBreath, StrikesEachPlayerInSightOnce)
     breath->seconds = 1.0f;
     const bool pillar = GetParam();
     if (pillar) {
-        for (std::int32_t x = 1; x <= 3; ++x) {
-            for (std::int32_t z = 4; z <= 6; ++z) {
-                for (std::int32_t y = 64; y <= 76; ++y) hall.scene.Put(x, y, z, blocks::kStone);
-            }
-        }
+        hall.scene.Fill(1, 64, 4, 3, 76, 6, blocks::kStone);
     }
     creatures::Creature& boss = hall.Boss();
     const Vector3 target{0.5f, kGround, 10.5f};
@@ -208,11 +206,7 @@ TEST_P(PathBreaking, BreaksTheWallAheadOnlyWhileItFlies)
     hall.species->boss.breakRoom = true;
     const bool attacking = GetParam();
     if (!attacking) hall.species->boss.attacks.clear();
-    for (std::int32_t x = -12; x <= 12; ++x) {
-        for (std::int32_t y = 64; y <= 84; ++y) {
-            for (std::int32_t z = 6; z <= 9; ++z) hall.scene.Put(x, y, z, blocks::kStone);
-        }
-    }
+    hall.scene.Fill(-12, 64, 6, 12, 84, 9, blocks::kStone);
     creatures::Creature& boss = hall.Boss({0.5f, 67.0f, 0.5f});
     const Vector3 target{0.5f, kGround, 30.5f};
     hall.scene.PlaceLocalPlayer(target);
@@ -229,5 +223,24 @@ TEST_P(PathBreaking, BreaksTheWallAheadOnlyWhileItFlies)
 }
 
 INSTANTIATE_TEST_SUITE_P(Attacking, PathBreaking, testing::Bool());
+
+// Through the winged step: the boss wakes with its roar, waits its first 2.5 s circling and then
+// opens the ground under it.
+TEST(WingedStep, WakesWaitsAndCollapsesTheGround)
+{
+    game::BossAttack* collapse = nullptr;
+    WingedHall hall(kDimensionalCollapse, &collapse);
+    creatures::Creature& boss = hall.scene.AddSkyBoss(0, kBossAt);
+    const Vector3 player{0.5f, kGround, 12.5f};
+    hall.scene.PlaceLocalPlayer(player);
+    float startedAt = -1.0f;
+    for (float t = 0.0f; t < 3.0f && startedAt < 0.0f; t += bosses_testing::kStep) {
+        EXPECT_TRUE(hall.scene.Step(boss));
+        if (boss.attackId == kDimensionalCollapse) startedAt = t;
+    }
+    EXPECT_TRUE(scripts_testing::LogHas("SONDA jefe: aethelgard_prueba despierta: despliega sus seis alas y ruge"));
+    EXPECT_TRUE(scripts_testing::LogHas("SONDA jefe: aethelgard_prueba empieza colapso dimensional (tramo 0, fase 0, vida 100 %)"));
+    EXPECT_NEAR(startedAt, 2.5f, 0.05f);
+}
 
 }  // namespace

@@ -1,48 +1,33 @@
-// A hall for the two sky bosses' tests: the boss scene's stone floor up to y 63, a flying boss
-// species of the sky lord's or the six-winged boss's style, players anywhere, and one step of
-// the style's script toward a target the test chooses (so a target need not be a player).
+// The winged bosses' scene for the two sky bosses: one step of the style's script toward a
+// target the test chooses (so a target need not be a player), a boss that may strike at once,
+// far-off players to reach a chosen player index, and the hits a run leaves by status.
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "bosses/flying/flying_boss_frame.h"
+#include "bosses/flying/flying_boss_scene.h"
 #include "bosses/flying/flying_boss_scripts.h"
 #include "creatures/world/creature_world.h"
-#include "models/definitions/creature_species.h"
-#include "bosses/boss_fixture.h"
 
 namespace sky_testing {
 
-inline constexpr float kGround = 64.0f;
+inline constexpr float kGround = flying_testing::kFloor;
 
 using Script = bool (*)(game::FlyingBossFrame&);
 
-struct SkyScene : bosses_testing::BossScene {
-    // A winged boss species of the style with no attacks yet.
-    game::CreatureSpecies& NewSkyBoss(const std::string& id, std::uint8_t style)
-    {
-        game::CreatureSpecies& s = NewBossSpecies(id);
-        s.movementType = game::MovementType::kAir;
-        s.dungeon = style;
-        s.speed = 6.0f;
-        return s;
-    }
-
+struct SkyScene : flying_testing::FlyingScene {
     // An engaged boss hovering at the point, facing the yaw.
     creatures::Creature& AddSkyBoss(std::uint32_t speciesIndex, const Vector3& at, float yaw = 0.0f)
     {
-        creatures::Creature& boss = AddBoss(speciesIndex, at);
-        boss.chaseTimer = 30.0f;
+        creatures::Creature& boss = AddFlyer(speciesIndex, at);
         boss.view.yaw = yaw;
         boss.targetYaw = yaw;
         return boss;
     }
-
-    creatures::Creature& Boss() { return creatures.creatures.front(); }
 
     // Past its first pause: the next step may start an attack where the boss stands.
     static void ReadyToStrike(creatures::Creature& boss)
@@ -59,22 +44,7 @@ struct SkyScene : bosses_testing::BossScene {
         }
     }
 
-    // The frame the winged step hands the script, measured as that step measures it.
-    game::FlyingBossFrame FrameOf(creatures::Creature& boss, const Vector3& target)
-    {
-        const game::CreatureSpecies& s = species[boss.speciesIndex];
-        game::FlyingBossFrame frame{StepOf(boss), target};
-        frame.flightSpeed = std::max(3.0f, s.speed);
-        frame.bodyRadius = boss.scale * s.width * 0.5f;
-        frame.bodyHeight = boss.scale * s.height;
-        frame.toTargetX = target.x - boss.position.x;
-        frame.toTargetZ = target.z - boss.position.z;
-        frame.targetDistance = std::hypot(frame.toTargetX, frame.toTargetZ);
-        frame.engaged = boss.chaseTimer > 0.0f;
-        return frame;
-    }
-
-    bool Step(creatures::Creature& boss, const Vector3& target, Script script)
+    bool ScriptStep(creatures::Creature& boss, const Vector3& target, Script script)
     {
         game::FlyingBossFrame frame = FrameOf(boss, target);
         return script(frame);
@@ -83,7 +53,7 @@ struct SkyScene : bosses_testing::BossScene {
     // Steps the script for the seconds toward a fixed target.
     void StepFor(creatures::Creature& boss, const Vector3& target, Script script, float seconds)
     {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += bosses_testing::kStep) Step(boss, target, script);
+        for (float t = 0.0f; t < seconds - 1e-4f; t += bosses_testing::kStep) ScriptStep(boss, target, script);
     }
 
     // The hits queued so far with the status code.

@@ -29,7 +29,7 @@ constexpr std::uint8_t kTornadoStatus = 37;
 
 game::CreatureSpecies& SkyLord(SkyScene& scene)
 {
-    return scene.NewSkyBoss("zephyros_prueba", game::boss_kinds::kZephyros);
+    return scene.NewFlyer("zephyros_prueba", game::boss_kinds::kZephyros);
 }
 
 bool Zephyros(game::FlyingBossFrame& frame) { return game::RunZephyrosScript(frame); }
@@ -53,7 +53,7 @@ TEST_P(GravityWellWalk, StartsOnlyUnderAPlayerSlowerThanTwoBlocksASecond)
         // Exact positions at every half second, where the speed is sampled.
         const Vector3 feet{2.0f + GetParam().speed * static_cast<float>(n) / 60.0f, kGround, 8.0f};
         scene.PlaceLocalPlayer(feet);
-        scene.Step(boss, feet, Zephyros);
+        scene.ScriptStep(boss, feet, Zephyros);
         started = boss.attackId == kGravityWell;
     }
     EXPECT_EQ(started, GetParam().starts);
@@ -152,15 +152,13 @@ TEST_P(HallCeiling, KeepsItsBodyUnderTheCeiling)
     SkyScene scene;
     SkyLord(scene);
     if (GetParam().ceiling) {
-        for (std::int32_t x = -30; x <= 40; ++x) {
-            for (std::int32_t z = -30; z <= 40; ++z) scene.Put(x, 74, z, blocks::kStone);
-        }
+        scene.Fill(-30, 74, -30, 40, 74, 40, blocks::kStone);
     }
     creatures::Creature& boss = scene.AddSkyBoss(0, {0.5f, 70.0f, 0.5f});
     const Vector3 target{6.5f, 90.0f, 6.5f};
     float highest = 0.0f;
     for (float t = 0.0f; t < 8.0f; t += bosses_testing::kStep) {
-        scene.Step(boss, target, Zephyros);
+        scene.ScriptStep(boss, target, Zephyros);
         if (t > 6.0f) highest = std::max(highest, boss.position.y);
     }
     EXPECT_GE(boss.position.y, GetParam().lowest);
@@ -175,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Ceilings, HallCeiling,
 TEST(MeteorRain, DropsAtMostEightMeteorsOneEveryDelay)
 {
     SkyScene scene;
-    game::CreatureSpecies& s = scene.NewSkyBoss("zephyros_lluvia", game::boss_kinds::kZephyros);
+    game::CreatureSpecies& s = scene.NewFlyer("zephyros_lluvia", game::boss_kinds::kZephyros);
     game::BossAttack& rain = SkyScene::AddAttack(s, kMeteorRain);
     rain.windup = 0.3f;
     rain.count = 12;
