@@ -367,7 +367,8 @@ void BuildAttackMarkers(CreatureWorld& world, const SpeciesList& speciesList, co
         AddStunStars(lists, creature, *species, effectClock);
         const float range = BossKindEffectRange(species->dungeon);
         if (port != nullptr && range > 0.0f && HorizontalDistance(creature.position, camera) <= range)
-            AddBossKindEffects(lists, creature, *species, world.bossEffects, *port, library, effectClock);
+            AddBossKindEffects(lists, creature, *species, world.bossEffects, *port, library, world.playerPosAfter,
+                               effectClock);
     }
     AddThrownBlocks(lists, world.bossEffects);
     if (port != nullptr)

@@ -23,6 +23,7 @@ struct KindFacts {
     const BossPort& port;
     const ModelLibrary& library;
     const BossEffectLists& effects;
+    const Vector3& player;
     float clock = 0.0f;  // the effect clock
     std::uint8_t a = 0;
     std::uint8_t s = 0;
@@ -535,6 +536,22 @@ void ZephyrosAndOuroboros(const KindFacts& f)
     }
 }
 
+// The void herald's grasp: a ring about its weak point, then chains from a player within
+// reach to the nearer of its arms.
+void Behemoth(const KindFacts& f)
+{
+    if (f.a != 145 || f.s > 1)
+        return;
+    const Vector3 weak = f.port.WeakPoint(f.boss, f.species);
+    AddBlockRing(f.lists, weak, 1.2f, 12, 0.3f, 239, 228, 4, 1.0f);
+    if (f.s != 1)
+        return;
+    const float yaw = f.boss.Yaw();
+    AddPartTether(f.lists, f.boss.position, f.player, f.port.SecondPartPoint(f.boss, f.species),
+                  f.port.ThirdPartPoint(f.boss, f.species), RadiusOf(f, 145, 8.0f),
+                  Vector3{std::cos(yaw), 0.0f, -std::sin(yaw)}, f.clock);
+}
+
 void Aethelgard(const KindFacts& f)
 {
     if (!f.leaping)
@@ -638,9 +655,9 @@ float BossKindEffectRange(game::BossAnimation kind)
 
 void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const game::CreatureSpecies& species,
                         const BossEffectLists& effects, const BossPort& port, const ModelLibrary& library,
-                        float effectClock)
+                        const Vector3& player, float effectClock)
 {
-    KindFacts f{lists, boss, species, port, library, effects, effectClock};
+    KindFacts f{lists, boss, species, port, library, effects, player, effectClock};
     f.a = boss.attackId;
     f.s = boss.attackStep;
     f.p = boss.attackDuration > 0.05f ? std::clamp(boss.attackElapsed / boss.attackDuration, 0.0f, 1.0f) : 1.0f;
@@ -661,6 +678,7 @@ void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const gam
     case 19: TideKing(f); break;
     case 20: DwarfKing(f); break;
     case 21: ZephyrosAndOuroboros(f); break;
+    case 26: Behemoth(f); break;
     case 27: Aethelgard(f); break;
     case 29:
     case 30: OriginAndDemiurge(f); break;
