@@ -5,13 +5,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "allocation_counter.h"
 #include "nearest_player.h"
+#include "shipped_boss_species.h"
 #include "bosses/boss_ai_steps.h"
 #include "bosses/boss_fixture.h"
 #include "bosses/breaking/boss_breakers.h"
@@ -19,8 +19,6 @@
 #include "bosses/sea/sea_boss_frame.h"
 #include "bosses/sea/sea_ring_breaking.h"
 #include "bosses/state/attack_cycle.h"
-#include "models/definitions/creature_folder.h"
-#include "models/model_library.h"
 #include "world/block_ids.h"
 #include "world/world_fixture.h"
 
@@ -113,21 +111,6 @@ std::int32_t PickSpecies(const std::vector<game::CreatureSpecies>& list, const K
         if (first < 0) first = static_cast<std::int32_t>(i);
     }
     return first;
-}
-
-const std::vector<game::CreatureSpecies>& ShippedSpecies()
-{
-    static const std::vector<game::CreatureSpecies> list = [] {
-        std::vector<game::CreatureSpecies> loaded;
-        const char* source = std::getenv("VELK_SOURCE_DIR");
-        const std::string mods = std::string(source != nullptr ? source : ".") + "/mods/";
-        ModelLibrary library;
-        library.modelsFolder = mods + "models";
-        std::vector<std::string> problems;
-        game::LoadCreatureFolder(loaded, mods + "mobs", library, problems, nullptr);
-        return loaded;
-    }();
-    return list;
 }
 
 // Deep water over a stone bed for the swimmers: stone to y 10, water to y 90.

@@ -19,6 +19,7 @@
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
 #include "colossal/shapes/ferrocarril.h"
+#include "colossal/shapes/fosa.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
 #include "core/hash.h"
@@ -41,6 +42,7 @@ inline BoundPlanMaker PlanAtFixedSite(ColossalShape shape, std::int32_t seed)
         case kShapeTaller: return PlanTaller(g, d, 0, 0, 5200, 3300, s);
         case kShapeCanon: return PlanCanon(g, d, 0, 0, 6100, 4200, s);
         case kShapeFerrocarril: return PlanFerrocarril(g, d, 0, 0, 4300, -1500, 220, s);
+        case kShapeFosa: return PlanFosa(g, d, 0, 0, 3700, 5100, s);
         default: return nullptr;
         }
     };

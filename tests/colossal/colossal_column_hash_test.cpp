@@ -82,6 +82,13 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"ferrocarril", "helix axis", 0, 0, 11781515901542014802ull},
         {"ferrocarril", "helix turns", -33, -51, 11877170540525967824ull},
         {"ferrocarril", "station, helix and ribs", -60, -40, 3465918758935296953ull},
+        {"fosa", "pit wall and eye", 145, -47, 4797518921549502820ull},
+        {"fosa", "pit axis", 0, 0, 5432486576009901558ull},
+        {"fosa", "eye and pillars", 128, 0, 8729949149979936030ull},
+        {"fosa", "pearl chamber", 190, 0, 2275566500512815619ull},
+        {"fosa", "lighthouse", -150, 0, 11892301117890365143ull},
+        {"fosa", "ship, chain and pods", 20, 0, 2766801821067929360ull},
+        {"fosa", "village", -110, 10, 8152016575649150775ull},
     };
     std::string current;
     std::unique_ptr<BoundColossal> bound;

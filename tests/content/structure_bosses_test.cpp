@@ -1,6 +1,6 @@
 // The bosses the dungeon and colossal-structure files name, read as start-up reads the creature
-// folders: every one is a boss species (but the winged ones, whose fights come later), fights
-// as the style its structure asks, carries the values its script acts on, and reads in English.
+// folders: every one is a boss species, fights as the style its structure asks, carries the
+// values its script acts on, and reads in English.
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,6 @@ using game::MovementType;
 using LoadedCreatures = content_testing::ShippedCreatures;
 
 const LoadedCreatures& Spanish() { return content_testing::SpanishCreatures(); }
-
-// The flyers: their species come with the winged bosses' fights.
-const std::vector<std::string_view> kWinged = {"boss_astro_caido", "boss_ojo_del_cielo", "boss_roc_de_la_tormenta"};
-
-bool IsWinged(std::string_view id) { return std::find(kWinged.begin(), kWinged.end(), id) != kWinged.end(); }
 
 struct NamedBoss {
     std::string file;
@@ -71,20 +66,14 @@ TEST(StructureBosses, EveryBossAStructureNamesIsABossSpecies)
     for (const NamedBoss& entry : named) {
         SCOPED_TRACE(entry.file + ": " + entry.boss);
         const game::CreatureSpecies* boss = loaded.Find(entry.boss);
-        if (IsWinged(entry.boss)) {
-            // Not yet there; once there, it flies.
-            if (boss != nullptr) {
-                EXPECT_EQ(boss->movementType, MovementType::kAir);
-            }
-            continue;
-        }
         EXPECT_NE(boss, nullptr);
         if (boss == nullptr) continue;
         EXPECT_TRUE(boss->boss.present);
         EXPECT_FALSE(boss->boss.title.empty());
         EXPECT_FALSE(boss->boss.phases.empty());
         EXPECT_FALSE(boss->boss.attacks.empty());
-        EXPECT_NE(boss->movementType, MovementType::kAir);
+        // Only a flyer takes the air: the winged step runs every boss that does.
+        EXPECT_EQ(boss->movementType == MovementType::kAir, boss->style == BodyStyle::kFlyer);
         EXPECT_EQ(boss->spawnCount, 0);  // it waits in its structure and comes only there
         EXPECT_FALSE(boss->loot.empty());
     }

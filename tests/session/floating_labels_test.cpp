@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "label_view_fixture.h"
 #include "render/ui_batch.h"
 #include "support/recorded_ui.h"
 
@@ -14,30 +15,10 @@ namespace {
 using testing_support::RecordedText;
 using testing_support::RecordedTexts;
 
-constexpr float kWidth = 800.0f;
-constexpr float kHeight = 600.0f;
-
-// A camera at the origin looking along +z: a point (x, y, z) lands at
-// ((x / z * 0.5 + 0.5) * width, (0.5 - y / z * 0.5) * height), and nothing at z <= 0 shows.
-NameLabelView AlongZ()
-{
-    NameLabelView view;
-    view.viewProjection.m[0] = 1.0f;
-    view.viewProjection.m[5] = 1.0f;
-    view.viewProjection.m[11] = 1.0f;
-    view.camera = {0.0f, 0.0f, 0.0f};
-    view.forward = {0.0f, 0.0f, 1.0f};
-    view.screenWidth = kWidth;
-    view.screenHeight = kHeight;
-    return view;
-}
-
-UiBatch TextBatch()
-{
-    UiBatch batch;
-    batch.atlasReady = true;
-    return batch;
-}
+using label_testing::AlongZ;
+using label_testing::kHeight;
+using label_testing::kWidth;
+using label_testing::TextBatch;
 
 // The drawn text of that colour's red, green and blue, shadows left aside; none when absent.
 std::optional<RecordedText> TextOfColour(const UiBatch& batch, std::uint32_t rgb)
@@ -69,6 +50,8 @@ TEST(FloatingLabels, ADamageNumberShowsItsValueKindAndWeight)
         {"an ice kill", 30.0f, 1.1f, game::DamageKind::kIce, true, false, "30!", PackRgba(255, 224, 70, 255), 1.6f},
         {"an emphasised kill", 8.0f, 1.1f, game::DamageKind::kHoly, true, true, "8!", PackRgba(255, 140, 40, 255),
          1.9f},
+        {"a critical heavy hit of 0.4", 0.4f, 1.1f, game::DamageKind::kFire, true, true, "1!",
+         PackRgba(255, 140, 40, 255), 1.9f},
         {"a holy hit fading", 7.0f, 0.2f, game::DamageKind::kHoly, false, false, "7", PackRgba(230, 120, 255, 127),
          1.3f},
         {"a shadow hit", 99.5f, 1.1f, game::DamageKind::kShadow, false, false, "100", PackRgba(190, 120, 255, 255),

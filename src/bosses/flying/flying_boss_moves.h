@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bosses/flying/flying_boss_frame.h"
+#include "bosses/state/forced_attack.h"
 #include "core/vector_math.h"
 #include "world/block_ids.h"
 
@@ -15,11 +16,28 @@ struct World;
 
 namespace game {
 
+struct BossAttack;
+
+// The winged moves the forced-move probe names and the generic flyer runs.
+namespace flyer_moves {
+inline constexpr std::uint8_t kSoar = 13;
+inline constexpr std::uint8_t kDive = 14;
+inline constexpr std::uint8_t kGrab = 15;
+inline constexpr std::uint8_t kGale = 16;
+inline constexpr std::uint8_t kLightning = 17;
+inline constexpr std::uint8_t kTempest = 18;
+inline constexpr std::uint8_t kPerch = 19;
+}  // namespace flyer_moves
+
 // Starts the attack at step 0 lasting max(duration, 0.05), clears the hit flag and the value
 // after it, and logs "empieza".
 void StartFlyingBossAttack(FlyingBossFrame& frame, std::int32_t slot, std::uint8_t attackId, float duration);
 // The next step, lasting max(duration, 0.05).
 void NextBossAttackStep(FlyingBossFrame& frame, float duration);
+// The running step's time moves on by the step length; true once it has reached the duration.
+bool AdvanceAttackClock(FlyingBossFrame& frame);
+// The entry of the slot, or null for a slot beyond the entries in use (255 included).
+const BossAttack* FlyingAttackEntry(const FlyingBossFrame& frame, std::int32_t slot);
 // The first slot in use whose move is the id and whose phase has come; -1 when none, or when
 // that slot cools down unless the forced move is `name`.
 std::int32_t FindReadyAttackSlot(const FlyingBossFrame& frame, std::uint8_t attackId, std::string_view name);
@@ -44,5 +62,14 @@ std::optional<Vector3> FindPerchSpot(FlyingBossFrame& frame, const Vector3& cent
                                      float maxY);
 // Sets the strike point on the ground under (x, z) from y + 40 down and logs the mark.
 void MarkLightningStrike(FlyingBossFrame& frame, float x, float z, float y);
+
+// A clear sky over the target: the line from 1.5 to 14 blocks above its feet is see-through.
+bool HasOpenSky(const FlyingBossFrame& frame);
+// Starts a soar on the slot lasting 0.67 .. 1.33 × `seconds`, circling to a random side (the
+// step byte holds the side, 0 or 1, for the whole soar).
+void StartSoar(FlyingBossFrame& frame, std::int32_t slot, float seconds);
+// Where a soar flies this step: on the entry's `radius` round the target, `lead` radians ahead
+// of the boss in its sense, bobbing between `min` and `max` above the target.
+Vector3 SoarPoint(const FlyingBossFrame& frame, const BossAttack& soar, float lead);
 
 }  // namespace game

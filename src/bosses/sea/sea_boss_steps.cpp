@@ -70,12 +70,6 @@ std::int32_t FindReadyAttackSlot(const SeaBossFrame& frame, std::uint8_t attackI
 
 std::string_view ForcedSeaAttack() { return ForcedBossAttackName(); }
 
-bool ForcedAttackAllows(std::string_view name)
-{
-    const std::string_view forced = ForcedSeaAttack();
-    return forced.empty() || forced == name;
-}
-
 std::int32_t ReadySeaAttack(const SeaBossFrame& frame, std::uint8_t attackId, std::string_view name)
 {
     return ForcedAttackAllows(name) ? FindReadyAttackSlot(frame, attackId, name) : -1;

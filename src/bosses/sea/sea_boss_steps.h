@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "bosses/sea/sea_boss_frame.h"
+#include "bosses/state/forced_attack.h"
 #include "core/vector_math.h"
 
 namespace game {
@@ -18,8 +19,6 @@ inline constexpr std::uint8_t kNoSeaAttackSlot = 255;
 std::int32_t FindReadyAttackSlot(const SeaBossFrame& frame, std::uint8_t attackId, std::string_view name);
 // The same first slot whatever its cool-down; -1 when none.
 std::int32_t FindSeaAttackSlot(const SeaBossFrame& frame, std::uint8_t attackId);
-// No forced move is set, or it is `name`.
-bool ForcedAttackAllows(std::string_view name);
 // The forced move's name, empty when none.
 std::string_view ForcedSeaAttack();
 // Ready and allowed: the slot to start, or -1.

@@ -305,4 +305,12 @@ struct BossEffectLists {
     float burnTickTimer = 0.0f;
 };
 
+// A burrower's sand vortex among the current zones: it pulls toward its centre with a swirl
+// half as strong; at most four of them in a step.
+inline constexpr std::int32_t kVortexCurrentKind = 1;
+inline constexpr float kVortexSwirl = 0.5f;
+inline constexpr std::size_t kMaxVortexZones = 4;
+// The ground cells a step may mark (falling hazards' warnings, a flyer's shadow).
+inline constexpr std::size_t kMaxWarningCells = 600;
+
 }  // namespace creatures

@@ -89,6 +89,12 @@ struct BossState {
     std::uint8_t lastLaunchSet = 0;
     float emitTimer = 0.0f;
     float secondEmitTimer = 0.0f;
+    // The body-style looks' marks: a third countdown, where the last footprint fell and on
+    // which side, and where a walking giant's dragged hand last marked the ground.
+    float thirdEmitTimer = 0.0f;
+    Vector3 stepPoint;
+    std::uint8_t footSide = 0;
+    Vector3 trailPoint;
     float breathAngle = 0.0f;
     Vector3 strafePoint;
     Vector3 attackAim;

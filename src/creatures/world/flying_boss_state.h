@@ -38,12 +38,13 @@ struct FlyingBossState {
     // targetSampleWait): each tornado's players, each his own bit min(index, 31).
     std::array<std::uint32_t, 2> tornadoHitMasks{};
 
-    // Aethelgard: woken once, the phases whose supernova has come, each wave's players in the
-    // air and those it has settled (each his own bit min(index, 31)), and the beam.
+    // Aethelgard: woken once, the phases whose supernova has come, each of its up to six star
+    // waves' players in the air and those it has settled (each his own bit min(index, 31)), and
+    // the beam.
     std::uint8_t woke = 0;
     std::uint8_t supernovaMask = 0;
-    std::array<std::uint32_t, 4> waveAirMasks{};
-    std::array<std::uint32_t, 4> waveSettledMasks{};
+    std::array<std::uint32_t, 6> waveAirMasks{};
+    std::array<std::uint32_t, 6> waveSettledMasks{};
     Vector3 beamStart;
     Vector3 beamEnd;
 };

@@ -15,6 +15,8 @@ inline constexpr std::size_t kCrawlLinkCount = 10;
 inline constexpr std::size_t kJotunnTargetCount = 15;
 // The smoothed values and clocks of a dungeon boss's own animator (a model has one).
 inline constexpr std::size_t kBossSmoothCount = 24;
+// The dragon flight's fourteen smoothed values, its two wing values and its two phases.
+inline constexpr std::size_t kDragonSmoothCount = 18;
 
 struct PoseState {
     // Kept by PoseModel.
@@ -155,6 +157,9 @@ struct PoseState {
     // Roc flyer.
     float rocGlide = 0.0f;  // 0..1, gliding with wings level
     float rocPerch = 0.0f;  // 0..1, sitting on its perch
+
+    // Dragon flight: a whole body plan of its own, apart from the dungeon bosses' values.
+    std::array<float, kDragonSmoothCount> dragonSmooth{};
 };
 
 // Writes the whole initial state and returns the same record.

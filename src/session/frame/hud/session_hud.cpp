@@ -9,6 +9,7 @@
 #include "session/frame/game_session.h"
 #include "session/view/hud/floating_labels.h"
 #include "session/view/hud/hud_drawing.h"
+#include "session/frame/hud/creature_markers_frame.h"
 #include "session/frame/hud/session_surface_view.h"
 #include "session/frame/input/held_item.h"
 #include "session/view/panels/naming_dialog.h"
@@ -25,12 +26,15 @@ HudScreen ScreenOf(const platform::AppWindow& window)
     return {static_cast<float>(window.Width()) / scale, static_cast<float>(window.Height()) / scale};
 }
 
-// The numbers of the player's hits, then the titles of the players drawn this frame.
-void DrawDamageNumbersAndTitles(GameSession& session, UiBatch& batch, const HudScreen& screen)
+NameLabelView LabelViewOf(const GameSession& session, const HudScreen& screen)
 {
     const Camera& camera = session.player.camera;
-    const NameLabelView view{session.view.viewProjection, camera.position, CameraForward(camera), screen.width,
-                             screen.height};
+    return {session.view.viewProjection, camera.position, CameraForward(camera), screen.width, screen.height};
+}
+
+// The numbers of the player's hits, then the titles of the players drawn this frame.
+void DrawDamageNumbersAndTitles(GameSession& session, UiBatch& batch, const NameLabelView& view)
+{
     DrawDamageNumbers(batch, view, session.combat.damageNumbers);
     std::vector<TitleTag>& tags = session.hud.titleTags;
     tags.clear();
@@ -57,7 +61,10 @@ void DrawSessionHud(GameSession& session)
     // The capture notice is drawn with the end-of-frame screens.
     DrawBottomRightNotices(*batch, screen.width, screen.height, std::string(), 0.0f, session.panels.statusText,
                            session.panels.statusTimer);
-    DrawDamageNumbersAndTitles(session, *batch, screen);
+    const NameLabelView labels = LabelViewOf(session, screen);
+    DrawLockOnFrame(session, *batch, labels);
+    DrawDamageNumbersAndTitles(session, *batch, labels);
+    DrawMarkersAfterTitles(session, *batch, labels);
     DrawSessionNaming(*batch, screen.width, screen.height, session.menus.naming, session.pet.pet, session.app.models,
                       session.world.worldPlaySeconds);
     DrawSessionTravelMenu(session, *batch, screen.width, screen.height);
