@@ -14,6 +14,7 @@
 #include "creatures/world/creature_world.h"
 #include "creatures/quiet_boss_port.h"
 #include "models/pose_fixtures.h"
+#include "scene/voxel_mesher.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void BM_BossBoxesAtTheirCaps(benchmark::State& state)
     // The first passes grow the lists and make the meshes.
     for (int warm = 0; warm < 3; ++warm) {
         creatures::BuildAttackMarkers(world, species, library, camera);
-        creatures::DrawAttackMarkers(world, device, library, planes, false);
+        creatures::DrawAttackMarkers(world, device, library, MeshSingleBlock, planes, false);
     }
 
     std::uint64_t allocated = 0;
@@ -96,7 +97,7 @@ void BM_BossBoxesAtTheirCaps(benchmark::State& state)
         const std::uint64_t before = bench_allocations::count.load(std::memory_order_relaxed);
         world.bossEffects.effectsClock += 1.0 / 60.0;
         creatures::BuildAttackMarkers(world, species, library, camera);
-        creatures::DrawAttackMarkers(world, device, library, planes, false);
+        creatures::DrawAttackMarkers(world, device, library, MeshSingleBlock, planes, false);
         allocated += bench_allocations::count.load(std::memory_order_relaxed) - before;
     }
     const creatures::HazardInstanceLists& lists = world.effectBlocks.hazards;

@@ -90,7 +90,7 @@ struct MarkerScene : ::testing::Test {
         device.boxes.clear();
         device.instancedCounts.clear();
         DrawCreatures(scene.world, device, scene.library, scene.species, scene.ViewProjection(),
-                      scene.camera.position, shadow ? 0.0f : kFrame, shadow);
+                      scene.camera.position, shadow ? 0.0f : kFrame, shadow, MeshSingleBlock);
     }
 };
 
@@ -178,7 +178,7 @@ TEST_F(MarkerScene, TheMeshesAreReleasedWithTheDeviceAndMadeAgainOnTheNextDraw)
 
     BoxDevice next;  // the device after a backend switch
     DrawCreatures(scene.world, next, scene.library, scene.species, scene.ViewProjection(), scene.camera.position,
-                  kFrame, false);
+                  kFrame, false, MeshSingleBlock);
     EXPECT_EQ(next.created, 2u);
     EXPECT_EQ(next.boxes.size(), 2u);
 }
