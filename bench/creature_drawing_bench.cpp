@@ -14,6 +14,7 @@
 #include "creatures/drawing/creature_drawing.h"
 #include "creatures/world/creature_world.h"
 #include "models/pose_fixtures.h"
+#include "scene/voxel_mesher.h"
 
 
 namespace {
@@ -64,7 +65,8 @@ void BM_DrawTwoHundredCreatures(benchmark::State& state)
     camera.pitch = 0.1f;
     const Matrix4 viewProjection = ComputeCameraViewProjection(camera, 16.0f / 9.0f);
     // The first pass fills the burst blocks; setting up allocates plenty, so the counter is seen to count.
-    creatures::DrawCreatures(world, device, library, species, viewProjection, camera.position, kFrameSeconds, false);
+    creatures::DrawCreatures(world, device, library, species, viewProjection, camera.position, kFrameSeconds, false,
+                             MeshSingleBlock);
     const std::uint64_t setUp = bench_allocations::count.load(std::memory_order_relaxed) - atStart;
 
     float clock = 0.0f;
@@ -80,7 +82,7 @@ void BM_DrawTwoHundredCreatures(benchmark::State& state)
             creature.swingStart = creature.villager;
         }
         creatures::DrawCreatures(world, device, library, species, viewProjection, camera.position, kFrameSeconds,
-                                 false);
+                                 false, MeshSingleBlock);
         allocated += bench_allocations::count.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations"] = static_cast<double>(allocated);

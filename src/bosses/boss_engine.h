@@ -55,6 +55,12 @@ public:
                     Vector3& tip) const override;
     Vector3 MovingHazardPoint(const creatures::FallingHazard& hazard) const override;
     float ClampToClearance(const creatures::Creature& boss, float angle, float distance) const override;
+    bool WrapsPoints(const creatures::Creature& boss, const CreatureSpecies& species, Vector3& hand,
+                     Vector3& tip) const override;
+    bool TrunkSweep(const creatures::Creature& boss, const CreatureSpecies& species, Vector3& mouth,
+                    Vector3& tip) const override;
+    bool CrowPoint(const creatures::Creature& boss, const CreatureSpecies& species, std::int32_t crow, Vector3& point,
+                   float& heading) const override;
 };
 
 }  // namespace game

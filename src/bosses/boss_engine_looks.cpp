@@ -45,4 +45,20 @@ float BossEngine::ClampToClearance(const Creature& boss, float angle, float dist
     return game::ClampToClearance(boss, angle, distance);
 }
 
+bool BossEngine::WrapsPoints(const Creature& boss, const CreatureSpecies& species, Vector3& hand, Vector3& tip) const
+{
+    return game::WrapsPoints(boss, species, hand, tip);
+}
+
+bool BossEngine::TrunkSweep(const Creature& boss, const CreatureSpecies& species, Vector3& mouth, Vector3& tip) const
+{
+    return game::TrunkSweep(boss, species, mouth, tip);
+}
+
+bool BossEngine::CrowPoint(const Creature& boss, const CreatureSpecies& species, std::int32_t crow, Vector3& point,
+                           float& heading) const
+{
+    return game::CrowPoint(boss, species, crow, point, heading);
+}
+
 }  // namespace game

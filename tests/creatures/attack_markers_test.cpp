@@ -90,7 +90,7 @@ struct MarkerScene : ::testing::Test {
         device.boxes.clear();
         device.instancedCounts.clear();
         DrawCreatures(scene.world, device, scene.library, scene.species, scene.ViewProjection(),
-                      scene.camera.position, shadow ? 0.0f : kFrame, shadow);
+                      scene.camera.position, shadow ? 0.0f : kFrame, shadow, MeshSingleBlock);
     }
 };
 
@@ -178,9 +178,34 @@ TEST_F(MarkerScene, TheMeshesAreReleasedWithTheDeviceAndMadeAgainOnTheNextDraw)
 
     BoxDevice next;  // the device after a backend switch
     DrawCreatures(scene.world, next, scene.library, scene.species, scene.ViewProjection(), scene.camera.position,
-                  kFrame, false);
+                  kFrame, false, MeshSingleBlock);
     EXPECT_EQ(next.created, 2u);
     EXPECT_EQ(next.boxes.size(), 2u);
+}
+
+TEST_F(MarkerScene, ABossSetBuildsItsOwnBoxesOnlyWithinItsRangeOfTheCamera)
+{
+    // The tide king's warning ring: clamp(floor(7 r), 24, 80) boxes at r, and eight circling.
+    game::BossAttack wave;
+    wave.kind = 116;
+    wave.radius = 5.0f;
+    scene.species[0].dungeon = 19;
+    scene.species[0].boss.attacks = {wave};
+    struct Case {
+        float distance;
+        std::size_t boxes;
+    };
+    for (const Case c : {Case{20.0f, 35u + 8u}, Case{127.0f, 35u + 8u}, Case{129.0f, 0u}}) {
+        SCOPED_TRACE(c.distance);
+        scene.world.creatures.clear();
+        scene.world.effectBlocks.pass.clear();
+        Creature& boss = scene.Add(0, scene.camera.position + Vector3{0.0f, -1.0f, c.distance});
+        boss.attackId = 116;
+        boss.leapState = 2;
+        boss.leapTarget = boss.position + Vector3{0.0f, 0.0f, 4.0f};
+        BuildAttackMarkers(scene.world, scene.species, scene.library, scene.camera.position);
+        EXPECT_EQ(scene.world.effectBlocks.pass.size(), c.boxes);
+    }
 }
 
 }  // namespace

@@ -139,6 +139,34 @@ TEST(BossLook, GlowsComeWithTheirBlocksOnlyWhenTheSpeciesHasHeartBlocks)
     EXPECT_FALSE(ChooseBossLook(creature, LookSpecies(13, 0, 4), 0.0f, {}).glowOn);
 }
 
+TEST(BossLook, BothPassesDrawTheHeartBlockAndSkipTheHiddenBoss)
+{
+    drawing_test::DrawingScene scene;
+    game::CreatureSpecies& boss = scene.species[0];
+    boss.boss.present = true;
+    boss.dungeon = 1;
+    boss.heartVariant = 1;
+    std::vector<std::uint16_t> heart = boss.modelSets[0];
+    heart[0] = pose_test::Solid(scene.library, "heart", 4, 4, 4, 0xFF2020FFu);
+    boss.modelSets.push_back(heart);
+    scene.Upload();
+    Creature& creature = scene.Add(0, scene.camera.position + Vector3{0.0f, -0.5f, 6.0f});
+    creature.attackId = 3;
+    for (const bool shadow : {false, true}) {
+        SCOPED_TRACE(shadow ? "shadow" : "main");
+        scene.Draw(shadow ? 0.0f : 1.0f / 60.0f, shadow);
+        EXPECT_EQ(scene.DrawsOf(heart[0]), 1u);
+        EXPECT_EQ(scene.DrawsOf(boss.modelSets[0][0]), 0u);
+    }
+    boss.dungeon = 8;  // the queen of the depths sinks out of sight in step 1 of attack 71
+    creature.attackId = 71;
+    creature.attackStep = 1;
+    for (const bool shadow : {false, true}) {
+        scene.Draw(shadow ? 0.0f : 1.0f / 60.0f, shadow);
+        EXPECT_TRUE(scene.device.draws.empty());
+    }
+}
+
 struct AttackInputs : ::testing::Test {
     game::CreatureSpecies species = LookSpecies(0, 0, 1);
     Creature creature;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scene/voxel_mesher.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -205,7 +207,8 @@ protected:
         device_->SetTime(0.0f);
         device_->SetSceneLighting(lighting);
         world_->Draw(device_.get(), viewProjection_, camera_.position);
-        DrawCreatures(creatures_, *device_, library_, species_, viewProjection_, camera_.position, timeStep, false);
+        DrawCreatures(creatures_, *device_, library_, species_, viewProjection_, camera_.position, timeStep, false,
+                      MeshSingleBlock);
         std::vector<std::uint8_t> pixels;
         std::uint32_t width = 0;
         std::uint32_t height = 0;

@@ -12,6 +12,7 @@
 #include "creatures/world/creature_world.h"
 #include "models/model_library.h"
 #include "models/pose_fixtures.h"
+#include "scene/voxel_mesher.h"
 
 namespace creatures::drawing_test {
 
@@ -80,7 +81,8 @@ struct DrawingScene {
     {
         device.draws.clear();
         device.lights.clear();
-        DrawCreatures(world, device, library, species, ViewProjection(), camera.position, timeStep, shadow);
+        DrawCreatures(world, device, library, species, ViewProjection(), camera.position, timeStep, shadow,
+                      MeshSingleBlock);
     }
 
     // Draws of the model (either mesh) in the last pass.

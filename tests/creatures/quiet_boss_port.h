@@ -90,6 +90,18 @@ public:
     }
     Vector3 MovingHazardPoint(const creatures::FallingHazard&) const override { return {}; }
     float ClampToClearance(const Creature&, float, float distance) const override { return distance; }
+    bool WrapsPoints(const Creature&, const game::CreatureSpecies&, Vector3&, Vector3&) const override
+    {
+        return false;
+    }
+    bool TrunkSweep(const Creature&, const game::CreatureSpecies&, Vector3&, Vector3&) const override
+    {
+        return false;
+    }
+    bool CrowPoint(const Creature&, const game::CreatureSpecies&, std::int32_t, Vector3&, float&) const override
+    {
+        return false;
+    }
 };
 
 }  // namespace creatures_testing

@@ -307,12 +307,12 @@ void ClearHazardInstances(HazardInstanceLists& lists)
         list->clear();
 }
 
-void DrawList(EffectBlockLists& lists, IRenderDevice& device, const std::vector<MeshInstance>& instances,
-              std::uint8_t block)
+void DrawList(EffectBlockLists& lists, IRenderDevice& device, const SingleBlockMesher& mesher,
+              const std::vector<MeshInstance>& instances, std::uint8_t block)
 {
     if (instances.empty())
         return;
-    const GpuMesh& mesh = EffectBlockMesh(lists, device, block);
+    const GpuMesh& mesh = EffectBlockMesh(lists, device, mesher, block);
     if (mesh.indexCount != 0)
         device.DrawInstanced(mesh, instances.data(), static_cast<std::uint32_t>(instances.size()), 0.0f);
 }
@@ -367,7 +367,8 @@ void BuildAttackMarkers(CreatureWorld& world, const SpeciesList& speciesList, co
         AddStunStars(lists, creature, *species, effectClock);
         const float range = BossKindEffectRange(species->dungeon);
         if (port != nullptr && range > 0.0f && HorizontalDistance(creature.position, camera) <= range)
-            AddBossKindEffects(lists, creature, *species, world.bossEffects, *port, library, effectClock);
+            AddBossKindEffects(lists, creature, *species, world.bossEffects, *port, library, world.playerPosAfter,
+                               effectClock);
     }
     AddThrownBlocks(lists, world.bossEffects);
     if (port != nullptr)
@@ -377,7 +378,7 @@ void BuildAttackMarkers(CreatureWorld& world, const SpeciesList& speciesList, co
 }
 
 void DrawAttackMarkers(CreatureWorld& world, IRenderDevice& device, const ModelLibrary& library,
-                       const float (&viewPlanes)[4][4], bool shadowPass)
+                       const SingleBlockMesher& mesher, const float (&viewPlanes)[4][4], bool shadowPass)
 {
     EffectBlockLists& lists = world.effectBlocks;
     if (!shadowPass) {
@@ -385,7 +386,7 @@ void DrawAttackMarkers(CreatureWorld& world, IRenderDevice& device, const ModelL
             lists.pass.push_back({debris.corner.x, debris.corner.y, debris.corner.z, debris.size, debris.block});
     }
     for (const EffectBlock& box : lists.pass) {
-        const GpuMesh& mesh = EffectBlockMesh(lists, device, box.block);
+        const GpuMesh& mesh = EffectBlockMesh(lists, device, mesher, box.block);
         if (mesh.indexCount != 0)
             device.DrawChunkMesh(mesh, Vector3{box.x, box.y, box.z}, box.size);
     }
@@ -394,18 +395,18 @@ void DrawAttackMarkers(CreatureWorld& world, IRenderDevice& device, const ModelL
     if (shadowPass)
         return;
     const HazardInstanceLists& h = lists.hazards;
-    DrawList(lists, device, lists.markers, kMarkerBlock);
-    DrawList(lists, device, h.areaBlocks, 129);
-    DrawList(lists, device, h.markedBlocks, 97);
-    DrawList(lists, device, h.expandingRings, 241);
-    DrawList(lists, device, h.secondArea, 236);
-    DrawList(lists, device, h.segmentLow, 130);
-    DrawList(lists, device, h.segmentHigh, 132);
-    DrawList(lists, device, h.segmentFlames, 242);
-    DrawList(lists, device, h.columnsLow, 130);
-    DrawList(lists, device, h.columnsHigh, 132);
-    DrawList(lists, device, h.stunStars, 241);
-    DrawList(lists, device, h.stunSpirals, 228);
+    DrawList(lists, device, mesher, lists.markers, kMarkerBlock);
+    DrawList(lists, device, mesher, h.areaBlocks, 129);
+    DrawList(lists, device, mesher, h.markedBlocks, 97);
+    DrawList(lists, device, mesher, h.expandingRings, 241);
+    DrawList(lists, device, mesher, h.secondArea, 236);
+    DrawList(lists, device, mesher, h.segmentLow, 130);
+    DrawList(lists, device, mesher, h.segmentHigh, 132);
+    DrawList(lists, device, mesher, h.segmentFlames, 242);
+    DrawList(lists, device, mesher, h.columnsLow, 130);
+    DrawList(lists, device, mesher, h.columnsHigh, 132);
+    DrawList(lists, device, mesher, h.stunStars, 241);
+    DrawList(lists, device, mesher, h.stunSpirals, 228);
     for (const ExtraModelDraw& extra : lists.extraModels)
         library.Draw(&device, extra.model, false, extra.transform);
     if (world.bossPort != nullptr)

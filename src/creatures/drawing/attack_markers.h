@@ -6,6 +6,7 @@
 
 #include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
+#include "world/single_block_mesher.h"
 
 class IRenderDevice;
 struct ModelLibrary;
@@ -21,7 +22,8 @@ void BuildAttackMarkers(CreatureWorld& world, const SpeciesList& speciesList, co
 // Draws this pass's effect blocks (the main pass adds the attack effects' debris first and
 // empties the list afterwards), then, in the main pass, the instanced lists, the queued
 // models and the falling hazards that have a model.
+// The meshes of the boxes are made on first use with the mesher.
 void DrawAttackMarkers(CreatureWorld& world, IRenderDevice& device, const ModelLibrary& library,
-                       const float (&viewPlanes)[4][4], bool shadowPass);
+                       const SingleBlockMesher& mesher, const float (&viewPlanes)[4][4], bool shadowPass);
 
 }  // namespace creatures

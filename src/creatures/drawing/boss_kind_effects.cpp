@@ -23,6 +23,7 @@ struct KindFacts {
     const BossPort& port;
     const ModelLibrary& library;
     const BossEffectLists& effects;
+    const Vector3& player;
     float clock = 0.0f;  // the effect clock
     std::uint8_t a = 0;
     std::uint8_t s = 0;
@@ -122,8 +123,56 @@ void GorgonAndQueen(const KindFacts& f)
     }
 }
 
+// A waving line of boxes from one point to another ending in a bigger box.
+void AddStrandLine(EffectBlockLists& lists, const Vector3& from, const Vector3& to, float spacing, float size,
+                   float endSize, std::uint8_t block, std::int32_t most, float clock)
+{
+    const Vector3 d = to - from;
+    const std::int32_t n = ClampedCount(Length(d) / spacing, 2, most);
+    for (std::int32_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        AddEffectBlock(lists, from + d * t + Vector3{0.0f, 0.08f * std::sin(12.0f * t + 7.0f * clock), 0.0f}, size,
+                       block);
+    }
+    AddEffectBlock(lists, to, endSize, block);
+}
+
+// The high priest's loose bandages trail behind him, swaying faster as he runs.
+void AddTrailingWraps(const KindFacts& f)
+{
+    if (f.a == 28 && f.s <= 1)
+        return;
+    const float yaw = f.boss.Yaw();
+    const Vector3 back{-std::sin(yaw), 0.0f, -std::cos(yaw)};
+    const Vector3 side{std::cos(yaw), 0.0f, -std::sin(yaw)};
+    const float speed = std::sqrt(f.boss.velocity.x * f.boss.velocity.x + f.boss.velocity.z * f.boss.velocity.z);
+    const float height = f.species.height * f.boss.scale;
+    const float halfWidth = 0.35f * f.species.width * f.boss.scale;
+    const Vector3 roots[4] = {
+        f.boss.position + side * halfWidth + Vector3{0.0f, 0.75f * height, 0.0f},
+        f.boss.position - side * halfWidth + Vector3{0.0f, 0.75f * height, 0.0f},
+        f.boss.position + side * halfWidth + Vector3{0.0f, 0.45f * height, 0.0f},
+        f.boss.position - side * halfWidth + Vector3{0.0f, 0.45f * height, 0.0f},
+    };
+    for (std::int32_t k = 0; k < 4; ++k) {
+        for (std::int32_t i = 1; i <= 4; ++i) {
+            const float t = static_cast<float>(i) * 0.22f;
+            const float sway = 0.12f * static_cast<float>(i) * std::sin((3.0f + speed) * f.clock + static_cast<float>(k + i));
+            AddEffectBlock(f.lists, roots[k] + back * t + side * sway - Vector3{0.0f, 0.1f * static_cast<float>(i), 0.0f},
+                           0.16f, 45);
+        }
+    }
+}
+
 void PriestAndTriton(const KindFacts& f)
 {
+    if (f.species.dungeon == 9) {
+        AddTrailingWraps(f);
+        Vector3 hand;
+        Vector3 tip;
+        if (f.a == 75 && f.s >= 1 && f.port.WrapsPoints(f.boss, f.species, hand, tip))
+            AddStrandLine(f.lists, hand, tip, 0.3f, 0.17f, 0.3f, 45, 64, f.clock);
+    }
     if (f.species.dungeon == 9 && f.a == 74 && f.s == 1) {
         const Vector3 from = f.port.WeakPoint(f.boss, f.species);
         const Vector3 d = f.boss.boss.attackPoint - from;
@@ -172,8 +221,78 @@ void PriestAndTriton(const KindFacts& f)
     }
 }
 
+// The mammoth's trunk: a tapering chain from the mouth, sagging while it winds up.
+void AddTrunk(const KindFacts& f)
+{
+    Vector3 mouth;
+    Vector3 tip;
+    if (!f.port.TrunkSweep(f.boss, f.species, mouth, tip))
+        return;
+    const Vector3 d = tip - mouth;
+    const std::int32_t n = ClampedCount(Length(d) / 0.35f, 2, 40) + 1;
+    for (std::int32_t k = 0; k < n; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(n - 1);
+        const float sag = f.s == 0 ? 0.6f * std::sin(kPi * t) : 0.0f;
+        AddEffectBlock(f.lists, mouth + d * t - Vector3{0.0f, sag, 0.0f}, (0.55f - 0.25f * t) * f.boss.scale, 95);
+    }
+}
+
+// The crow queen's crows: the model of her first part, at the crows' places and, in her
+// swarm attack, circling above her and flying at the target.
+void AddCrows(const KindFacts& f)
+{
+    const std::int32_t set = f.boss.variant >= 0 && f.boss.variant < static_cast<std::int32_t>(f.species.modelSets.size())
+                                 ? f.boss.variant
+                                 : 0;
+    if (f.species.modelSets.empty() || f.species.modelSets[set].empty())
+        return;
+    const std::uint16_t crow = f.species.modelSets[set][0];
+    const float scale = f.species.voxelSize * f.boss.scale;
+    for (std::int32_t k = 0; k < 4; ++k) {
+        Vector3 point;
+        float heading = 0.0f;
+        if (f.port.CrowPoint(f.boss, f.species, k, point, heading))
+            DrawExtraModel(f.lists, f.library, crow, point, heading, 0.3f * std::sin(24.0f * f.clock + static_cast<float>(k)),
+                           scale);
+    }
+    if (f.a != 99)
+        return;
+    const Vector3 above = f.boss.position + Vector3{0.0f, f.species.height * f.boss.scale + 1.5f, 0.0f};
+    if (f.s == 0 && f.p > 0.5f) {
+        for (std::int32_t k = 0; k < 12; ++k) {
+            const float a = 2.5f * f.clock + kTwoPi * static_cast<float>(k) / 12.0f;
+            const Vector3 at = above + Vector3{std::cos(a) * 2.0f, 0.3f * std::sin(3.0f * a), std::sin(a) * 2.0f};
+            DrawExtraModel(f.lists, f.library, crow, at, a + kPi * 0.5f, 0.0f, scale);
+        }
+    }
+    if (f.s == 1 && f.leaping) {
+        const Vector3 d = f.boss.leapTarget - f.boss.leapStart;
+        for (std::int32_t k = 0; k < 20; ++k) {
+            const float t = std::clamp(f.p * 1.2f - 0.01f * static_cast<float>(k), 0.0f, 1.0f);
+            const float spread = 0.9f * std::sin(2.3f * static_cast<float>(k));
+            const Vector3 side{d.z, 0.0f, -d.x};
+            const float sideLength = std::max(0.01f, std::sqrt(side.x * side.x + side.z * side.z));
+            const Vector3 at = f.boss.leapStart + d * t + side * (spread / sideLength) +
+                               Vector3{0.0f, 1.0f + 0.4f * std::sin(1.7f * static_cast<float>(k)), 0.0f};
+            DrawExtraModel(f.lists, f.library, crow, at, std::atan2(d.x, d.z), 0.0f, scale);
+        }
+    }
+}
+
 void SerpentAndForge(const KindFacts& f)
 {
+    if (f.species.dungeon == 12) {
+        AddTrunk(f);
+        if (f.a == 88 && f.s <= 1) {
+            const Vector3 front = f.port.FrontStrikePoint(f.boss, f.species);
+            for (std::int32_t k = 0; k < 6; ++k)
+                AddEffectBlock(f.lists, front + Vector3{0.3f * std::sin(2.0f * static_cast<float>(k)), 0.3f * static_cast<float>(k),
+                                                        0.3f * std::cos(2.0f * static_cast<float>(k))},
+                               0.4f, 95);
+        }
+    }
+    if (f.species.dungeon == 14)
+        AddCrows(f);
     if (f.species.dungeon == 11 && f.a == 85 && (f.s == 1 || f.s == 2) && f.leaping) {
         const float r = (f.s == 1 ? 1.6f - 0.6f * f.p : 1.0f) * RadiusOf(f, 85, 2.5f);
         AddInstanceRing(f.lists.markers, f.boss.leapTarget, r, 48, 0.3f * MarkerPulse(f.clock, 16.0f));
@@ -417,6 +536,22 @@ void ZephyrosAndOuroboros(const KindFacts& f)
     }
 }
 
+// The void herald's grasp: a ring about its weak point, then chains from a player within
+// reach to the nearer of its arms.
+void Behemoth(const KindFacts& f)
+{
+    if (f.a != 145 || f.s > 1)
+        return;
+    const Vector3 weak = f.port.WeakPoint(f.boss, f.species);
+    AddBlockRing(f.lists, weak, 1.2f, 12, 0.3f, 239, 228, 4, 1.0f);
+    if (f.s != 1)
+        return;
+    const float yaw = f.boss.Yaw();
+    AddPartTether(f.lists, f.boss.position, f.player, f.port.SecondPartPoint(f.boss, f.species),
+                  f.port.ThirdPartPoint(f.boss, f.species), RadiusOf(f, 145, 8.0f),
+                  Vector3{std::cos(yaw), 0.0f, -std::sin(yaw)}, f.clock);
+}
+
 void Aethelgard(const KindFacts& f)
 {
     if (!f.leaping)
@@ -520,9 +655,9 @@ float BossKindEffectRange(game::BossAnimation kind)
 
 void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const game::CreatureSpecies& species,
                         const BossEffectLists& effects, const BossPort& port, const ModelLibrary& library,
-                        float effectClock)
+                        const Vector3& player, float effectClock)
 {
-    KindFacts f{lists, boss, species, port, library, effects, effectClock};
+    KindFacts f{lists, boss, species, port, library, effects, player, effectClock};
     f.a = boss.attackId;
     f.s = boss.attackStep;
     f.p = boss.attackDuration > 0.05f ? std::clamp(boss.attackElapsed / boss.attackDuration, 0.0f, 1.0f) : 1.0f;
@@ -533,6 +668,7 @@ void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const gam
     case 9:
     case 10: PriestAndTriton(f); break;
     case 11:
+    case 12:
     case 13:
     case 14: SerpentAndForge(f); break;
     case 15:
@@ -542,6 +678,7 @@ void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const gam
     case 19: TideKing(f); break;
     case 20: DwarfKing(f); break;
     case 21: ZephyrosAndOuroboros(f); break;
+    case 26: Behemoth(f); break;
     case 27: Aethelgard(f); break;
     case 29:
     case 30: OriginAndDemiurge(f); break;

@@ -19,9 +19,10 @@ class BossPort;
 // a species with none.
 float BossKindEffectRange(game::BossAnimation kind);
 
-// The attack-effect lists give the whirlwinds and falling hazards that belong to the boss.
+// The attack-effect lists give the whirlwinds and falling hazards that belong to the boss;
+// the player (of the last tick) is the one its grasp can chain.
 void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const game::CreatureSpecies& species,
                         const BossEffectLists& effects, const BossPort& port, const ModelLibrary& library,
-                        float effectClock);
+                        const Vector3& player, float effectClock);
 
 }  // namespace creatures

@@ -119,7 +119,7 @@ void DrawCreature(Pass& pass, Creature& creature, const game::CreatureSpecies& s
 
 void DrawCreatures(CreatureWorld& world, IRenderDevice& device, const ModelLibrary& library,
                    const SpeciesList& speciesList, const Matrix4& viewProjection, const Vector3& camera,
-                   float timeStep, bool shadowPass)
+                   float timeStep, bool shadowPass, const SingleBlockMesher& mesher)
 {
     RefreshBurstBlocks(world.speciesBurstBlock, speciesList, library);
     const ViewPlanes view = PlanesOf(viewProjection);
@@ -142,7 +142,7 @@ void DrawCreatures(CreatureWorld& world, IRenderDevice& device, const ModelLibra
         BuildAttackMarkers(world, speciesList, library, camera);
     DrawBodyPieces(world, device, library, camera);
     device.EndModelBatch();
-    DrawAttackMarkers(world, device, library, view.planes, shadowPass);
+    DrawAttackMarkers(world, device, library, mesher, view.planes, shadowPass);
     device.SetModelLight(0.0f, 1.0f);
     DrawCreatureProjectiles(world.projectiles, device, library, view.planes);
 }

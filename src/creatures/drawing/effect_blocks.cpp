@@ -5,7 +5,6 @@
 
 #include "models/model_library.h"
 #include "models/pose/motion_math.h"
-#include "scene/voxel_mesher.h"
 
 namespace creatures {
 
@@ -147,11 +146,12 @@ void DrawExtraModel(EffectBlockLists& lists, const ModelLibrary& library, std::u
         {model, MultiplyMatrix4(MultiplyMatrix4(ScaleMatrix4(scale), turn), TranslationMatrix4(point))});
 }
 
-const GpuMesh& EffectBlockMesh(EffectBlockLists& lists, IRenderDevice& device, std::uint8_t block)
+const GpuMesh& EffectBlockMesh(EffectBlockLists& lists, IRenderDevice& device, const SingleBlockMesher& mesher,
+                               std::uint8_t block)
 {
     if (lists.meshMade[block] == 0) {
         lists.meshMade[block] = 1;
-        const MeshData data = MeshSingleBlock(block);
+        const MeshData data = mesher(block);
         if (!data.indices.empty())
             lists.meshes[block] = device.CreateMesh(data);
     }

@@ -11,6 +11,7 @@
 #include "core/vector_math.h"
 #include "render/mesh_data.h"
 #include "render/render_device.h"
+#include "world/single_block_mesher.h"
 
 class IRenderDevice;
 struct ModelLibrary;
@@ -93,7 +94,8 @@ void DrawExtraModel(EffectBlockLists& lists, const ModelLibrary& library, std::u
                     float yaw, float tilt, float scale);
 
 // The block's mesh on the device, made on first use; an empty handle for a block with no faces.
-const GpuMesh& EffectBlockMesh(EffectBlockLists& lists, IRenderDevice& device, std::uint8_t block);
+const GpuMesh& EffectBlockMesh(EffectBlockLists& lists, IRenderDevice& device, const SingleBlockMesher& mesher,
+                               std::uint8_t block);
 // Frees every cached mesh through the device that made it; the next draw makes them again.
 void ReleaseEffectBlockMeshes(EffectBlockLists& lists, IRenderDevice* device);
 

@@ -86,6 +86,15 @@ public:
     virtual Vector3 MovingHazardPoint(const FallingHazard& hazard) const = 0;
     // The distance along the heading that stays inside the boss's clearance ring.
     virtual float ClampToClearance(const Creature& boss, float angle, float distance) const = 0;
+    // True during the wraps attack, with the hand and the bandage's tip.
+    virtual bool WrapsPoints(const Creature& boss, const game::CreatureSpecies& species, Vector3& hand,
+                             Vector3& tip) const = 0;
+    // True during the trunk attack, with the mouth and the trunk's tip.
+    virtual bool TrunkSweep(const Creature& boss, const game::CreatureSpecies& species, Vector3& mouth,
+                            Vector3& tip) const = 0;
+    // True while crow k (0..3) flies, with its place and heading.
+    virtual bool CrowPoint(const Creature& boss, const game::CreatureSpecies& species, std::int32_t crow,
+                           Vector3& point, float& heading) const = 0;
 };
 
 }  // namespace creatures

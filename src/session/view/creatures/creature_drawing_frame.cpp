@@ -8,6 +8,7 @@
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
+#include "scene/voxel_mesher.h"
 #include "session/view/fx/character_fx_frame.h"
 #include "session/view/fx/player_glow_points.h"
 #include "session/view/fx/frame_lights.h"
@@ -56,7 +57,7 @@ void DrawSessionCreatures(const CreatureDrawingRecords& records, IRenderDevice& 
         creatures::SetPoseTestClock(*creatureWorld, static_cast<float>(records.timing.realTime));
     const float timeStep = shadowPass ? 0.0f : static_cast<float>(records.timing.simDt);
     creatures::DrawCreatures(*creatureWorld, device, records.models->library, Species(*records.models), viewProjection,
-                             records.camera.position, timeStep, shadowPass);
+                             records.camera.position, timeStep, shadowPass, MeshSingleBlock);
 }
 
 void DrawSessionHordeUnits(const CreatureDrawingRecords& records, IRenderDevice& device, const Matrix4& viewProjection,
