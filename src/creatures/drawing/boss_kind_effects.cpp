@@ -5,77 +5,13 @@
 #include <limits>
 
 #include "creatures/ai/point_patterns.h"
+#include "creatures/drawing/boss_kind_facts.h"
 #include "creatures/world/boss_port.h"
 #include "models/definitions/boss_queries.h"
 
 namespace creatures {
 
 namespace {
-
-constexpr float kTwoPi = 6.28318531f;
-constexpr float kPi = 3.14159265f;
-
-// What every kind's effects read of the boss this pass.
-struct KindFacts {
-    EffectBlockLists& lists;
-    const Creature& boss;
-    const game::CreatureSpecies& species;
-    const BossPort& port;
-    const ModelLibrary& library;
-    const BossEffectLists& effects;
-    const Vector3& player;
-    float clock = 0.0f;  // the effect clock
-    std::uint8_t a = 0;
-    std::uint8_t s = 0;
-    float p = 1.0f;
-    bool leaping = false;
-};
-
-float Length(const Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
-std::int32_t ClampedCount(float value, std::int32_t low, std::int32_t high)
-{
-    return std::clamp(static_cast<std::int32_t>(std::floor(value)), low, high);
-}
-
-float RadiusOf(const KindFacts& f, std::uint8_t attack, float missing)
-{
-    const game::BossAttack* entry = game::FindBossAttack(f.species.boss, attack);
-    return entry != nullptr ? entry->radius : missing;
-}
-
-std::uint32_t CountOf(const KindFacts& f, std::uint8_t attack, std::uint32_t missing)
-{
-    const game::BossAttack* entry = game::FindBossAttack(f.species.boss, attack);
-    return entry != nullptr ? entry->count : missing;
-}
-
-// A ring of boxes of one block, every `every`-th of another (0: none), drawn up to the fraction.
-void AddBlockRing(EffectBlockLists& lists, const Vector3& centre, float radius, std::int32_t n, float size,
-                  std::uint8_t block, std::uint8_t other, std::int32_t every, float fraction)
-{
-    for (std::int32_t i = 0; i < n; ++i) {
-        if (static_cast<float>(i) >= fraction * static_cast<float>(n))
-            break;
-        const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
-        const std::uint8_t id = every > 0 && i % every == every - 1 ? other : block;
-        AddEffectBlock(lists, centre + Vector3{std::cos(a) * radius, 0.1f, std::sin(a) * radius}, size, id);
-    }
-}
-
-// A strand twisting from one point to another.
-void AddTwistingStrand(EffectBlockLists& lists, const Vector3& from, const Vector3& to, float size,
-                       std::uint8_t block, float twist, float clock)
-{
-    const Vector3 d = to - from;
-    const std::int32_t n = ClampedCount(Length(d) * 4.0f, 4, 80);
-    for (std::int32_t i = 0; i <= n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(n);
-        const float a = twist + 6.0f * t + 5.0f * clock;
-        const float r = 0.25f * std::sin(kPi * t);
-        AddEffectBlock(lists, from + d * t + Vector3{std::cos(a) * r, 0.0f, std::sin(a) * r}, size, block);
-    }
-}
 
 void GorgonAndQueen(const KindFacts& f)
 {
@@ -121,20 +57,6 @@ void GorgonAndQueen(const KindFacts& f)
             AddTwistingStrand(f.lists, from, f.boss.leapTarget + Vector3{0.0f, 1.1f, 0.0f}, 0.12f, 243,
                               kTwoPi * static_cast<float>(k) / 3.0f, f.clock);
     }
-}
-
-// A waving line of boxes from one point to another ending in a bigger box.
-void AddStrandLine(EffectBlockLists& lists, const Vector3& from, const Vector3& to, float spacing, float size,
-                   float endSize, std::uint8_t block, std::int32_t most, float clock)
-{
-    const Vector3 d = to - from;
-    const std::int32_t n = ClampedCount(Length(d) / spacing, 2, most);
-    for (std::int32_t i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(n);
-        AddEffectBlock(lists, from + d * t + Vector3{0.0f, 0.08f * std::sin(12.0f * t + 7.0f * clock), 0.0f}, size,
-                       block);
-    }
-    AddEffectBlock(lists, to, endSize, block);
 }
 
 // The high priest's loose bandages trail behind him, swaying faster as he runs.
@@ -472,7 +394,7 @@ void DwarfKing(const KindFacts& f)
     }
 }
 
-void ZephyrosAndOuroboros(const KindFacts& f)
+void Zephyros(const KindFacts& f)
 {
     if (f.species.dungeon != 21)
         return;
@@ -677,9 +599,14 @@ void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const gam
     case 18: BloodQueen(f); break;
     case 19: TideKing(f); break;
     case 20: DwarfKing(f); break;
-    case 21: ZephyrosAndOuroboros(f); break;
+    case 21: Zephyros(f); break;
+    case 22: OuroborosEffects(f); break;
+    case 23: WhirlpoolQueenEffects(f); break;
+    case 24: StormKnightEffects(f); break;
+    case 25: AnkhorEffects(f); break;
     case 26: Behemoth(f); break;
     case 27: Aethelgard(f); break;
+    case 28: KrakenEffects(f); break;
     case 29:
     case 30: OriginAndDemiurge(f); break;
     default: break;
