@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "boss_fight_terms.h"
 #include "nearest_player.h"
 #include "bosses/boss_fixture.h"
 #include "bosses/effects/attack_effects_pass.h"
@@ -93,12 +94,7 @@ struct Arena {
             game::RunGroundBossAi(cw, boss, scene.species[0], scene.world, kStep, NearestPlayer(boss));
         }
         // What the session drains after every creature step.
-        hits += cw.playerHits.size();
-        cw.playerHits.clear();
-        cw.pendingSummons.clear();
-        cw.changeRequests.explosions.clear();
-        cw.changeRequests.brokenBlocks.clear();
-        cw.changeRequests.bossBreaks.clear();
+        hits += DrainBossStepLists(cw);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "boss_fight_terms.h"
 #include "nearest_player.h"
 #include "shipped_boss_species.h"
 #include "bosses/boss_ai_steps.h"
@@ -128,12 +129,6 @@ void FloodScene(BossScene& scene)
     }
 }
 
-Vector3 RingPoint(float radius, std::int32_t i, std::int32_t n, float y)
-{
-    const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
-    return Vector3{kCentre.x + radius * std::sin(a), y, kCentre.z + radius * std::cos(a)};
-}
-
 struct Fight {
     BossScene scene;
     std::vector<Vector3> players;
@@ -156,7 +151,7 @@ struct Fight {
                 continue;
             }
             Creature& boss = scene.AddBoss(static_cast<std::uint32_t>(index),
-                                           RingPoint(14.0f, placed++, static_cast<std::int32_t>(N), bossY), 1e6f);
+                                           RingPointAround(kCentre, 14.0f, placed++, static_cast<std::int32_t>(N), bossY), 1e6f);
             boss.chaseTimer = 1e9f;
             boss.boss.bossEngaged = 1;
             boss.boss.attackOnce = 1;
@@ -164,7 +159,7 @@ struct Fight {
         }
         nextEntry.assign(scene.creatures.creatures.size(), 0);
         for (std::int32_t p = 0; p < kPlayers; ++p)
-            players.push_back(RingPoint(3.0f + static_cast<float>(p % 6), p, kPlayers, playerY));
+            players.push_back(RingPointAround(kCentre, 3.0f + static_cast<float>(p % 6), p, kPlayers, playerY));
         scene.PlaceLocalPlayer(players[0]);
         for (std::int32_t p = 1; p < kPlayers; ++p) scene.AddRemotePlayer(players[static_cast<std::size_t>(p)]);
     }
@@ -192,12 +187,7 @@ struct Fight {
     void Drain()
     {
         creatures::CreatureWorld& cw = scene.creatures;
-        hits += cw.playerHits.size();
-        cw.playerHits.clear();
-        cw.pendingSummons.clear();
-        cw.changeRequests.explosions.clear();
-        cw.changeRequests.brokenBlocks.clear();
-        cw.changeRequests.bossBreaks.clear();
+        hits += DrainBossStepLists(cw);
     }
 
     void StepWalkers()

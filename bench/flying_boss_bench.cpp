@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "boss_fight_terms.h"
 #include "nearest_player.h"
 #include "shipped_boss_species.h"
 #include "bosses/boss_ai_steps.h"
@@ -48,12 +49,6 @@ std::int32_t FindShipped(const std::vector<game::CreatureSpecies>& list, std::st
     return -1;
 }
 
-Vector3 RingPoint(float radius, std::int32_t i, std::int32_t n, float y)
-{
-    const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
-    return Vector3{kCentre.x + radius * std::sin(a), y, kCentre.z + radius * std::cos(a)};
-}
-
 struct SkyFight {
     BossScene scene;
     std::vector<Vector3> players;
@@ -74,7 +69,7 @@ struct SkyFight {
                 continue;
             }
             Creature& boss = scene.AddBoss(static_cast<std::uint32_t>(index),
-                                           RingPoint(14.0f, placed++, static_cast<std::int32_t>(kWinged.size()),
+                                           RingPointAround(kCentre, 14.0f, placed++, static_cast<std::int32_t>(kWinged.size()),
                                                      kBossHeight),
                                            1e6f);
             boss.scale = scene.species[static_cast<std::size_t>(index)].boss.scale;
@@ -83,7 +78,7 @@ struct SkyFight {
         }
         nextEntry.assign(scene.creatures.creatures.size(), 0);
         for (std::int32_t p = 0; p < kPlayers; ++p)
-            players.push_back(RingPoint(3.0f + static_cast<float>(p % 6), p, kPlayers, kCentre.y));
+            players.push_back(RingPointAround(kCentre, 3.0f + static_cast<float>(p % 6), p, kPlayers, kCentre.y));
         scene.PlaceLocalPlayer(players[0]);
         for (std::int32_t p = 1; p < kPlayers; ++p) scene.AddRemotePlayer(players[static_cast<std::size_t>(p)]);
     }
@@ -116,12 +111,7 @@ struct SkyFight {
             game::RunFlyingBossAi(cw, boss, scene.species[boss.speciesIndex], scene.world, kStep, target);
         }
         // What the session drains after every creature step.
-        hits += cw.playerHits.size();
-        cw.playerHits.clear();
-        cw.pendingSummons.clear();
-        cw.changeRequests.explosions.clear();
-        cw.changeRequests.brokenBlocks.clear();
-        cw.changeRequests.bossBreaks.clear();
+        hits += DrainBossStepLists(cw);
     }
 };
 

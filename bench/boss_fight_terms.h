@@ -1,0 +1,29 @@
+// What the boss fight benches share: bosses and players placed round a ring, and the lists the
+// session drains after every creature step.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/vector_math.h"
+#include "creatures/world/creature_world.h"
+
+// Point i of n evenly spaced round the centre at the radius, at height y.
+inline Vector3 RingPointAround(const Vector3& centre, float radius, std::int32_t i, std::int32_t n, float y)
+{
+    const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+    return Vector3{centre.x + radius * std::sin(a), y, centre.z + radius * std::cos(a)};
+}
+
+// Empties what the session takes after every creature step; answers the player hits taken.
+inline std::size_t DrainBossStepLists(creatures::CreatureWorld& cw)
+{
+    const std::size_t hits = cw.playerHits.size();
+    cw.playerHits.clear();
+    cw.pendingSummons.clear();
+    cw.changeRequests.explosions.clear();
+    cw.changeRequests.brokenBlocks.clear();
+    cw.changeRequests.bossBreaks.clear();
+    return hits;
+}
