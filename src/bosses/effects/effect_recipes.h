@@ -22,22 +22,18 @@ void PlaySoundAt(const EffectContext& context, const Vector3& position, std::uin
                  float pitch, float maxDistance);
 
 // The cry and the ring of 14 cloud puffs of a diving or wind attack.
-// The generic attacks' looks play it once «Winged bosses and boss looks» lands.
 void GustRing(const EffectContext& context, const Vector3& point, float pitch, float range, float scale);
 
 // count + 1 loose blocks of the ground's colour round the centre (one at the centre), drawn
 // only, never placed in the world.
-// The generic attacks' looks scatter it once «Winged bosses and boss looks» lands.
 void SpawnDebrisRing(const EffectContext& context, const Vector3& centre, float radius, float scale,
                      std::int32_t count, float phase);
 
 // Three shrinking blocks of blue ice stacked on the point.
-// The generic attacks' looks stack it once «Winged bosses and boss looks» lands.
 void StackDebris(const EffectContext& context, const Vector3& point, float height);
 
 // An icy blow along the direction: ice and snow thrown, frost patches on six rays, the smash
 // and a shake.
-// The generic attacks' looks play it once «Winged bosses and boss looks» lands.
 void FrostImpact(const EffectContext& context, const Vector3& point, const Vector3& direction, float scale);
 
 // A bellow with a ring of snow.

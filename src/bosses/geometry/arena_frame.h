@@ -1,6 +1,5 @@
 // The polar frame of a ring-shaped colossal structure that its boss fights in: found once per
 // boss among the structures near it, then used to turn ring angles into world points and
-// back. The ring serpent rolls along it once «Late ground bosses and sea bosses» lands.
 #pragma once
 
 #include "core/vector_math.h"

@@ -37,22 +37,18 @@ Vector3 TridentGripPoint(const creatures::Creature& creature, const CreatureSpec
 // once «Dungeons at play and the early dungeon bosses» lands.
 Vector3 HandGroundPoint(const CreatureSpecies& species, const Vector3& origin, float angle, float scale);
 // The ground a smash lands on, farther out than the arm's reach; the giant's smash lands
-// there once «Dungeons at play and the early dungeon bosses» lands.
 Vector3 SmashGroundPoint(const CreatureSpecies& species, const Vector3& origin, float angle, float scale);
 // Above the right hand, raised differently while the blood orbs gather.
 Vector3 RaisedHandPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // The 27-voxel weapon line beside the right hand; false without a right hand. The drill
-// charge tests along it once «Late ground bosses and sea bosses» lands.
 bool HeldWeaponSegment(const creatures::Creature& creature, const CreatureSpecies& species, Vector3& first,
                        Vector3& second);
 // Ahead of the left hand.
 Vector3 LeftHandTipPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // Where a beam from the left hand toward the strike point meets the first solid block.
-// The sky lord's beams use it once «Winged bosses and boss looks» lands.
 Vector3 LeftHandBeamEnd(const creatures::Creature& creature, const CreatureSpecies& species, const World& world);
 // A point sweeping across the strike point over the attack's seconds; false without a
-// strike point or for a side other than 0 and 1. Used once «Winged bosses and boss looks»
-// lands.
+// strike point or for a side other than 0 and 1.
 bool SweepLinePoint(const creatures::Creature& creature, const BossAttack& entry, const World& world,
                     std::int32_t side, float elapsed, Vector3& point);
 // The head's height and reach, placed on the centre line (the whirlpool queen's, once

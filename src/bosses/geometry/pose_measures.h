@@ -1,6 +1,5 @@
 // Measures of a boss's pose that its drawing reads: how far a giant has bent into its
-// attack, which glow a dragon shows, and where a lifted boulder is. The boss looks of
-// «Winged bosses and boss looks» read them.
+// attack, which glow a dragon shows, and where a lifted boulder is; the boss looks read them.
 #pragma once
 
 #include <cstdint>

@@ -23,6 +23,7 @@ Vector3 SpreadPointAroundTarget(const creatures::Creature& boss, std::int32_t i,
 // The radius of a ring round the strike point that keeps out of the walls, 3.5 at least.
 float FitRingRadius(const creatures::Creature& boss, const BossAttack& entry, const World& world);
 // Point i of four round the strike point at the radius, turned by the boss's own phase.
+// «Named boss attack effects» places its hazards with it.
 Vector3 QuadPointAroundTarget(const creatures::Creature& boss, float radius, std::int32_t i);
 // Point i of three round the strike point, walked out and kept off the walls.
 Vector3 TriadPointAroundTarget(const creatures::Creature& boss, const BossAttack& entry, const World& world,

@@ -10,7 +10,6 @@
 namespace creatures {
 
 // Horizontal distance from p to the segment a→b.
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
 float DistanceToSegmentXZ(const Vector3& p, const Vector3& a, const Vector3& b);
 std::int32_t FloorToInt(float x);
 
@@ -24,48 +23,35 @@ float BlinkFactor(float t);
 // False when the sphere lies wholly outside one of the four planes (nx, ny, nz, d).
 bool SphereInsideViewPlanes(const float planes[4][4], const Vector3& centre, float radius);
 
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
 Vector3 RingPoint(const Vector3& centre, float startAngle, float radius, std::int32_t i, std::int32_t n);
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
 Vector3 QuarterTurnPoint(const Vector3& centre, float startAngle, float radius, std::int32_t i);
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
+// Boss scripts place hazards with it once «Named boss attack effects» lands.
 Vector3 QuarterTurnDirection(float startAngle, std::int32_t i);
-// Boss scripts place minions and hazards with it once «Late ground bosses and sea bosses» lands.
 Vector3 SpiralPoint(const Vector3& centre, float startAngle, std::int32_t i);
-// Boss scripts place minions and hazards with it once «Dungeons at play and the early dungeon bosses» lands.
 Vector3 ScatterPointThirds(const Vector3& centre, std::uint32_t id, std::int32_t i);
-// Boss scripts place minions and hazards with it once «Late ground bosses and sea bosses» lands.
 Vector3 ScatterPointMod13(const Vector3& centre, std::uint32_t id, std::int32_t i);
-// Boss scripts place minions and hazards with it once «Winged bosses and boss looks» lands.
 Vector3 ScatterPointGolden(const Vector3& centre, std::uint32_t id, std::int32_t i);
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
+// Boss scripts place hazards with it once «Named boss attack effects» lands.
 Vector3 ScatterPointScaled(const Vector3& centre, std::uint32_t id, float scale, std::int32_t i);
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
 Vector3 ScatterPointWide(const Vector3& centre, std::uint32_t id, std::int32_t i, bool wide);
-// Boss scripts place minions and hazards with it once «Late ground bosses and sea bosses» lands.
 Vector3 ScatterPointOctant(const Vector3& centre, std::uint32_t id, float radius, std::int32_t i);
 
 // Slot i of a two-sided column of flankers ahead of the centre along the heading.
-// Boss scripts place minions and hazards with it once «Dungeons at play and the early dungeon bosses» lands.
 Vector3 FlankSlotPoint(const Vector3& centre, float heading, float scale, std::int32_t i);
 // Slot i of n in a bowed line across the target, facing away from the centre.
-// Boss scripts place minions and hazards with it once «Late ground bosses and sea bosses» lands.
 Vector3 LineFormationPoint(const Vector3& centre, const Vector3& target, std::int32_t i, std::int32_t n);
 // Point i of n from just beyond the reach to 1.5 blocks past the target.
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
 Vector3 LinePointTowards(const Vector3& centre, float reach, const Vector3& target, std::int32_t i, std::int32_t n);
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
+// Boss scripts place hazards with it once «Named boss attack effects» lands.
 float FanAngle(float base, std::int32_t i, std::int32_t n);
 // Boss scripts place minions and hazards with it once «Named boss attack effects» lands.
 float SweepAngle(float base, float widthDegrees, float t);
 // The offset of the point from the centre turned by the fan's share of the spread and scaled.
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
 Vector3 FanPointAround(const Vector3& centre, const Vector3& point, float spreadDegrees, std::int32_t i,
                        std::int32_t n, float scale);
 
-// Boss scripts place minions and hazards with it once «Late ground bosses and sea bosses» lands.
 float ChainSegmentOffset(std::int32_t i, float spacing);
-// Boss scripts place minions and hazards with it once «Boss engine» lands.
+// Boss scripts place hazards with it once «Named boss attack effects» lands.
 float SegmentsForLength(float length);
 
 }  // namespace creatures

@@ -8,12 +8,10 @@
 namespace creatures {
 
 // A point of the model (in voxels) for a creature at the position, facing and size.
-// Boss scripts place their body points with it once «Boss engine» lands.
 Vector3 ModelPointToWorld(const game::CreatureSpecies& species, const Vector3& position, float yaw, float scale,
                           const Vector3& local);
 
 // 0.5 once the boss has reached the phase that brings its compass attack, else 2/3.
-// The ring serpent's segments use it once «Late ground bosses and sea bosses» lands.
 float SegmentSpacing(const game::CreatureSpecies& species, float healthFraction);
 
 }  // namespace creatures

@@ -17,16 +17,13 @@ namespace creatures {
 bool IsSeeThroughBlock(BlockId id);  // passable, or glass (a pane is not)
 bool IsOpenBlock(BlockId id);        // passable, or leaves
 bool IsWaterCell(BlockId id);        // water, kelp, sea grass
-// Boss scripts test the ground with it once «Boss engine» lands.
 bool IsSoftGround(BlockId id);
 
 // Every interior sample every half block is see-through; the end points are not tested.
 bool HasLineOfSight(const World& world, const Vector3& from, const Vector3& to);
 // The last free point of a horizontal walk from `from` towards `to`, with the y of `to`.
-// Boss moves trace their path with it once «Boss engine» lands.
 Vector3 TraceWalkXZ(const World& world, const Vector3& from, const Vector3& to);
 // The last point along the direction where a body stands on ground with headroom.
-// Boss charges trace their path with it once «Dungeons at play and the early dungeon bosses» lands.
 Vector3 TraceForwardOnGround(const World& world, const Vector3& start, const Vector3& direction, float maxDistance);
 bool BoxIsFree(const World& world, const Vector3& point, float width, float height);
 // The same through a cursor of the world's blocks, for several tests round one body.
@@ -40,13 +37,11 @@ bool LeapArcClear(const World& world, const Vector3& start, Vector3& target, flo
 float FindStandingHeight(const World& world, float x, float z, float y);
 
 // The point `side` blocks from a wall found beside the heading, slots 0..3 behind and ahead.
-// Boss scripts place walls with it once «Boss engine» lands.
+// Boss scripts place walls with it once «Named boss attack effects» lands.
 Vector3 SideWallPoint(const World& world, const Vector3& centre, float heading, float heightOffset, std::int32_t slot);
 // Kind 0 the point itself; kinds 1 and 2 a walk from it to its offset turned by ±0.85 rad.
-// Boss scripts dodge with it once «Winged bosses and boss looks» lands.
 Vector3 SideStepPoint(const World& world, const Vector3& centre, const Vector3& point, std::int32_t kind);
 // The free walking distance in 24 directions, 15° apart, in quarter blocks (1..255).
-// Boss scripts test the room around them with it once «Late ground bosses and sea bosses» lands.
 void RadialClearance24(const World& world, const Vector3& centre, float radius, std::array<std::uint8_t, 24>& out);
 
 }  // namespace creatures

@@ -126,7 +126,6 @@ public:
     // The killed (not despawned) record with the id, raised half a block.
     bool FindCorpse(EntityId id, Vector3& point) const;
     // True when the first record with the id left the world with health above 0.
-    // Dungeon arenas tell a vanished boss with it once «Dungeons at play and the early dungeon bosses» lands.
     bool LeftAlive(EntityId id) const;
     bool CanTakeCreature(EntityId id) const;
 
@@ -169,7 +168,6 @@ public:
     void SetPersistent(EntityId id, bool value);
     // Records the box (minimum x, y, z, maximum x, y, z) and brings a creature far above or
     // below it back near the anchor; false when there is no living record.
-    // Dungeon arenas keep their boss in with it once «Dungeons at play and the early dungeon bosses» lands.
     bool ConfineCreature(const World& world, EntityId id, const std::array<std::int32_t, 6>& box,
                          const Vector3& anchor, bool set, Vector3& position, bool& moved);
     // True when an awake citizen or guard of the settlement sees the point within the range.

@@ -18,9 +18,7 @@ const BossAttack* FindBossAttack(const BossDefinition& boss, std::uint8_t kind);
 std::uint32_t BossPhaseForHealth(const BossDefinition& boss, float healthShare);
 
 // The attack at the index, unchecked: callers stay below BossAttackCount.
-// The boss engine reads its attack list with it once «Boss engine» lands.
 const BossAttack& BossAttackAt(const std::vector<BossAttack>& attacks, std::size_t index);
-// The boss engine reads its attack list with it once «Boss engine» lands.
 std::size_t BossAttackCount(const std::vector<BossAttack>& attacks);
 
 }  // namespace game

@@ -54,7 +54,6 @@ struct GroundDrops {
 };
 
 void DropItem(GroundDrops& drops, const Vector3& position, std::uint16_t itemId, std::uint16_t count);
-// The dungeon key is dropped with it once «Dungeons at play and the early dungeon bosses» lands.
 void DropItemWithLifetime(GroundDrops& drops, const Vector3& position, std::uint16_t itemId, std::uint16_t count,
                           float lifetime);
 // One scattered drop; an empty stack is ignored. A full list evicts one drop first.

@@ -52,5 +52,4 @@ struct NameLabelView {
     float screenWidth = 0.0f;
     float screenHeight = 0.0f;
 };
-// The name tags over the players are drawn with it once «Winged bosses and boss looks» lands.
 void DrawNameLabel(UiBatch& batch, const NameLabelView& view, const Vector3& point, const char* text, bool raised);
