@@ -101,6 +101,8 @@ bool OpenBreakPass(creatures::CreatureWorld& creatures, creatures::Creature& bos
     if (creatures.joinedClient != 0 || !species.boss.breakRoom || limit == 0) return false;
     const bool inRoom = FindBossRoom(boss, species, world);
     if (boss.confined != 0 && !inRoom) return false;
+    // Outside its own room a boss eats the players' world: not on a server that keeps its blocks.
+    if (!inRoom && !creatures.changeRequests.bossesBreakBlocks) return false;
     pass.creatures = &creatures;
     pass.world = &world;
     pass.blocks.emplace(ColumnCursor{world.blocks});

@@ -21,8 +21,9 @@ struct WorldChangeRequests {
     std::vector<Vector3i> bossBreaks;  // a boss's own room, applied as air
     std::vector<Vector3i> bossFloods;  // a flooded room's walls, applied as water
     bool worldDamageAllowed = true;  // handed in by the session every step
-    // Chasing creatures break walls: on in a solo game and on a host whose server allows it,
-    // off on a joined client; handed in by the session every step.
+    // Chasing creatures break walls, and room-breaking bosses the terrain outside their room:
+    // on in a solo game and on a host whose server allows it, off on a joined client; handed in
+    // by the session every step.
     bool bossesBreakBlocks = true;
 };
 

@@ -161,7 +161,7 @@ TEST(BreakBossBlocks, ARoomBelowThePlansSurfaceKeepsThreeBlocksOfRoof)
     }
 }
 
-TEST(BreakBossBlocks, NothingBreaksForAClientABossWithoutBreakRoomOrAConfinedBossWithoutARoom)
+TEST(BreakBossBlocks, NothingBreaksForAClientABossWithoutBreakRoomAConfinedBossWithoutARoomOrOnAServerThatKeepsItsBlocks)
 {
     struct Case {
         const char* what;
@@ -170,6 +170,7 @@ TEST(BreakBossBlocks, NothingBreaksForAClientABossWithoutBreakRoomOrAConfinedBos
         bool confined;
         std::uint32_t n;
         std::uint32_t broken;
+        bool serverAllows = true;
     };
     const Case cases[] = {
         {"a free boss with breakRoom", true, false, false, 4, 1},
@@ -177,10 +178,12 @@ TEST(BreakBossBlocks, NothingBreaksForAClientABossWithoutBreakRoomOrAConfinedBos
         {"no breakRoom", false, false, false, 4, 0},
         {"confined with no room found", true, false, true, 4, 0},
         {"a limit of 0", true, false, false, 0, 0},
+        {"outside its room on a server that keeps its blocks", true, false, false, 4, 0, false},
     };
     for (const Case& c : cases) {
         BreakScene b("rompe_puertas", c.breakRoom);
         b.scene.creatures.joinedClient = c.client ? 1 : 0;
+        b.scene.creatures.changeRequests.bossesBreakBlocks = c.serverAllows;
         b.boss->confined = c.confined ? 1 : 0;
         b.scene.Put(3, 64, 3, blocks::kDirt);
         EXPECT_EQ(b.Break({{3, 64, 3}}, c.n), c.broken) << c.what;
