@@ -1,8 +1,10 @@
 #include "creatures/drawing/boss_kind_effects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "creatures/ai/point_patterns.h"
 #include "creatures/drawing/boss_kind_facts.h"
@@ -458,20 +460,47 @@ void Zephyros(const KindFacts& f)
     }
 }
 
-// The void herald's grasp: a ring about its weak point, then chains from a player within
-// reach to the nearer of its arms.
+// Lying in wait the behemoth walls itself in magma; its grasp rings its weak point and then
+// chains a player within reach to the nearer of its arms; its antimatter board marks the
+// checker cells round the strike point, the colour about to open in its own blocks.
 void Behemoth(const KindFacts& f)
 {
+    const float yaw = f.boss.Yaw();
+    const Vector3 ahead{std::sin(yaw), 0.0f, std::cos(yaw)};
+    const Vector3 side{std::cos(yaw), 0.0f, -std::sin(yaw)};
+    if (f.a == 0 && f.boss.boss.roused == 0) {
+        const Vector3 foot = f.boss.position + ahead * (0.5f * f.species.width * f.boss.scale + 1.5f);
+        for (std::int32_t k = 0; k < 14; ++k)
+            AddEffectBlock(f.lists, foot + side * (1.1f * static_cast<float>(k % 7 - 3)) +
+                                        Vector3{0.0f, 0.55f + 1.1f * static_cast<float>(k / 7), 0.0f},
+                           1.1f, 132);
+    }
+    if (f.a == 146 && f.s <= 2 && f.leaping) {
+        const game::BossAttack* entry = game::FindBossAttack(f.species.boss, 146);
+        const float radius = entry != nullptr ? entry->radius : 10.0f;
+        const float cell = std::clamp(entry != nullptr ? entry->pool : 3.0f, 2.0f, 8.0f);
+        const auto reach = static_cast<std::int32_t>(std::ceil(radius / cell));
+        const Vector3& centre = f.boss.leapTarget;
+        for (std::int32_t cz = -reach; cz <= reach; ++cz) {
+            for (std::int32_t cx = -reach; cx <= reach; ++cx) {
+                const Vector3 at = centre + Vector3{static_cast<float>(cx) * cell, 0.1f, static_cast<float>(cz) * cell};
+                if (std::hypot(at.x - centre.x, at.z - centre.z) > radius)
+                    continue;
+                const std::int32_t colour = (cx & 1) ^ (cz & 1);
+                const bool opens = (f.s == 1 && colour == 0) || (f.s == 2 && colour == 1);
+                const std::uint8_t block = colour == 0 ? (opens ? 239 : 247) : (opens ? 228 : 238);
+                AddEffectBlock(f.lists, at, opens ? 0.8f * cell : 0.3f, block);
+            }
+        }
+    }
     if (f.a != 145 || f.s > 1)
         return;
     const Vector3 weak = f.port.WeakPoint(f.boss, f.species);
     AddBlockRing(f.lists, weak, 1.2f, 12, 0.3f, 239, 228, 4, 1.0f);
     if (f.s != 1)
         return;
-    const float yaw = f.boss.Yaw();
     AddPartTether(f.lists, f.boss.position, f.player, f.port.SecondPartPoint(f.boss, f.species),
-                  f.port.ThirdPartPoint(f.boss, f.species), RadiusOf(f, 145, 8.0f),
-                  Vector3{std::cos(yaw), 0.0f, -std::sin(yaw)}, f.clock);
+                  f.port.ThirdPartPoint(f.boss, f.species), RadiusOf(f, 145, 8.0f), side, f.clock);
 }
 
 void Aethelgard(const KindFacts& f)
@@ -521,8 +550,42 @@ void Aethelgard(const KindFacts& f)
     }
 }
 
+// Demiurge's divine fury: the four waves in a cross from where it landed, one element each,
+// out to the front as far as the arena lets them.
+void AddFuryArms(const KindFacts& f)
+{
+    constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 4> kArmBlocks{
+        {{132, 242}, {228, 230}, {232, 233}, {236, 235}}};
+    const float radius = std::max(2.0f, RadiusOf(f, 164, 12.0f));
+    const float front = radius * f.p;
+    for (std::int32_t arm = 0; arm < 4; ++arm) {
+        const float angle = f.boss.boss.attackAngle + kPi * 0.5f * static_cast<float>(arm);
+        const Vector3 along{std::sin(angle), 0.0f, std::cos(angle)};
+        const float reach = std::min(front, f.port.ClampToClearance(f.boss, angle, radius));
+        for (std::int32_t i = 1; static_cast<float>(i) <= reach; ++i)
+            AddEffectBlock(f.lists, f.boss.leapTarget + along * static_cast<float>(i) + Vector3{0.0f, 0.3f, 0.0f}, 0.55f,
+                           i % 2 == 0 ? kArmBlocks[arm].second : kArmBlocks[arm].first);
+    }
+}
+
+// The golem's Alpha Stone: outside its ring step, boxes along the 24 clearance directions at
+// the ring's reach, gathering out from the body while the stone pulses.
+void AddAlphaStone(const KindFacts& f)
+{
+    const float radius = RadiusOf(f, 160, 12.0f) * (f.s == 0 ? f.p : 1.0f);
+    for (std::int32_t k = 0; k < 24; ++k) {
+        const float angle = kTwoPi * static_cast<float>(k) / 24.0f;
+        const Vector3 along{std::sin(angle), 0.0f, std::cos(angle)};
+        AddEffectBlock(f.lists, f.boss.position + along * f.port.ClampToClearance(f.boss, angle, radius) +
+                                    Vector3{0.0f, 0.25f, 0.0f},
+                       0.5f, k % 2 == 0 ? 241 : 96);
+    }
+}
+
 void OriginAndDemiurge(const KindFacts& f)
 {
+    if (f.species.dungeon == 29 && f.a == 160 && f.s != 1)
+        AddAlphaStone(f);
     if (!f.leaping)
         return;
     const Vector3 weak = f.port.WeakPoint(f.boss, f.species);
@@ -544,6 +607,8 @@ void OriginAndDemiurge(const KindFacts& f)
         if (f.s == 1)
             AddBlockRing(f.lists, f.boss.leapTarget, 2.0f, 12, 0.6f, 130, 246, 2, 1.0f);
     }
+    if (f.species.dungeon == 30 && f.a == 164 && f.s == 2)
+        AddFuryArms(f);
     if (f.species.dungeon == 30 && f.a != 162 && f.a != 164) {
         if (f.s == 1)
             AddBlockLine(f.lists, f.boss.position + Vector3{0.0f, 0.2f, 0.0f}, f.boss.leapTarget + Vector3{0.0f, 0.2f, 0.0f},
@@ -583,7 +648,8 @@ void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const gam
     f.a = boss.attackId;
     f.s = boss.attackStep;
     f.p = boss.attackDuration > 0.05f ? std::clamp(boss.attackElapsed / boss.attackDuration, 0.0f, 1.0f) : 1.0f;
-    f.leaping = boss.leapState != 0;
+    // A boss's raised strike point (its start and target are the leap's) counts as its leap.
+    f.leaping = boss.leapState != 0 || boss.attackAnimating != 0;
     switch (species.dungeon) {
     case 7:
     case 8: GorgonAndQueen(f); break;
