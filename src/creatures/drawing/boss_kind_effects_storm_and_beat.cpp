@@ -15,12 +15,12 @@ constexpr std::uint8_t kHeartbeat = 141;
 
 // n boxes of one size standing on a ring round the boss's feet, every `every`-th of another block.
 void AddStandingRing(const KindFacts& f, float radius, std::int32_t n, float size, std::uint8_t block,
-                     std::uint8_t other, std::int32_t every, float rise)
+                     std::uint8_t other, std::int32_t every)
 {
     for (std::int32_t i = 0; i < n; ++i) {
         const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
-        AddEffectBlock(f.lists, f.boss.position + Vector3{std::cos(a) * radius, 0.5f * size + rise, std::sin(a) * radius},
-                       size, i % every == every - 1 ? other : block);
+        AddEffectBlock(f.lists, f.boss.position + Vector3{std::cos(a) * radius, 0.5f * size, std::sin(a) * radius}, size,
+                       i % every == every - 1 ? other : block);
     }
 }
 
@@ -30,7 +30,7 @@ void StormKnightEffects(const KindFacts& f)
 {
     // Asleep, it stands inside a ring of charged stones.
     if (f.a == 0 && f.boss.boss.roused == 0)
-        AddStandingRing(f, 0.6f * f.species.width * f.boss.scale + 1.5f, 14, 1.3f, 18, 245, 3, 0.0f);
+        AddStandingRing(f, 0.6f * f.species.width * f.boss.scale + 1.5f, 14, 1.3f, 18, 245, 3);
     if (f.a == kTeslaCoils && Aiming(f)) {
         // The coils it hops between: four posts round its target at the radius it measured.
         for (std::int32_t i = 0; i < 4; ++i) {
@@ -48,10 +48,10 @@ void StormKnightEffects(const KindFacts& f)
 void AnkhorEffects(const KindFacts& f)
 {
     // The molten columns round its heart chamber, always standing.
-    const float width = f.species.width * f.boss.scale;
+    const float ring = 0.6f * f.species.width * f.boss.scale + 2.5f;
     for (std::int32_t i = 0; i < 18; ++i) {
         const float a = kTwoPi * static_cast<float>(i) / 18.0f;
-        const Vector3 foot = f.boss.position + Vector3{std::cos(a) * (0.6f * width + 2.5f), 0.0f, std::sin(a) * (0.6f * width + 2.5f)};
+        const Vector3 foot = f.boss.position + Vector3{std::cos(a) * ring, 0.0f, std::sin(a) * ring};
         AddEffectBlock(f.lists, foot + Vector3{0.0f, 0.55f, 0.0f}, 1.1f, 242);
         AddEffectBlock(f.lists, foot + Vector3{0.0f, 1.65f, 0.0f}, 1.1f, 132);
     }
