@@ -61,6 +61,13 @@ public:
                     Vector3& tip) const override;
     bool CrowPoint(const creatures::Creature& boss, const CreatureSpecies& species, std::int32_t crow, Vector3& point,
                    float& heading) const override;
+
+    bool PointOnLineToTarget(const creatures::Creature& boss, const CreatureSpecies& species, std::int32_t i,
+                             std::int32_t n, Vector3& point) const override;
+    bool AttackFanRay(const creatures::Creature& boss, const BossAttack& entry, std::int32_t ray, float fraction,
+                      float minimum, Vector3& end, Vector3& direction) const override;
+    Vector3 QuadPointAroundTarget(const creatures::Creature& boss, float radius, std::int32_t i) const override;
+    Vector3 ArenaTurn(const creatures::Creature& boss, float theta) const override;
 };
 
 }  // namespace game

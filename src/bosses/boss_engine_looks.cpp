@@ -7,6 +7,7 @@
 #include "bosses/geometry/hazard_points.h"
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/geometry/pose_measures.h"
+#include "bosses/geometry/target_points.h"
 
 namespace game {
 
@@ -60,5 +61,24 @@ bool BossEngine::CrowPoint(const Creature& boss, const CreatureSpecies& species,
 {
     return game::CrowPoint(boss, species, crow, point, heading);
 }
+
+bool BossEngine::PointOnLineToTarget(const Creature& boss, const CreatureSpecies& species, std::int32_t i,
+                                     std::int32_t n, Vector3& point) const
+{
+    return game::PointOnLineToTarget(boss, species, i, n, point);
+}
+
+bool BossEngine::AttackFanRay(const Creature& boss, const BossAttack& entry, std::int32_t ray, float fraction,
+                              float minimum, Vector3& end, Vector3& direction) const
+{
+    return game::AttackFanRay(boss, entry, ray, fraction, minimum, end, direction);
+}
+
+Vector3 BossEngine::QuadPointAroundTarget(const Creature& boss, float radius, std::int32_t i) const
+{
+    return game::QuadPointAroundTarget(boss, radius, i);
+}
+
+Vector3 BossEngine::ArenaTurn(const Creature& boss, float theta) const { return game::ArenaTurn(boss, theta); }
 
 }  // namespace game

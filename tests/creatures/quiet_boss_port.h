@@ -102,6 +102,18 @@ public:
     {
         return false;
     }
+    bool PointOnLineToTarget(const Creature&, const game::CreatureSpecies&, std::int32_t, std::int32_t,
+                             Vector3&) const override
+    {
+        return false;
+    }
+    bool AttackFanRay(const Creature&, const game::BossAttack&, std::int32_t, float, float, Vector3&,
+                      Vector3&) const override
+    {
+        return false;
+    }
+    Vector3 QuadPointAroundTarget(const Creature& boss, float, std::int32_t) const override { return boss.position; }
+    Vector3 ArenaTurn(const Creature&, float) const override { return {0.0f, 0.0f, 1.0f}; }
 };
 
 }  // namespace creatures_testing

@@ -296,14 +296,9 @@ void FillBossAttackInputs(const Creature& creature, const game::CreatureSpecies&
         break;
     case 22: {
         variant = 0.0f;
-        if (attack == 148 && (step == 1 || step == 2) && creature.boss.arenaState == 1 && context.port != nullptr) {
-            float distance = 0.0f;
-            const float angle = context.port->ArenaLocalPolar(creature, creature.position, distance);
-            const float allowed =
-                std::asin(std::clamp(creature.boss.arenaValue / std::max(1.0f, creature.boss.arenaSpan), 0.0f, 1.0f));
-            if (std::fabs(WrapAngle(angle)) > allowed)
-                variant = 1.0f;
-        }
+        if (attack == 148 && (step == 1 || step == 2) && context.port != nullptr &&
+            OutsideArenaAllowedAngle(creature, *context.port))
+            variant = 1.0f;
         break;
     }
     case 23: {
@@ -326,6 +321,17 @@ void FillBossAttackInputs(const Creature& creature, const game::CreatureSpecies&
     default: break;
     }
     params.bossPhase = variant;
+}
+
+bool OutsideArenaAllowedAngle(const Creature& creature, const BossPort& port)
+{
+    if (creature.boss.arenaState != 1)
+        return false;
+    float distance = 0.0f;
+    const float angle = port.ArenaLocalPolar(creature, creature.position, distance);
+    const float allowed =
+        std::asin(std::clamp(creature.boss.arenaValue / std::max(1.0f, creature.boss.arenaSpan), 0.0f, 1.0f));
+    return std::fabs(WrapAngle(angle)) > allowed;
 }
 
 BossLook ChooseBossLook(const Creature& creature, const game::CreatureSpecies& species, float variantInput,

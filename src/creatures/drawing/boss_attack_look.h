@@ -34,6 +34,9 @@ struct BossLook {
 void FillBossAttackInputs(const Creature& creature, const game::CreatureSpecies& species,
                           const BossLookContext& context, PoseParams& params);
 
+// The ring serpent's arena is known and the creature stands past the angle its roll may reach.
+bool OutsideArenaAllowedAngle(const Creature& creature, const BossPort& port);
+
 // The model set, glow and hidden flag of this draw; `variantInput` is the pose's bossPhase.
 BossLook ChooseBossLook(const Creature& creature, const game::CreatureSpecies& species, float variantInput,
                         const BossLookContext& context);

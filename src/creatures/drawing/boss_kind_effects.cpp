@@ -267,6 +267,35 @@ void Carillon(const KindFacts& f)
         AddBlockRing(f.lists, weak, 0.9f, 16, 0.16f, 248, 0, 0, 1.0f);
     if (f.a == 6)
         AddBlockRing(f.lists, weak, 0.7f, 16, 0.14f, 247, 0, 0, 1.0f);
+    if ((f.a == 108 || f.a == 110) && f.s == 1) {
+        // The toll's rings of sound spread ahead of the bell, stopping short of the arena's wall.
+        const float yaw = f.boss.Yaw();
+        const float reach = RadiusOf(f, f.a, 8.0f);
+        for (std::int32_t k = 0; k < 3; ++k) {
+            const float r = reach * std::fmod(f.p + static_cast<float>(k) / 3.0f, 1.0f) + 1.0f;
+            for (std::int32_t i = 0; i < 13; ++i) {
+                const float a = yaw + (static_cast<float>(i) / 12.0f - 0.5f) * 2.1f;
+                const float d = f.port.ClampToClearance(f.boss, a, r);
+                const Vector3 at = f.boss.position + Vector3{std::sin(a) * d, 0.6f, std::cos(a) * d};
+                AddEffectBlock(f.lists, at, 0.34f, i % 2 == 0 ? 240 : 248);
+                AddEffectBlock(f.lists, at + Vector3{0.0f, 0.35f, 0.0f}, 0.2f, 241);
+            }
+        }
+    }
+    if (f.a == 109 && f.s == 1 && Aiming(f)) {
+        // The amethyst crystals along the line to the strike point, each a small fan.
+        const std::int32_t n = std::clamp(static_cast<std::int32_t>(CountOf(f, 109, 5)), 1, 12);
+        const Vector3 ahead = Facing(f);
+        const Vector3 side{ahead.z, 0.0f, -ahead.x};
+        for (std::int32_t i = 0; i < n; ++i) {
+            Vector3 point;
+            if (!f.port.PointOnLineToTarget(f.boss, f.species, i, n, point))
+                break;
+            AddEffectBlock(f.lists, point + Vector3{0.0f, 0.5f, 0.0f}, 0.6f, 247);
+            for (std::int32_t e = -1; e <= 1; e += 2)
+                AddEffectBlock(f.lists, point + side * (0.35f * static_cast<float>(e)) + Vector3{0.0f, 0.3f, 0.0f}, 0.35f, 138);
+        }
+    }
 }
 
 void BloodQueen(const KindFacts& f)
@@ -379,7 +408,7 @@ void DwarfKing(const KindFacts& f)
                            k % 3 == 2 ? 244 : 4);
         }
     }
-    if (f.a == 122 && f.s <= 1 && f.leaping) {
+    if (f.a == 122 && f.s <= 1 && Aiming(f)) {
         const std::int32_t n = std::clamp(static_cast<std::int32_t>(CountOf(f, 122, 4)), 1, 12);
         const game::BossAttack* entry = game::FindBossAttack(f.species.boss, 122);
         const float delay = std::max(0.05f, entry != nullptr ? entry->delay : 1.2f);
@@ -392,6 +421,32 @@ void DwarfKing(const KindFacts& f)
             AddEffectBlock(f.lists, point + Vector3{0.0f, 0.15f, 0.0f}, 0.3f, 243);
             const float pulse = since - turn < 0.7f ? MarkerPulse(f.clock, 12.0f) : 1.0f;
             AddBlockRing(f.lists, point, 0.4f + 0.8f * f.p, 10, 0.18f * pulse, 243, 0, 0, 1.0f);
+            const float u = (since - turn) / 0.7f;
+            if (u < 1.0f) {
+                // Its shard lands on the point it marks, arcing from the king.
+                AddEffectBlock(f.lists, point + Vector3{0.0f, 0.175f, 0.0f}, 0.35f, 107);
+                const Vector3 from = f.boss.position + Vector3{0.0f, f.species.height * f.boss.scale, 0.0f};
+                AddEffectBlock(f.lists, from + (point - from) * u + Vector3{0.0f, 2.5f * std::sin(kPi * u), 0.0f}, 0.2f, 244);
+            }
+        }
+    }
+    const game::BossAttack* waves = game::FindBossAttack(f.species.boss, 123);
+    if (f.a == 123 && f.s == 1 && Aiming(f) && waves != nullptr) {
+        // The seismic waves run out along the fan's rays, the rocks rising toward each ray's end.
+        const std::int32_t rays = std::clamp(static_cast<std::int32_t>(waves->count), 1, 7);
+        for (std::int32_t i = 0; i < rays; ++i) {
+            Vector3 end;
+            Vector3 direction;
+            if (!f.port.AttackFanRay(f.boss, *waves, i, f.p, 4.0f, end, direction))
+                continue;
+            const float length = std::hypot(end.x - f.boss.position.x, end.z - f.boss.position.z);
+            const std::int32_t n = ClampedCount((length - 4.0f) / 0.9f, 0, 64) + 1;
+            for (std::int32_t k = 0; k < n; ++k) {
+                const float along = 4.0f + 0.9f * static_cast<float>(k);
+                const float rise = (0.3f + 0.7f * static_cast<float>(k + 1) / static_cast<float>(n)) * 0.85f;
+                AddEffectBlock(f.lists, f.boss.position + direction * along + Vector3{0.0f, rise - 0.425f, 0.0f}, 0.85f,
+                               k % 2 == 0 ? 3 : 4);
+            }
         }
     }
 }

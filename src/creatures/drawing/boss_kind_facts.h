@@ -2,6 +2,7 @@
 // several sets share.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/vector_math.h"
@@ -49,6 +50,11 @@ void AddTwistingStrand(EffectBlockLists& lists, const Vector3& from, const Vecto
 // A waving line of boxes from one point to another ending in a bigger box.
 void AddStrandLine(EffectBlockLists& lists, const Vector3& from, const Vector3& to, float spacing, float size,
                    float endSize, std::uint8_t block, std::int32_t most, float clock);
+
+// The boss aims at its strike point: in a leap, or with the strike point its script has set.
+inline bool Aiming(const KindFacts& f) { return f.leaping || f.boss.attackAnimating != 0; }
+// The unit direction the boss faces, on the ground.
+inline Vector3 Facing(const KindFacts& f) { return {std::sin(f.boss.Yaw()), 0.0f, std::cos(f.boss.Yaw())}; }
 
 // The sets whose effects live in files of their own.
 void OuroborosEffects(const KindFacts& f);

@@ -12,6 +12,7 @@
 struct World;
 
 namespace game {
+struct BossAttack;
 struct CreatureSpecies;
 }  // namespace game
 
@@ -95,6 +96,18 @@ public:
     // True while crow k (0..3) flies, with its place and heading.
     virtual bool CrowPoint(const Creature& boss, const game::CreatureSpecies& species, std::int32_t crow,
                            Vector3& point, float& heading) const = 0;
+
+    // Where a boss lays its hazards round its strike point, for the effect boxes that show them.
+    // Point i of n on the line from its front to the strike point; false past its end.
+    virtual bool PointOnLineToTarget(const Creature& boss, const game::CreatureSpecies& species, std::int32_t i,
+                                     std::int32_t n, Vector3& point) const = 0;
+    // Ray i of the attack's fan at the reach fraction beyond the minimum; false when it is not there.
+    virtual bool AttackFanRay(const Creature& boss, const game::BossAttack& entry, std::int32_t ray, float fraction,
+                              float minimum, Vector3& end, Vector3& direction) const = 0;
+    // Point i of four round the strike point at the radius.
+    virtual Vector3 QuadPointAroundTarget(const Creature& boss, float radius, std::int32_t i) const = 0;
+    // The direction of travel along the boss's ring arena at the angle.
+    virtual Vector3 ArenaTurn(const Creature& boss, float theta) const = 0;
 };
 
 }  // namespace creatures
