@@ -282,7 +282,7 @@ void Carillon(const KindFacts& f)
             }
         }
     }
-    if (f.a == 109 && f.s == 1 && Aiming(f)) {
+    if (f.a == 109 && f.s == 1 && f.leaping) {
         // The amethyst crystals along the line to the strike point, each a small fan.
         const std::int32_t n = std::clamp(static_cast<std::int32_t>(CountOf(f, 109, 5)), 1, 12);
         const Vector3 ahead = Facing(f);
@@ -408,7 +408,7 @@ void DwarfKing(const KindFacts& f)
                            k % 3 == 2 ? 244 : 4);
         }
     }
-    if (f.a == 122 && f.s <= 1 && Aiming(f)) {
+    if (f.a == 122 && f.s <= 1 && f.leaping) {
         const std::int32_t n = std::clamp(static_cast<std::int32_t>(CountOf(f, 122, 4)), 1, 12);
         const game::BossAttack* entry = game::FindBossAttack(f.species.boss, 122);
         const float delay = std::max(0.05f, entry != nullptr ? entry->delay : 1.2f);
@@ -431,7 +431,7 @@ void DwarfKing(const KindFacts& f)
         }
     }
     const game::BossAttack* waves = game::FindBossAttack(f.species.boss, 123);
-    if (f.a == 123 && f.s == 1 && Aiming(f) && waves != nullptr) {
+    if (f.a == 123 && f.s == 1 && f.leaping && waves != nullptr) {
         // The seismic waves run out along the fan's rays, the rocks rising toward each ray's end.
         const std::int32_t rays = std::clamp(static_cast<std::int32_t>(waves->count), 1, 7);
         for (std::int32_t i = 0; i < rays; ++i) {

@@ -33,7 +33,7 @@ void OuroborosEffects(const KindFacts& f)
         }
     }
     // Where it will fall once it lets go of the wall: the shadow it casts while it hangs and drops.
-    if (f.a == kWallClimb && f.s >= 2 && Aiming(f))
+    if (f.a == kWallClimb && f.s >= 2 && f.leaping)
         AddMarkerRing(f.lists, f.boss.leapTarget, RadiusOf(f, kWallClimb, 4.0f), MarkerPulse(f.clock, 14.0f));
     if (f.a == kRingRoll && f.s == 2 && OutsideArenaAllowedAngle(f.boss, f.port)) {
         // Past its allowed angle the roll runs on along the ring: the track ahead lights up.
@@ -56,7 +56,7 @@ void WhirlpoolQueenEffects(const KindFacts& f)
                            k % 2 == 0 ? 229 : 230);
         }
     }
-    if (f.a == kCrownBolts && f.s <= 1 && Aiming(f)) {
+    if (f.a == kCrownBolts && f.s <= 1 && f.leaping) {
         // A line of ten from the crown to each rune the bolts will strike: thin while they
         // gather, full once they fall.
         const Vector3 crown = f.port.HeadFrontPoint(f.boss, f.species);

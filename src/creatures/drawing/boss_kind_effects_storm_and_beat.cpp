@@ -31,7 +31,7 @@ void StormKnightEffects(const KindFacts& f)
     // Asleep, it stands inside a ring of charged stones.
     if (f.a == 0 && f.boss.boss.roused == 0)
         AddStandingRing(f, 0.6f * f.species.width * f.boss.scale + 1.5f, 14, 1.3f, 18, 245, 3);
-    if (f.a == kTeslaCoils && Aiming(f)) {
+    if (f.a == kTeslaCoils && f.leaping) {
         // The coils it hops between: four posts round its target at the radius it measured.
         for (std::int32_t i = 0; i < 4; ++i) {
             const Vector3 foot = f.port.QuadPointAroundTarget(f.boss, f.boss.boss.attackRadius, i);

@@ -33,7 +33,7 @@ struct KindFacts {
     std::uint8_t a = 0;
     std::uint8_t s = 0;
     float p = 1.0f;
-    bool leaping = false;
+    bool leaping = false;  // in a leap, or its strike point is raised
 };
 
 float Length(const Vector3& v);
@@ -51,8 +51,6 @@ void AddTwistingStrand(EffectBlockLists& lists, const Vector3& from, const Vecto
 void AddStrandLine(EffectBlockLists& lists, const Vector3& from, const Vector3& to, float spacing, float size,
                    float endSize, std::uint8_t block, std::int32_t most, float clock);
 
-// The boss aims at its strike point: in a leap, or with the strike point its script has set.
-inline bool Aiming(const KindFacts& f) { return f.leaping || f.boss.attackAnimating != 0; }
 // The unit direction the boss faces, on the ground.
 inline Vector3 Facing(const KindFacts& f) { return {std::sin(f.boss.Yaw()), 0.0f, std::cos(f.boss.Yaw())}; }
 
