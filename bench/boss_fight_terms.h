@@ -2,10 +2,13 @@
 // session drains after every creature step.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
+#include "bosses/boss_fixture.h"
+#include "bosses/state/attack_cycle.h"
 #include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 
@@ -26,4 +29,21 @@ inline std::size_t DrainBossStepLists(creatures::CreatureWorld& cw)
     cw.changeRequests.brokenBlocks.clear();
     cw.changeRequests.bossBreaks.clear();
     return hits;
+}
+
+// A boss with no attack running starts its next entry in turn at once, aimed at the target;
+// answers whether it started one.
+inline bool StartNextBossAttack(bosses_testing::BossScene& scene, creatures::Creature& boss, std::uint32_t& nextEntry,
+                                const Vector3& target)
+{
+    if (boss.attackId != 0) return false;
+    const game::CreatureSpecies& s = scene.species[boss.speciesIndex];
+    const auto usable = static_cast<std::uint32_t>(
+        std::min<std::size_t>(s.boss.attacks.size(), static_cast<std::size_t>(game::kMaxBossAttackEntries)));
+    const std::uint32_t slot = nextEntry++ % usable;
+    boss.leapTarget = target;
+    boss.boss.attackAim = target;
+    game::BossStep step = scene.StepOf(boss);
+    game::StartBossAttack(step, static_cast<std::int32_t>(slot), s.boss.attacks[slot].kind, s.boss.attacks[slot].windup);
+    return true;
 }

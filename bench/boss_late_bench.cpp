@@ -170,17 +170,7 @@ struct Fight {
     void KeepAttacking(std::size_t i, const Vector3& target)
     {
         Creature& boss = scene.creatures.creatures[i];
-        if (boss.attackId != 0) return;
-        const game::CreatureSpecies& s = scene.species[boss.speciesIndex];
-        const std::uint32_t usable = static_cast<std::uint32_t>(
-            std::min<std::size_t>(s.boss.attacks.size(), static_cast<std::size_t>(game::kMaxBossAttackEntries)));
-        const std::uint32_t slot = nextEntry[i]++ % usable;
-        boss.leapTarget = target;
-        boss.boss.attackAim = target;
-        game::BossStep step = scene.StepOf(boss);
-        game::StartBossAttack(step, static_cast<std::int32_t>(slot), s.boss.attacks[slot].kind,
-                              s.boss.attacks[slot].windup);
-        ++starts;
+        if (StartNextBossAttack(scene, boss, nextEntry[i], target)) ++starts;
     }
 
     // What the session drains after every creature step.
