@@ -5,15 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
+#include "shipped_boss_species.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
-#include "models/definitions/creature_folder.h"
-#include "models/model_library.h"
 #include "models/pose/pose_dispatcher.h"
 #include "models/pose_fixtures.h"
 
@@ -23,18 +20,6 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kStepSeconds = 0.7f;
 constexpr std::uint8_t kFlightDragon = 2;
 constexpr std::uint8_t kStepsPerAttack = 4;
-
-std::vector<game::CreatureSpecies> ShippedMobs()
-{
-    std::vector<game::CreatureSpecies> loaded;
-    const char* source = std::getenv("VELK_SOURCE_DIR");
-    const std::string mods = std::string(source != nullptr ? source : ".") + "/mods/";
-    ModelLibrary library;
-    library.modelsFolder = mods + "models";
-    std::vector<std::string> problems;
-    game::LoadCreatureFolder(loaded, mods + "mobs", library, problems, nullptr);
-    return loaded;
-}
 
 // The body family each animation set is drawn with.
 game::BodyStyle StyleOfSet(game::BossAnimation set)
@@ -81,7 +66,7 @@ struct BossHall {
 
     BossHall()
     {
-        const std::vector<game::CreatureSpecies> mobs = ShippedMobs();
+        const std::vector<game::CreatureSpecies>& mobs = ShippedSpecies();
         auto add = [&](game::BossAnimation set, std::uint8_t flight) {
             PosedBoss posed;
             bool found = false;
