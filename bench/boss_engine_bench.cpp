@@ -183,9 +183,9 @@ creatures::BossEffectLists FullLists(const std::vector<Vector3>& players)
     wall.centre = at;
     wall.remaining = wall.total = 1e6f;
     FillTo(lists.boneWalls, kMaxBoneWalls, wall);
-    CurrentZone current;
-    current.centre = at;
-    FillTo(lists.currents, kMaxCurrentZones, current);
+    TornadoZone tornado;
+    tornado.centre = at;
+    FillTo(lists.tornadoZones, kMaxTornadoZones, tornado);
     LightningFence fence;
     fence.coilA = at;
     fence.coilB = at + Vector3{6.0f, 0.0f, 0.0f};

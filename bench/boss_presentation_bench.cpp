@@ -110,7 +110,7 @@ struct Presentation {
     {
         creatures::BossEffectLists& lists = scene.creatures.bossEffects;
         lists.shakes.clear();
-        lists.currents.clear();
+        lists.vortexZones.clear();
         lists.warningCells.assign(450, creatures::GroundCell{});
         lists.debris.assign(150, creatures::DebrisBlock{});
         for (creatures::FrostPatch& mark : lists.frostPatches) mark.remaining -= kStep;

@@ -25,9 +25,14 @@ void ClearStepLists(BossEffectLists& lists)
 {
     lists.gales.clear();
     lists.warningCells.clear();
+    lists.vortexZones.clear();
     lists.shakes.clear();
     lists.debris.clear();
-    lists.currents.clear();
+    lists.swallowZones.clear();
+    lists.magnetZones.clear();
+    lists.sandstormZones.clear();
+    lists.currentStrips.clear();
+    lists.tornadoZones.clear();
 }
 
 void AgeTimedLists(BossEffectLists& lists, float dt)

@@ -86,21 +86,12 @@ void BurstLook(const AttackLookFrame& look)
 
 void AddVortex(const AttackLookFrame& look, float radius, float pull)
 {
-    std::vector<creatures::CurrentZone>& zones = look.effects.context.creatures.bossEffects.currents;
-    const auto vortices = std::count_if(zones.begin(), zones.end(), [](const creatures::CurrentZone& zone) {
-        return zone.kind == creatures::kVortexCurrentKind;
-    });
-    if (static_cast<std::size_t>(vortices) >= creatures::kMaxVortexZones ||
-        zones.size() >= creatures::kMaxCurrentZones) {
-        return;
-    }
-    creatures::CurrentZone vortex;
+    std::vector<creatures::PullZone>& zones = look.effects.context.creatures.bossEffects.vortexZones;
+    if (zones.size() >= creatures::kMaxVortexZones) return;
+    creatures::PullZone vortex;
     vortex.centre = look.position;
     vortex.radius = radius;
-    vortex.strength = pull;
-    vortex.swirl = creatures::kVortexSwirl;
-    vortex.kind = creatures::kVortexCurrentKind;
-    vortex.sourceId = look.boss.id;
+    vortex.pull = pull;
     zones.push_back(vortex);
 }
 

@@ -104,17 +104,18 @@ void BuildFrostRing(creatures::CreatureWorld& creatures, const World& world, con
     rings.push_back(std::move(ring));
 }
 
-void BuildBurningStrip(creatures::CreatureWorld& creatures, const World& world, const Vector3& start,
-                       const Vector3& end, float halfWidth, float seconds, float damage, std::int32_t sourceLevel,
-                       std::int32_t sourceId, bool lava, float rampIn)
+std::optional<std::size_t> BuildBurningStrip(creatures::CreatureWorld& creatures, const World& world,
+                                             const Vector3& start, const Vector3& end, float halfWidth,
+                                             float seconds, float damage, std::int32_t sourceLevel,
+                                             std::int32_t sourceId, bool lava, float rampIn)
 {
-    if (halfWidth <= 0.0f || seconds <= 0.0f) return;
+    if (halfWidth <= 0.0f || seconds <= 0.0f) return std::nullopt;
     std::vector<creatures::BurningGround>& strips = creatures.bossEffects.burningGround;
     if (strips.size() >= creatures::kMaxBurningGround) {
         const auto shortStrip = std::find_if(strips.begin(), strips.end(), [](const creatures::BurningGround& s) {
             return s.total <= kLongStripSeconds;
         });
-        if (shortStrip == strips.end()) return;
+        if (shortStrip == strips.end()) return std::nullopt;
         strips.erase(shortStrip);
     }
     creatures::BurningGround strip;
@@ -132,6 +133,7 @@ void BuildBurningStrip(creatures::CreatureWorld& creatures, const World& world, 
     strip.flameTimer = creatures.RandomUnit() * kFlameTimerSpread;
     strip.cells = BurningStripCells(world, start, end, halfWidth);
     strips.push_back(std::move(strip));
+    return strips.size() - 1;
 }
 
 }  // namespace game

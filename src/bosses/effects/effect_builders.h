@@ -2,7 +2,9 @@
 // frozen ground and a burning strip along a segment.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "core/vector_math.h"
 
@@ -21,10 +23,11 @@ void BuildFrostRing(creatures::CreatureWorld& creatures, const World& world, con
                     float outerRadius, float coneCos, float innerRadius, float seconds);
 
 // A burning strip from start to end. At the limit the oldest strip of 100 s or less makes
-// room; when every strip is a longer one (a lava floor) the new strip is not added.
-// The body-style hazards lay it; the named styles too once «Named boss attack effects» lands.
-void BuildBurningStrip(creatures::CreatureWorld& creatures, const World& world, const Vector3& start,
-                       const Vector3& end, float halfWidth, float seconds, float damage, std::int32_t sourceLevel,
-                       std::int32_t sourceId, bool lava, float rampIn);
+// room; when every strip is a longer one (a lava floor) the new strip is not added. The
+// answer is where the new strip now lies in the list, none when it was not added.
+std::optional<std::size_t> BuildBurningStrip(creatures::CreatureWorld& creatures, const World& world,
+                                             const Vector3& start, const Vector3& end, float halfWidth,
+                                             float seconds, float damage, std::int32_t sourceLevel,
+                                             std::int32_t sourceId, bool lava, float rampIn);
 
 }  // namespace game

@@ -171,17 +171,50 @@ struct BoneWall {
     std::int32_t sourceId = 0;
 };
 
-struct CurrentZone {
+// A pull toward a point: a burrower's sand vortex (which swirls as well) or a swallowing
+// mouth's draw.
+struct PullZone {
     Vector3 centre;
-    Vector3 direction;
     float radius = 6.0f;
-    float strength = 4.0f;
+    float pull = 4.0f;
+};
+
+// A magnet's pull toward a boss's chest: `share` of it draws every body, the rest only the
+// metal a player carries.
+struct MagnetZone {
+    Vector3 centre;
+    float radius = 22.0f;
+    float pull = 5.0f;
+    float share = 0.0f;
+};
+
+// A sandstorm that carries the players round its centre and a little outward.
+struct SandstormZone {
+    Vector3 centre;
+    float radius = 18.0f;
+    float push = 4.0f;
+};
+
+// A band of water (or wind) that carries the players along its direction.
+struct CurrentStrip {
+    Vector3 centre;
+    Vector3 direction;  // unit; its horizontal part measures the band
+    float halfLength = 8.0f;
+    float halfWidth = 2.0f;
+    float push = 4.0f;
+};
+
+// A tornado's or maelstrom's pull toward its centre, turned partly sideways, within a height
+// band and, with a cone, only on one side.
+struct TornadoZone {
+    Vector3 centre;
+    Vector3 axis;  // horizontal; read only with a cone
+    float radius = 6.0f;
+    float pull = 4.0f;
     float swirl = 0.0f;
-    float coneCos = -1.0f;  // -1 or below: no cone
+    float coneCos = -1.0f;  // -1 or below: every direction
     float bandLow = -4.0f;  // height band relative to the centre
     float bandHigh = 4.0f;
-    std::int32_t kind = 0;  // 2 swallow and spit, 3 whirlpool
-    std::int32_t sourceId = 0;
 };
 
 struct LightningFence {
@@ -262,7 +295,13 @@ inline constexpr std::size_t kMaxBasaltColumns = 24;
 inline constexpr std::size_t kMaxWhirlwinds = 12;
 inline constexpr std::size_t kMaxScarabs = 64;
 inline constexpr std::size_t kMaxBoneWalls = 4;
-inline constexpr std::size_t kMaxCurrentZones = 12;
+inline constexpr std::size_t kMaxVortexZones = 4;
+inline constexpr std::size_t kMaxSwallowZones = 4;
+inline constexpr std::size_t kMaxSwallowZonesWide = 8;
+inline constexpr std::size_t kMaxMagnetZones = 8;
+inline constexpr std::size_t kMaxSandstormZones = 4;
+inline constexpr std::size_t kMaxCurrentStrips = 8;
+inline constexpr std::size_t kMaxTornadoZones = 12;
 inline constexpr std::size_t kMaxLightningFences = 16;
 inline constexpr std::size_t kMaxPlanesFields = 4;
 inline constexpr std::size_t kMaxFrostRings = 6;
@@ -272,9 +311,11 @@ inline constexpr std::size_t kMaxDebrisBlocksStacked = 260;
 inline constexpr std::size_t kMaxFrostPatches = 160;
 inline constexpr std::size_t kMaxShakeSources = 16;
 
-// Every list of the attack effects, kept by the creature world. The gales, currents, debris
-// and shakes are per step: emptied at the start of each pass and filled by the attacks of
-// that step; the others are timed.
+// Every list of the attack effects, kept by the creature world. The gales, the pull, magnet,
+// sandstorm, current and tornado zones, the debris and the shakes are per step: emptied at the
+// start of each pass and filled by the attacks of that step; the others are timed. The planes
+// fields are the blueprint walls, the frost rings the danger zones and the frost patches the
+// ground marks.
 struct BossEffectLists {
     std::vector<PendingLightning> lightning;
     std::vector<GaleCone> gales;
@@ -287,7 +328,12 @@ struct BossEffectLists {
     std::vector<Whirlwind> whirlwinds;
     std::vector<Scarab> scarabs;
     std::vector<BoneWall> boneWalls;
-    std::vector<CurrentZone> currents;
+    std::vector<PullZone> vortexZones;
+    std::vector<PullZone> swallowZones;
+    std::vector<MagnetZone> magnetZones;
+    std::vector<SandstormZone> sandstormZones;
+    std::vector<CurrentStrip> currentStrips;
+    std::vector<TornadoZone> tornadoZones;
     std::vector<LightningFence> fences;
     std::vector<PlanesField> planes;
     std::vector<FrostRing> frostRings;
@@ -305,11 +351,6 @@ struct BossEffectLists {
     float burnTickTimer = 0.0f;
 };
 
-// A burrower's sand vortex among the current zones: it pulls toward its centre with a swirl
-// half as strong; at most four of them in a step.
-inline constexpr std::int32_t kVortexCurrentKind = 1;
-inline constexpr float kVortexSwirl = 0.5f;
-inline constexpr std::size_t kMaxVortexZones = 4;
 // The ground cells a step may mark (falling hazards' warnings, a flyer's shadow).
 inline constexpr std::size_t kMaxWarningCells = 600;
 

@@ -11,6 +11,7 @@
 #include "creatures/world/flying_boss_state.h"
 #include "creatures/world/sea_boss_state.h"
 #include "creatures/world/sea_script_state.h"
+#include "creatures/world/style_effect_marks.h"
 #include "models/pose/pose_state.h"
 #include "rules/combat_stats.h"
 #include "world/body_movement.h"
@@ -152,6 +153,8 @@ struct BossState {
     SeaScriptState seaScripts;
     // The winged bosses' step and scripts.
     FlyingBossState flying;
+    // The named styles' attack effects.
+    StyleEffectMarks styleMarks;
 };
 
 struct Creature {

@@ -29,7 +29,8 @@ TEST(AttackEffectsPass, PerStepListsEmptyAndTimedListsAgeOnce)
     lists.warningCells.resize(9);
     lists.shakes.resize(5);
     lists.debris.resize(7);
-    lists.currents.resize(2);
+    lists.vortexZones.resize(2);
+    lists.tornadoZones.resize(2);
     lists.planes.resize(2);
     lists.planes[0].remaining = kStep;  // reaches exactly 0 in this pass
     lists.boneWalls.resize(1);
@@ -47,7 +48,8 @@ TEST(AttackEffectsPass, PerStepListsEmptyAndTimedListsAgeOnce)
     EXPECT_TRUE(lists.warningCells.empty());
     EXPECT_TRUE(lists.shakes.empty());
     EXPECT_TRUE(lists.debris.empty());
-    EXPECT_TRUE(lists.currents.empty());
+    EXPECT_TRUE(lists.vortexZones.empty());
+    EXPECT_TRUE(lists.tornadoZones.empty());
     EXPECT_EQ(lists.planes.size(), 1u);
     EXPECT_FLOAT_EQ(lists.planes[0].remaining, 5.0f - kStep);
     EXPECT_FLOAT_EQ(lists.boneWalls[0].remaining, 10.0f - kStep);

@@ -168,12 +168,11 @@ TEST(GenericAttackLooks, TheEmergingBurrowerPullsOnlyOnceHalfASecondOfItsFirstSt
         scene.PlaceBoss();
         scene.Attack(c.attack, c.step, c.elapsed, 2.0f);
         scene.Pass();
-        const auto& zones = scene.Lists().currents;
+        const auto& zones = scene.Lists().vortexZones;
         ASSERT_EQ(zones.size(), c.vortex ? 1u : 0u) << int(c.attack) << " step " << int(c.step) << " at " << c.elapsed;
         if (!c.vortex) continue;
-        EXPECT_EQ(zones[0].kind, creatures::kVortexCurrentKind);
         EXPECT_FLOAT_EQ(zones[0].radius, 14.0f);
-        EXPECT_FLOAT_EQ(zones[0].strength, 4.0f);
+        EXPECT_FLOAT_EQ(zones[0].pull, 4.0f);
         EXPECT_FLOAT_EQ(zones[0].centre.z, 0.5f);
     }
 }
@@ -189,7 +188,7 @@ TEST(GenericAttackLooks, NoMoreThanFourVorticesPullInOneStep)
         boss.attackDuration = 2.0f;
     }
     scene.Pass();
-    EXPECT_EQ(scene.Lists().currents.size(), 4u);
+    EXPECT_EQ(scene.Lists().vortexZones.size(), 4u);
 }
 
 TEST(GenericAttackLooks, APounceOfTheIcyKindBarksWithAnIceBurstThePlainOneOnlyBarks)
