@@ -46,9 +46,11 @@ struct BeatStyleMarks {
     std::uint8_t unused = 0;
 };
 
-// zephyros, ouroboros, karybdis, thorkael.
+// zephyros, ouroboros, karybdis, thorkael. The coil ring's radius and the point a step
+// started from are the boss's own `attackRadius` and `attackStart`, which its script and the
+// drawing read too.
 struct SkyStyleMarks {
-    std::uint8_t unused = 0;
+    std::array<Vector3, 3> javelinPoints{};  // where the three javelins of the last throw land
 };
 
 // ankhor, behemoth, aethelgard, kraken.
