@@ -10,6 +10,7 @@ namespace creatures {
 namespace {
 
 constexpr std::uint8_t kTeslaCoils = 138;
+constexpr std::uint8_t kPlasmaJavelins = 139;
 constexpr std::uint8_t kMagmaFists = 140;
 constexpr std::uint8_t kHeartbeat = 141;
 
@@ -24,10 +25,48 @@ void AddStandingRing(const KindFacts& f, float radius, std::int32_t n, float siz
     }
 }
 
+// The fences its coils raise: two crackling strands between the coils, low and high.
+void DrawFences(const KindFacts& f)
+{
+    for (const LightningFence& fence : f.effects.fences) {
+        if (fence.sourceId != f.boss.id) continue;
+        for (const float height : {1.4f, 3.4f}) {
+            const Vector3 up{0.0f, height, 0.0f};
+            AddBlockBeam(f.lists, fence.coilA + up, fence.coilB + up, 0.22f, 0.35f, 232, 233, f.clock);
+        }
+    }
+}
+
+// The three javelins: flying from its crown to where they stick, standing there, and joined by
+// the bolt in the first moments after the triangle closes.
+void DrawJavelins(const KindFacts& f)
+{
+    constexpr float kJavelinLength = 2.5f;
+    constexpr float kBoltSeconds = 0.4f;
+    const Vector3 crown = f.boss.position + Vector3{0.0f, 12.0f * f.boss.scale, 0.0f};
+    const auto& points = f.boss.boss.styleMarks.sky.javelinPoints;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector3& p = points[i];
+        if (f.s == 1) {
+            const Vector3 path = p - crown;
+            AddBlockBeam(f.lists, crown + path * std::max(0.0f, f.p - 0.15f), crown + path * f.p, 0.22f, 0.0f, 232,
+                         241, f.clock);
+            continue;
+        }
+        AddBlockBeam(f.lists, p, p + Vector3{0.0f, kJavelinLength, 0.0f}, 0.2f, 0.0f, 232, 241, f.clock);
+        if (f.s == 3 && f.boss.attackElapsed < kBoltSeconds) {
+            const Vector3 lift{0.0f, 1.5f, 0.0f};
+            AddBlockBeam(f.lists, p + lift, points[(i + 1) % points.size()] + lift, 0.3f, 0.4f, 232, 228, f.clock);
+        }
+    }
+}
+
 }  // namespace
 
 void StormKnightEffects(const KindFacts& f)
 {
+    DrawFences(f);
+    if (f.a == kPlasmaJavelins && f.s >= 1 && f.s <= 3) DrawJavelins(f);
     // Asleep, it stands inside a ring of charged stones.
     if (f.a == 0 && f.boss.boss.roused == 0)
         AddStandingRing(f, 0.6f * f.species.width * f.boss.scale + 1.5f, 14, 1.3f, 18, 245, 3);
