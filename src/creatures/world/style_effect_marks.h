@@ -41,9 +41,13 @@ struct ForgeStyleMarks {
     std::uint8_t unused = 0;
 };
 
-// carillon, kharra, poseidon, rey_enano and the magnet.
+// carillon, kharra, poseidon, rey_enano and the magnet. The bell's beat count is the boss's
+// `beatClock`, its crystal columns `crystalColumns` and `crystalCount`; the blood caster's
+// sacrifice window is `auraTime` and its empowered mark `auraOn`.
 struct BeatStyleMarks {
-    std::uint8_t unused = 0;
+    float shownBeat = 0.0f;           // the bell's beat count the last presentation saw
+    std::uint8_t crystalsSought = 0;  // the crystal columns round the bell were looked for
+    float raysBurnt = 0.0f;           // blocks of the golden rays burnt so far in this step
 };
 
 // zephyros, ouroboros, karybdis, thorkael. The coil ring's radius and the point a step
