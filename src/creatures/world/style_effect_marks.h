@@ -36,9 +36,12 @@ struct TideStyleMarks {
     std::uint8_t unused = 0;
 };
 
-// vulcanus, morrigan, vorgrath, leviatan.
+// vulcanus, morrigan, vorgrath, leviatan. The anvil is the boss's own `anvilPoint` and
+// `anvilState`, which its script and the drawing read too; morrigan's rest point is copied to
+// the `postPoint` / `postYaw` / `postSet` its script keeps her to.
 struct ForgeStyleMarks {
-    std::uint8_t unused = 0;
+    Vector3 hammerPoint;  // where vulcanus's hammer comes down; kept after the blow
+    Vector3 flockStart;   // where morrigan's flock set out in its flight step
 };
 
 // carillon, kharra, poseidon, rey_enano and the magnet. The bell's beat count is the boss's
