@@ -21,10 +21,11 @@ struct StylePresenceMarks {
     std::uint8_t gazeSeen = 0;    // this instance judged the running gaze already
 };
 
-// van_der_meer, escila, golem_supervisor, excavadora.
-struct HarbourStyleMarks {
-    std::uint8_t unused = 0;
-};
+// van_der_meer, escila, golem_supervisor, excavadora: their looks count down the boss's shared
+// emit timers, the excavator keeps its engine in the awake-sound byte and its idle seconds in
+// the third emit timer, the golem its next foot in the foot side and the charge's aim in the
+// beam end, so they keep nothing of their own.
+struct HarbourStyleMarks {};
 
 // gorgona, morkath, akhen_sun.
 struct DesertStyleMarks {
