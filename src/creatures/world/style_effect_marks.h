@@ -61,9 +61,14 @@ struct SkyStyleMarks {
     std::array<Vector3, 3> javelinPoints{};  // where the three javelins of the last throw land
 };
 
-// ankhor, behemoth, aethelgard, kraken.
+// ankhor, behemoth, aethelgard, kraken. The rest of what these styles keep lives where its
+// readers already look: the heart's beat clock in `beatClock`, the behemoth's void form in
+// `footSide`, its lava trail's last point in `attackStart`, the ether breath's two ends in the
+// winged state's `beamStart` and `beamEnd`, the six wings' ray lengths in the first bytes of
+// `clearanceRing` and the kraken's visible jets in the sea scripts' `openColumns`.
 struct StarStyleMarks {
-    std::uint8_t unused = 0;
+    std::array<Vector3, 3> supernovaPoints{};  // where the supernova's three blasts fall
+    float stepSoundTimer = 0.0f;               // the behemoth's heavy footsteps
 };
 
 // golem_origen, demiurgo.
