@@ -9,6 +9,7 @@
 
 #include "bosses/effects/attack_effects_pass.h"
 #include "bosses/effects/boss_effects_scene.h"
+#include "bosses/choice/ground_attack_choice.h"
 #include "bosses/effects/named_style_blocks.h"
 
 namespace {
@@ -84,6 +85,23 @@ TEST(VulcanusAnvil, StandsAtTheFirstFreeSpotRoundItsRestEvenOnADedicatedServer)
         game::UpdateAttackEffects(scene.creatures, bosses_testing::kStep, scene.world, scene.species);
         EXPECT_EQ(scene.Boss().boss.anvilState, row.state);
     }
+}
+
+TEST(VulcanusAnvil, OnADedicatedServerTheBossThenWalksToTheAnvilItFound)
+{
+    VulcanusScene scene;
+    AddAttack(*scene.kind, kAnvil);
+    creatures::Creature& boss = scene.PlaceBoss();
+    boss.body.onGround = 1;
+    boss.chaseTimer = 10.0f;
+    scene.creatures.noLocalPlayer = 1;
+    game::UpdateAttackEffects(scene.creatures, bosses_testing::kStep, scene.world, scene.species);
+    ASSERT_EQ(boss.boss.anvilState, 1);
+    game::BossStep step = scene.StepOf(boss);
+    ASSERT_TRUE(game::ChooseGroundBossAttack(step, {0.5f, kFloor, 4.5f}, false));
+    EXPECT_EQ(boss.attackId, kAnvil);
+    EXPECT_FLOAT_EQ(boss.leapTarget.x, boss.boss.anvilPoint.x);
+    EXPECT_FLOAT_EQ(boss.leapTarget.z, boss.boss.anvilPoint.z);
 }
 
 TEST(VulcanusAnvil, TheAnvilAttackMovesItToItsStrikePointInItsFirstTwoSteps)
