@@ -198,8 +198,9 @@ void AddRingWalls(EffectBlockLists& lists, const BossEffectLists& effects, const
         for (std::int32_t k = 0; k < n; ++k) {
             if (((wall.raisedPieces >> k) & 1u) == 0)
                 continue;
+            // Piece k stands at (sin a, cos a), as the wall's push finds it.
             const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(wall.pieceCount);
-            const Vector3 foot = wall.centre + Vector3{std::cos(a) * wall.radius, 0.0f, std::sin(a) * wall.radius};
+            const Vector3 foot = wall.centre + Vector3{std::sin(a) * wall.radius, 0.0f, std::cos(a) * wall.radius};
             const float sink = (1.0f - g) * 2.6f;
             AddEffectBlock(lists, foot + Vector3{0.0f, 0.475f - sink, 0.0f}, 0.95f, 50);
             AddEffectBlock(lists, foot + Vector3{0.0f, 1.425f - sink, 0.0f}, 0.95f, 50);

@@ -4,26 +4,8 @@
 
 #include "bosses/effects/effect_ground.h"
 #include "creatures/world/creature_record.h"
-#include "models/definitions/boss_queries.h"
-#include "models/definitions/creature_species.h"
 
 namespace game {
-
-const BossAttack* RunningAttackEntry(const CreatureEffects& effects)
-{
-    const std::uint8_t attack = effects.creature.attackId;
-    return attack != 0 ? FindBossAttack(effects.species.boss, attack) : nullptr;
-}
-
-float EntryValueOr(const BossAttack* entry, float BossAttack::*field, float fallback)
-{
-    return entry != nullptr ? entry->*field : fallback;
-}
-
-std::uint32_t EntryCountOr(const BossAttack* entry, std::uint32_t fallback)
-{
-    return entry != nullptr ? entry->count : fallback;
-}
 
 std::optional<std::int32_t> GroundBlockUnder(const World& world, float x, float y, float z)
 {

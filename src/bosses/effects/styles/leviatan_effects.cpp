@@ -1,8 +1,7 @@
 // Leviatan's gameplay: the pull of its swallow toward its mouth, rebuilt every pass of the
 // swallowing step.
+#include "bosses/effects/attack_look_frame.h"
 #include "bosses/effects/named_style_blocks.h"
-#include "bosses/effects/styles/forge_style_terms.h"
-#include "bosses/geometry/body_points.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
@@ -21,11 +20,11 @@ void LeviatanHazards(const CreatureEffects& effects)
     if (boss.attackId != kSwallow || boss.attackStep != 1) return;
     std::vector<creatures::PullZone>& zones = effects.context.creatures.bossEffects.swallowZones;
     if (zones.size() >= creatures::kMaxSwallowZones) return;
-    const BossAttack* entry = RunningAttackEntry(effects);
+    const AttackLookFrame look = MeasureAttackLook(effects);
     creatures::PullZone zone;
-    zone.centre = AttackOriginPoint(effects.species, boss.position, boss.Yaw(), boss.scale);
-    zone.radius = EntryValueOr(entry, &BossAttack::radius, kSwallowRadius);
-    zone.pull = EntryValueOr(entry, &BossAttack::pull, kSwallowPull);
+    zone.centre = look.mouth;
+    zone.radius = EntryOr(look, &BossAttack::radius, kSwallowRadius);
+    zone.pull = EntryOr(look, &BossAttack::pull, kSwallowPull);
     zones.push_back(zone);
 }
 

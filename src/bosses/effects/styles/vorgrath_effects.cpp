@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "bosses/effects/attack_look_frame.h"
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_frame.h"
-#include "bosses/geometry/body_points.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
 #include "creatures/ai/world_traces.h"
@@ -78,14 +78,15 @@ std::uint64_t RaisePieces(const World& world, const Vector3& centre, float radiu
     return mask;
 }
 
-void RaiseBoneWall(const CreatureEffects& effects, const BossAttack* entry)
+void RaiseBoneWall(const AttackLookFrame& look)
 {
-    const Creature& boss = effects.creature;
+    const CreatureEffects& effects = look.effects;
+    const Creature& boss = look.boss;
     creatures::BoneWall wall;
     wall.centre = StrikePoint(boss);
-    wall.radius = EntryValueOr(entry, &BossAttack::radius, kWallRadius);
-    wall.push = EntryValueOr(entry, &BossAttack::push, kWallPush);
-    wall.remaining = EntryValueOr(entry, &BossAttack::pool, kWallSeconds) + kWallSinkSeconds;
+    wall.radius = EntryOr(look, &BossAttack::radius, kWallRadius);
+    wall.push = EntryOr(look, &BossAttack::push, kWallPush);
+    wall.remaining = EntryOr(look, &BossAttack::pool, kWallSeconds) + kWallSinkSeconds;
     wall.total = wall.remaining;
     wall.sourceId = boss.id;
     const auto pieces = static_cast<std::int32_t>(std::floor(kTwoPi * wall.radius / kPieceSpacing));
@@ -112,43 +113,41 @@ void RaiseBoneWall(const CreatureEffects& effects, const BossAttack* entry)
 }
 
 // How far ahead of the feet the head reaches, less two blocks; 0 without a head.
-float HeadClearance(const CreatureEffects& effects)
+float HeadClearance(const AttackLookFrame& look)
 {
-    const ModelPart* head = effects.species.FindPart(BoneId::kHead);
+    const ModelPart* head = look.species.FindPart(BoneId::kHead);
     if (head == nullptr) return 0.0f;
-    return head->at.z * effects.species.voxelSize * effects.creature.scale - kHeadClearance;
+    return head->at.z * look.species.voxelSize * look.scale - kHeadClearance;
 }
 
 // The globs land on the centre line and 0.6 of the half spread to either side, spaced evenly
 // from just beyond the head to one block past the range, each stopped short of walls.
-void SpitCausticAsh(const CreatureEffects& effects, const BossAttack* entry)
+void SpitCausticAsh(const AttackLookFrame& look)
 {
-    const Creature& boss = effects.creature;
-    const World& world = effects.context.world;
-    std::vector<creatures::LobbedGlob>& globs = effects.context.creatures.bossEffects.globs;
-    const std::uint32_t count = std::clamp(EntryCountOr(entry, kAshGlobs), 1u, kMostAshGlobs);
-    const Vector3 mouth = AttackOriginPoint(effects.species, boss.position, boss.Yaw(), boss.scale);
-    const float mouthReach = HorizontalDistance(boss.position, mouth);
-    const float range = EntryValueOr(entry, &BossAttack::radius, kAshRange);
-    const float halfSpread = EntryValueOr(entry, &BossAttack::angle, kAshAngleDegrees) * 0.5f * kRadiansPerDegree;
-    const float near = HeadClearance(effects);
+    const Creature& boss = look.boss;
+    const World& world = look.effects.context.world;
+    std::vector<creatures::LobbedGlob>& globs = look.effects.context.creatures.bossEffects.globs;
+    const std::uint32_t count = std::clamp(EntryCountOr(look, kAshGlobs), 1u, kMostAshGlobs);
+    const float range = EntryOr(look, &BossAttack::radius, kAshRange);
+    const float halfSpread = EntryOr(look, &BossAttack::angle, kAshAngleDegrees) * 0.5f * kRadiansPerDegree;
+    const float near = HeadClearance(look);
     constexpr float kSides[3] = {0.0f, kAshSideShare, -kAshSideShare};
     for (std::uint32_t i = 0; i < count; ++i) {
         if (globs.size() >= creatures::kMaxLobbedGlobsWide) return;
         const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
         const float a = boss.Yaw() + halfSpread * kSides[i % 3];
         const Vector3 direction{std::sin(a), 0.0f, std::cos(a)};
-        const Vector3 aim = boss.position + direction * (near + (mouthReach - near + range + kAshBeyondRange) * t);
+        const Vector3 aim = boss.position + direction * (near + (look.mouthReach - near + range + kAshBeyondRange) * t);
         const Vector3 stop = creatures::TraceWalkXZ(world, boss.position, aim);
         const std::optional<std::int32_t> ground = GroundBlockUnder(world, stop.x, boss.position.y, stop.z);
         if (!ground) continue;
         creatures::LobbedGlob glob;
-        glob.start = mouth;
+        glob.start = look.mouth;
         glob.target = {stop.x, static_cast<float>(*ground) + 1.0f, stop.z};
         glob.flightTime = kAshFlightSeconds + kAshFlightPerBlock * (glob.target - glob.start).Length();
         glob.radius = kAshLandingRadius;
-        glob.damage = boss.stats.damage * EntryValueOr(entry, &BossAttack::damage, kAshDamage);
-        glob.cloudTime = EntryValueOr(entry, &BossAttack::pool, kAshPoolSeconds);
+        glob.damage = boss.stats.damage * EntryOr(look, &BossAttack::damage, kAshDamage);
+        glob.cloudTime = EntryOr(look, &BossAttack::pool, kAshPoolSeconds);
         glob.sourceLevel = boss.stats.level;
         glob.sourceId = boss.id;
         globs.push_back(glob);
@@ -161,8 +160,8 @@ void VorgrathHazards(const CreatureEffects& effects)
 {
     const Creature& boss = effects.creature;
     if (!effects.newStep || boss.attackStep != 1) return;
-    if (boss.attackId == kBoneWalls && StrikePointSet(boss)) RaiseBoneWall(effects, RunningAttackEntry(effects));
-    if (boss.attackId == kCausticAsh) SpitCausticAsh(effects, RunningAttackEntry(effects));
+    if (boss.attackId == kBoneWalls && StrikePointSet(boss)) RaiseBoneWall(MeasureAttackLook(effects));
+    if (boss.attackId == kCausticAsh) SpitCausticAsh(MeasureAttackLook(effects));
 }
 
 }  // namespace game

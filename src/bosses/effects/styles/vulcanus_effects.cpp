@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "bosses/effects/attack_look_frame.h"
 #include "bosses/effects/effect_builders.h"
 #include "bosses/effects/effect_ground.h"
 #include "bosses/effects/effect_lists.h"
@@ -240,7 +241,7 @@ void VulcanusHazards(const CreatureEffects& effects)
     if (boss.attackId == 0) return;
     FollowAnvilAttack(boss);
     FollowHammer(effects);
-    const BossAttack* entry = RunningAttackEntry(effects);
+    const BossAttack* entry = MeasureAttackLook(effects).entry;
     if (entry == nullptr || !effects.newStep) return;
     if (boss.attackId == kHammer && boss.attackStep == 2) HammerBlow(effects, *entry);
     if (boss.attackId == kLava && boss.attackStep == 0) LavaWarning(effects, *entry);
