@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
 #include "bosses/effects/dungeon_volleys.h"
 #include "bosses/effects/effect_builders.h"
@@ -75,10 +76,10 @@ bool RaiseColumnAtStrikePoint(const CreatureEffects& effects, const BossAttack& 
     const Creature& boss = effects.creature;
     const World& world = effects.context.world;
     const Vector3& strike = StrikePoint(boss);
-    float floorTop = 0.0f;
-    if (!FloorTopUnder(world, strike, floorTop)) return false;
+    const std::optional<std::int32_t> ground = GroundBlockUnder(world, strike.x, strike.y, strike.z);
+    if (!ground) return false;
     creatures::BasaltColumn column;
-    column.position = {strike.x, floorTop, strike.z};
+    column.position = {strike.x, static_cast<float>(*ground + 1), strike.z};
     column.warningTime = std::max(kShortestRiseDelaySeconds, entry.delay);
     column.riseTime = entry.pool;  // how long it stands at full height
     column.standingTime = entry.pool + kColumnKeptAfterStandingSeconds;

@@ -129,10 +129,10 @@ void RaiseRubble(const CreatureEffects& effects, const BossAttack& entry, const 
         const Vector3 scattered =
             creatures::ScatterPointScaled(centre, static_cast<std::uint32_t>(boss.id), entry.radius, static_cast<std::int32_t>(i));
         const Vector3 reached = creatures::TraceWalkXZ(world, centre, scattered);
-        float floorTop = 0.0f;
-        if (!FloorTopUnder(world, {reached.x, centre.y, reached.z}, floorTop)) continue;
+        const std::optional<std::int32_t> ground = GroundBlockUnder(world, reached.x, centre.y, reached.z);
+        if (!ground) continue;
         creatures::BasaltColumn column;
-        column.position = {reached.x, floorTop, reached.z};
+        column.position = {reached.x, static_cast<float>(*ground + 1), reached.z};
         column.warningTime = kRubbleFirstRiseSeconds + kRubbleRiseStaggerSeconds * static_cast<float>(i);
         column.riseTime = standing;
         column.standingTime = standing + kRubbleKeptAfterStandingSeconds;

@@ -266,7 +266,9 @@ TEST(AnkhorHazards, AFissureAWallStopsCloseToTheBodyIsLeftOutAndOneFarOutIsShort
         const auto& strips = scene.Lists().burningGround;
         ASSERT_EQ(strips.size(), c.laid ? 2u : 1u) << c.what;
         EXPECT_GT(strips[0].end.z, 10.0f) << c.what;  // the open one
-        if (c.laid) EXPECT_NEAR(strips[1].end.z, c.endZ, 1e-3f) << c.what;
+        if (c.laid) {
+            EXPECT_NEAR(strips[1].end.z, c.endZ, 1e-3f) << c.what;
+        }
     }
 }
 
