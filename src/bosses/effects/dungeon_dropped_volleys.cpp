@@ -51,8 +51,8 @@ FallingHazard DroppedOn(const VolleyTerms& volley, const Vector3& point, float f
 
 Vector3 Raised(const Vector3& point, float lift) { return point + Vector3{0.0f, lift, 0.0f}; }
 
-// The ground cells a column stands on: columns round the base whose floor lies within a
-// block of the base's own.
+}  // namespace
+
 creatures::GroundCells ColumnCells(const World& world, const Vector3& base, float radius)
 {
     creatures::GroundCells cells;
@@ -73,8 +73,6 @@ creatures::GroundCells ColumnCells(const World& world, const Vector3& base, floa
     }
     return cells;
 }
-
-}  // namespace
 
 void DropIceChunks(const VolleyTerms& volley)
 {

@@ -8,6 +8,7 @@
 
 #include "bosses/effects/later_attack_effects.h"
 #include "core/vector_math.h"
+#include "creatures/world/boss_effect_records.h"
 
 struct World;
 
@@ -54,6 +55,10 @@ Vector3 DropStart(const World& world, const Vector3& target, float floor, std::i
 // right, and sit 0.7 short of the hull's side wall (0.5 out at least, 10 without a wall in 12),
 // 0.8 above 0.8 of the height.
 Vector3 HullCannonPoint(const World& world, const Vector3& position, float yaw, float height, std::int32_t port);
+
+// The ground cells a column standing on the base covers: the columns within the radius whose
+// floor lies within a block of the base's own.
+creatures::GroundCells ColumnCells(const World& world, const Vector3& base, float radius);
 
 // The volleys thrown from the body.
 void ThrowDynamite(const VolleyTerms& volley);

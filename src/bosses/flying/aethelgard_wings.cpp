@@ -159,8 +159,8 @@ void RunWaves(const BossStep& step, const BossAttack& entry, const StarWaves& w)
 
 }  // namespace
 
-// The pass writes, into the wave's byte, the free distance along its heading in quarter blocks
-// once «Named boss attack effects» lands; until then the bytes stay 0 and the waves ignore walls.
+// The attack-effects pass writes, into the wave's byte, the free distance along its heading in
+// quarter blocks as the waves' step starts; a byte of 0 (never measured) leaves the full reach.
 float WaveClearReach(const creatures::Creature& boss, std::uint32_t wave, float reach)
 {
     const std::uint8_t quarters = boss.boss.clearanceRing[wave % boss.boss.clearanceRing.size()];

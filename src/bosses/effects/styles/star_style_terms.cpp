@@ -1,0 +1,20 @@
+#include "bosses/effects/styles/star_style_terms.h"
+
+#include <cmath>
+
+#include "bosses/effects/effect_ground.h"
+#include "creatures/world/creature_record.h"
+
+namespace game {
+
+bool MomentMetThisPass(const creatures::Creature& boss, float moment, float dt)
+{
+    return InBeatWindow(moment, boss.attackElapsed, dt);
+}
+
+Vector3 HeadingOffset(float radius, float angle, float height)
+{
+    return {radius * std::sin(angle), height, radius * std::cos(angle)};
+}
+
+}  // namespace game
