@@ -26,9 +26,10 @@ struct HarbourStyleMarks {
     std::uint8_t unused = 0;
 };
 
-// gorgona, morkath, akhen_sun.
+// gorgona, morkath, akhen_sun. The sun priest's beam ends at the boss's attack point (where
+// drawing reads it); this flag says a block stopped it there in its last sweeping pass.
 struct DesertStyleMarks {
-    std::uint8_t unused = 0;
+    std::uint8_t beamBlocked = 0;
 };
 
 // rey_triton, kukulcan, hrimfaxi.
