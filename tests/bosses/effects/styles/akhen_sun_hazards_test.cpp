@@ -164,6 +164,44 @@ TEST(AkhenSunHazards, AClientWalksNoBeamFromAGarbledStrikePointAndNoFartherThan6
     }
 }
 
+// Host and client sweep the same beam from the same boss state; the player stands where the
+// first strip burns.
+TEST(AkhenSunHazards, AClientLaysTheSameFireAsTheHostButItsFireHurtsNobody)
+{
+    struct Run {
+        std::vector<creatures::BurningGround> strips;
+        std::size_t hits = 0;
+    };
+    const float first = -25.0f * kDegrees + 50.0f * kDegrees * kStep;
+    const Vector3 onFirstStrip{0.5f + 8.0f * std::sin(first), kFloor, 0.5f + 8.0f * std::cos(first)};
+    Run runs[2];
+    for (const bool joined : {false, true}) {
+        Priest scene;
+        SetUpSunbeam(scene);
+        scene.PlaceLocalPlayer(onFirstStrip);
+        if (joined) scene.AsJoinedClient();
+        for (int pass = 0; pass < 60; ++pass) {
+            if (joined) {
+                scene.Pass();
+            } else {
+                scene.RunAttack(1);
+            }
+        }
+        runs[joined ? 1 : 0] = Run{scene.Lists().burningGround, scene.creatures.playerHits.size()};
+    }
+    const Run& host = runs[0];
+    const Run& client = runs[1];
+    ASSERT_FALSE(host.strips.empty());
+    ASSERT_EQ(client.strips.size(), host.strips.size());
+    for (std::size_t i = 0; i < host.strips.size(); ++i) {
+        EXPECT_NEAR(Distance2d(client.strips[i].start, host.strips[i].start), 0.0f, 1e-4f) << i;
+        EXPECT_NEAR(Distance2d(client.strips[i].end, host.strips[i].end), 0.0f, 1e-4f) << i;
+        EXPECT_FLOAT_EQ(client.strips[i].damage, host.strips[i].damage) << i;
+    }
+    EXPECT_GT(host.hits, 0u);
+    EXPECT_EQ(client.hits, 0u);
+}
+
 TEST(AkhenSunHazards, WithoutItsEntryOrStrikePointTheBeamDoesNothing)
 {
     struct Case {
@@ -340,6 +378,20 @@ TEST(AkhenSunHazards, TheSandstormBlowsRoundHimInEveryPassOfItsBlowingStep)
         EXPECT_FLOAT_EQ(zones.back().centre.z, -2.5f) << c.what;
         EXPECT_FLOAT_EQ(zones.back().radius, 7.0f) << c.what;
         EXPECT_FLOAT_EQ(zones.back().push, 6.0f) << c.what;
+    }
+}
+
+TEST(AkhenSunHazards, AJoinedClientRaisesItsOwnSandstorm)
+{
+    for (const bool joined : {false, true}) {
+        Priest scene;
+        AddAttack(*scene.kind, kSandstorm).radius = 7.0f;
+        scene.PlaceBoss();
+        scene.Attack(kSandstorm, 1, 0.3f, 2.0f);
+        if (joined) scene.AsJoinedClient();
+        scene.RunAttack(1);
+        ASSERT_EQ(scene.Lists().sandstormZones.size(), 1u) << (joined ? "joined client" : "host");
+        EXPECT_FLOAT_EQ(scene.Lists().sandstormZones[0].radius, 7.0f);
     }
 }
 
