@@ -202,23 +202,31 @@ TEST(AkhenSunHazards, AClientLaysTheSameFireAsTheHostButItsFireHurtsNobody)
     EXPECT_EQ(client.hits, 0u);
 }
 
-TEST(AkhenSunHazards, WithoutItsEntryOrStrikePointTheBeamDoesNothing)
+TEST(AkhenSunHazards, WithoutTheirEntriesTheBeamTheScarabsAndTheStormAddNothing)
 {
     struct Case {
         const char* what;
+        std::uint8_t attack;
         bool entry;
         bool aimed;
     };
-    for (const Case& c : {Case{"no entry", false, true}, Case{"no strike point", true, false}}) {
+    const Case cases[] = {
+        {"beam without an entry", kSunbeam, false, true},
+        {"beam without a strike point", kSunbeam, true, false},
+        {"scarabs without an entry", kScarabs, false, true},
+        {"storm without an entry", kSandstorm, false, true},
+    };
+    for (const Case& c : cases) {
         Priest scene;
-        if (c.entry) AddAttack(*scene.kind, kSunbeam);
-        AddAttack(*scene.kind, kScarabs);  // a boss with some attack
+        AddAttack(*scene.kind, c.entry ? c.attack : std::uint8_t{73});  // a boss with some attack
         scene.PlaceBoss();
-        scene.Attack(kSunbeam, 1, 0.2f, 1.0f);
+        scene.Attack(c.attack, 1, 0.2f, 1.0f);
         if (c.aimed) scene.Aim({0.5f, kFloor, 8.5f});
         scene.Boss().boss.attackPoint = Vector3{99.0f, 99.0f, 99.0f};
         scene.Hazards(true);
         EXPECT_TRUE(scene.Lists().burningGround.empty()) << c.what;
+        EXPECT_TRUE(scene.Lists().scarabs.empty()) << c.what;
+        EXPECT_TRUE(scene.Lists().sandstormZones.empty()) << c.what;
         EXPECT_FLOAT_EQ(scene.Boss().boss.attackPoint.x, 99.0f) << c.what;
     }
 }
@@ -346,27 +354,21 @@ TEST(AkhenSunHazards, TheSandstormBlowsRoundHimInEveryPassOfItsBlowingStep)
 {
     struct Case {
         const char* what;
-        bool entry;
         std::uint8_t step;
         std::size_t alreadyBlowing;
         std::size_t zones;
     };
     const Case cases[] = {
-        {"blowing", true, 1, 0, 1},
-        {"gathering", true, 0, 0, 0},
-        {"no entry", false, 1, 0, 0},
-        {"beside three others", true, 1, 3, 4},
-        {"beside four others", true, 1, 4, 4},
+        {"blowing", 1, 0, 1},
+        {"gathering", 0, 0, 0},
+        {"beside three others", 1, 3, 4},
+        {"beside four others", 1, 4, 4},
     };
     for (const Case& c : cases) {
         Priest scene;
-        if (c.entry) {
-            game::BossAttack& storm = AddAttack(*scene.kind, kSandstorm);
-            storm.radius = 7.0f;
-            storm.push = 6.0f;
-        } else {
-            AddAttack(*scene.kind, kScarabs);
-        }
+        game::BossAttack& storm = AddAttack(*scene.kind, kSandstorm);
+        storm.radius = 7.0f;
+        storm.push = 6.0f;
         scene.PlaceBoss({3.5f, kFloor, -2.5f});
         scene.Lists().sandstormZones.resize(c.alreadyBlowing);
         scene.Attack(kSandstorm, c.step, 0.3f, 2.0f);
