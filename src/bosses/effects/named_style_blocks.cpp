@@ -22,8 +22,8 @@ constexpr std::array<StyleBlocks, 28> kStyleBlocks{{
     {nullptr, &PresentEscila},  // 4 escila
     {nullptr, &PresentGolemSupervisor},  // 5 golem_supervisor
     {nullptr, &PresentExcavadora},  // 6 excavadora
-    {&GorgonaHazards, &PresentGorgona},  // 7 gorgona
-    {&MorkathHazards, &PresentMorkath},  // 8 morkath
+    {nullptr, &PresentGorgona},  // 7 gorgona
+    {nullptr, &PresentMorkath},  // 8 morkath
     {&AkhenSunHazards, &PresentAkhenSun},  // 9 akhen_sun
     {&ReyTritonHazards, &PresentReyTriton},  // 10 rey_triton
     {&KukulcanHazards, &PresentKukulcan},  // 11 kukulcan

@@ -15,10 +15,9 @@ void PresentEscila(const CreatureEffects& effects);
 void PresentGolemSupervisor(const CreatureEffects& effects);
 void PresentExcavadora(const CreatureEffects& effects);
 
-// gorgona, morkath, akhen_sun.
-void GorgonaHazards(const CreatureEffects& effects);
+// gorgona, morkath, akhen_sun (the first two change nothing in the world but the song's pull
+// on the local player, so all they do is presentation).
 void PresentGorgona(const CreatureEffects& effects);
-void MorkathHazards(const CreatureEffects& effects);
 void PresentMorkath(const CreatureEffects& effects);
 void AkhenSunHazards(const CreatureEffects& effects);
 void PresentAkhenSun(const CreatureEffects& effects);

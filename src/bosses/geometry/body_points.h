@@ -17,8 +17,7 @@ namespace game {
 // model's middle (on whichever side it hangs), or 8 voxels without a right hand.
 float PartReach(const CreatureSpecies& species, float scale);
 Vector3 AttackOriginPoint(const CreatureSpecies& species, const Vector3& position, float yaw, float scale);
-// Nine voxels above and three behind the mouth; its effects are drawn once «Named boss
-// attack effects» lands.
+// Nine voxels above and three behind the mouth, where the gorgon's hisses come from.
 Vector3 AboveAttackOriginPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // The centre of a coiled body on the ground; the position itself without body segments.
 // The coil's pull and look use it once «Named boss attack effects» and «Winged bosses and

@@ -27,9 +27,10 @@ struct StylePresenceMarks {
 // beam end, so they keep nothing of their own.
 struct HarbourStyleMarks {};
 
-// gorgona, morkath, akhen_sun.
+// gorgona, morkath, akhen_sun. The sun priest's beam ends at the boss's attack point (where
+// drawing reads it); this flag says a block stopped it there in its last sweeping pass.
 struct DesertStyleMarks {
-    std::uint8_t unused = 0;
+    std::uint8_t beamBlocked = 0;
 };
 
 // rey_triton, kukulcan, hrimfaxi.
