@@ -4,8 +4,16 @@
 
 #include "bosses/effects/effect_ground.h"
 #include "creatures/world/creature_record.h"
+#include "models/definitions/boss_queries.h"
+#include "models/definitions/creature_species.h"
 
 namespace game {
+
+const BossAttack* RunningAttackEntry(const CreatureEffects& effects)
+{
+    const std::uint8_t attack = effects.creature.attackId;
+    return attack != 0 ? FindBossAttack(effects.species.boss, attack) : nullptr;
+}
 
 bool MomentMetThisPass(const creatures::Creature& boss, float moment, float dt)
 {
