@@ -19,9 +19,9 @@ constexpr BossAnimation kFirstStyleAfterMagnet = 17;
 
 constexpr std::array<StyleBlocks, 28> kStyleBlocks{{
     {&VanDerMeerHazards, &PresentVanDerMeer},  // 3 van_der_meer
-    {&EscilaHazards, &PresentEscila},  // 4 escila
-    {&GolemSupervisorHazards, &PresentGolemSupervisor},  // 5 golem_supervisor
-    {&ExcavadoraHazards, &PresentExcavadora},  // 6 excavadora
+    {nullptr, &PresentEscila},  // 4 escila
+    {nullptr, &PresentGolemSupervisor},  // 5 golem_supervisor
+    {nullptr, &PresentExcavadora},  // 6 excavadora
     {&GorgonaHazards, &PresentGorgona},  // 7 gorgona
     {&MorkathHazards, &PresentMorkath},  // 8 morkath
     {&AkhenSunHazards, &PresentAkhenSun},  // 9 akhen_sun
