@@ -1,7 +1,5 @@
 #include "bosses/effects/styles/beat_style_terms.h"
 
-#include <cmath>
-
 #include "bosses/effects/effect_ground.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/clearance_ring.h"
@@ -27,8 +25,6 @@ bool MomentCrossed(const AttackLookFrame& look, float moment)
 {
     return InBeatWindow(moment, look.boss.attackElapsed, look.dt);
 }
-
-float HorizontalSpeed(const creatures::Creature& boss) { return std::hypot(boss.velocity.x, boss.velocity.z); }
 
 void RefreshFanClearanceOnClient(const CreatureEffects& effects)
 {

@@ -5,6 +5,7 @@
 
 #include "bosses/effects/attack_look_frame.h"
 #include "bosses/effects/style_presence.h"
+#include "bosses/effects/styles/forge_style_terms.h"  // HorizontalSpeed
 
 namespace game {
 
@@ -16,9 +17,6 @@ StylePresence NoteBeatStylePresence(const CreatureEffects& effects);
 
 // True in the one pass whose attack clock crosses the moment (seconds into the step).
 bool MomentCrossed(const AttackLookFrame& look, float moment);
-
-// The horizontal speed of the boss, blocks per second.
-float HorizontalSpeed(const creatures::Creature& boss);
 
 // A joined client runs no boss script, so on the first pass of the golden rays' or seismic
 // waves' step 1 it measures the fan's free distances itself, as the host's script did.
