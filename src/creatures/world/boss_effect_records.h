@@ -182,10 +182,10 @@ struct PullZone {
 // A magnet's pull toward a boss's chest: `share` of it draws every body, the rest only the
 // metal a player carries.
 struct MagnetZone {
-    Vector3 centre;
-    float radius = 22.0f;
-    float pull = 5.0f;
-    float share = 0.0f;
+    Vector3 centre;        // where the players are drawn to
+    float radius = 22.0f;  // horizontal reach, blocks
+    float pull = 5.0f;     // blocks per second at the rim
+    float share = 0.0f;    // 0..1
 };
 
 // A sandstorm that carries the players round its centre and a little outward.
