@@ -62,7 +62,7 @@ void RunInOrder(const CreatureEffects& effects, Block block, void (*magnet)(cons
     const StyleBlocks* blocks = BlocksOf(effects.species);
     const bool styleFirst = blocks != nullptr && effects.species.dungeon < kFirstStyleAfterMagnet;
     if (styleFirst && blocks->*block != nullptr) (blocks->*block)(effects);
-    magnet(effects);
+    if (magnet != nullptr) magnet(effects);
     if (!styleFirst && blocks != nullptr && blocks->*block != nullptr) (blocks->*block)(effects);
 }
 
@@ -75,7 +75,7 @@ void LaunchNamedStyleHazards(const CreatureEffects& effects)
 
 void PresentNamedStyleAttack(const CreatureEffects& effects)
 {
-    RunInOrder(effects, &StyleBlocks::present, &PresentMagnet);
+    RunInOrder(effects, &StyleBlocks::present, nullptr);
 }
 
 }  // namespace game

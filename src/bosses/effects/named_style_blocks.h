@@ -50,9 +50,9 @@ void PoseidonHazards(const CreatureEffects& effects);
 void PresentPoseidon(const CreatureEffects& effects);
 void ReyEnanoHazards(const CreatureEffects& effects);
 void PresentReyEnano(const CreatureEffects& effects);
-// The magnet (attack 165) of any boss that lists it.
+// The magnet (attack 165) of any boss that lists it: its pull zone and the particles drawn
+// into the boss's chest, wherever the boss is (it has no presentation of its own).
 void MagnetHazards(const CreatureEffects& effects);
-void PresentMagnet(const CreatureEffects& effects);
 
 // zephyros, ouroboros, karybdis, thorkael.
 void ZephyrosHazards(const CreatureEffects& effects);
