@@ -25,8 +25,7 @@ Vector3 AboveAttackOriginPoint(const creatures::Creature& creature, const Creatu
 Vector3 CoilCentrePoint(const CreatureSpecies& species, const Vector3& position, float yaw, float scale);
 // Where a frontal strike lands, swaying while the boss walks.
 Vector3 FrontStrikePoint(const creatures::Creature& creature, const CreatureSpecies& species);
-// One fixed voxel of the body model (a whistle on the excavator, once «Named boss attack
-// effects» lands).
+// One fixed voxel of the body model (the excavator's whistle, where its engine smokes).
 Vector3 BodyVoxelPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // Where orbs leave the body; higher and closer while they gather.
 Vector3 OrbLaunchPoint(const creatures::Creature& creature, const CreatureSpecies& species);
