@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/effects/styles/forge_style_terms.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_record.h"
@@ -30,11 +31,7 @@ BlockId DebrisColourAt(const World& world, const Vector3& point, BlockId fallbac
     return id;
 }
 
-float HorizontalSpeed(const AttackLookFrame& look)
-{
-    const Vector3& v = look.boss.velocity;
-    return std::sqrt(v.x * v.x + v.z * v.z);
-}
+float HorizontalSpeed(const AttackLookFrame& look) { return HorizontalSpeed(look.boss); }
 
 void UpdateChargeAimLine(const AttackLookFrame& look)
 {
