@@ -10,7 +10,7 @@
 #include "bosses/effects/effect_lists.h"
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/style_presence.h"
-#include "bosses/effects/styles/tide_style_terms.h"
+#include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/held_attacks.h"

@@ -1,7 +1,5 @@
 #include "bosses/effects/styles/tide_style_terms.h"
 
-#include <cmath>
-
 #include "creatures/world/creature_world.h"
 
 namespace game {
@@ -11,7 +9,5 @@ void AddCurrentStrip(creatures::CreatureWorld& creatures, const creatures::Curre
     std::vector<creatures::CurrentStrip>& strips = creatures.bossEffects.currentStrips;
     if (strips.size() < creatures::kMaxCurrentStrips) strips.push_back(strip);
 }
-
-float HorizontalSpeed(const creatures::Creature& boss) { return std::hypot(boss.velocity.x, boss.velocity.z); }
 
 }  // namespace game
