@@ -185,9 +185,10 @@ bool TridentPoints(const creatures::Creature& creature, const CreatureSpecies& s
         point = grip + d * p;
         return true;
     }
-    // While the trident flies back it keeps pointing the way it was thrown. The effects pass
-    // of «Named boss attack effects» will save that direction in the boss; until then it is
-    // the way out, which is the same line.
+    // While the trident flies back it keeps pointing the way it was thrown, as the effects
+    // pass saved it in the boss (the hand moves while it comes back).
+    const creatures::TideStyleMarks& thrown = creature.boss.styleMarks.tide;
+    if (thrown.throwing != 0) direction = thrown.throwDirection;
     // Stuck at the strike point, then pulled back to the hand, faster and faster.
     const float q = std::clamp((p - 0.4f) / 0.6f, 0.0f, 1.0f);
     point = strike - d * (q * q);

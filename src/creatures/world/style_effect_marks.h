@@ -33,9 +33,11 @@ struct DesertStyleMarks {
     std::uint8_t beamBlocked = 0;
 };
 
-// rey_triton, kukulcan, hrimfaxi.
+// rey_triton, kukulcan, hrimfaxi: the way the sea king threw his trident, kept while it
+// flies and while it sticks in the ground and comes back, so it keeps pointing that way.
 struct TideStyleMarks {
-    std::uint8_t unused = 0;
+    Vector3 throwDirection;     // unit, from the hand to where it struck
+    std::uint8_t throwing = 0;  // 1 from the throw until the trident is back in the hand
 };
 
 // vulcanus, morrigan, vorgrath, leviatan. The anvil is the boss's own `anvilPoint` and
