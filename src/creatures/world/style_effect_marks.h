@@ -56,9 +56,10 @@ struct StarStyleMarks {
     std::uint8_t unused = 0;
 };
 
-// golem_origen, demiurgo.
+// golem_origen, demiurgo. The golem's element and its seconds left are the boss's own
+// `kindCounter` and `kindClock`, which its script and the blow weighing read too.
 struct OriginStyleMarks {
-    std::uint8_t unused = 0;
+    float stepSoundTimer = 0.0f;  // countdown to the golem's next heavy footstep
 };
 
 struct StyleEffectMarks {
