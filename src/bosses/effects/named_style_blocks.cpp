@@ -19,9 +19,9 @@ constexpr BossAnimation kFirstStyleAfterMagnet = 17;
 
 constexpr std::array<StyleBlocks, 28> kStyleBlocks{{
     {&VanDerMeerHazards, &PresentVanDerMeer},  // 3 van_der_meer
-    {&EscilaHazards, &PresentEscila},  // 4 escila
-    {&GolemSupervisorHazards, &PresentGolemSupervisor},  // 5 golem_supervisor
-    {&ExcavadoraHazards, &PresentExcavadora},  // 6 excavadora
+    {nullptr, &PresentEscila},  // 4 escila
+    {nullptr, &PresentGolemSupervisor},  // 5 golem_supervisor
+    {nullptr, &PresentExcavadora},  // 6 excavadora
     {&GorgonaHazards, &PresentGorgona},  // 7 gorgona
     {&MorkathHazards, &PresentMorkath},  // 8 morkath
     {&AkhenSunHazards, &PresentAkhenSun},  // 9 akhen_sun
@@ -62,7 +62,7 @@ void RunInOrder(const CreatureEffects& effects, Block block, void (*magnet)(cons
     const StyleBlocks* blocks = BlocksOf(effects.species);
     const bool styleFirst = blocks != nullptr && effects.species.dungeon < kFirstStyleAfterMagnet;
     if (styleFirst && blocks->*block != nullptr) (blocks->*block)(effects);
-    magnet(effects);
+    if (magnet != nullptr) magnet(effects);
     if (!styleFirst && blocks != nullptr && blocks->*block != nullptr) (blocks->*block)(effects);
 }
 
@@ -75,7 +75,7 @@ void LaunchNamedStyleHazards(const CreatureEffects& effects)
 
 void PresentNamedStyleAttack(const CreatureEffects& effects)
 {
-    RunInOrder(effects, &StyleBlocks::present, &PresentMagnet);
+    RunInOrder(effects, &StyleBlocks::present, nullptr);
 }
 
 }  // namespace game

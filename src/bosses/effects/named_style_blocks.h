@@ -11,11 +11,8 @@ namespace game {
 // van_der_meer, escila, golem_supervisor, excavadora.
 void VanDerMeerHazards(const CreatureEffects& effects);
 void PresentVanDerMeer(const CreatureEffects& effects);
-void EscilaHazards(const CreatureEffects& effects);
 void PresentEscila(const CreatureEffects& effects);
-void GolemSupervisorHazards(const CreatureEffects& effects);
 void PresentGolemSupervisor(const CreatureEffects& effects);
-void ExcavadoraHazards(const CreatureEffects& effects);
 void PresentExcavadora(const CreatureEffects& effects);
 
 // gorgona, morkath, akhen_sun.
@@ -53,9 +50,9 @@ void PoseidonHazards(const CreatureEffects& effects);
 void PresentPoseidon(const CreatureEffects& effects);
 void ReyEnanoHazards(const CreatureEffects& effects);
 void PresentReyEnano(const CreatureEffects& effects);
-// The magnet (attack 165) of any boss that lists it.
+// The magnet (attack 165) of any boss that lists it: its pull zone and the particles drawn
+// into the boss's chest, wherever the boss is (it has no presentation of its own).
 void MagnetHazards(const CreatureEffects& effects);
-void PresentMagnet(const CreatureEffects& effects);
 
 // zephyros, ouroboros, karybdis, thorkael.
 void ZephyrosHazards(const CreatureEffects& effects);

@@ -20,14 +20,20 @@ void FixRestPoint(creatures::Creature& boss, const Vector3& point)
 
 }  // namespace
 
+bool IsStyleEngaged(const CreatureEffects& effects, float engageReach)
+{
+    const creatures::Creature& boss = effects.creature;
+    const float playerDistanceSq = HorizontalDistanceSqXZ(boss.position, effects.context.creatures.playerPos);
+    return boss.attackId != 0 || boss.chaseTimer > 0.0f || playerDistanceSq <= engageReach * engageReach;
+}
+
 StylePresence NoteStylePresence(const CreatureEffects& effects, EngageReaches reaches)
 {
     creatures::Creature& boss = effects.creature;
     creatures::StylePresenceMarks& marks = boss.boss.styleMarks.presence;
     const float playerDistanceSq = HorizontalDistanceSqXZ(boss.position, effects.context.creatures.playerPos);
     StylePresence presence;
-    presence.engaged = boss.attackId != 0 || boss.chaseTimer > 0.0f ||
-                       playerDistanceSq <= reaches.engageReach * reaches.engageReach;
+    presence.engaged = IsStyleEngaged(effects, reaches.engageReach);
     if (presence.engaged) {
         presence.firstEngaged = marks.awakeSound == 0;
         marks.awakeSound = 1;

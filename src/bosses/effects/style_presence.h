@@ -19,6 +19,9 @@ struct StylePresence {
     bool firstEngaged = false;  // engaged in this pass and not heard awakening since
 };
 
+// Engaged: in an attack, chasing, or the local player within the reach (horizontally).
+bool IsStyleEngaged(const CreatureEffects& effects, float engageReach);
+
 // Updates the boss's awakening mark.
 StylePresence NoteStylePresence(const CreatureEffects& effects, EngageReaches reaches);
 

@@ -204,17 +204,23 @@ struct CurrentStrip {
     float push = 4.0f;
 };
 
+// What made a tornado zone.
+enum class TornadoKind : std::int32_t { kNone = 0, kTwinTornado = 1, kGulpCone = 2, kMaelstrom = 3, kVoidGrasp = 4 };
+
 // A tornado's or maelstrom's pull toward its centre, turned partly sideways, within a height
-// band and, with a cone, only on one side.
+// band and, with a cone, only on one side. A point at horizontal distance d (0.5 to the radius)
+// is drawn in at ((1 - d / radius) * 0.5 + 0.5) * pull, and sideways at swirl times that.
 struct TornadoZone {
     Vector3 centre;
     Vector3 axis;  // horizontal; read only with a cone
     float radius = 6.0f;
-    float pull = 4.0f;
-    float swirl = 0.0f;
+    float pull = 4.0f;  // blocks per second near the centre, half of it at the rim
+    float swirl = 0.0f;  // share of the pull turned along the horizontal tangent
     float coneCos = -1.0f;  // -1 or below: every direction
     float bandLow = -4.0f;  // height band relative to the centre
     float bandHigh = 4.0f;
+    TornadoKind kind = TornadoKind::kNone;
+    std::int32_t ownerId = 0;  // the creature that made it
 };
 
 struct LightningFence {

@@ -21,10 +21,11 @@ struct StylePresenceMarks {
     std::uint8_t gazeSeen = 0;    // this instance judged the running gaze already
 };
 
-// van_der_meer, escila, golem_supervisor, excavadora.
-struct HarbourStyleMarks {
-    std::uint8_t unused = 0;
-};
+// van_der_meer, escila, golem_supervisor, excavadora: their looks count down the boss's shared
+// emit timers, the excavator keeps its engine in the awake-sound byte and its idle seconds in
+// the third emit timer, the golem its next foot in the foot side and the charge's aim in the
+// beam end, so they keep nothing of their own.
+struct HarbourStyleMarks {};
 
 // gorgona, morkath, akhen_sun.
 struct DesertStyleMarks {
@@ -36,24 +37,38 @@ struct TideStyleMarks {
     std::uint8_t unused = 0;
 };
 
-// vulcanus, morrigan, vorgrath, leviatan.
+// vulcanus, morrigan, vorgrath, leviatan. The anvil is the boss's own `anvilPoint` and
+// `anvilState`, which its script and the drawing read too; morrigan's rest point is copied to
+// the `postPoint` / `postYaw` / `postSet` its script keeps her to.
 struct ForgeStyleMarks {
-    std::uint8_t unused = 0;
+    Vector3 hammerPoint;  // where vulcanus's hammer comes down; kept after the blow
+    Vector3 flockStart;   // where morrigan's flock set out in its flight step
 };
 
-// carillon, kharra, poseidon, rey_enano and the magnet.
+// carillon, kharra, poseidon, rey_enano and the magnet. The bell's beat count is the boss's
+// `beatClock`, its crystal columns `crystalColumns` and `crystalCount`; the blood caster's
+// sacrifice window is `auraTime` and its empowered mark `auraOn`.
 struct BeatStyleMarks {
-    std::uint8_t unused = 0;
+    float shownBeat = 0.0f;           // the bell's beat count the last presentation saw
+    std::uint8_t crystalsSought = 0;  // the crystal columns round the bell were looked for
+    float raysBurnt = 0.0f;           // blocks of the golden rays burnt so far in this step
 };
 
-// zephyros, ouroboros, karybdis, thorkael.
+// zephyros, ouroboros, karybdis, thorkael. The coil ring's radius and the point a step
+// started from are the boss's own `attackRadius` and `attackStart`, which its script and the
+// drawing read too.
 struct SkyStyleMarks {
-    std::uint8_t unused = 0;
+    std::array<Vector3, 3> javelinPoints{};  // where the three javelins of the last throw land
 };
 
-// ankhor, behemoth, aethelgard, kraken.
+// ankhor, behemoth, aethelgard, kraken. The rest of what these styles keep lives where its
+// readers already look: the heart's beat clock in `beatClock`, the behemoth's void form in
+// `footSide`, its lava trail's last point in `attackStart`, the ether breath's two ends in the
+// winged state's `beamStart` and `beamEnd`, the six wings' ray lengths in the first bytes of
+// `clearanceRing` and the kraken's visible jets in the sea scripts' `openColumns`.
 struct StarStyleMarks {
-    std::uint8_t unused = 0;
+    std::array<Vector3, 3> supernovaPoints{};  // where the supernova's three blasts fall
+    float stepSoundTimer = 0.0f;               // the behemoth's heavy footsteps
 };
 
 // golem_origen, demiurgo. The golem's element and its seconds left are the boss's own

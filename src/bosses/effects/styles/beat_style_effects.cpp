@@ -12,6 +12,5 @@ void PresentPoseidon(const CreatureEffects& /*effects*/) {}
 void ReyEnanoHazards(const CreatureEffects& /*effects*/) {}
 void PresentReyEnano(const CreatureEffects& /*effects*/) {}
 void MagnetHazards(const CreatureEffects& /*effects*/) {}
-void PresentMagnet(const CreatureEffects& /*effects*/) {}
 
 }  // namespace game

@@ -5,11 +5,8 @@ namespace game {
 // Filled by this round's work on van_der_meer, escila, golem_supervisor, excavadora.
 void VanDerMeerHazards(const CreatureEffects& /*effects*/) {}
 void PresentVanDerMeer(const CreatureEffects& /*effects*/) {}
-void EscilaHazards(const CreatureEffects& /*effects*/) {}
 void PresentEscila(const CreatureEffects& /*effects*/) {}
-void GolemSupervisorHazards(const CreatureEffects& /*effects*/) {}
 void PresentGolemSupervisor(const CreatureEffects& /*effects*/) {}
-void ExcavadoraHazards(const CreatureEffects& /*effects*/) {}
 void PresentExcavadora(const CreatureEffects& /*effects*/) {}
 
 }  // namespace game
