@@ -183,9 +183,9 @@ void AddBlueprintWalls(const BossEffectLists& lists, const Vector3& point, PushS
         if (std::fabs(m - square.halfSize) > kBlueprintThickness) continue;
         const float push = m < square.halfSize ? -kBlueprintPush : kBlueprintPush;
         if (ax >= az) {
-            sum.Add(Vector3{std::copysign(push, offset.x), 0.0f, 0.0f});
+            sum.Add(Vector3{std::copysign(1.0f, offset.x) * push, 0.0f, 0.0f});
         } else {
-            sum.Add(Vector3{0.0f, 0.0f, std::copysign(push, offset.z)});
+            sum.Add(Vector3{0.0f, 0.0f, std::copysign(1.0f, offset.z) * push});
         }
     }
 }
