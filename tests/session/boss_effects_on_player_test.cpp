@@ -1,3 +1,5 @@
+// What the bosses do to the local player each step without a blow: the camera shake of the
+// stomps near him, and the gaze that turns a living player to stone.
 #include "session/play/hits/boss_effects_on_player.h"
 
 #include <gtest/gtest.h>

@@ -23,6 +23,7 @@ struct ArchitectScene : EffectsBossScene {
     ArchitectScene()
     {
         kind->dungeon = kDemiurgoStyle;
+        kind->boss.attacks.reserve(2);  // the entries are kept by address
         blueprint = &effects_testing::AddAttack(*kind, kBlueprint);
         effects_testing::AddAttack(*kind, kDivineFury).radius = 6.0f;
         PlaceBoss();

@@ -29,6 +29,7 @@ struct GolemScene : EffectsBossScene {
     {
         kind->dungeon = kGolemOrigenStyle;
         kind->voxelSize = kVoxel;
+        kind->boss.attacks.reserve(4);  // the entries are kept by address
         shift = &effects_testing::AddAttack(*kind, kElementShift);
         shift->radius = 9.0f;
         shift->seconds = 6.0f;
@@ -68,7 +69,7 @@ TEST(GolemOrigenHazards, EachShiftStepIsItsElementForTheShiftsSecondsAndTheGlaci
         scene.Attack(kElementShift, c.step);
         scene.Hazards(true);
         EXPECT_EQ(scene.Element(), c.step);
-        // The timer has already run down by this pass's step.
+        // Set after this pass's run-down: the whole of it is left.
         EXPECT_NEAR(scene.ElementLeft(), c.lasts, 1e-5f);
         const auto& rings = scene.Lists().frostRings;
         ASSERT_EQ(rings.size(), c.frozen ? 1u : 0u);
