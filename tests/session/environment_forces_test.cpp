@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "creatures/world/creature_world.h"
 #include "session/play/forces/metal_items.h"
 #include "combat_fixture.h"
 
@@ -62,6 +63,37 @@ TEST(EnvironmentForces, ADangerZoneCountsOnFootButNotOnThePetsBack)
         answers.dangerZone = true;
         ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
         EXPECT_EQ(session.forces.inDangerZone, !riding) << riding;
+        EXPECT_FLOAT_EQ(session.player.playerBody.slipperiness, riding ? 0.0f : 1.0f) << "the walk eases on ice";
+        ApplyEnvironmentAnswers(ForceWorldOf(session), EnvironmentAnswers{});
+        EXPECT_FLOAT_EQ(session.player.playerBody.slipperiness, 0.0f) << "off the ice it follows the input again";
+    }
+}
+
+TEST(EnvironmentForces, AWindNeverSlowsAPlayerAlreadyGoingFasterAlongIt)
+{
+    struct Case {
+        const char* name;
+        float walking;  // along the wind
+        bool dead;
+        float push;
+    };
+    const Case cases[] = {
+        {"running at 7", 7.0f, false, 0.0f},
+        {"standing", 0.0f, false, 5.0f},
+        {"walking at 3", 3.0f, false, 2.0f},
+        {"walking against it", -3.0f, false, 8.0f},
+        {"dead", 0.0f, true, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CombatSession fixture;
+        GameSession& session = fixture.session;
+        session.player.playerBody.previousWishX = c.walking;
+        session.player.playerDead = c.dead;
+        EnvironmentAnswers answers;
+        answers.currentPush = Vector3(5.0f, 0.0f, 0.0f);
+        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
+        EXPECT_NEAR(session.player.playerBody.push.x, c.push, 1e-5f);
     }
 }
 
@@ -98,6 +130,46 @@ TEST(EnvironmentForces, AMagnetPullsByTheMetalWornUpToFourPieces)
         ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
         EXPECT_EQ(session.panels.hudMessages.entries[0].text, c.pull > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
     }
+}
+
+// A magnet of radius 22 and pull 5 that draws only metal, the player 11 blocks from its centre.
+TEST(EnvironmentForces, ABossMagnetMovesThePlayerByTheMetalHeCarries)
+{
+    for (const int armour : {2, 0}) {
+        SCOPED_TRACE(armour);
+        CombatSession fixture;
+        GameSession& session = fixture.session;
+        Dress(fixture, armour, false);
+        const Vector3 chest = CombatSession::Feet() + Vector3(11.0f, 0.0f, 0.0f);
+        fixture.Creatures().bossEffects.magnetZones.push_back({chest, 22.0f, 5.0f, 0.0f});
+        EnvironmentAnswers answers;
+        AskBossZones(session.world.creatureWorld.get(), session.player.playerBody, answers);
+        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
+        EXPECT_NEAR(session.player.playerBody.push.x, armour == 2 ? 2.0f : 0.0f, 1e-5f) << "blocks per second";
+        ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+        EXPECT_EQ(session.panels.hudMessages.entries[0].text, armour == 2 ? kMagnetPullsText : kMagnetNoMetalText);
+    }
+}
+
+TEST(EnvironmentForces, TheBossZonesOfTheCreatureWorldReachTheBody)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    EnvironmentAnswers answers;
+    AskBossZones(nullptr, session.player.playerBody, answers);
+    EXPECT_FALSE(answers.currentPush.has_value());
+    creatures::FrostRing ice;
+    ice.centre = CombatSession::Feet();
+    ice.outerRadius = 5.0f;
+    ice.remaining = 4.0f;
+    fixture.Creatures().bossEffects.frostRings.push_back(ice);
+    fixture.Creatures().bossEffects.currentStrips.push_back(
+        {CombatSession::Feet(), Vector3(0.0f, 0.0f, 1.0f), 8.0f, 2.0f, 4.0f});
+    AskBossZones(session.world.creatureWorld.get(), session.player.playerBody, answers);
+    EXPECT_TRUE(answers.dangerZone);
+    ASSERT_TRUE(answers.currentPush.has_value());
+    EXPECT_FLOAT_EQ(answers.currentPush->z, 4.0f);
+    EXPECT_FALSE(answers.pullZone.has_value());
 }
 
 TEST(EnvironmentForces, TwoPullMessagesWithinThirtySecondsShowOnlyTheFirst)

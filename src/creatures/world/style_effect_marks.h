@@ -74,9 +74,10 @@ struct StarStyleMarks {
     float stepSoundTimer = 0.0f;               // the behemoth's heavy footsteps
 };
 
-// golem_origen, demiurgo.
+// golem_origen, demiurgo. The golem's element and its seconds left are the boss's own
+// `kindCounter` and `kindClock`, which its script and the blow weighing read too.
 struct OriginStyleMarks {
-    std::uint8_t unused = 0;
+    float stepSoundTimer = 0.0f;  // countdown to the golem's next heavy footstep
 };
 
 struct StyleEffectMarks {

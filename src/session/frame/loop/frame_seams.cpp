@@ -228,8 +228,8 @@ void RunFixedStepBody(GameSession& session)
     RunRocketBlasts(session.upkeep.particles.explosions, CombatWorldOf(session), session.weapons.lastProjectileDamage);
     WakeUniquesByExplosions(UniqueWorldOf(session), session.upkeep.particles.explosions);
     StepSessionGroundDrops(GroundObjectsOf(session), static_cast<float>(session.timing.stepLength));
-    if (session.world.world != nullptr)
-        DriftGroundDrops(session.world.groundObjects.drops, *session.world.world,
+    if (session.world.world != nullptr && session.world.creatureWorld != nullptr)
+        DriftGroundDrops(session.world.groundObjects.drops, *session.world.world, *session.world.creatureWorld,
                          static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm({session.uniques, session.world, session.rules.uniqueRules, session.panels.hudMessages},
                            session.player.playerBody.position, WeatherPrecipitation(session.world.sky),

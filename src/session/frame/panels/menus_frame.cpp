@@ -1,5 +1,6 @@
 #include "session/frame/panels/menus_frame.h"
 
+#include "bosses/effects/boss_sight_queries.h"
 #include "platform/app_window.h"
 #include "session/frame/drawing/graphics_switch.h"
 #include "session/frame/game_session.h"
@@ -9,6 +10,17 @@
 #include "session/frame/panels/pause_menu.h"
 #include "session/frame/step/room_worlds.h"
 #include "session/view/panels/system_keys.h"
+
+namespace {
+
+// The bosses' sandstorm round the player, which veils the screen (the weather's sand only hazes the fog).
+float BossSandstormAt(const GameSession& session)
+{
+    const creatures::CreatureWorld* creatures = session.world.creatureWorld.get();
+    return creatures != nullptr ? game::SandstormIntensityAt(*creatures, session.player.playerBody.position) : 0.0f;
+}
+
+}  // namespace
 
 DialogWorld DialogWorldOf(GameSession& session)
 {
@@ -62,7 +74,7 @@ EndOfFrameScene EndOfFrameSceneOf(GameSession& session, UiBatch& batch)
         .worldInfo = session.world.info,
         .map = session.world.map,
         .markers = {},
-        .sandstorm = SandstormIntensityAt(session.player.playerBody.position),
+        .sandstorm = BossSandstormAt(session),
         .inGamePanels = session.app.inGamePanels,
         .goalWatch = session.goalWatch,
         .wornTitle = session.character.hero.title,

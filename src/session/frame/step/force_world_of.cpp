@@ -57,7 +57,7 @@ void ApplyForcesBeforeMove(GameSession& session)
     RunForceClocks(run, static_cast<float>(session.timing.stepLength));
     const PhysicsBody& body = session.player.playerBody;
     EnvironmentAnswers answers;
-    AskBossZones(body, answers);
+    AskBossZones(session.world.creatureWorld.get(), body, answers);
     AskColossalStructures(session.world.world.get(), body, answers);
     ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
     ShowForgeEvents(session, previousClock, run.colossalClock);
@@ -68,5 +68,5 @@ void ApplyBossHold(GameSession& session)
     const SessionForces& forces = session.forces;
     if (forces.holdTimer <= 0.0f)
         return;
-    HoldPlayerAt(ForceWorldOf(session), HolderAnchor(forces.holderId));
+    HoldPlayerAt(ForceWorldOf(session), HolderAnchor(session.world.creatureWorld.get(), forces.holderId));
 }

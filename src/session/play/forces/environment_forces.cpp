@@ -38,6 +38,7 @@ constexpr float kHazardHurtVolume = 0.8f;
 constexpr std::uint32_t kWhisperEvery = 3;
 constexpr std::uint32_t kWhisperAt = 2;
 constexpr float kSlowFallCap = -6.0f;
+constexpr float kDangerZoneSlide = 1.0f;
 
 const game::CombatRules kDefaultCombatRules{};
 
@@ -97,7 +98,7 @@ void ApplyPullZone(ForceWorld& world, const PullZoneAnswer& zone)
     const MetalOnPlayer metal = CountMetal(world);
     const std::uint32_t count = std::min(metal.armour + (metal.held ? 1u : 0u), kMostMetalItems);
     const float factor = static_cast<float>(count) * kMetalShare;
-    TopUpPush(body.push, metalPull * factor + generalPull);
+    TopUpBodyPush(body, metalPull * factor + generalPull);
     if (HorizontalLength(metalPull) > kLeastPush)
         ShowGated(world.messages, world.run.magnetMessageTimer, factor > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
 }
@@ -168,6 +169,15 @@ void TopUpPush(Vector3& push, const Vector3& p)
         push = push + direction * (length - along);
 }
 
+void TopUpBodyPush(PhysicsBody& body, const Vector3& p)
+{
+    const Vector3 walking(body.previousWishX, 0.0f, body.previousWishZ);
+    const Vector3 before = walking + body.push;
+    Vector3 moving = before;
+    TopUpPush(moving, p);
+    body.push = body.push + (moving - before);
+}
+
 void PrepareEnvironmentForces(ForceWorld world)
 {
     ForcesRunState& run = world.run;
@@ -207,11 +217,13 @@ void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers
 {
     const bool alive = !world.player.playerDead;
     PhysicsBody& body = world.player.playerBody;
-    if (answers.currentPush)
-        TopUpPush(body.push, *answers.currentPush);
+    if (alive && answers.currentPush)
+        TopUpBodyPush(body, *answers.currentPush);
     if (alive && answers.pullZone)
         ApplyPullZone(world, *answers.pullZone);
+    // Frozen ground: the walk only eases toward what the player asks of it.
     world.forces.inDangerZone = !world.ridingPet && answers.dangerZone;
+    body.slipperiness = world.forces.inDangerZone ? kDangerZoneSlide : 0.0f;
     SkyWindState wind;
     if (alive && world.world != nullptr && SkyEyeWindAt(*world.world, body.position, wind))
         ApplySkyWind(world, wind);

@@ -11,6 +11,7 @@
 #include "session/play/forces/environment_queries.h"
 
 struct ForcesRunState;
+struct PhysicsBody;
 struct HudMessageList;
 struct SessionForces;
 struct SessionPlayer;
@@ -54,6 +55,9 @@ inline constexpr char kHoldEndsHighText[] = "¡Te suelta desde lo alto!";
 // Tops the push up to a horizontal push p along its own direction, never beyond: the
 // part of `push` along p's direction grows to |p| when it is below (nothing for |p| <= 0.01).
 void TopUpPush(Vector3& push, const Vector3& p);
+// The same for a body: what it moves with along p (its walking velocity and its push) grows to
+// |p| through its push, so a current or a magnet never slows a player already going faster.
+void TopUpBodyPush(PhysicsBody& body, const Vector3& p);
 
 // Every step, during the movement parameters: the message timers count down, and an open
 // glider measures its thermal lift every scan interval (closed, the lift is 0).

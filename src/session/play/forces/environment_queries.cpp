@@ -1,5 +1,8 @@
 #include "session/play/forces/environment_queries.h"
 
+#include "bosses/effects/boss_hold_queries.h"
+#include "bosses/effects/effect_zone_queries.h"
+#include "bosses/effects/zone_push_queries.h"
 #include "colossal/colossal_runtime.h"
 #include "world/body_movement.h"
 
@@ -10,7 +13,16 @@ constexpr float kSlowFallAskSpeed = -6.0f;
 
 }  // namespace
 
-void AskBossZones(const PhysicsBody& /*body*/, EnvironmentAnswers& /*answers*/) {}
+void AskBossZones(const creatures::CreatureWorld* creatures, const PhysicsBody& body, EnvironmentAnswers& answers)
+{
+    if (creatures == nullptr)
+        return;
+    const Vector3& at = body.position;
+    answers.currentPush = game::CurrentPushAt(*creatures, at);
+    if (const std::optional<game::MagnetPull> pull = game::PullZonesAt(*creatures, at))
+        answers.pullZone = PullZoneAnswer{pull->metalPull, pull->bodyPull};
+    answers.dangerZone = game::PointInDangerZones(*creatures, at);
+}
 
 void AskColossalStructures(World* world, const PhysicsBody& body, EnvironmentAnswers& answers)
 {
@@ -20,8 +32,9 @@ void AskColossalStructures(World* world, const PhysicsBody& body, EnvironmentAns
     answers.slowFall = body.velocity.y < kSlowFallAskSpeed && SlowFallZoneAt(*world, at);
 }
 
-std::optional<Vector3> HolderAnchor(std::int32_t /*holder*/) { return std::nullopt; }
-
-namespace game {
-Vector3 CurrentPushAt(const Vector3& /*point*/) { return {}; }
-}  // namespace game
+std::optional<Vector3> HolderAnchor(const creatures::CreatureWorld* creatures, std::int32_t holder)
+{
+    if (creatures == nullptr)
+        return std::nullopt;
+    return game::HeldPlayerAnchor(*creatures, holder);
+}

@@ -10,6 +10,9 @@
 
 struct PhysicsBody;
 struct World;
+namespace creatures {
+class CreatureWorld;
+}  // namespace creatures
 
 // A looping room of the flooded sanctuary sends the body elsewhere.
 struct LoopRoomAnswer {
@@ -32,17 +35,13 @@ struct EnvironmentAnswers {
     bool slowFall = false;
 };
 
-// The boss zones at the body (currents, whirlpools, pull and danger zones) once «Named boss attack effects» lands.
-void AskBossZones(const PhysicsBody& body, EnvironmentAnswers& answers);
+// The boss zones of the creature world at the body: the push of the currents, winds, whirlpools
+// and walls, the magnets' pull and the danger zones; nothing without a creature world.
+void AskBossZones(const creatures::CreatureWorld* creatures, const PhysicsBody& body, EnvironmentAnswers& answers);
 // The colossal structures of `world` at the body (slow fall while falling fast); nothing without
 // a world. The sky eye's wind, the maelstrom's current, the nest's storm, the lodestones, the
 // forge's hazards and the sanctuary's looping rooms are asked by the forces themselves.
 void AskColossalStructures(World* world, const PhysicsBody& body, EnvironmentAnswers& answers);
-// Where the boss holding the player keeps him, once «Named boss attack effects» lands; none: the hold ends.
-std::optional<Vector3> HolderAnchor(std::int32_t holder);
-
-namespace game {
-// The push of the active water currents and whirlpool zones at a point, zero outside them;
-// the zones come with «Named boss attack effects», so for now the answer is zero everywhere.
-Vector3 CurrentPushAt(const Vector3& point);
-}  // namespace game
+// Where the boss holding the player keeps him; none (the hold ends) when it let go, is gone or
+// there is no creature world.
+std::optional<Vector3> HolderAnchor(const creatures::CreatureWorld* creatures, std::int32_t holder);

@@ -1,8 +1,9 @@
 #include "session/play/forces/water_drift.h"
 
 #include <cmath>
+#include <optional>
 
-#include "session/play/forces/environment_queries.h"
+#include "bosses/effects/zone_push_queries.h"
 #include "session/state/world_objects/ground_drops.h"
 #include "world/block_ids.h"
 #include "world/liquid_simulation.h"
@@ -25,12 +26,13 @@ bool IsResting(const GroundDrop& drop, const World& world)
 
 }  // namespace
 
-void DriftGroundDrops(GroundDrops& drops, const World& world, float dt)
+void DriftGroundDrops(GroundDrops& drops, const World& world, const creatures::CreatureWorld& creatures, float dt)
 {
     // A drop past its lifetime or picked up has already left the list.
     for (GroundDrop& drop : drops.drops) {
         if (IsResting(drop, world)) continue;
-        drop.velocity = drop.velocity + game::CurrentPushAt(drop.position) * (kDropCurrentShare * dt);
+        if (const std::optional<Vector3> push = game::CurrentPushAt(creatures, drop.position))
+            drop.velocity = drop.velocity + *push * (kDropCurrentShare * dt);
     }
 }
 

@@ -11,8 +11,8 @@ struct World;
 inline constexpr float kDropCurrentShare = 2.5f;   // of the current's push, per second
 inline constexpr float kSwimmerFlowShare = 5.0f;   // swimmers feel the flow five times as much
 
-// Every drop that is not resting on the ground gains the current's push at its position.
-void DriftGroundDrops(GroundDrops& drops, const World& world, float dt);
+// Every drop that is not resting on the ground gains the push of the boss zones at its position.
+void DriftGroundDrops(GroundDrops& drops, const World& world, const creatures::CreatureWorld& creatures, float dt);
 
 // Every active, living creature in flowing water gains the flow at its block.
 void DriftCreaturesInWater(creatures::CreatureWorld& creatures, const creatures::SpeciesList& species,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bosses/effects/boss_hold_queries.h"
 #include "core/log.h"
 #include "core/translation.h"
 #include "session/play/combat/body_push.h"
@@ -14,7 +15,6 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/rules/session_rule_state.h"
-#include "session/play/hits/hits_seams.h"
 #include "session/play/hits/thieves.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/step/camera_shake.h"
@@ -24,7 +24,6 @@ namespace {
 constexpr float kLeastValue = 0.0f;
 constexpr float kMostValue = 30.0f;
 constexpr float kStunImmunityExtraSeconds = 3.0f;
-constexpr float kGrabRadius = 24.0f;
 constexpr float kBurnShare = 0.012f;    // of maximum health per second
 constexpr float kPoisonShare = 0.01f;
 constexpr float kLeastDamagePerSecond = 1.0f;
@@ -361,7 +360,8 @@ std::string ApplyCreatureAttacksToPlayer(PlayerHitWorld& world, std::uint8_t kin
         if (!world.seated) {
             SessionForces& forces = world.forces;
             forces.holdTimer = grabSeconds;
-            forces.holderId = NearestGrabbingCreature(world.fight.world.creatureWorld.get(), source, kGrabRadius);
+            const creatures::CreatureWorld* creatures = world.fight.world.creatureWorld.get();
+            forces.holderId = creatures != nullptr ? game::NearestGrabbingCreature(*creatures, source) : 0;
             forces.holdOnGround = row.grabStyle == 1;
         } else {
             refused = true;

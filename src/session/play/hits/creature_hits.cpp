@@ -23,6 +23,7 @@
 #include "session/state/rules/session_rule_state.h"
 #include "session/play/combat/body_push.h"
 #include "session/play/hits/attack_effects.h"
+#include "session/play/hits/boss_effects_on_player.h"
 #include "session/play/hits/hits_seams.h"
 #include "session/play/hits/strike_sounds.h"
 #include "session/play/hits/thieves.h"
@@ -307,6 +308,7 @@ void ApplyCreatureHitsToPlayer(PlayerHitWorld hitWorld)
 void RunCreatureHitsStep(PlayerHitWorld hitWorld)
 {
     ApplyCreatureHitsToPlayer(hitWorld);
+    FeelBossAttacks(hitWorld);
     StepThieves(hitWorld);
     SessionHits& hits = hitWorld.hits;
     const float step = hitWorld.stepSeconds;

@@ -30,5 +30,6 @@ struct PlayerHitWorld {
 
 void ApplyCreatureHitsToPlayer(PlayerHitWorld world);
 
-// The creatures' hits, then the thieves and the timers the hits set, once per fixed step.
+// The creatures' hits, the bosses' shakes and gaze, then the thieves and the timers the hits
+// set, once per fixed step.
 void RunCreatureHitsStep(PlayerHitWorld world);

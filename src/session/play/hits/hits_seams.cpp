@@ -6,7 +6,3 @@ void SendHitToGuest(LanSession& lan, std::uint8_t slot, const creatures::PlayerH
 {
     RelayCreatureHitToGuest(lan, slot, hit);
 }
-std::int32_t NearestGrabbingCreature(const creatures::CreatureWorld* /*world*/, const Vector3& /*source*/, float /*radius*/)
-{
-    return 0;
-}

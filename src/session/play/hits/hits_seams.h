@@ -14,5 +14,3 @@ class CreatureWorld;
 
 // A hit that lands nearer a guest than the host goes to that guest (slot 1..31).
 void SendHitToGuest(LanSession& lan, std::uint8_t slot, const creatures::PlayerHitEvent& hit);
-// The grabbing creature nearest the source within the radius once «Named boss attack effects» lands; 0: none.
-std::int32_t NearestGrabbingCreature(const creatures::CreatureWorld* world, const Vector3& source, float radius);

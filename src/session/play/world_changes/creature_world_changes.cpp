@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "audio/audio_engine.h"
+#include "bosses/effects/boss_weather_queries.h"
 #include "core/log.h"
 #include "creatures/world/creature_world.h"
 #include "net/lan_session.h"
@@ -171,16 +172,6 @@ bool BossMayBreakBlock(const World& world, const Vector3i& cell)
 {
     return cell.y >= kLowestChangedY && world.BossMayBreakBlock(cell.x, cell.y, cell.z);
 }
-
-namespace game {
-
-// No awake boss shows itself near anyone until «Named boss attack effects» lands.
-float BossPresenceNear(const creatures::CreatureWorld& /*creatures*/, const Vector3& /*point*/) { return 0.0f; }
-
-// No boss storms overhead until «Named boss attack effects» lands.
-bool StormBossOverhead(const creatures::CreatureWorld& /*creatures*/, const Vector3& /*point*/) { return false; }
-
-}  // namespace game
 
 void RunCreatureWorldChanges(CombatWorld fight, const WorldChangeFrame& frame)
 {

@@ -40,13 +40,4 @@ bool CreatureEffectMayBreak(BlockId id);
 // cracked blocks, gate, stalactites or the other kept blocks, and no water beside it.
 bool BossMayBreakBlock(const World& world, const Vector3i& cell);
 
-namespace game {
-// An awake boss's presence near the point, 0 to 1.
-// Answers once «Named boss attack effects» lands.
-float BossPresenceNear(const creatures::CreatureWorld& creatures, const Vector3& point);
-// Whether a boss in its storm attack is over the point.
-// Answers once «Named boss attack effects» lands.
-bool StormBossOverhead(const creatures::CreatureWorld& creatures, const Vector3& point);
-}  // namespace game
-
 void RunCreatureWorldChanges(CombatWorld fight, const WorldChangeFrame& frame);

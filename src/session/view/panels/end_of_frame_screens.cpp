@@ -251,10 +251,6 @@ std::string PauseWorldLine(const WorldInfo& info, const std::string& challengeNa
     return line + " · " + challengeName;
 }
 
-// The veil is a boss's sandstorm around the point, not the weather's (whose sand hazes the fog);
-// it answers once «Named boss attack effects» lands, until then no sandstorm veils the screen.
-float SandstormIntensityAt(const Vector3& /*point*/) { return 0.0f; }
-
 void DrawEndOfFrameScene(EndOfFrameScene& scene)
 {
     const Canvas canvas{scene.batch, scene.atlas, scene.width, scene.height};

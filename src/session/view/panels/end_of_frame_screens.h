@@ -85,7 +85,4 @@ struct EndOfFrameScene {
     const std::string& wornTitle;
 };
 
-// The sandstorm's intensity at a point; 0 without a sandstorm.
-float SandstormIntensityAt(const Vector3& point);
-
 void DrawEndOfFrameScene(EndOfFrameScene& scene);
