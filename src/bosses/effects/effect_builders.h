@@ -18,7 +18,7 @@ namespace game {
 
 // A frozen annulus between the two radii around the centre, cut to the cone round the facing
 // when the cone cosine is above -1. A seventh ring drops the oldest.
-// The breath and howl looks lay it; the element shift will once «Named boss attack effects» lands.
+// The breath and howl looks and the golem's element shift lay it.
 void BuildFrostRing(creatures::CreatureWorld& creatures, const World& world, const Vector3& centre, float facing,
                     float outerRadius, float coneCos, float innerRadius, float seconds);
 

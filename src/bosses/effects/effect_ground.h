@@ -35,11 +35,11 @@ Vector3 GroundPointBelow(const World& world, const creatures::Creature& boss, fl
 // How far from the point along the direction, in half-block steps up to the limit, the block
 // at chest height (1.2 up) stays thin; 0 when the limit is below half a block or the first
 // step is blocked.
-// The named styles measure their runs with it once «Named boss attack effects» lands.
+// The named styles measure their runs with it.
 float ClearDistanceAlong(const World& world, const Vector3& point, const Vector3& direction, float limit);
 
 // True in the window (beat - window, beat].
-// The named styles time their beats with it once «Named boss attack effects» lands.
+// The named styles time their beats with it.
 bool InBeatWindow(float time, float beat, float window);
 
 // The block under the point, which colours dust; sand where that is air, water, a sea plant
@@ -48,7 +48,7 @@ BlockId GroundColourBlock(const World& world, const Vector3& point);
 
 // Drops, keeping the order of the rest, the cells more than 2.5 away from the reference height
 // and those the source point cannot see (1.6 above the cell's ground).
-// The named styles trim their ground with it once «Named boss attack effects» lands.
+// The named styles trim their ground with it.
 void KeepVisibleCells(const World& world, creatures::GroundCells& cells, float referenceHeight,
                       const Vector3& source);
 

@@ -37,15 +37,15 @@ void StackDebris(const EffectContext& context, const Vector3& point, float heigh
 void FrostImpact(const EffectContext& context, const Vector3& point, const Vector3& direction, float scale);
 
 // A bellow with a ring of snow.
-// The named styles play it once «Named boss attack effects» lands.
+// The named styles play it.
 void BellowRing(const EffectContext& context, const Vector3& point);
 
 // The toll, clank, rubble and shake of bone walls rising round the boss at the point.
-// The named styles play it once «Named boss attack effects» lands.
+// The named styles play it.
 void BoneWallBurst(const EffectContext& context, const Vector3& point, float scale);
 
 // A thunderbolt striking the point: thunder, sparks, dust of the ground and a shake.
-// The named styles play it once «Named boss attack effects» lands.
+// The named styles play it.
 void LightningImpact(const EffectContext& context, const Vector3& point);
 
 }  // namespace game

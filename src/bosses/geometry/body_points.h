@@ -20,8 +20,7 @@ Vector3 AttackOriginPoint(const CreatureSpecies& species, const Vector3& positio
 // Nine voxels above and three behind the mouth, where the gorgon's hisses come from.
 Vector3 AboveAttackOriginPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // The centre of a coiled body on the ground; the position itself without body segments.
-// The coil's pull and look use it once «Named boss attack effects» and «Winged bosses and
-// boss looks» land.
+// The coil's pull and look use it.
 Vector3 CoilCentrePoint(const CreatureSpecies& species, const Vector3& position, float yaw, float scale);
 // Where a frontal strike lands, swaying while the boss walks.
 Vector3 FrontStrikePoint(const creatures::Creature& creature, const CreatureSpecies& species);

@@ -1,7 +1,6 @@
 // Where a boss places hazards round the point it aims at: along the line to it, in a row
-// across it, on rings of three or four round it, clipped to the free ground. The hazards
-// placed so come with «Dungeons at play and the early dungeon bosses», «Late ground bosses
-// and sea bosses» and «Named boss attack effects».
+// across it, on rings of three or four round it, clipped to the free ground; the bosses'
+// hazards are placed with them.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +22,6 @@ Vector3 SpreadPointAroundTarget(const creatures::Creature& boss, std::int32_t i,
 // The radius of a ring round the strike point that keeps out of the walls, 3.5 at least.
 float FitRingRadius(const creatures::Creature& boss, const BossAttack& entry, const World& world);
 // Point i of four round the strike point at the radius, turned by the boss's own phase.
-// «Named boss attack effects» places its hazards with it.
 Vector3 QuadPointAroundTarget(const creatures::Creature& boss, float radius, std::int32_t i);
 // Point i of three round the strike point, walked out and kept off the walls.
 Vector3 TriadPointAroundTarget(const creatures::Creature& boss, const BossAttack& entry, const World& world,

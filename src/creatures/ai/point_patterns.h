@@ -25,13 +25,13 @@ bool SphereInsideViewPlanes(const float planes[4][4], const Vector3& centre, flo
 
 Vector3 RingPoint(const Vector3& centre, float startAngle, float radius, std::int32_t i, std::int32_t n);
 Vector3 QuarterTurnPoint(const Vector3& centre, float startAngle, float radius, std::int32_t i);
-// Boss scripts place hazards with it once «Named boss attack effects» lands.
+// Boss scripts place hazards with it.
 Vector3 QuarterTurnDirection(float startAngle, std::int32_t i);
 Vector3 SpiralPoint(const Vector3& centre, float startAngle, std::int32_t i);
 Vector3 ScatterPointThirds(const Vector3& centre, std::uint32_t id, std::int32_t i);
 Vector3 ScatterPointMod13(const Vector3& centre, std::uint32_t id, std::int32_t i);
 Vector3 ScatterPointGolden(const Vector3& centre, std::uint32_t id, std::int32_t i);
-// Boss scripts place hazards with it once «Named boss attack effects» lands.
+// Boss scripts place hazards with it.
 Vector3 ScatterPointScaled(const Vector3& centre, std::uint32_t id, float scale, std::int32_t i);
 Vector3 ScatterPointWide(const Vector3& centre, std::uint32_t id, std::int32_t i, bool wide);
 Vector3 ScatterPointOctant(const Vector3& centre, std::uint32_t id, float radius, std::int32_t i);
@@ -42,16 +42,16 @@ Vector3 FlankSlotPoint(const Vector3& centre, float heading, float scale, std::i
 Vector3 LineFormationPoint(const Vector3& centre, const Vector3& target, std::int32_t i, std::int32_t n);
 // Point i of n from just beyond the reach to 1.5 blocks past the target.
 Vector3 LinePointTowards(const Vector3& centre, float reach, const Vector3& target, std::int32_t i, std::int32_t n);
-// Boss scripts place hazards with it once «Named boss attack effects» lands.
+// Boss scripts place hazards with it.
 float FanAngle(float base, std::int32_t i, std::int32_t n);
-// Boss scripts place minions and hazards with it once «Named boss attack effects» lands.
+// Boss scripts place minions and hazards with it.
 float SweepAngle(float base, float widthDegrees, float t);
 // The offset of the point from the centre turned by the fan's share of the spread and scaled.
 Vector3 FanPointAround(const Vector3& centre, const Vector3& point, float spreadDegrees, std::int32_t i,
                        std::int32_t n, float scale);
 
 float ChainSegmentOffset(std::int32_t i, float spacing);
-// Boss scripts place hazards with it once «Named boss attack effects» lands.
+// Boss scripts place hazards with it.
 float SegmentsForLength(float length);
 
 }  // namespace creatures
