@@ -88,6 +88,9 @@ void ReadModTexts(const std::string& folder, ModInfo& mod)
 
 bool ReadModInfo(const std::string& folder, ModInfo& out)
 {
+    // No folder is no pack: joined to nothing, "mods" would name the working folder's data folder.
+    if (folder.empty())
+        return false;
     const std::string dataFolder = JoinPath(folder, kPackDataFolder);
     if (!IsFolderOfView(dataFolder))
         return false;

@@ -121,6 +121,14 @@ TEST_F(ModFolder, AFolderWithoutModsIsNoPackAndTheRecordStays)
     EXPECT_FALSE(mods::ReadModInfo(folder.string(), mod));
     EXPECT_FALSE(mods::ReadModInfo((temp_.Path() / "falta").string(), mod));
     EXPECT_EQ(mod.id, "antes");
+
+    // An empty folder path names no pack, even where the working folder holds a "mods".
+    fs::create_directories(temp_.Path() / "mods");
+    const fs::path working = fs::current_path();
+    fs::current_path(temp_.Path());
+    const bool readEmpty = mods::ReadModInfo("", mod);
+    fs::current_path(working);
+    EXPECT_FALSE(readEmpty);
 }
 
 TEST_F(ModFolder, ReadingResetsTheRecordAndANameWithoutLettersGivesTheIdMod)
