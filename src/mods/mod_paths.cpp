@@ -121,7 +121,7 @@ bool ReadWholeFile(const std::string& path, std::string& out)
     std::vector<std::uint8_t> bytes;
     if (!ReadBinaryFile(path, bytes, kWholeFileCapBytes))
         return false;
-    out.assign(bytes.begin(), bytes.end());
+    out.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return true;
 }
 
