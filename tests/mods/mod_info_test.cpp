@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data_redirection.h"
+#include "mods/mod_files.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -145,6 +147,31 @@ TEST_F(ModFolder, ReadingResetsTheRecordAndANameWithoutLettersGivesTheIdMod)
     EXPECT_EQ(mod.state, mods::ModStateKind::NotActive);
     ASSERT_TRUE(mods::ReadModInfo((temp_.Path() / "!!!").string() + "/", mod));
     EXPECT_EQ(mod.id, "mod");
+}
+
+TEST(ModInfoThroughTheView, APackSeenOnlyThroughTheDataFolderViewIsReadAndWalked)
+{
+    TempFolder temp;
+    const fs::path game = temp.Path() / "juego";
+    const fs::path data = game / "mods";
+    ASSERT_TRUE(WriteBytes(temp.Path() / "fuente/espada.json", "{}"));
+    ASSERT_TRUE(WriteBytes(data / "recipes/oculta.json", "{}"));
+    ASSERT_TRUE(WriteBytes(data / "recipes/pan.json", "{}"));
+    {
+        mods::RedirectScope scope(data.string());
+        mods::RedirectFile("Items/Espada.json", (temp.Path() / "fuente/espada.json").string());
+        mods::HideFile("recipes/oculta.json");
+        mods::ModInfo mod;
+        ASSERT_TRUE(mods::ReadModInfo(game.string(), mod));
+        EXPECT_EQ(mod.files, (std::vector<std::string> {"Items/Espada.json", "recipes/pan.json"}));
+        EXPECT_TRUE(mods::IsFolderOfView((data / "items").string()));
+        EXPECT_EQ(mods::ResolvePathCase(data.string(), "items/espada.json"), "items/espada.json");
+    }
+    // The view ends with its scope: the folder it made up is gone again.
+    EXPECT_FALSE(mods::IsFolderOfView((data / "items").string()));
+    fs::remove_all(data);
+    mods::ModInfo mod;
+    EXPECT_FALSE(mods::ReadModInfo(game.string(), mod));
 }
 
 }  // namespace
