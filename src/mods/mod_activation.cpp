@@ -92,13 +92,6 @@ bool ActivateMod(const ModPaths& paths, const ModInfo& mod, std::string& message
         message = "«" + mod.name + "» no trae archivos en su carpeta mods";
         return false;
     }
-    // The record and the backups are named after the id: one that is no plain name would
-    // put them outside the records' folder, so nothing is installed.
-    if (!IsPlainRecordId(mod.id)) {
-        message = "No se pudieron copiar " + std::to_string(mod.files.size()) + " archivo(s) de «" + mod.name +
-                  "»; lo copiado se quita con «Quitar»";
-        return false;
-    }
     InstallRecord clashing;
     std::string clashingPath;
     if (FindClash(paths, mod, clashing, clashingPath)) {

@@ -91,11 +91,6 @@ void RemoveCreatedFolders(const ModPaths& paths, const InstallRecord& record)
 
 }  // namespace
 
-bool IsPlainRecordId(std::string_view id)
-{
-    return IsSafeRelativeName(id) && id.find_first_of("/\\") == std::string_view::npos;
-}
-
 bool IsUnchangedSinceInstall(const ModPaths& paths, const InstallRecord& record, const std::string& relativePath)
 {
     const auto found = record.hashes.find(LowerPath(relativePath));
@@ -107,7 +102,7 @@ bool IsUnchangedSinceInstall(const ModPaths& paths, const InstallRecord& record,
 bool DeactivateMod(const ModPaths& paths, const ModInfo& mod, std::string& message)
 {
     InstallRecord record;
-    if (!IsPlainRecordId(mod.id) || !ReadInstallRecord(paths, mod.id, record)) {
+    if (!ReadInstallRecord(paths, mod.id, record)) {
         message = "«" + mod.id + "» no está activo";
         return false;
     }

@@ -4,18 +4,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "mods/install_record.h"
 #include "mods/mod_info.h"
 #include "mods/mod_paths.h"
 
 namespace mods {
-
-// Whether an install record's id names one plain folder beside the records: no separator,
-// not "." or "..". A record named otherwise is never acted on, so no path built from it
-// leaves the records' folder.
-bool IsPlainRecordId(std::string_view id);
 
 // Whether the game's copy of a recorded file still holds what the pack put there. A path
 // without a recorded hash counts as unchanged; a missing or unreadable copy as changed.

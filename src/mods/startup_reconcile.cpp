@@ -3,7 +3,6 @@
 #include "core/file_read.h"
 #include "mods/install_record.h"
 #include "mods/mod_activation.h"
-#include "mods/mod_deactivation.h"
 #include "mods/mod_files.h"
 #include "mods/mod_info.h"
 #include "mods/mod_paths.h"
@@ -67,7 +66,7 @@ void ReconcileAtStartup(const std::string& dataFolder, std::vector<std::string>&
         return;
     const ModPaths paths = ModsFolders(dataFolder);
     for (const InstallRecord& record : ListInstallRecords(paths)) {
-        if (!IsPlainRecordId(record.id) || (record.added.empty() && record.replaced.empty()))
+        if (record.added.empty() && record.replaced.empty())
             continue;
         const HashedFiles counts = CountHashedFiles(paths, record);
         if (counts.hashed == 0 || counts.unchanged > 0)
