@@ -26,6 +26,10 @@ inline constexpr std::uint64_t kPackTextCapBytes = 8u * 1024u * 1024u;
 // False when the file cannot be read or is larger than the cap.
 bool ReadPackText(const std::string& path, std::string& out);
 
+// A pack file as findings name it: "mods\\" and its path relative to the pack's "mods" folder,
+// letters as listed, '\\' between parts.
+std::string DisplayPath(std::string_view relativePath);
+
 // A relative path as the check compares it: '\' turned into '/', A-Z lowered, nothing else.
 std::string NormalizedPath(std::string_view relativePath);
 
