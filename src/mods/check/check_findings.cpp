@@ -2,6 +2,7 @@
 
 #include "core/file_read.h"
 #include "core/translation.h"
+#include "mods/mod_files.h"
 #include "mods/mod_paths.h"
 
 namespace mods {
@@ -32,17 +33,16 @@ std::string DisplayPath(std::string_view relativePath)
     return "mods\\" + ShownPath(relativePath);
 }
 
-std::string NormalizedPath(std::string_view relativePath)
+std::string ExistingFileIn(const std::string& folder, std::string_view relativePath)
 {
-    std::string key(relativePath);
-    for (char& c : key) {
-        if (c == '\\') {
-            c = '/';
-        } else if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return key;
+    const std::string path = JoinPath(folder, ResolvePathCase(folder, std::string(relativePath)));
+    return FileExists(path) ? path : std::string();
+}
+
+bool IsJsonFilePath(std::string_view keyPath)
+{
+    constexpr std::string_view kExtension = ".json";
+    return keyPath.size() > kExtension.size() && keyPath.ends_with(kExtension);
 }
 
 }  // namespace mods

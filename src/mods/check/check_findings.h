@@ -30,7 +30,11 @@ bool ReadPackText(const std::string& path, std::string& out);
 // letters as listed, '\\' between parts.
 std::string DisplayPath(std::string_view relativePath);
 
-// A relative path as the check compares it: '\' turned into '/', A-Z lowered, nothing else.
-std::string NormalizedPath(std::string_view relativePath);
+// The file a relative path names under a folder, each part matched by its exact spelling first
+// and else without regard to case (packs are often made on Windows); empty when there is none.
+std::string ExistingFileIn(const std::string& folder, std::string_view relativePath);
+
+// A path in key form (RedirectKey) that can name a ".json" file: "x.json" at least.
+bool IsJsonFilePath(std::string_view keyPath);
 
 }  // namespace mods

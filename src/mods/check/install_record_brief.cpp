@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/data_redirection.h"
 #include "core/file_read.h"
 #include "mods/check/check_findings.h"
 
@@ -14,7 +15,7 @@ constexpr std::string_view kRecordExtension = ".txt";
 bool EndsWithRecordExtension(std::string_view name)
 {
     if (name.size() <= kRecordExtension.size()) return false;
-    return NormalizedPath(name.substr(name.size() - kRecordExtension.size())) == kRecordExtension;
+    return RedirectKey(name.substr(name.size() - kRecordExtension.size())) == kRecordExtension;
 }
 
 // The next line of text from `pos` on, without its '\n' and one trailing '\r'.
@@ -59,7 +60,7 @@ void ReadRecordLines(std::string_view text, InstallRecordBrief& record)
 bool ListsPath(const std::vector<std::string>& paths, const std::string& normalized)
 {
     for (const std::string& path : paths) {
-        if (NormalizedPath(path) == normalized) return true;
+        if (RedirectKey(path) == normalized) return true;
     }
     return false;
 }
@@ -94,17 +95,15 @@ bool ReadInstallRecordBrief(const ModPaths& paths, const std::string& id, Instal
 
 std::string GameCopyOf(const ModPaths& paths, const InstallRecordBrief* ownRecord, const std::string& relativePath)
 {
-    const std::string normalized = NormalizedPath(relativePath);
+    const std::string normalized = RedirectKey(relativePath);
     if (ownRecord != nullptr) {
         if (ListsPath(ownRecord->added, normalized)) return {};
         for (const std::string& replaced : ownRecord->replaced) {
-            if (NormalizedPath(replaced) != normalized) continue;
-            const std::string backup = JoinPath(BackupFolder(paths, ownRecord->id), replaced);
-            return FileExists(backup) ? backup : std::string();
+            if (RedirectKey(replaced) != normalized) continue;
+            return ExistingFileIn(BackupFolder(paths, ownRecord->id), replaced);
         }
     }
-    const std::string inGame = JoinPath(paths.gameDataFolder, relativePath);
-    return FileExists(inGame) ? inGame : std::string();
+    return ExistingFileIn(paths.gameDataFolder, relativePath);
 }
 
 }  // namespace mods

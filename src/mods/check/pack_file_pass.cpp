@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data_redirection.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
 #include "mods/check/json_error_text.h"
@@ -66,7 +67,7 @@ void AddPlaceFinding(const std::string& shown, PlaceFinding place, ModCheckFindi
 bool ListsFile(const ModInfo& mod, std::string_view normalized)
 {
     return std::any_of(mod.files.begin(), mod.files.end(),
-                       [&](const std::string& file) { return NormalizedPath(file) == normalized; });
+                       [&](const std::string& file) { return RedirectKey(file) == normalized; });
 }
 
 }  // namespace
@@ -77,12 +78,12 @@ PackRecordsView ReadPackRecords(const ModPaths& paths, const std::string& modId)
     for (const InstallRecordBrief& record : ListInstallRecordsBrief(paths)) {
         if (record.id == modId) continue;
         const std::string label = RecordLabel(record);
-        for (const std::string& path : record.added) view.clashMap[NormalizedPath(path)] = label;
-        for (const std::string& path : record.replaced) view.clashMap[NormalizedPath(path)] = label;
+        for (const std::string& path : record.added) view.clashMap[RedirectKey(path)] = label;
+        for (const std::string& path : record.replaced) view.clashMap[RedirectKey(path)] = label;
     }
     InstallRecordBrief own;
     if (ReadInstallRecordBrief(paths, modId, own)) {
-        for (const std::string& path : own.added) view.ownAdded.insert(NormalizedPath(path));
+        for (const std::string& path : own.added) view.ownAdded.insert(RedirectKey(path));
         view.ownRecord = std::move(own);
     }
     return view;
@@ -99,13 +100,13 @@ void CheckPackFiles(const ModPaths& paths, const ModInfo& mod, const PackRecords
         NamedStructureModels(place.gameDataFolder, place.packModsFolder, ListsFile(mod, kStructureList));
     for (const std::string& file : mod.files) {
         const std::string shown = DisplayPath(file);
-        const std::string normalized = NormalizedPath(file);
+        const std::string normalized = RedirectKey(file);
         const auto clash = records.clashMap.find(normalized);
         if (clash != records.clashMap.end()) {
             findings.errors.push_back(shown + ClashText(clash->second, !GameCopyOf(paths, ownRecord, file).empty()));
         }
         const bool replacesGameFile =
-            FileExists(JoinPath(paths.gameDataFolder, file)) && records.ownAdded.count(normalized) == 0;
+            !ExistingFileIn(paths.gameDataFolder, file).empty() && records.ownAdded.count(normalized) == 0;
         if (replacesGameFile) {
             findings.notes.push_back(shown + PickText(": cambia el archivo del juego (se guarda una copia y vuelve al quitar el mod)",
                                                       ": changes the game's file (a copy is kept and comes back when the mod is removed)"));

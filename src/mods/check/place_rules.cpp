@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_types.h"
+#include "core/data_redirection.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
 #include "mods/check/check_findings.h"
@@ -117,7 +118,7 @@ PlaceFinding PlaceOfJson(const PlacedFile& file, const PlaceContext& context)
     }
     if (!StartsWith(file.folder, kTranslationFolder)) return MisplacedWarning(file);
     const std::string translated(file.path.substr(kTranslationFolder.size()));
-    if (FileExists(JoinPath(context.gameDataFolder, translated)) || FileExists(JoinPath(context.packModsFolder, translated))) {
+    if (!ExistingFileIn(context.gameDataFolder, translated).empty() || !ExistingFileIn(context.packModsFolder, translated).empty()) {
         return {};
     }
     const std::string shown = ShownPath(translated);
@@ -200,8 +201,8 @@ std::set<std::string> NamedStructureModels(const std::string& gameDataFolder, co
 {
     std::set<std::string> named;
     std::string text;
-    const std::string& root = packShipsList ? packModsFolder : gameDataFolder;
-    if (!ReadPackText(JoinPath(root, kStructureList), text)) return named;
+    const std::string listFile = ExistingFileIn(packShipsList ? packModsFolder : gameDataFolder, kStructureList);
+    if (listFile.empty() || !ReadPackText(listFile, text)) return named;
     data::JsonValue document;
     data::JsonError error;
     if (!data::ParseJson(text, document, error)) return named;
@@ -209,14 +210,14 @@ std::set<std::string> NamedStructureModels(const std::string& gameDataFolder, co
     if (list == nullptr || !list->IsArray()) return named;
     for (const data::JsonValue& entry : list->Items()) {
         const data::JsonValue* file = entry.Find("file");
-        if (file != nullptr && file->IsString()) named.insert(NormalizedPath(std::string(kStructuresFolder) + "/" + file->Text()));
+        if (file != nullptr && file->IsString()) named.insert(RedirectKey(std::string(kStructuresFolder) + "/" + file->Text()));
     }
     return named;
 }
 
 PlaceFinding CheckPlace(std::string_view relativePath, const PlaceContext& context)
 {
-    const std::string path = NormalizedPath(relativePath);
+    const std::string path = RedirectKey(relativePath);
     const std::size_t slash = path.rfind('/');
     const PlacedFile file{path, slash == std::string::npos ? std::string_view() : std::string_view(path).substr(0, slash)};
     const std::string_view extension = FileExtension(path);

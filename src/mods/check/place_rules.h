@@ -25,11 +25,11 @@ std::string_view KindFolderOf(std::string_view normalizedFolder);
 struct PlaceContext {
     std::string gameDataFolder;
     std::string packModsFolder;             // the pack folder's "mods"
-    std::set<std::string> namedStructures;  // NormalizedPath, under "structures/", of every model the view's structures.json names
+    std::set<std::string> namedStructures;  // RedirectKey, under "structures/", of every model the view's structures.json names
 };
 
 // The view's structures.json (the pack's when it ships one, else the game's) gives the models
-// it names, as NormalizedPath under "structures/".
+// it names, as RedirectKey under "structures/".
 std::set<std::string> NamedStructureModels(const std::string& gameDataFolder, const std::string& packModsFolder,
                                            bool packShipsList);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/data_redirection.h"
 #include "core/file_read.h"
 #include "mods/check/edit_distance.h"
 #include "mods/check/known_words.h"
@@ -14,16 +15,8 @@ namespace mods {
 
 namespace {
 
-constexpr std::string_view kJsonExtension = ".json";
-// A relative path shorter than this cannot name a ".json" file ("x.json").
-constexpr std::size_t kMinJsonPathSize = 6;
 // A key of fewer bytes than this is matched within a distance of 1, longer ones within 2.
 constexpr std::size_t kShortKeyBytes = 5;
-
-bool IsJsonPath(std::string_view normalized)
-{
-    return normalized.size() >= kMinJsonPathSize && normalized.ends_with(kJsonExtension);
-}
 
 // Keys no loader reads: notes for people, and switched-off fields.
 bool IsCommentKey(std::string_view key)
@@ -49,7 +42,7 @@ std::size_t DistanceLimit(std::string_view key)
 
 std::size_t KeyDistance(std::string_view a, std::string_view b)
 {
-    return EditDistance(NormalizedPath(a), NormalizedPath(b));
+    return EditDistance(RedirectKey(a), RedirectKey(b));
 }
 
 bool HasMember(const data::JsonValue& object, std::string_view key)
@@ -165,8 +158,8 @@ std::vector<std::string> KindReferenceFiles(const KeyCheckInputs& inputs, std::s
     ListFilesRecursive(kindFolder, {}, listed);
     std::vector<std::string> files;
     for (const std::string& file : listed) {
-        const std::string normalized = NormalizedPath(file);
-        if (IsJsonPath(normalized) && inputs.ownAdded.count(std::string(kind) + "/" + normalized) == 0) {
+        const std::string normalized = RedirectKey(file);
+        if (IsJsonFilePath(normalized) && inputs.ownAdded.count(std::string(kind) + "/" + normalized) == 0) {
             files.push_back(JoinPath(kindFolder, file));
         }
     }
@@ -179,10 +172,10 @@ const std::vector<data::JsonValue>* ReferencesOf(const KeyCheckInputs& inputs, c
                                                 ReferenceCache& cache)
 {
     const std::string gameCopy = GameCopyOf(inputs.paths, inputs.ownRecord, relativePath);
-    const std::string_view kind = KindFolderOf(ParentPath(NormalizedPath(relativePath)));
+    const std::string_view kind = KindFolderOf(ParentPath(RedirectKey(relativePath)));
     if (gameCopy.empty() && kind.empty()) return nullptr;
     // A kind folder's key ends with '/', so it never equals a game copy's path.
-    const std::string cacheKey = gameCopy.empty() ? std::string(kind) + "/" : NormalizedPath(gameCopy);
+    const std::string cacheKey = gameCopy.empty() ? std::string(kind) + "/" : RedirectKey(gameCopy);
     const auto cached = cache.parsed.find(cacheKey);
     if (cached != cache.parsed.end()) return &cached->second;
     const std::vector<std::string> files = gameCopy.empty() ? KindReferenceFiles(inputs, kind) : std::vector{gameCopy};
@@ -243,7 +236,7 @@ void CheckUnknownKeys(const KeyCheckInputs& inputs, const std::string& relativeP
     for (const data::JsonValue& reference : *parsed) references.push_back(&reference);
     std::vector<UnknownKey> unrecognized;
     std::vector<std::string> skipped;
-    FindUnknownKeys(value, references, {}, unrecognized, KeysMayBeAnyText(NormalizedPath(relativePath)) ? nullptr : &skipped);
+    FindUnknownKeys(value, references, {}, unrecognized, KeysMayBeAnyText(RedirectKey(relativePath)) ? nullptr : &skipped);
     const std::string shown = DisplayPath(relativePath);
     for (std::size_t i = 0; i < unrecognized.size() && i < kUnknownKeyReportCap; ++i) {
         const UnknownKey& key = unrecognized[i];

@@ -43,7 +43,7 @@ struct ReferenceCache {
 struct KeyCheckInputs {
     const ModPaths& paths;
     const InstallRecordBrief* ownRecord;   // null when the pack is not active
-    const std::set<std::string>& ownAdded;  // NormalizedPath of the files the pack put in the game
+    const std::set<std::string>& ownAdded;  // RedirectKey of the files the pack put in the game
 };
 
 // Adds the unknown-key warnings of one pack file that read and parsed (relativePath as listed).

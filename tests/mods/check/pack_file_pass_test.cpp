@@ -88,7 +88,8 @@ TEST(CheckPackFiles, AStructureThePacksOwnListNamesNeedsNoNote)
     folders.PackFile("structures/meta/structures.json", R"({"structures": [{"id": "torre", "file": "Lone/Torre.vox"}]})");
     folders.PackFile("structures/lone/torre.vox", "bytes");
     const mods::ModCheckFindings findings = FirstPass(folders);
-    EXPECT_TRUE(findings.notes.empty()) << findings.notes.front();
+    EXPECT_EQ(findings.notes, std::vector<std::string>{"mods\\structures\\meta\\structures.json: cambia el archivo del juego (se "
+                                                        "guarda una copia y vuelve al quitar el mod)"});
     EXPECT_TRUE(findings.warnings.empty()) << findings.warnings.front();
 }
 

@@ -132,7 +132,8 @@ TEST(CheckUnknownKeys, ThePacksOwnInstalledFilesAreNoReference)
     mods::ReferenceCache cache;
     mods::CheckUnknownKeys({folders.paths, &own, ownAdded}, "items/nuevo.json", Parse(R"([{"id": "x", "maxStak": 3}])"), cache,
                            findings);
-    EXPECT_TRUE(findings.warnings.empty()) << findings.warnings.front();
+    // With the installed copy as reference the key would be taken for a misspelt "maxStack".
+    EXPECT_EQ(findings.warnings, std::vector<std::string>{"mods\\items\\nuevo.json: el juego no lee «maxStak»: lo salta sin decir nada"});
 }
 
 TEST(ListFilesRecursive, ListsAFoldersFilesBeforeItsSubFolders)
