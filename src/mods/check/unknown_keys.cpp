@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -111,13 +112,18 @@ void AddSkipped(std::vector<std::string>& skipped, std::string path)
     if (std::find(skipped.begin(), skipped.end(), path) == skipped.end()) skipped.push_back(std::move(path));
 }
 
+void CompareValue(const data::JsonValue& value, const std::vector<const data::JsonValue*>& references,
+                  const std::string& prefix, std::vector<UnknownKey>& unrecognized, std::vector<std::string>* skipped,
+                  std::optional<bool> records);
+
+// `records`: whether the references' objects count as records (only asked with a skipped list).
 void CompareObjectKeys(const data::JsonValue& value, const std::vector<const data::JsonValue*>& references,
-                       const std::string& prefix, std::vector<UnknownKey>& unrecognized, std::vector<std::string>* skipped)
+                       const std::string& prefix, std::vector<UnknownKey>& unrecognized, std::vector<std::string>* skipped,
+                       bool records)
 {
     const bool anyObject = std::any_of(references.begin(), references.end(),
                                        [](const data::JsonValue* reference) { return reference->IsObject(); });
     if (!anyObject) return;
-    const bool records = skipped != nullptr && ObjectsAreRecords(references);
     const data::JsonKeyList& keys = value.Keys();
     const data::JsonValueList& members = value.Items();
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -128,7 +134,7 @@ void CompareObjectKeys(const data::JsonValue& value, const std::vector<const dat
             if (const data::JsonValue* member = reference->Find(key)) same.push_back(member);
         }
         if (!same.empty()) {
-            FindUnknownKeys(members[i], same, prefix + key + ".", unrecognized, skipped);
+            CompareValue(members[i], same, prefix + key + ".", unrecognized, skipped, std::nullopt);
             continue;
         }
         if (records && !IsKnownWord(key) && skipped->size() < kUnknownKeyReportCap &&
@@ -138,6 +144,31 @@ void CompareObjectKeys(const data::JsonValue& value, const std::vector<const dat
         const std::string nearest = NearestKey(references, key);
         if (!nearest.empty() && !HasMember(value, nearest)) AddUnknown(unrecognized, prefix + key, prefix + nearest);
     }
+}
+
+// The elements of an array are compared with every element of the references' arrays; their
+// record test is the same for all of them, so it is made once.
+void CompareValue(const data::JsonValue& value, const std::vector<const data::JsonValue*>& references,
+                  const std::string& prefix, std::vector<UnknownKey>& unrecognized, std::vector<std::string>* skipped,
+                  std::optional<bool> records)
+{
+    if (unrecognized.size() >= kUnknownKeyReportCap || references.empty()) return;
+    if (value.IsArray()) {
+        std::vector<const data::JsonValue*> elements;
+        for (const data::JsonValue* reference : references) {
+            if (!reference->IsArray()) continue;
+            for (const data::JsonValue& element : reference->Items()) elements.push_back(&element);
+        }
+        if (elements.empty()) return;
+        const bool elementRecords = skipped != nullptr && ObjectsAreRecords(elements);
+        for (const data::JsonValue& element : value.Items()) {
+            CompareValue(element, elements, prefix, unrecognized, skipped, elementRecords);
+        }
+        return;
+    }
+    if (!value.IsObject()) return;
+    const bool objectRecords = records.has_value() ? *records : skipped != nullptr && ObjectsAreRecords(references);
+    CompareObjectKeys(value, references, prefix, unrecognized, skipped, objectRecords);
 }
 
 void AddReferenceFile(const std::string& path, std::vector<data::JsonValue>& parsed)
@@ -211,20 +242,7 @@ void ListFilesRecursive(const std::string& root, const std::string& subPath, std
 void FindUnknownKeys(const data::JsonValue& value, const std::vector<const data::JsonValue*>& references,
                      const std::string& prefix, std::vector<UnknownKey>& unrecognized, std::vector<std::string>* skipped)
 {
-    if (unrecognized.size() >= kUnknownKeyReportCap || references.empty()) return;
-    if (value.IsArray()) {
-        std::vector<const data::JsonValue*> elements;
-        for (const data::JsonValue* reference : references) {
-            if (!reference->IsArray()) continue;
-            for (const data::JsonValue& element : reference->Items()) elements.push_back(&element);
-        }
-        if (elements.empty()) return;
-        for (const data::JsonValue& element : value.Items()) {
-            FindUnknownKeys(element, elements, prefix, unrecognized, skipped);
-        }
-        return;
-    }
-    if (value.IsObject()) CompareObjectKeys(value, references, prefix, unrecognized, skipped);
+    CompareValue(value, references, prefix, unrecognized, skipped, std::nullopt);
 }
 
 void CheckUnknownKeys(const KeyCheckInputs& inputs, const std::string& relativePath, const data::JsonValue& value,

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "check_fixture.h"
+#include "mods/check/place_rules.h"
 
 namespace {
 
@@ -209,6 +212,28 @@ TEST(CheckPackFiles, EnglishChangesTheTextsNeverTheFindings)
     EXPECT_EQ(inEnglish.errors[1],
               "mods\\x\\a.json: the mod 'Otro' (no folder in mis_mods: if it's an old version of this mod, remove it from the game' "
               "already put it in. Two mods can't ship the same file; rename one.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckPlace, EveryShippedFileLiesWhereTheGameReadsIt)
+{
+    const std::filesystem::path shipped = testing_support::SourceFolder() / "mods";
+    check_testing::CheckFolders folders;
+    mods::PlaceContext context;
+    context.gameDataFolder = folders.paths.gameDataFolder;  // empty: nothing is a replaced file
+    context.packModsFolder = shipped.string();
+    context.namedStructures = mods::NamedStructureModels(context.gameDataFolder, context.packModsFolder, true);
+    std::vector<std::string> misplaced;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string relative = std::filesystem::relative(entry.path(), shipped).generic_string();
+        const mods::PlaceFinding place = mods::CheckPlace(relative, context);
+        if (place.kind != mods::PlaceFindingKind::None) misplaced.push_back(relative + place.text);
+    }
+    EXPECT_TRUE(misplaced.empty()) << misplaced.size() << ", first " << misplaced.front();
 }
 
 }  // namespace
