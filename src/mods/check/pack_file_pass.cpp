@@ -12,8 +12,6 @@ namespace mods {
 
 namespace {
 
-constexpr std::string_view kStructureList = "structures/meta/structures.json";
-
 // The name the clash text gives another pack; a record whose folder is gone says so.
 std::string RecordLabel(const InstallRecordBrief& record)
 {
@@ -97,7 +95,7 @@ void CheckPackFiles(const ModPaths& paths, const ModInfo& mod, const PackRecords
     place.gameDataFolder = paths.gameDataFolder;
     place.packModsFolder = JoinPath(mod.folder, "mods");
     place.namedStructures =
-        NamedStructureModels(place.gameDataFolder, place.packModsFolder, ListsFile(mod, kStructureList));
+        NamedStructureModels(place.gameDataFolder, place.packModsFolder, ListsFile(mod, kStructureListFile));
     for (const std::string& file : mod.files) {
         const std::string shown = DisplayPath(file);
         const std::string normalized = RedirectKey(file);

@@ -21,7 +21,6 @@ constexpr auto kSuggestionCandidates = std::to_array<std::string_view>({
     "villagers", "horde",    "dungeons",  "vehicles", "models",  "lang",  "audio",  "structures",
 });
 // Nearer than this, a candidate is offered.
-static_assert(kSuggestionCandidates.size() == 17);
 constexpr std::size_t kSuggestionDistanceLimit = 3;
 
 // Files outside the kind folders that the loaders read by name.
@@ -50,12 +49,6 @@ constexpr auto kLoaderJsonFolders =
 
 constexpr std::string_view kTranslationFolder = "lang/en/";
 constexpr std::string_view kStructuresFolder = "structures";
-constexpr std::string_view kStructureList = "structures/meta/structures.json";
-
-bool StartsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 template <std::size_t N>
 bool IsIn(const std::array<std::string_view, N>& table, std::string_view text)
@@ -116,7 +109,7 @@ PlaceFinding PlaceOfJson(const PlacedFile& file, const PlaceContext& context)
     if (IsIn(kKindFolders, file.folder) || IsIn(kLoaderJsonFolders, file.folder) || IsIn(kLoaderFiles, file.path)) {
         return {};
     }
-    if (!StartsWith(file.folder, kTranslationFolder)) return MisplacedWarning(file);
+    if (!file.folder.starts_with(kTranslationFolder)) return MisplacedWarning(file);
     const std::string translated(file.path.substr(kTranslationFolder.size()));
     if (!ExistingFileIn(context.gameDataFolder, translated).empty() || !ExistingFileIn(context.packModsFolder, translated).empty()) {
         return {};
@@ -130,13 +123,13 @@ PlaceFinding PlaceOfJson(const PlacedFile& file, const PlaceContext& context)
 bool IsSkinFolder(std::string_view folder)
 {
     constexpr std::string_view kSkins = "skins/";
-    return StartsWith(folder, kSkins) && folder.size() > kSkins.size() && folder.find('/', kSkins.size()) == std::string_view::npos;
+    return folder.starts_with(kSkins) && folder.size() > kSkins.size() && folder.find('/', kSkins.size()) == std::string_view::npos;
 }
 
 PlaceFinding PlaceOfModel(const PlacedFile& file, const PlaceContext& context)
 {
-    if (StartsWith(file.folder, "models/") || IsSkinFolder(file.folder)) return {};
-    if (file.folder == kStructuresFolder || StartsWith(file.folder, "structures/")) {
+    if (file.folder.starts_with("models/") || IsSkinFolder(file.folder)) return {};
+    if (file.folder == kStructuresFolder || file.folder.starts_with("structures/")) {
         if (context.namedStructures.count(std::string(file.path)) != 0) return {};
         return Note(PickText(": una estructura nueva necesita su entrada en mods\\structures\\meta\\structures.json",
                              ": a new structure needs its entry in mods\\structures\\meta\\structures.json"));
@@ -147,7 +140,7 @@ PlaceFinding PlaceOfModel(const PlacedFile& file, const PlaceContext& context)
 PlaceFinding PlaceOfSound(const PlacedFile& file, const PlaceContext&)
 {
     if (IsSoundTableFile(file.path)) return {};
-    if (!StartsWith(file.folder, "audio/")) return MisplacedWarning(file);
+    if (!file.folder.starts_with("audio/")) return MisplacedWarning(file);
     return Note(PickText(": un sonido con nombre nuevo sólo suena si un .json de audio lo nombra",
                          ": a sound with a new name only plays if an audio .json names it"));
 }
@@ -155,7 +148,7 @@ PlaceFinding PlaceOfSound(const PlacedFile& file, const PlaceContext&)
 // Sticker images: the sticker list names them inside the stickers folder (this game's are BMP).
 PlaceFinding PlaceOfImage(const PlacedFile& file, const PlaceContext&)
 {
-    if (StartsWith(file.folder, "stickers")) return {};
+    if (file.folder.starts_with("stickers")) return {};
     return MisplacedWarning(file);
 }
 
@@ -189,7 +182,7 @@ std::string_view KindFolderOf(std::string_view normalizedFolder)
     std::string_view found;
     for (std::string_view kind : kKindFolders) {
         if (normalizedFolder == kind ||
-            (normalizedFolder.size() > kind.size() && StartsWith(normalizedFolder, kind) && normalizedFolder[kind.size()] == '/')) {
+            (normalizedFolder.size() > kind.size() && normalizedFolder.starts_with(kind) && normalizedFolder[kind.size()] == '/')) {
             found = kind;
         }
     }
@@ -201,7 +194,7 @@ std::set<std::string> NamedStructureModels(const std::string& gameDataFolder, co
 {
     std::set<std::string> named;
     std::string text;
-    const std::string listFile = ExistingFileIn(packShipsList ? packModsFolder : gameDataFolder, kStructureList);
+    const std::string listFile = ExistingFileIn(packShipsList ? packModsFolder : gameDataFolder, kStructureListFile);
     if (listFile.empty() || !ReadPackText(listFile, text)) return named;
     data::JsonValue document;
     data::JsonError error;

@@ -21,6 +21,9 @@ std::string_view FileExtension(std::string_view normalizedPath);
 // The kind folder a normalized folder is or lies in (the last in table order); empty for none.
 std::string_view KindFolderOf(std::string_view normalizedFolder);
 
+// The structure list, which names every structure model the game builds.
+inline constexpr std::string_view kStructureListFile = "structures/meta/structures.json";
+
 // What the place rules look up besides the path itself.
 struct PlaceContext {
     std::string gameDataFolder;

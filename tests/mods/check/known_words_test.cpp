@@ -62,7 +62,9 @@ TEST(KnownWordTable, EveryRecordKeyOfTheShippedDataIsAKnownWord)
         ++files;
     }
     EXPECT_GT(files, 0u);
-    EXPECT_TRUE(unknown.empty()) << unknown.size() << " keys, first " << unknown.front();
+    std::string listed;
+    for (const std::string& key : unknown) listed += "\n  " + key;
+    EXPECT_TRUE(unknown.empty()) << "record keys no code of src/ names:" << listed;
 }
 
 }  // namespace
