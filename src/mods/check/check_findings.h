@@ -26,7 +26,15 @@ inline constexpr std::uint64_t kPackTextCapBytes = 8u * 1024u * 1024u;
 // False when the file cannot be read or is larger than the cap.
 bool ReadPackText(const std::string& path, std::string& out);
 
-// A relative path as the check compares it: '\' turned into '/', A-Z lowered, nothing else.
-std::string NormalizedPath(std::string_view relativePath);
+// A pack file as findings name it: "mods\\" and its path relative to the pack's "mods" folder,
+// letters as listed, '\\' between parts.
+std::string DisplayPath(std::string_view relativePath);
+
+// The file a relative path names under a folder, each part matched by its exact spelling first
+// and else without regard to case (packs are often made on Windows); empty when there is none.
+std::string ExistingFileIn(const std::string& folder, std::string_view relativePath);
+
+// A path in key form (RedirectKey) that can name a ".json" file: "x.json" at least.
+bool IsJsonFilePath(std::string_view keyPath);
 
 }  // namespace mods

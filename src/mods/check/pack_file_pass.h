@@ -18,8 +18,8 @@ namespace mods {
 // What the records tell the rest of the check.
 struct PackRecordsView {
     std::optional<InstallRecordBrief> ownRecord;  // present only when the pack is active
-    std::set<std::string> ownAdded;               // NormalizedPath of every path the own record added
-    std::map<std::string, std::string> clashMap;  // NormalizedPath -> label of the other pack that put it in
+    std::set<std::string> ownAdded;               // RedirectKey of every path the own record added
+    std::map<std::string, std::string> clashMap;  // RedirectKey -> label of the other pack that put it in
 };
 
 PackRecordsView ReadPackRecords(const ModPaths& paths, const std::string& modId);

@@ -15,21 +15,31 @@ inline constexpr std::array<std::string_view, 13> kKindFolders = {
     "mobs",     "factions", "villagers", "horde/hordes", "dungeons", "vehicles",
 };
 
-// The kind folder a normalized folder lies in or is (the last in table order); empty for none.
+// From the last '.' of the path's file name on; empty when the name holds none.
+std::string_view FileExtension(std::string_view normalizedPath);
+
+// The kind folder a normalized folder is or lies in (the last in table order); empty for none.
 std::string_view KindFolderOf(std::string_view normalizedFolder);
 
-// One place finding of a pack file that replaces no game file.
-enum class PlaceFindingKind { None, Warning, Note };
-struct PlaceFinding {
-    PlaceFindingKind kind = PlaceFindingKind::None;
-    std::string text;  // follows the display path: begins with ':'
-};
+// The structure list, which names every structure model the game builds.
+inline constexpr std::string_view kStructureListFile = "structures/meta/structures.json";
 
 // What the place rules look up besides the path itself.
 struct PlaceContext {
     std::string gameDataFolder;
-    std::string packModsFolder;           // the pack folder's "mods"
-    std::set<std::string> namedStructures;  // NormalizedPath of every model a structures.json of the view names
+    std::string packModsFolder;             // the pack folder's "mods"
+    std::set<std::string> namedStructures;  // RedirectKey, under "structures/", of every model the view's structures.json names
+};
+
+// The view's structures.json (the pack's when it ships one, else the game's) gives the models
+// it names, as RedirectKey under "structures/".
+std::set<std::string> NamedStructureModels(const std::string& gameDataFolder, const std::string& packModsFolder,
+                                           bool packShipsList);
+
+enum class PlaceFindingKind { None, Warning, Note };
+struct PlaceFinding {
+    PlaceFindingKind kind = PlaceFindingKind::None;
+    std::string text;  // follows the display path: begins with ':'
 };
 
 // The place rule for a pack file that replaces no game file (relativePath as listed).

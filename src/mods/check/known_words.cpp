@@ -1,0 +1,29 @@
+#include "mods/check/known_words.h"
+
+#include <algorithm>
+#include <array>
+
+namespace mods {
+
+namespace {
+
+// Written by the build (make_known_words) from the identifier-like literals of src/.
+constexpr std::string_view kKnownWords[] = {
+#include "known_words.inc"
+};
+
+static_assert(std::ranges::is_sorted(kKnownWords), "the known-word table must be sorted bytewise");
+
+}  // namespace
+
+std::span<const std::string_view> KnownWordTable()
+{
+    return kKnownWords;
+}
+
+bool IsKnownWord(std::string_view text)
+{
+    return std::binary_search(std::begin(kKnownWords), std::end(kKnownWords), text);
+}
+
+}  // namespace mods
