@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kScratchFolderName = ".sacando";
 constexpr std::string_view kHandledFolderName = "zips_sacados";
 constexpr std::string_view kArchiveSuffix = ".zip";
+constexpr std::string_view kPackContentFolderName = "mods";
 // The unpack folder's name when the archive's own name cannot give one.
 constexpr std::string_view kFallbackUnpackName = "mod";
 constexpr int kFirstNameNumber = 2;
@@ -182,9 +183,13 @@ bool ChooseDestination(const std::string& userModsFolder, const std::string& fol
     return false;
 }
 
-// Copies every file of the pack; a failed copy does not stop the others.
+// Copies every file of the pack; a failed copy does not stop the others. Its "mods" folder is
+// made even when empty, so the copy is a pack too.
 bool CopyModFiles(const std::string& source, const std::string& target)
 {
+    if (FolderExists(JoinPath(source, kPackContentFolderName)) &&
+        !CreateFolders(JoinPath(target, kPackContentFolderName)))
+        return false;
     std::vector<std::string> files;
     WalkModFiles(source, "", files);
     bool copied = true;
@@ -208,7 +213,7 @@ bool UpdateModFolder(const std::string& source, const std::string& destination)
     const std::string staged = JoinPath(parent, "." + name + std::string(kStagedSuffix));
     const std::string setAside = JoinPath(parent, "." + name + std::string(kSetAsideSuffix));
     RemoveFolderTree(staged);
-    if (!CreateFolders(staged) || !CopyModFiles(source, staged)) {
+    if (!CopyModFiles(source, staged)) {
         RemoveFolderTree(staged);
         return false;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mods/mod_info.h"
 #include "mods/zip_import.h"
 #include "support/system_tool.h"
 #include "support/temp_folder.h"
@@ -88,6 +89,16 @@ TEST(ZipImport, FindsThePacksOfTheArchiveAtTheTopOrInsideOneWrappingFolder)
         EXPECT_EQ(added.erase("zips_sacados/x.zip"), 1u) << "an archive without packs is moved aside too";
         EXPECT_EQ(added, row.packFiles);
     }
+}
+
+TEST(ZipImport, APackWithNothingInItYetIsStillAPackOnceAdded)
+{
+    mods_testing::ZipPackFolders game;
+    game.DropArchive("x.zip", {{"vacio/mod.json", ModJson("Vacío", "")}, {"vacio/mods/", ""}});
+    EXPECT_EQ(AddAll(game.paths), std::vector<std::string>{"Añadido «Vacío» (de x.zip)"});
+    mods::ModInfo added;
+    EXPECT_TRUE(mods::ReadModInfo((game.UserMods() / "vacio").string(), added));
+    EXPECT_EQ(added.name, "Vacío");
 }
 
 struct DestinationCase {
