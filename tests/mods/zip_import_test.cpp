@@ -41,7 +41,8 @@ TEST(ZipImport, APackAtTheTopOfTheArchiveIsAddedAndTheArchiveMovedAside)
     // zips_sacados, the scratch folder is gone and nothing else changed.
     std::set<std::string> expected = before;
     expected.erase("mis_mods/Pack.zip");
-    expected.insert({"mis_mods/Pack/mod.json", "mis_mods/Pack/mods/items/hacha.json", "mis_mods/zips_sacados/Pack.zip"});
+    expected.insert(
+        {"mis_mods/Pack/mod.json", "mis_mods/Pack/mods/items/hacha.json", "mis_mods/zips_sacados/Pack.zip"});
     EXPECT_EQ(FilesUnder(game.temp.Path()), expected);
     EXPECT_FALSE(std::filesystem::exists(game.UserMods() / ".sacando"));
     EXPECT_EQ(ReadBytes(game.temp.Path() / "mods" / std::string(mods_testing::kGameFile)),
@@ -128,7 +129,8 @@ TEST(ZipImport, APackGoesToItsOwnNameUnlessAnotherPackOrAReservedNameHoldsIt)
         WriteBytes(packs / "pack_2" / "nota.txt", "not a pack, but a folder of that name");
         WriteBytes(packs / "archivo", "a plain file");
         const std::string folder = row.folderInArchive;
-        game.DropArchive("x.zip", {{folder + "/mod.json", ModJson("Pack", row.author)}, {folder + "/mods/nuevo.json", "{}"}});
+        game.DropArchive("x.zip",
+                         {{folder + "/mod.json", ModJson("Pack", row.author)}, {folder + "/mods/nuevo.json", "{}"}});
 
         EXPECT_EQ(AddAll(game.paths), std::vector<std::string>{std::string(row.verb) + " «Pack» (de x.zip)"});
         const std::set<std::string> files = FilesUnder(packs / row.expectedFolder);

@@ -53,7 +53,8 @@ TEST(ZipShare, PacksTheWholeFolderUnderItsOwnNameIntoCompartir)
         paths.insert(entry.path);
         EXPECT_EQ(entry.data, ReadBytes(game.UserMods() / entry.path)) << entry.path;
     }
-    EXPECT_EQ(paths, (std::set<std::string>{"mi_mod/mod.json", "mi_mod/mods/items/x.json", "mi_mod/mods/recipes/x.json"}));
+    EXPECT_EQ(paths,
+              (std::set<std::string>{"mi_mod/mod.json", "mi_mod/mods/items/x.json", "mi_mod/mods/recipes/x.json"}));
 
     // Sharing again after a change replaces the archive.
     WriteBytes(game.UserMods() / "mi_mod" / "mods" / "items" / "x.json", "{\"id\": \"x2\"}");
