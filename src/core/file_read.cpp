@@ -27,17 +27,6 @@ struct LoadingProgressHook {
 std::mutex gHookMutex;
 LoadingProgressHook gHook;
 
-// Maps a path through this thread's redirection; false when the redirection hides it.
-bool RedirectedPath(const std::string& path, std::string& out)
-{
-    const DataRedirection* redirection = GetThreadDataRedirection();
-    if (redirection == nullptr) {
-        out = path;
-        return true;
-    }
-    return redirection->RedirectPath(path, out);
-}
-
 bool EntryExists(const std::string& path)
 {
     std::error_code error;
@@ -72,7 +61,7 @@ std::string ResolveDataFilePath(const std::string& path)
 bool PathToRead(const std::string& path, std::string& out)
 {
     std::string redirected;
-    if (!RedirectedPath(path, redirected))
+    if (!mods::RedirectPath(path, redirected))
         return false;
     out = ResolveDataFilePath(redirected);
     return true;
@@ -150,8 +139,7 @@ bool FolderExists(const std::string& path)
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::path(path), error))
         return true;
-    const DataRedirection* redirection = GetThreadDataRedirection();
-    return redirection != nullptr && redirection->IsRedirectedDirectory(path);
+    return mods::IsRedirectedDirectory(path);
 }
 
 std::vector<std::uint8_t> MakeByteVector(const std::uint8_t* first, const std::uint8_t* last)

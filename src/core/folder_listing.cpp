@@ -88,8 +88,7 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view p
 {
     std::vector<std::string> files = ScanFolder(folder, pattern, EntryKind::kFiles);
     SortByUtf16CodeUnits(files);
-    if (const DataRedirection* redirection = GetThreadDataRedirection())
-        redirection->MergeRedirectedFiles(folder, pattern, files);
+    mods::MergeRedirectedFiles(folder, pattern, files);
     return files;
 }
 
@@ -97,8 +96,7 @@ std::vector<std::string> ListFolders(const std::string& folder)
 {
     std::vector<std::string> folders = ScanFolder(folder, kEveryEntryPattern, EntryKind::kFolders);
     SortByUtf16CodeUnits(folders);
-    if (const DataRedirection* redirection = GetThreadDataRedirection())
-        redirection->MergeRedirectedFolders(folder, folders);
+    mods::MergeRedirectedFolders(folder, folders);
     return folders;
 }
 

@@ -23,8 +23,7 @@ bool CharactersFolderExists(const std::string& folder)
 {
     if (FolderExists(folder))
         return true;
-    const DataRedirection* redirection = GetThreadDataRedirection();
-    return redirection != nullptr && redirection->IsRedirectedDirectory(folder);
+    return mods::IsRedirectedDirectory(folder);
 }
 
 std::int32_t OccupiedSlots(const game::Inventory& inventory)

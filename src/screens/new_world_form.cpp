@@ -33,12 +33,6 @@ constexpr float kOptionsPanelWidth = 412.0f;
 constexpr std::uint32_t kSeedLineColor = 0xffc8e6c8u;
 constexpr std::uint32_t kFolderLineColor = 0xffc8beb4u;
 
-bool IsRedirectedFolder(const std::string& path)
-{
-    const DataRedirection* redirection = GetThreadDataRedirection();
-    return redirection != nullptr && redirection->IsRedirectedDirectory(path);
-}
-
 bool HoldsMoreThanBlanks(const std::string& text) { return text.find_first_not_of(" \t") != std::string::npos; }
 
 std::string LastComponent(const std::string& path)
@@ -86,7 +80,7 @@ std::string DefaultWorldName(const std::string& savesFolder)
     for (int number = 1; number <= kDefaultNameLimit; ++number) {
         std::string name = kDefaultNamePrefix + std::to_string(number);
         const std::string folder = JoinPath(savesFolder, SanitizeFileName(name));
-        if (!FolderExists(folder) && !IsRedirectedFolder(folder))
+        if (!FolderExists(folder) && !mods::IsRedirectedDirectory(folder))
             return name;
     }
     return kAllNamesTaken;

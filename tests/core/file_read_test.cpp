@@ -288,46 +288,15 @@ TEST(Paths, SafeRelativeNames)
         EXPECT_EQ(IsSafeRelativeName(c.name), c.safe) << c.name;
 }
 
-// A pack view over one data folder: hides one file, maps another to a pack copy,
-// and adds a file and a folder that exist only in the pack.
-class FakeRedirection : public DataRedirection {
-public:
-    FakeRedirection(std::string dataFolder, std::string packFolder, std::string virtualFolder)
-        : data_(std::move(dataFolder)), pack_(std::move(packFolder)), virtual_(std::move(virtualFolder)) {}
-
-    bool RedirectPath(const std::string& path, std::string& out) const override
-    {
-        if (path == data_ + "/hidden.json")
-            return false;
-        out = path == data_ + "/mapped.json" ? pack_ + "/mapped.json" : path;
-        return true;
-    }
-    bool IsRedirectedDirectory(const std::string& path) const override { return path == virtual_; }
-    void MergeRedirectedFiles(const std::string& folder, std::string_view pattern,
-                              std::vector<std::string>& files) const override
-    {
-        if (folder == data_ && MatchesWildcard("added.json", pattern))
-            files.push_back(data_ + "/added.json");
-        SortByUtf16CodeUnits(files);
-    }
-    void MergeRedirectedFolders(const std::string& folder, std::vector<std::string>& folders) const override
-    {
-        if (folder == data_)
-            folders.push_back(virtual_);
-        SortByUtf16CodeUnits(folders);
-    }
-
-private:
-    std::string data_;
-    std::string pack_;
-    std::string virtual_;
-};
-
-// Installs a redirection on the calling thread for one test.
-struct RedirectionGuard {
-    explicit RedirectionGuard(const DataRedirection* redirection) { SetThreadDataRedirection(redirection); }
-    ~RedirectionGuard() { SetThreadDataRedirection(nullptr); }
-};
+// A pack view over one data folder: hides one file, maps another to a pack copy, and adds a
+// file and a folder that exist only in the pack.
+void BuildPackView(const std::string& pack)
+{
+    mods::HideFile("hidden.json");
+    mods::RedirectFile("mapped.json", pack + "/mapped.json");
+    mods::RedirectFile("added.json", pack + "/added.json");
+    mods::RedirectFile("virtual/inside.json", pack + "/inside.json");
+}
 
 TEST(Redirection, ReadsExistenceAndListingsConsultTheThreadsView)
 {
@@ -340,8 +309,8 @@ TEST(Redirection, ReadsExistenceAndListingsConsultTheThreadsView)
     ASSERT_TRUE(WriteBytes(data + "/plain.json", "plain"));
     std::filesystem::create_directory(data + "/items");
 
-    FakeRedirection view(data, pack, data + "/virtual");
-    RedirectionGuard guard(&view);
+    mods::RedirectScope view(data);
+    BuildPackView(pack);
 
     std::string text;
     EXPECT_FALSE(ReadTextFile(data + "/hidden.json", text, kJsonFileCapBytes));
@@ -357,7 +326,7 @@ TEST(Redirection, ReadsExistenceAndListingsConsultTheThreadsView)
     EXPECT_TRUE(CreateFolders(data + "/virtual"));
     EXPECT_FALSE(std::filesystem::exists(data + "/virtual"));
     EXPECT_EQ(Names(ListFiles(data, "*.json"), data),
-              (std::vector<std::string> {"added.json", "hidden.json", "mapped.json", "plain.json"}));
+              (std::vector<std::string> {"added.json", "mapped.json", "plain.json"}));
     EXPECT_TRUE(Names(ListFiles(data, "*.txt"), data).empty());
     EXPECT_EQ(Names(ListFolders(data), data), (std::vector<std::string> {"items", "virtual"}));
 
@@ -366,6 +335,8 @@ TEST(Redirection, ReadsExistenceAndListingsConsultTheThreadsView)
         std::string real;
         EXPECT_TRUE(ReadTextFile(data + "/hidden.json", real, kJsonFileCapBytes));
         EXPECT_EQ(real, "real hidden");
+        EXPECT_TRUE(ReadTextFile(data + "/mapped.json", real, kJsonFileCapBytes));
+        EXPECT_EQ(real, "real");
         EXPECT_FALSE(FolderExists(data + "/virtual"));
         EXPECT_EQ(ListFolders(data).size(), 1u);
     });
@@ -379,8 +350,8 @@ TEST(Redirection, DataFolderMayExistOnlyInTheRedirectedView)
     const std::string program = temp.File("bin/VelkOrvane");
     EXPECT_EQ(FindDataFolderForProgram(program), "");
 
-    FakeRedirection view(temp.File("bin"), temp.File("pack"), temp.File("bin/mods"));
-    RedirectionGuard guard(&view);
+    mods::RedirectScope view(temp.File("bin/mods"));
+    mods::RedirectFile("items/sword.json", temp.File("pack/sword.json"));
     EXPECT_EQ(FindDataFolderForProgram(program), temp.File("bin/mods"));
 }
 
