@@ -11,6 +11,7 @@
 #include "mods/mod_activation.h"
 #include "mods/mod_deactivation.h"
 #include "mods/mod_lifecycle.h"
+#include "mods/mod_list.h"
 #include "mods/restart_request.h"
 #include "mods/zip_import.h"
 #include "mods/zip_share.h"
