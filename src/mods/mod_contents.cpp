@@ -80,6 +80,21 @@ std::string SlashPath(std::string path)
     return path;
 }
 
+// A byte that can sit inside a file or folder name, so a key found right after it is only
+// the end of a longer name ("otra.json" does not name "a.json").
+bool IsNameByte(unsigned char byte)
+{
+    return (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '_' || byte == '-' || byte >= 0x80;
+}
+
+bool NamesKey(const std::string& line, const std::string& key)
+{
+    for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1))
+        if (at == 0 || !IsNameByte(static_cast<unsigned char>(line[at - 1])))
+            return true;
+    return false;
+}
+
 ContentKind KindOfFile(const std::string& path)
 {
     const std::string lowered = SlashPath(LowerPath(path));
@@ -186,7 +201,7 @@ std::vector<std::string> LoadProblemsOfMod(const ModInfo& mod, const std::vector
     for (const std::string& line : loadProblems) {
         const std::string lowered = LowerPath(line);
         for (const std::string& key : keys) {
-            if (lowered.find(key) != std::string::npos) {
+            if (NamesKey(lowered, key)) {
                 selected.push_back(line);
                 break;
             }

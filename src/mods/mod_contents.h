@@ -27,8 +27,9 @@ std::vector<std::string> ContentPhrases(const ModInfo& mod);
 std::string JoinContentPhrases(const std::vector<std::string>& phrases, std::string_view lastJoiner);
 // One line per JSON file of the pack that cannot be read or parsed, in file order.
 std::vector<std::string> CheckJsonFile(const ModInfo& mod);
-// The lines of the game's load problems that name one of the pack's JSON files, unchanged and
-// in their order.
+// The lines of the game's load problems that name one of the pack's JSON files (its path with
+// either separator, or its file name, in any letter case, but not as the end of a longer name),
+// unchanged and in their order.
 std::vector<std::string> LoadProblemsOfMod(const ModInfo& mod, const std::vector<std::string>& loadProblems);
 // Appends "<count> <word>" (the singular for 1) to the phrases; nothing when count is 0.
 void AppendCountPhrase(std::vector<std::string>& phrases, unsigned count, const char* singular, const char* plural);

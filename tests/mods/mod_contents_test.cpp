@@ -127,6 +127,7 @@ TEST(ModLoadProblems, PicksTheLinesNamingOneOfThePacksJsonFilesInAnyCase)
         "MODS\\ITEMS\\SWORD.JSON: repetido",
         "sword.json línea 3: se esperaba ','",
         "models/sword.vox: no se lee",
+        "items/longsword.json: otro archivo",
     };
     EXPECT_EQ(mods::LoadProblemsOfMod(mod, problems),
               (std::vector<std::string>{problems[0], problems[2], problems[3]}));
