@@ -153,7 +153,9 @@ void ShowModDetails(ModsScreenState& state, std::int32_t modIndex)
         state.detailLines.push_back(mod.summary);
     if (std::string line = AuthorAndVersionLine(mod); !line.empty())
         state.detailLines.push_back(std::move(line));
-    state.detailLines.push_back("Trae " + ShownContents(mod));
+    // Keyed: drawn as it stands, the line would be taken for another text's «Trae {0} {1}».
+    const std::string contents = ShownContents(mod);
+    state.detailLines.push_back(TranslateKeyed("Trae {0}", {contents}));
 
     std::vector<std::string> problems = mods::CheckJsonFile(mod);
     if (mod.state != mods::ModStateKind::NotActive) {

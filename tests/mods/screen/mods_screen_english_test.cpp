@@ -72,6 +72,7 @@ TEST_F(ModsScreenInEnglish, EveryEntryDescriptionAndCardLineOfEachView)
         screens::RebuildModsMenu(state, 0);
         ExpectMenuInEnglish(state);
     }
+    EXPECT_EQ(TranslateString(state.detailLines[1]), "Brings 1 model");
     state.reportShown = true;
     screens::RebuildModsMenu(state, 0);
     ExpectMenuInEnglish(state);
