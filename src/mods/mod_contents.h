@@ -4,12 +4,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mods/mod_info.h"
 
 namespace mods {
 
+// "activo", "activo, con cambios sin poner" or "sin activar".
+const char* ModStateWord(ModStateKind state);
 // The prefix of a pack's row label: "[x] " active, "[~] " active with changes, else "[  ] ".
 const char* StateCheckBox(ModStateKind state);
 // The detail line of a pack's row: its state word, " · " and the author when there is one,
@@ -18,10 +21,15 @@ std::string ModStateText(const ModInfo& mod);
 // "2 criaturas y 1 modelo": the pack's files counted by kind from their names alone;
 // "nada todavía" when there is none.
 std::string DescribeModContents(const ModInfo& mod);
+// The summary's phrases, one per kind of file the pack has ("2 criaturas"), in summary order.
+std::vector<std::string> ContentPhrases(const ModInfo& mod);
+// "a, b y c" with `lastJoiner` (" y ") before the last phrase.
+std::string JoinContentPhrases(const std::vector<std::string>& phrases, std::string_view lastJoiner);
 // One line per JSON file of the pack that cannot be read or parsed, in file order.
 std::vector<std::string> CheckJsonFile(const ModInfo& mod);
-// The lines of the game's load problems that name one of the pack's JSON files, unchanged and
-// in their order.
+// The lines of the game's load problems that name one of the pack's JSON files (its path with
+// either separator, or its file name, in any letter case, but not as the end of a longer name),
+// unchanged and in their order.
 std::vector<std::string> LoadProblemsOfMod(const ModInfo& mod, const std::vector<std::string>& loadProblems);
 // Appends "<count> <word>" (the singular for 1) to the phrases; nothing when count is 0.
 void AppendCountPhrase(std::vector<std::string>& phrases, unsigned count, const char* singular, const char* plural);

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "platform/process_spawn.h"
 
@@ -54,6 +56,20 @@ bool OpenUrlInBrowser(const std::string& url)
     if (opener.empty())
         return false;
     return SpawnDetachedProcess(opener, {kOpenerName, url});
+}
+
+bool OpenFolderInFileBrowser(const std::string& folder)
+{
+    if (folder.empty() || folder.find('\0') != std::string::npos)
+        return false;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(folder), error);
+    if (error)
+        return false;
+    const std::string opener = FindOpener();
+    if (opener.empty())
+        return false;
+    return SpawnDetachedProcess(opener, {kOpenerName, absolute.string()});
 }
 
 }  // namespace platform

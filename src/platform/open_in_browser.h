@@ -16,8 +16,9 @@ bool OpenUrlInBrowser(const std::string& url);
 // The same address test, apart for its test.
 bool IsOpenableUrl(const std::string& url);
 
-// Creates the folder when missing and hands its absolute path to the desktop's opener as
-// its one argument, started without a shell. True when the opener could be started.
+// Hands the folder's absolute path to the desktop's opener as its one argument, started
+// without a shell (so no character of the path is interpreted, and a name starting with "-"
+// is never an option). True when the opener could be started.
 bool OpenFolderInFileBrowser(const std::string& folder);
 
 }  // namespace platform

@@ -469,9 +469,9 @@ TEST_F(MenuFixture, ChangedPacksLeaveANoticeForTheNextMenuAndARestartQuits)
     EXPECT_EQ(menu.menuNotices.size(), 1u);
 }
 
-// The Mods screen comes back at once until it is built: the next menu says so, once, and the
-// visit after it shows nothing; coming back from the join screen says nothing.
-TEST_F(MenuFixture, ScreensNotBuiltYetSaySoOnTheNextMenuOnce)
+// Coming back from the Mods screen with nothing changed, or from the join screen, leaves the
+// next menu without a notice.
+TEST_F(MenuFixture, ScreensLeftWithNothingChangedLeaveNoNotice)
 {
     screens::MainMenuChoice mods;
     mods.quit = false;
@@ -484,7 +484,7 @@ TEST_F(MenuFixture, ScreensNotBuiltYetSaySoOnTheNextMenuOnce)
     Run();
     EXPECT_EQ(menu.joins, 1);
     EXPECT_TRUE(menu.sessions.empty());
-    EXPECT_EQ(menu.menuNotices, (std::vector<std::string>{"", "", "Mods: aún no está disponible", ""}));
+    EXPECT_EQ(menu.menuNotices, (std::vector<std::string>{"", "", "", ""}));
 }
 
 TEST_F(MenuFixture, ClosingTheOptionsOrQuittingAScreenEndsTheLoop)

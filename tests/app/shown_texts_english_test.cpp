@@ -10,7 +10,6 @@
 #include "app/program_paths.h"
 #include "core/text_patterns.h"
 #include "core/translation.h"
-#include "mods/mods_screen.h"
 #include "render/graphics_presets.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
@@ -78,7 +77,6 @@ TEST_F(ShownTextsInEnglish, MenuLinesAndTheMissingDataFolderTexts)
         MissingDataFolderText(false),
         MissingDataFolderText(true),
         std::string(kNoDataFolderProblem),
-        screens::ModsScreenNotReadyNotice(),
     };
     for (const std::string& text : texts)
         ExpectEnglish(text);

@@ -41,6 +41,33 @@ TEST(OpenUrlInBrowser, TheOpenerGetsTheAddressAsItsOneUninterpretedArgument)
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x"));
 }
 
+TEST(OpenFolderInFileBrowser, TheOpenerGetsTheFoldersAbsolutePathAsItsOneArgument)
+{
+    testing_support::TempFolder folder;
+    const std::filesystem::path record = folder.Path() / "record";
+    const std::string script = "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" + record.string() + ".tmp'\nmv '" +
+                               record.string() + ".tmp' '" + record.string() + "'\n";
+    const std::filesystem::path opener = folder.Path() / "xdg-open";
+    ASSERT_TRUE(testing_support::WriteBytes(opener, script));
+    ASSERT_EQ(chmod(opener.c_str(), 0755), 0);
+    testing_support::EnvironmentValue path("PATH", (folder.Path().string() + ":/usr/bin:/bin").c_str());
+
+    // A name that starts like an option, with blanks and shell syntax, given relative to the
+    // current folder: the opener sees one absolute path, and nothing is run.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    const std::string name = "-mis mods;touch x$(touch y)";
+    std::filesystem::create_directories(folder.Path() / name);
+    const std::string expected = (std::filesystem::current_path() / name).string();
+    const bool started = platform::OpenFolderInFileBrowser(name);
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(WaitForFile(record));
+    EXPECT_EQ(testing_support::ReadBytes(record), "1\n" + expected + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "y"));
+}
+
 TEST(OpenUrlInBrowser, WithoutAnOpenerOrWithAnUnsafeAddressNothingStarts)
 {
     testing_support::TempFolder folder;
