@@ -148,7 +148,8 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
             bool restart = false;
             if (!services.runMods(FreshScreenKit(kit, dataRoot), changed, restart) || restart)
                 return;
-            context.notice = changed ? std::string(kModsChangedNotice) : screens::ModsScreenNotReadyNotice();
+            if (changed)
+                context.notice = kModsChangedNotice;
             continue;
         }
 

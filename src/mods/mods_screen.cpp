@@ -2,13 +2,12 @@
 
 namespace screens {
 
-bool RunModsScreen(const ScreenKit&, const std::string&, std::vector<std::string>&, bool& changed, bool& restart)
+// Filled in by the screen's own change on this branch.
+bool RunModsScreen(const ScreenKit&, const std::string&, const std::vector<std::string>&, bool&,
+                   bool& restartRequested)
 {
-    changed = false;
-    restart = false;
+    restartRequested = false;
     return true;
 }
-
-std::string ModsScreenNotReadyNotice() { return "Mods: aún no está disponible"; }
 
 }  // namespace screens

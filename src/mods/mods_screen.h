@@ -1,4 +1,5 @@
-// The content-pack screen the main menu opens, and the menu's notice while that screen is not built.
+// The content-pack screen the main menu opens: the player's packs, a pack's card with its
+// actions, the pack check's report, and the restart that makes the changes take effect.
 #pragma once
 
 #include <string>
@@ -8,16 +9,11 @@
 
 namespace screens {
 
-// The content-pack screen; false when the program is to quit. `changed` is
-// set when packs were changed, `restart` when the player asked to restart the
-// game now (the process-wide restart request is then set too). Least form:
-// the screen comes with later work, so it returns at once with nothing changed.
-bool RunModsScreen(const ScreenKit& kit, const std::string& dataFolder, std::vector<std::string>& problems,
-                   bool& changed, bool& restart);
-
-// The main menu's line on coming back from the Mods screen with nothing changed while the
-// screen is not built, so the choice does not look as if it did nothing. Goes with «Mods
-// manager and pack checker», which builds the screen.
-std::string ModsScreenNotReadyNotice();
+// Runs the Mods screen on the game's data folder with the problem lines of this start's
+// content load. `modsChanged` is only ever set (an action changed what the game loads at
+// start); `restartRequested` is set when the player asked to restart now, and the
+// process-wide restart request with it. False when the window was closed.
+bool RunModsScreen(const ScreenKit& kit, const std::string& dataFolder, const std::vector<std::string>& loadProblems,
+                   bool& modsChanged, bool& restartRequested);
 
 }  // namespace screens

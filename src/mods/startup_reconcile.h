@@ -1,4 +1,6 @@
-// Start-up's check of the content packs installed in the data folder, before any content loads.
+// Start-up's check of the content packs installed in the data folder, before any content
+// loads: packs whose files new game data overwrote are installed again, packs whose folder
+// is gone are forgotten, a pack whose one file was edited by hand is only reported.
 #pragma once
 
 #include <string>
@@ -6,9 +8,8 @@
 
 namespace mods {
 
-// The start-up check of the installed content packs of the data folder; each
-// line it gives is for the log. Least form: there is no pack manager yet, so
-// nothing is checked and no line comes back.
+// Brings the install records beside the data folder in line with what it holds; appends
+// one line per event, for the log. An empty data folder path does nothing.
 void ReconcileAtStartup(const std::string& dataFolder, std::vector<std::string>& lines);
 
 }  // namespace mods

@@ -1,5 +1,6 @@
-// Opening a web address in the user's browser through the desktop's opener, the address checked
-// first; the main menu's footer buttons open their pages with it.
+// Opening a web address in the user's browser, or a folder in the file browser, through the
+// desktop's opener; the main menu's footer buttons open their pages with it, and the Mods
+// screen opens mis_mods.
 #pragma once
 
 #include <string>
@@ -14,5 +15,9 @@ bool OpenUrlInBrowser(const std::string& url);
 
 // The same address test, apart for its test.
 bool IsOpenableUrl(const std::string& url);
+
+// Creates the folder when missing and hands its absolute path to the desktop's opener as
+// its one argument, started without a shell. True when the opener could be started.
+bool OpenFolderInFileBrowser(const std::string& folder);
 
 }  // namespace platform

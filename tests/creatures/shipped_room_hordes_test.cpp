@@ -1,6 +1,6 @@
-// The game's own hordes against its dungeons: every dungeon's faction names a horde that loads,
-// and the troops that only dungeons bring keep to them, each armed and able to join from the
-// start of its dungeon's levels.
+// The game's own hordes against its dungeons: every dungeon's and colossal structure's faction
+// names a horde that loads, and the troops that only dungeons bring keep to them, each armed and
+// able to join from the start of its dungeon's levels.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -51,16 +51,20 @@ const ShippedHordes& Shipped()
     return shipped;
 }
 
-// The "faction" of every dungeon file, with the lowest "level" it is found at.
+// The "faction" of every dungeon and colossal-structure file, with the lowest "level" it is found
+// at: the rooms of both send that horde.
 std::vector<std::pair<std::string, std::int32_t>> DungeonFactions()
 {
     std::vector<std::pair<std::string, std::int32_t>> out;
-    for (const std::string& path : ListFiles(DataPath("dungeons"), "*.json")) {
-        std::string text;
-        data::JsonValue root;
-        data::JsonError error;
-        if (!ReadTextFile(path, text, 1u << 20) || !data::ParseJson(text, root, error)) continue;
-        out.emplace_back(std::string(root.GetString("faction", "")), static_cast<std::int32_t>(root.GetNumber("level", 1)));
+    for (const char* folder : {"dungeons", "dungeons/colosales"}) {
+        for (const std::string& path : ListFiles(DataPath(folder), "*.json")) {
+            std::string text;
+            data::JsonValue root;
+            data::JsonError error;
+            EXPECT_TRUE(ReadTextFile(path, text, 1u << 20) && data::ParseJson(text, root, error)) << path;
+            const std::int32_t level = static_cast<std::int32_t>(root.GetNumber("level", 1));
+            out.emplace_back(std::string(root.GetString("faction", "")), level);
+        }
     }
     return out;
 }
