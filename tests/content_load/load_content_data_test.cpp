@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content_load/content_steps.h"
+#include "models/races/skin_package.h"
+#include "models/vox_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -112,6 +114,49 @@ TEST(LoadContentData, EveryPhaseOfACropIsRequestedAsAModel)
     EXPECT_EQ(requests, (Lines{{"Modelo 'crops/bean_0': no existe mods/models/crops/bean_0" + missing, "farming"},
                                {"Modelo 'crops/bean_1': no existe mods/models/crops/bean_1" + missing, "farming"},
                                {"Modelo 'crops/bean_2': no existe mods/models/crops/bean_2" + missing, "farming"}}));
+}
+
+// A .vox file of one voxel padded with a chunk the reader passes over to exactly `bytes`.
+std::string VoxFileOfSize(std::size_t bytes)
+{
+    VoxelModel model;
+    model.Allocate(1, 1, 1, 1);
+    model.voxels[0] = 1;
+    std::string file;
+    EXPECT_TRUE(WriteVoxFile(model, file));
+    constexpr std::size_t kChunkHeaderBytes = 12;
+    const std::size_t padding = bytes - file.size() - kChunkHeaderBytes;
+    const auto putU32 = [&file](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            file.push_back(static_cast<char>((value >> shift) & 0xFFu));
+    };
+    file += "PADD";
+    putU32(static_cast<std::uint32_t>(padding));
+    putU32(0);
+    file.append(padding, '\0');
+    return file;
+}
+
+TEST(LoadContentData, ASkinPartAbove48KilobytesIsToldOncePerPartNamePerRace)
+{
+    TempFolder temp;
+    const std::string data = temp.File("mods");
+    const std::filesystem::path shipped = testing_support::SourceFolder() / "mods";
+    std::filesystem::create_directories(data + "/races");
+    std::filesystem::copy_file(shipped / "races/human.json", data + "/races/human.json");
+    std::filesystem::create_directories(data + "/models");
+    std::filesystem::copy(shipped / "models/human", data + "/models/human");
+    ASSERT_TRUE(WriteBytes(data + "/models/meta/female.json",
+                           testing_support::ReadBytes(shipped / "models/meta/female.json")));
+    ASSERT_TRUE(WriteBytes(data + "/skins/human/head.vox", VoxFileOfSize(game::kSkinFileMaxBytes)));
+    ASSERT_TRUE(WriteBytes(data + "/skins/human/hand.vox", VoxFileOfSize(game::kSkinFileMaxBytes + 1)));
+    const std::unique_ptr<ContentSet> content = LoadContentData(data);
+    ASSERT_EQ(content->races.size(), 2u);  // human and its female version, both with two hands
+
+    const std::pair<std::string, std::string> tooLarge = {
+        "mods/skins/human/hand.vox: más de 48 KB; tú la ves, pero los demás jugadores no", "skins"};
+    using Lines = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ProblemsStartingWith(*content, "mods/skins/"), (Lines{tooLarge, tooLarge}));
 }
 
 // The shipped data: start-up's first steps fill the same records as the whole load, which
