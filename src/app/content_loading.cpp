@@ -6,6 +6,7 @@
 #include "app/missing_data_folder.h"
 #include "colossal/colossal_definitions.h"
 #include "content/world_gen_settings.h"
+#include "content_load/content_steps.h"
 #include "core/file_read.h"
 #include "models/draw/model_device_resources.h"
 #include "models/assets/model_asset_loading.h"
@@ -46,18 +47,8 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
     if (dataFolder.empty()) {
         problems.emplace_back(kNoDataFolderProblem);
     } else {
-        game::LoadItemDefinitions(content.items, JoinPath(dataFolder, "items"), problems);
-        game::LoadRarityRules(JoinPath(dataFolder, "equipment/rarity.json"), content.rarity, problems);
-        content.items.rarity = &content.rarity;
-        game::LoadRecipes(content.recipes, JoinPath(dataFolder, "recipes"), content.items, problems);
-        game::LoadFurniture(content.furniture, JoinPath(dataFolder, "furniture"), problems);
-        game::RegisterFurnitureItems(content.furniture, content.items, content.recipes, problems);
-        game::LoadFarming(content.farming, JoinPath(dataFolder, "farming"), content.items, problems);
-        game::LoadFishing(content.fishing, JoinPath(dataFolder, "fishing"), content.items, problems);
-        game::LoadCombatRules(JoinPath(dataFolder, "combat/rules.json"), content.combatRules, problems);
-        game::LoadXpRules(JoinPath(dataFolder, "progression/xp.json"), content.xpRules, problems);
-        game::LoadRaces(content.races, JoinPath(dataFolder, "races"), problems);
-        game::LoadSkillTrees(content.skillTrees, JoinPath(dataFolder, "skills"), problems);
+        ContentLoadState state{dataFolder, problems, content, nullptr, {}};
+        RunContentSteps(ContentLoadSteps().first(kGameDataStepCount), state);
         ListMovementRuleProblems(dataFolder, problems);
     }
     AppendAll(problems, GetWorldGenSettings().problems);

@@ -5,43 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "content/farming.h"
-#include "content/fishing_set.h"
-#include "content/furniture_catalog.h"
-#include "content/furniture_items.h"
-#include "content/item_registry.h"
-#include "content/recipe_book.h"
+#include "content_load/game_data_records.h"
 #include "dungeons/world_generation_content.h"
-#include "rules/combat_rules.h"
-#include "rules/race_traits.h"
-#include "rules/rarity_rules.h"
-#include "rules/skill_trees.h"
-#include "rules/xp_rules.h"
 
 class IRenderDevice;
 struct ModelAssets;
 struct StartupProgress;
 
-// The content records `main` owns for the whole run, each at its defaults
-// until its loader fills it.
-struct ContentRecords {
-    game::ItemRegistry items;
-    game::RecipeBook recipes;
-    game::FurnitureCatalog furniture;
-    game::CombatRules combatRules;
-    game::XpRules xpRules;
-    game::RaceTable races;
-    std::vector<game::SkillTree> skillTrees;
-    game::CropBook farming;
-    game::FishingSet fishing;
-    game::RarityRules rarity;
+// The content records `main` owns for the whole run: those the content load's first steps
+// fill, each at its defaults until its step runs, and the world generators' content.
+struct ContentRecords : GameDataRecords {
     // What every World's generator is built from (BindWorldGeneration).
     WorldGenerationContent worldGeneration;
 };
 
-// The loading step "Leyendo los datos": items, rarity, recipes, furniture,
-// farming, fishing, combat rules, experience, races and skill trees from the
-// data folder in that order, the problems of the movement rules, then those of
+// The loading step "Leyendo los datos": the content load's first steps (items, rarity,
+// recipes, furniture, farming, fishing, combat rules, experience, races and skill trees)
+// from the data folder in that order, the problems of the movement rules, then those of
 // the world-generation settings, the prefab structures, dungeon definitions and danger
 // settings the generators read (kept in `worldGeneration`) and of the colossal
 // structures. Problems are appended.

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr BlockId kFenceBlock = 47;
-constexpr std::string_view kFemaleFile = "models/meta/female.json";
 constexpr std::array<std::string_view, 4> kFenceArmNames = {"blocks/fence_arm_px", "blocks/fence_arm_nx",
                                                             "blocks/fence_arm_pz", "blocks/fence_arm_nz"};
 constexpr std::array<std::string_view, 4> kCactusJoinNames = {"blocks/cactus_join_px", "blocks/cactus_join_nx",
@@ -27,27 +26,6 @@ constexpr std::array<std::string_view, 4> kCactusJoinNames = {"blocks/cactus_joi
 // A substitute model is drawn about five voxels long in the hand.
 constexpr float kSubstituteLength = 5.0f;
 constexpr float kMinSubstituteScale = 0.12f;
-
-// The "races" member of female.json for the female list loader, or the line for a file that
-// is no JSON object; an unreadable file is passed over.
-void ReadFemaleList(const std::string& dataFolder, data::JsonValue& root, const data::JsonValue*& races,
-                    std::vector<std::string>& problems)
-{
-    races = nullptr;
-    std::string text;
-    if (!ReadTextFile(JoinPath(dataFolder, kFemaleFile), text, kJsonFileCapBytes))
-        return;
-    data::JsonError error;
-    if (!data::ParseJson(text, root, error)) {
-        problems.push_back(std::string(kFemaleFile) + ": " + error.message);
-        return;
-    }
-    if (root.kind != data::kJsonObject) {
-        problems.push_back(std::string(kFemaleFile) + ": se esperaba un objeto");
-        return;
-    }
-    races = root.Find("races");
-}
 
 void LoadDefinitions(ModelAssets& assets, const std::string& dataFolder, const game::ItemRegistry& registry,
                      std::vector<std::string>& problems)
@@ -59,7 +37,7 @@ void LoadDefinitions(ModelAssets& assets, const std::string& dataFolder, const g
 
     data::JsonValue femaleRoot;
     const data::JsonValue* femaleRaces = nullptr;
-    ReadFemaleList(dataFolder, femaleRoot, femaleRaces, problems);
+    game::ReadFemaleRaceList(dataFolder, femaleRoot, femaleRaces, problems);
     game::LoadFemaleRaces(assets.raceDefinitions, racesFolder, femaleRaces, library, problems, assets.femaleRaceIndex);
     game::LoadEvolutions(assets.raceDefinitions, racesFolder, JoinPath(dataFolder, "evolutions"), library, problems,
                          assets.raceEvolutions);

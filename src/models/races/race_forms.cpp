@@ -14,6 +14,8 @@ namespace {
 using data::JsonValue;
 
 constexpr std::string_view kFemaleFileEnding = "_f.json";
+constexpr std::string_view kFemaleFile = "models/meta/female.json";
+constexpr std::string_view kNotAnObject = "se esperaba un objeto";
 
 // The file name after the last separator.
 std::string FileNameOf(const std::string& path)
@@ -140,6 +142,25 @@ void ReadFemaleBranches(EvolutionFile& file, const JsonValue& branches, Evolutio
 }
 
 }  // namespace
+
+void ReadFemaleRaceList(const std::string& dataFolder, data::JsonValue& root, const data::JsonValue*& races,
+                        std::vector<std::string>& problems)
+{
+    races = nullptr;
+    std::string text;
+    if (!ReadTextFile(JoinPath(dataFolder, kFemaleFile), text, kJsonFileCapBytes))
+        return;
+    data::JsonError error;
+    if (!data::ParseJson(text, root, error)) {
+        problems.push_back(std::string(kFemaleFile) + ": " + (error.message.empty() ? std::string(kNotAnObject) : error.message));
+        return;
+    }
+    if (root.kind != data::kJsonObject) {
+        problems.push_back(std::string(kFemaleFile) + ": " + std::string(kNotAnObject));
+        return;
+    }
+    races = root.Find("races");
+}
 
 void LoadFemaleRaces(std::vector<CreatureSpecies>& races, const std::string& racesFolder,
                      const JsonValue* femaleRaces, ModelLibrary& library, std::vector<std::string>& problems,

@@ -17,6 +17,11 @@ struct ModelLibrary;
 
 namespace game {
 
+// The "races" member of models/meta/female.json for LoadFemaleRaces (kept in `root`), null
+// when the file cannot be read, is no JSON (one line) or is no object (one line).
+void ReadFemaleRaceList(const std::string& dataFolder, data::JsonValue& root, const data::JsonValue*& races,
+                        std::vector<std::string>& problems);
+
 // `femaleRaces` is the "races" member of female.json (null or not an object: no female
 // versions). `femaleRaceIndex` gets one entry per base race: the row of its female
 // version, -1 when none.
