@@ -10,6 +10,8 @@
 
 #include "core/log.h"
 #include "core/translation.h"
+#include "content_load/content_set.h"
+#include "mods/check/load_check.h"
 #include "mods/install_record.h"
 #include "mods/mod_info.h"
 #include "mods/mod_paths.h"
@@ -86,7 +88,9 @@ TEST(BuildCheckReport, EachErrorGetsTheFirstHintThatApplies)
         "mods\\world\\ores.json: bloque desconocido 'y' y 'z' fuera de rango",
         "mods\\items\\a.json: algo que nadie explica",
         "mods\\items\\b.json: 'b' ya estaba definido; está repetida",
-    }};
+    },
+                                          {},
+                                          {}};
     const mods::CheckReport report = mods::BuildCheckReport(findings);
     using K = ReportLineKind;
     const std::vector<K> kinds = {K::ErrorSummary, K::Error, K::Hint, K::Error, K::Hint, K::Error, K::Error, K::Hint};
@@ -235,6 +239,14 @@ TEST(RunModCheck, TheShippedDataAsAPackHasNoFindings)
     mods::ModInfo pack;
     ASSERT_TRUE(mods::ReadModInfo(testing_support::SourceFolder().string(), pack));
     ASSERT_FALSE(pack.files.empty());
+
+    // The check is only worth something when the shipped data does reach the loads.
+    const mods::PackLoads loads = mods::LoadWithAndWithoutPack(paths, pack, nullptr);
+    EXPECT_EQ(loads.withoutPack->data.items.Count(), 0u);
+    EXPECT_GT(loads.withPack->data.items.Count(), 100u);
+    EXPECT_FALSE(loads.withPack->creatures.empty());
+    EXPECT_FALSE(loads.withPack->hordes.empty());
+    EXPECT_FALSE(loads.withPack->dungeons.empty());
 
     const mods::CheckReport report = mods::RunModCheck(paths, pack);
     std::string shown;

@@ -29,7 +29,7 @@ TEST(ShortenGamePaths, ReplacesTheDataFolderWhereverItAppears)
         {"/juego/mods", "/juego/mods/items/a.json: roto", "mods/items/a.json: roto"},
         {"/juego/mods", "/juego/mods/a.json y /juego/mods/b.json", "mods/a.json y mods/b.json"},
         // A replacement can complete another occurrence: the search starts again.
-        {"/a/mods", "/a/a/mods/x.json", "mods/x.json"},
+        {"/g/mods", "/g//g/mods/x.json", "mods/x.json"},
         {"", "/juego/mods/a.json", "/juego/mods/a.json"},
         {"/una/carpeta/muy/larga/mods", "corto", "corto"},
         {"/juego/mods", "sin ruta", "sin ruta"},
