@@ -160,10 +160,11 @@ void CheckDungeonReferences(const data::JsonValue& file, const std::string& show
                                                          ": without 'faction', the dungeon will have no enemies"));
     } else if (!HasHorde(second, faction)) {
         findings.errors.push_back(
-            shownPath + PickText(": 'faction' es '" + faction +
-                                     "', y no hay ninguna horda con ese id en mods\\horde\\hordes: la mazmorra saldrá vacía",
-                                 ": 'faction' is '" + faction +
-                                     "', and there's no horde with that id in mods\\horde\\hordes: the dungeon will be empty"));
+            shownPath +
+            PickText(": 'faction' es '" + faction +
+                         "', y no hay ninguna horda con ese id en mods\\horde\\hordes: la mazmorra saldrá vacía",
+                     ": 'faction' is '" + faction +
+                         "', and there's no horde with that id in mods\\horde\\hordes: the dungeon will be empty"));
     }
 
     if (boss.empty())
@@ -171,12 +172,14 @@ void CheckDungeonReferences(const data::JsonValue& file, const std::string& show
     const game::CreatureSpecies* bossSpecies = LastCreatureWithId(second, boss);
     if (bossSpecies == nullptr) {
         findings.errors.push_back(
-            shownPath + PickText(": 'boss' es '" + boss + "', y no hay ninguna criatura con ese id: la mazmorra no tendrá jefe",
-                                 ": 'boss' is '" + boss + "', and there's no creature with that id: the dungeon will have no boss"));
+            shownPath +
+            PickText(": 'boss' es '" + boss + "', y no hay ninguna criatura con ese id: la mazmorra no tendrá jefe",
+                     ": 'boss' is '" + boss + "', and there's no creature with that id: the dungeon will have no boss"));
     } else if (!bossSpecies->boss.present) {
         findings.warnings.push_back(
-            shownPath + PickText(": '" + boss + "' no tiene bloque \"boss\": saldrá como una criatura normal, sin barra de jefe",
-                                 ": '" + boss + "' has no \"boss\" block: it will show up as a normal creature, with no boss bar"));
+            shownPath +
+            PickText(": '" + boss + "' no tiene bloque \"boss\": saldrá como una criatura normal, sin barra de jefe",
+                     ": '" + boss + "' has no \"boss\" block: it will show up as a normal creature, with no boss bar"));
     }
 }
 

@@ -2,38 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/log.h"
-#include "core/translation.h"
+#include "content_load/content_set.h"
+#include "mods/check/load_check.h"
 #include "mods/install_record.h"
 #include "mods/mod_info.h"
 #include "mods/mod_paths.h"
 #include "support/temp_folder.h"
+#include "check_fixture.h"
 
 namespace {
 
 using mods::ReportLineKind;
 using testing_support::ReadBytes;
-using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-// Sets the interface language for one test and puts the old one back.
-class InterfaceLanguage {
-public:
-    explicit InterfaceLanguage(std::uint8_t language) : saved_(GetLanguageTable().language)
-    {
-        GetLanguageTable().language = language;
-    }
-    ~InterfaceLanguage() { GetLanguageTable().language = saved_; }
-
-private:
-    std::uint8_t saved_;
-};
 
 std::vector<std::string> Numbered(const std::string& prefix, std::size_t count)
 {
@@ -86,7 +75,9 @@ TEST(BuildCheckReport, EachErrorGetsTheFirstHintThatApplies)
         "mods\\world\\ores.json: bloque desconocido 'y' y 'z' fuera de rango",
         "mods\\items\\a.json: algo que nadie explica",
         "mods\\items\\b.json: 'b' ya estaba definido; está repetida",
-    }};
+    },
+                                          {},
+                                          {}};
     const mods::CheckReport report = mods::BuildCheckReport(findings);
     using K = ReportLineKind;
     const std::vector<K> kinds = {K::ErrorSummary, K::Error, K::Hint, K::Error, K::Hint, K::Error, K::Error, K::Hint};
@@ -129,7 +120,7 @@ TEST(BuildCheckReport, ListsSixtyErrorsAndCountsTheRest)
 
 TEST(BuildCheckReport, SpeaksEnglishWhenTheInterfaceDoes)
 {
-    const InterfaceLanguage english(1);
+    const check_testing::EnglishInterface english;
     const mods::CheckReport clear = mods::BuildCheckReport({});
     EXPECT_EQ(clear.lines[0].text, "All good: the game loads it with no warnings.");
 
@@ -158,83 +149,76 @@ std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& f
     return files;
 }
 
-std::size_t CountLogLinesStartingWith(const std::vector<std::string>& lines, std::string_view start)
-{
-    std::size_t count = 0;
-    for (const std::string& line : lines)
-        count += line.find(start) != std::string::npos ? 1 : 0;
-    return count;
-}
-
 TEST(RunModCheck, AnEmptyPackIsOneErrorAndTheLogSaysSo)
 {
-    TempFolder root;
-    const mods::ModPaths paths = mods::ModsFolders(root.File("mods"));
-    mods::ModInfo pack;
-    pack.id = "vacio_de_prueba";
-    pack.name = "Vacío de prueba";
-    pack.folder = root.File("mis_mods/vacio");
-    std::filesystem::create_directories(root.Path() / "mis_mods/vacio/mods");
+    check_testing::CheckFolders folders;
+    folders.pack.name = "Vacío de prueba";
 
-    const mods::CheckReport report = mods::RunModCheck(paths, pack);
+    const mods::CheckReport report = mods::RunModCheck(folders.paths, folders.pack);
     EXPECT_EQ(report.errorCount, 1u);
     ASSERT_EQ(report.lines.size(), 2u);
     EXPECT_EQ(report.lines[0].kind, ReportLineKind::ErrorSummary);
     EXPECT_EQ(report.lines[1].text, "La carpeta mods del mod está vacía: no hay nada que poner en el juego.");
     EXPECT_GE(report.seconds, 0.0);
 
+    // The summary, then one line per report line after the first.
     const std::vector<std::string> log = GetRecentLogLines();
-    EXPECT_EQ(CountLogLinesStartingWith(log, "Mods: revisado «Vacío de prueba» en "), 1u);
-    EXPECT_EQ(CountLogLinesStartingWith(log, "s: 1 error(es), 0 aviso(s), 0 nota(s)"), 1u);
-    EXPECT_EQ(CountLogLinesStartingWith(log, "Mods:   La carpeta mods del mod está vacía"), 1u);
+    const auto summary = std::find_if(log.rbegin(), log.rend(), [](const std::string& line) {
+        return line.find("Mods: revisado «Vacío de prueba» en ") != std::string::npos;
+    });
+    ASSERT_NE(summary, log.rend());
+    EXPECT_TRUE(summary->ends_with(" s: 1 error(es), 0 aviso(s), 0 nota(s)")) << *summary;
+    ASSERT_NE(summary, log.rbegin()) << "the error line is missing from the log";
+    EXPECT_TRUE(std::prev(summary)->ends_with("Mods:   " + report.lines[1].text)) << *std::prev(summary);
 }
 
 TEST(RunModCheck, WritesNothingInTheGameThePackOrTheRecords)
 {
-    TempFolder root;
-    const mods::ModPaths paths = mods::ModsFolders(root.File("mods"));
-    WriteBytes(root.Path() / "mods/items/base.json", R"([{"id":"tabla","name":"Tabla"}])");
-    WriteBytes(root.Path() / "mods/items/espada.json", R"([{"id":"espada","name":"Espada instalada"}])");
-    WriteBytes(root.Path() / "mods/recipes/base.json", R"([{"id":"tabla","result":"tabla","ingredients":[]}])");
-    WriteBytes(root.Path() / "mis_mods/activo/mods/items/espada.json", R"([{"id":"espada","name":"Espada","model":"no_hay"}])");
-    WriteBytes(root.Path() / "mis_mods/activo/mods/recipes/base.json", R"([{"id":"tabla","result":"nada","ingredients":[]}])");
-    WriteBytes(root.Path() / "mis_mods/activo/mods/dungeons/d.json", R"({"id":"d","faction":"nadie","boss":"nadie"})");
-    WriteBytes(root.Path() / "mods_instalados/activo/respaldo/recipes/base.json", "[]");
-
-    mods::ModInfo pack;
-    pack.id = "activo";
-    pack.name = "Activo";
-    pack.folder = root.File("mis_mods/activo");
-    pack.files = {"dungeons/d.json", "items/espada.json", "recipes/base.json"};
-    pack.state = mods::ModStateKind::Active;
+    // An active pack: one file it added, one game file it replaced (backed up), and faults.
+    check_testing::CheckFolders folders;
+    folders.GameFile("items/base.json", R"([{"id":"tabla","name":"Tabla"}])");
+    folders.GameFile("items/espada.json", R"([{"id":"espada","name":"Espada instalada"}])");
+    folders.GameFile("recipes/base.json", R"([{"id":"tabla","result":"tabla","ingredients":[]}])");
+    folders.PackFile("items/espada.json", R"([{"id":"espada","name":"Espada","model":"no_hay"}])");
+    folders.PackFile("recipes/base.json", R"([{"id":"tabla","result":"nada","ingredients":[]}])");
+    folders.PackFile("dungeons/d.json", R"({"id":"d","faction":"nadie","boss":"nadie"})");
+    WriteBytes(mods::BackupFolder(folders.paths, folders.pack.id) + "/recipes/base.json", "[]");
+    folders.pack.state = mods::ModStateKind::Active;
     mods::InstallRecord record;
-    record.id = pack.id;
-    record.name = pack.name;
-    record.folder = pack.folder;
+    record.id = folders.pack.id;
+    record.name = folders.pack.name;
+    record.folder = folders.pack.folder;
     record.added = {"items/espada.json"};
     record.replaced = {"recipes/base.json"};
-    ASSERT_TRUE(mods::WriteInstallRecord(paths, record));
+    ASSERT_TRUE(mods::WriteInstallRecord(folders.paths, record));
 
-    const auto gameBefore = FolderSnapshot(root.Path() / "mods");
-    const auto packBefore = FolderSnapshot(root.Path() / "mis_mods");
-    const auto recordsBefore = FolderSnapshot(root.Path() / "mods_instalados");
-    const mods::CheckReport report = mods::RunModCheck(paths, pack);
+    const auto gameBefore = FolderSnapshot(folders.paths.gameDataFolder);
+    const auto packBefore = FolderSnapshot(folders.paths.userModsFolder);
+    const auto recordsBefore = FolderSnapshot(folders.paths.installedFolder);
+    const mods::CheckReport report = mods::RunModCheck(folders.paths, folders.pack);
     EXPECT_GT(report.errorCount, 0u) << "the pack's faults should be found";
-    EXPECT_EQ(FolderSnapshot(root.Path() / "mods"), gameBefore);
-    EXPECT_EQ(FolderSnapshot(root.Path() / "mis_mods"), packBefore);
-    EXPECT_EQ(FolderSnapshot(root.Path() / "mods_instalados"), recordsBefore);
+    EXPECT_EQ(FolderSnapshot(folders.paths.gameDataFolder), gameBefore);
+    EXPECT_EQ(FolderSnapshot(folders.paths.userModsFolder), packBefore);
+    EXPECT_EQ(FolderSnapshot(folders.paths.installedFolder), recordsBefore);
 }
 
 // The shipped data checked as a pack against an empty game: everything it brings must load
 // cleanly, so the report has nothing to say.
 TEST(RunModCheck, TheShippedDataAsAPackHasNoFindings)
 {
-    TempFolder root;
-    std::filesystem::create_directories(root.Path() / "mods");
-    const mods::ModPaths paths = mods::ModsFolders(root.File("mods"));
+    const check_testing::CheckFolders emptyGame;
+    const mods::ModPaths& paths = emptyGame.paths;
     mods::ModInfo pack;
     ASSERT_TRUE(mods::ReadModInfo(testing_support::SourceFolder().string(), pack));
     ASSERT_FALSE(pack.files.empty());
+
+    // The check is only worth something when the shipped data does reach the loads.
+    const mods::PackLoads loads = mods::LoadWithAndWithoutPack(paths, pack, nullptr);
+    EXPECT_EQ(loads.withoutPack->data.items.Count(), 0u);
+    EXPECT_GT(loads.withPack->data.items.Count(), 100u);
+    EXPECT_FALSE(loads.withPack->creatures.empty());
+    EXPECT_FALSE(loads.withPack->hordes.empty());
+    EXPECT_FALSE(loads.withPack->dungeons.empty());
 
     const mods::CheckReport report = mods::RunModCheck(paths, pack);
     std::string shown;

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "content_load/content_set.h"
+#include "core/translation.h"
 #include "mods/check/check_findings.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
+#include "check_fixture.h"
 
 namespace {
 
 using testing_support::ParseJsonText;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
 
 TEST(ShortenGamePaths, ReplacesTheDataFolderWhereverItAppears)
 {
@@ -29,7 +29,7 @@ TEST(ShortenGamePaths, ReplacesTheDataFolderWhereverItAppears)
         {"/juego/mods", "/juego/mods/items/a.json: roto", "mods/items/a.json: roto"},
         {"/juego/mods", "/juego/mods/a.json y /juego/mods/b.json", "mods/a.json y mods/b.json"},
         // A replacement can complete another occurrence: the search starts again.
-        {"/a/mods", "/a/a/mods/x.json", "mods/x.json"},
+        {"/g/mods", "/g//g/mods/x.json", "mods/x.json"},
         {"", "/juego/mods/a.json", "/juego/mods/a.json"},
         {"/una/carpeta/muy/larga/mods", "corto", "corto"},
         {"/juego/mods", "sin ruta", "sin ruta"},
@@ -171,35 +171,37 @@ TEST(AddLoaderMessages, DropsRepeatsOfBrokenFilesAndShortensTheRest)
     EXPECT_TRUE(findings.warnings.empty());
 }
 
-// A small game: a data folder whose own recipe already makes its loader complain, beside a
-// pack of the player's.
-struct SmallGame {
-    TempFolder root;
+TEST(AddLoaderMessages, InEnglishTheShortenedMessageIsTranslated)
+{
+    const check_testing::EnglishInterface english;
+    const std::string shortened = "mods/recipes/r.json: 'r': material desconocido 'x'";
+    const std::string translated = "mods/recipes/r.json: 'r': unknown material 'x'";
+    LanguageTable& table = GetLanguageTable();
+    table.exact[shortened] = translated;
     mods::ModPaths paths;
-    mods::ModInfo pack;
+    paths.gameDataFolder = "/juego/mods";
+    mods::PackLoads loads;
+    loads.newLoaderMessages = {"/juego/mods/recipes/r.json: 'r': material desconocido 'x'"};
+    mods::ModCheckFindings findings;
+    mods::AddLoaderMessages(paths, loads, {}, findings);
+    table.exact.erase(shortened);
+    EXPECT_EQ(findings.errors, std::vector<std::string>{translated});
+}
 
+// A small game whose own recipe already makes its loader complain.
+struct SmallGame : check_testing::CheckFolders {
     SmallGame()
     {
-        paths = mods::ModsFolders(root.File("mods"));
-        WriteBytes(root.Path() / "mods/items/base.json", R"([{"id":"tabla","name":"Tabla"}])");
-        WriteBytes(root.Path() / "mods/recipes/base.json",
-                   R"([{"id":"roto","result":"tabla","ingredients":[{"item":"nada_de_nada","count":1}]}])");
-        pack.id = "prueba";
-        pack.name = "Prueba";
-        pack.folder = root.File("mis_mods/prueba");
-    }
-
-    void AddPackFile(const std::string& relativePath, std::string_view bytes)
-    {
-        WriteBytes(root.Path() / "mis_mods/prueba/mods" / relativePath, bytes);
-        pack.files.push_back(relativePath);
+        GameFile("items/base.json", R"([{"id":"tabla","name":"Tabla"}])");
+        GameFile("recipes/base.json",
+                 R"([{"id":"roto","result":"tabla","ingredients":[{"item":"nada_de_nada","count":1}]}])");
     }
 };
 
 TEST(LoadWithAndWithoutPack, TheGamesOwnComplaintsCancelOut)
 {
     SmallGame game;
-    game.AddPackFile("ui/notas.txt", "nada que cargar");
+    game.PackFile("ui/notas.txt", "nada que cargar");
     const mods::PackLoads loads = mods::LoadWithAndWithoutPack(game.paths, game.pack, nullptr);
     ASSERT_NE(loads.withoutPack, nullptr);
     ASSERT_NE(loads.withPack, nullptr);
@@ -210,7 +212,7 @@ TEST(LoadWithAndWithoutPack, TheGamesOwnComplaintsCancelOut)
 TEST(LoadWithAndWithoutPack, KeepsWhatOnlyThePackBroughtWithItsArea)
 {
     SmallGame game;
-    game.AddPackFile("recipes/nueva.json",
+    game.PackFile("recipes/nueva.json",
                      R"([{"id":"nueva","result":"tabla","ingredients":[{"item":"no_existe","count":1}]}])");
     const mods::PackLoads loads = mods::LoadWithAndWithoutPack(game.paths, game.pack, nullptr);
     ASSERT_EQ(loads.newLoaderMessages.size(), 1u);
@@ -222,7 +224,7 @@ TEST(CheckItemModels, AModelTheGameCannotFindIsAnError)
 {
     SmallGame game;
     const std::string items = R"([{"id":"hacha","name":"Hacha","model":"hacha_perdida"},{"id":"sin","name":"Sin"}])";
-    game.AddPackFile("items/hachas.json", items);
+    game.PackFile("items/hachas.json", items);
     mods::PackLoads loads = mods::LoadWithAndWithoutPack(game.paths, game.pack, nullptr);
     loads.newLoaderMessages.clear();
     mods::CheckItemModels(game.paths, game.pack, nullptr, ParseJsonText(items), "mods\\items\\hachas.json", loads);
@@ -236,7 +238,7 @@ TEST(CheckItemModels, ReadsThePacksModelThroughTheView)
     SmallGame game;
     // A model only the pack ships: the library reads it through the pack's view.
     const std::string items = R"({"id":"hacha","name":"Hacha","model":"hacha_nueva"})";
-    game.AddPackFile("items/hacha.json", items);
+    game.PackFile("items/hacha.json", items);
     std::filesystem::path anyModel;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(testing_support::SourceFolder() / "mods/models")) {
         if (entry.path().extension() == ".vox") {
@@ -245,7 +247,7 @@ TEST(CheckItemModels, ReadsThePacksModelThroughTheView)
         }
     }
     ASSERT_FALSE(anyModel.empty());
-    game.AddPackFile("models/hacha_nueva.vox", testing_support::ReadBytes(anyModel));
+    game.PackFile("models/hacha_nueva.vox", testing_support::ReadBytes(anyModel));
     mods::PackLoads loads = mods::LoadWithAndWithoutPack(game.paths, game.pack, nullptr);
     loads.newLoaderMessages.clear();
     mods::CheckItemModels(game.paths, game.pack, nullptr, ParseJsonText(items), "mods\\items\\hacha.json", loads);
