@@ -14,9 +14,19 @@ namespace {
 // The card lists this many problems after their count.
 constexpr std::size_t kShownProblems = 4;
 
+// One count phrase ("3 modelos") in English through its keyed entry ("@cuenta:{0} modelos"):
+// keyed, so the count wording never matches other texts that end in the same word.
+std::string ShownCountPhrase(const std::string& phrase)
+{
+    const std::size_t blank = phrase.find(' ');
+    if (blank == std::string::npos)
+        return TranslateString(phrase);
+    const std::string key = "@cuenta:{0}" + phrase.substr(blank);
+    return TranslateKeyed(key, {std::string_view(phrase).substr(0, blank)});
+}
+
 // The contents summary in the interface language. In English its phrases are translated one
-// by one: the kit's count patterns ("{0} modelos") would take a whole joined summary as one
-// count and leave the rest Spanish.
+// by one, so the joined summary is never taken for a single count.
 std::string ShownContents(const mods::ModInfo& mod)
 {
     if (GetLanguage() != 1)
@@ -25,7 +35,7 @@ std::string ShownContents(const mods::ModInfo& mod)
     if (phrases.empty())
         return TranslateString("nada todavía");
     for (std::string& phrase : phrases)
-        phrase = TranslateString(phrase);
+        phrase = ShownCountPhrase(phrase);
     return mods::JoinContentPhrases(phrases, " " + TranslateString("y") + " ");
 }
 
