@@ -23,7 +23,8 @@ std::span<const std::string_view> KnownWordTable()
 
 bool IsKnownWord(std::string_view text)
 {
-    return std::binary_search(std::begin(kKnownWords), std::end(kKnownWords), text);
+    const std::span<const std::string_view> table = KnownWordTable();
+    return std::binary_search(table.begin(), table.end(), text);
 }
 
 }  // namespace mods

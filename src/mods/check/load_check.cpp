@@ -74,10 +74,6 @@ bool HasHorde(const ContentSet& content, const std::string& id)
 
 }  // namespace
 
-PackLoads::PackLoads() = default;
-PackLoads::PackLoads(PackLoads&&) noexcept = default;
-PackLoads& PackLoads::operator=(PackLoads&&) noexcept = default;
-PackLoads::~PackLoads() = default;
 
 std::string PlaceProblemInArea(const std::string& problem, std::string_view area)
 {

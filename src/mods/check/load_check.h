@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "content_load/content_set.h"
 #include "mods/check/check_findings.h"
 #include "mods/check/install_record_brief.h"
 #include "mods/mod_info.h"
 #include "mods/mod_paths.h"
 
-struct ContentSet;
 
 namespace data {
 class JsonValue;
@@ -29,11 +29,6 @@ struct PackLoads {
     // Loader complaints the pack brought and item-model errors, in the order found.
     std::vector<std::string> newLoaderMessages;
     std::set<std::string> dungeonIds;  // ids of the pack's dungeon files seen so far
-
-    PackLoads();
-    PackLoads(PackLoads&&) noexcept;
-    PackLoads& operator=(PackLoads&&) noexcept;
-    ~PackLoads();
 };
 
 // Loads the game twice (ownRecord: the pack's install record when it is active, else null)
