@@ -20,16 +20,23 @@ bool WaitForFile(const std::filesystem::path& file)
         std::chrono::milliseconds(10));
 }
 
+// A stand-in opener "xdg-open" in the folder that writes how many arguments it got and the
+// first one into the file it answers.
+std::filesystem::path InstallRecordingOpener(const std::filesystem::path& folder)
+{
+    const std::filesystem::path record = folder / "record";
+    const std::string script = "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" + record.string() + ".tmp'\nmv '" +
+                               record.string() + ".tmp' '" + record.string() + "'\n";
+    const std::filesystem::path opener = folder / "xdg-open";
+    EXPECT_TRUE(testing_support::WriteBytes(opener, script));
+    EXPECT_EQ(chmod(opener.c_str(), 0755), 0);
+    return record;
+}
+
 TEST(OpenUrlInBrowser, TheOpenerGetsTheAddressAsItsOneUninterpretedArgument)
 {
     testing_support::TempFolder folder;
-    const std::filesystem::path record = folder.Path() / "record";
-    // A stand-in opener that writes how many arguments it got and the first one.
-    const std::string script = "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" + record.string() + ".tmp'\nmv '" +
-                               record.string() + ".tmp' '" + record.string() + "'\n";
-    const std::filesystem::path opener = folder.Path() / "xdg-open";
-    ASSERT_TRUE(testing_support::WriteBytes(opener, script));
-    ASSERT_EQ(chmod(opener.c_str(), 0755), 0);
+    const std::filesystem::path record = InstallRecordingOpener(folder.Path());
     testing_support::EnvironmentValue path("PATH", ("relative:" + folder.Path().string() + ":/usr/bin:/bin").c_str());
 
     // Through a shell the ";" and "$(...)" would run a command and make a file.
@@ -44,12 +51,7 @@ TEST(OpenUrlInBrowser, TheOpenerGetsTheAddressAsItsOneUninterpretedArgument)
 TEST(OpenFolderInFileBrowser, TheOpenerGetsTheFoldersAbsolutePathAsItsOneArgument)
 {
     testing_support::TempFolder folder;
-    const std::filesystem::path record = folder.Path() / "record";
-    const std::string script = "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" + record.string() + ".tmp'\nmv '" +
-                               record.string() + ".tmp' '" + record.string() + "'\n";
-    const std::filesystem::path opener = folder.Path() / "xdg-open";
-    ASSERT_TRUE(testing_support::WriteBytes(opener, script));
-    ASSERT_EQ(chmod(opener.c_str(), 0755), 0);
+    const std::filesystem::path record = InstallRecordingOpener(folder.Path());
     testing_support::EnvironmentValue path("PATH", (folder.Path().string() + ":/usr/bin:/bin").c_str());
 
     // A name that starts like an option, with blanks and shell syntax, given relative to the
