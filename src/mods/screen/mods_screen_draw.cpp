@@ -7,6 +7,7 @@
 #include "render/menu_chrome.h"
 #include "render/ui_batch.h"
 #include "mods/screen/mods_report_view.h"
+#include "mods/screen/status_notice.h"
 
 namespace screens {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 constexpr float kTitleScale = 4.0f;
 constexpr std::uint32_t kLightText = 0xFFE8DED2u;
 constexpr std::uint32_t kScrollThumbColor = 0xE6988878u;
-constexpr std::uint32_t kNoticeFill = 0xF01C1612u;
-constexpr std::uint32_t kNoticeOutlineAlpha = 0xAA000000u;
 constexpr float kPanelPadding = 16.0f;
 constexpr float kReportPanelLeft = 24.0f;
 constexpr float kReportTextLeft = 36.0f;
@@ -131,20 +130,6 @@ void DrawReportView(const ModsScreenState& state, const mods::ModInfo& mod, UiBa
                       kScrollbarWidth, thumb, kWhiteTexel, kWhiteTexel, kWhiteTexel, kWhiteTexel, kScrollThumbColor);
 }
 
-// The status notice: a box centred just above the footer bar.
-void DrawStatusNotice(const ModsStatus& status, UiBatch& batch, float width, float footerTop)
-{
-    const std::string shown = FitTextToWidth(batch, status.text.c_str(), width - 32.0f, 1.0f);
-    const float lineAdvance = batch.LineAdvance(1.0f);
-    const float boxWidth = batch.MeasureText(shown.c_str(), 1.0f) + 24.0f;
-    const float boxHeight = lineAdvance + 12.0f;
-    const float x = (width - boxWidth) * 0.5f;
-    const float y = footerTop - boxHeight - 6.0f;
-    batch.FillRect(x, y, boxWidth, boxHeight, kNoticeFill);
-    batch.DrawRectOutline(x, y, boxWidth, boxHeight, 1.0f, (status.color & 0x00FFFFFFu) | kNoticeOutlineAlpha);
-    batch.DrawTextShadowed(x + 12.0f, y + 6.0f, shown.c_str(), status.color, 1.0f);
-}
-
 const char* FooterHint(const ModsScreenState& state)
 {
     if (state.selectedMod < 0)
@@ -185,7 +170,7 @@ void DrawModsScreen(const ModsScreenState& state, UiBatch& batch, const GlyphAtl
     DrawMenuList(state.menu, batch, true);
     const float footerTop = batch.DrawFooterBar(width, height, FooterHint(state));
     if (state.status.secondsLeft > 0.0f && !state.status.text.empty())
-        DrawStatusNotice(state.status, batch, width, footerTop);
+        DrawStatusNotice(batch, state.status.text, state.status.color, width, footerTop);
 }
 
 }  // namespace screens
