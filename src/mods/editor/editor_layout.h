@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "mods/editor/editor_state.h"
+#include "render/menu_list.h"
 
 struct GlyphAtlas;
 struct UiBatch;
@@ -13,7 +14,7 @@ namespace screens {
 
 // Positions in UI units.
 struct EditorLayout {
-    float listWidth = kEditorListStartWidth;
+    float listWidth = kMenuListDefaultWidth;
     float centreX = 0.0f;  // the list is centred on the screen
     float titleTop = 0.0f;
     float listTop = 0.0f;

@@ -44,7 +44,6 @@ inline constexpr std::uint32_t StatusErrorColour = 0xff28c8f0u;  // amber: refus
 inline constexpr float kStatusSeconds = 5.0f;
 inline constexpr std::uint64_t kPromptMaxBytes = 40;
 inline constexpr std::uint64_t kSearchMaxBytes = 40;
-inline constexpr float kEditorListStartWidth = 380.0f;
 
 // The message line over the footer, shown while secondsLeft > 0 and the text is not empty.
 struct StatusLine {
