@@ -33,9 +33,9 @@ void AddFieldEntry(EditorState& editor, EntryList& list, const mods::FieldRow& f
                  });
         return;
     default: {
-        const mods::Slot slot = mods::SlotFromFieldRow(field);
-        AddEntry(list, slot.label + ": " + mods::FieldValueText(editor, slot), slot.hint, true,
-                 [&editor, slot] { mods::EditField(editor, slot, View::ElementSheet); });
+        const Slot slot = SlotFromFieldRow(field);
+        AddEntry(list, slot.label + ": " + FieldValueText(editor, slot), slot.hint, true,
+                 [&editor, slot] { EditField(editor, slot, View::ElementSheet); });
         return;
     }
     }

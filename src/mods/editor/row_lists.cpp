@@ -35,7 +35,7 @@ data::JsonNode NewRow(EditorState& editor, const mods::FieldRow& field)
     data::JsonNode row = data::JsonNode::MakeObject();
     for (const mods::SubFieldRow& member : field.subRows) {
         if (member.kind == mods::FieldKind::Pick) {
-            const mods::PickOptionList options = mods::PickOptionsFor(editor, member.list);
+            const PickOptionList options = PickOptionsFor(editor, member.list);
             row.Member(member.key) = mods::MakeTextNode(options.empty() ? kFallbackPickId : options.front().first);
         } else {
             row.Member(member.key) = data::JsonNode::MakeNumber(member.defaultValue);
@@ -68,7 +68,7 @@ void BuildRowsView(EditorState& editor, EntryList& list)
         const std::size_t rows = RowCount(editor.doc, *field);
         for (std::size_t row = 0; row < rows; ++row) {
             const auto index = static_cast<std::int32_t>(row);
-            AddEntry(list, ShortenUtf8(mods::RowSummary(editor, *field, index), kRowSummaryBytes), std::string(),
+            AddEntry(list, ShortenUtf8(RowSummary(editor, *field, index), kRowSummaryBytes), std::string(),
                      true, [&editor, index] {
                          editor.rowIndex = index;
                          SwitchToViewAt(editor, View::RowSheet, 0);
@@ -88,9 +88,9 @@ void BuildRowSheetView(EditorState& editor, EntryList& list)
     if (field != nullptr) {
         editor.heading = FieldLabel(*field) + " " + std::to_string(row + 1);
         for (const mods::SubFieldRow& member : field->subRows) {
-            const mods::Slot slot = mods::SlotFromSubField(*field, member, row);
-            AddEntry(list, slot.label + ": " + mods::FieldValueText(editor, slot), std::string(), true,
-                     [&editor, slot] { mods::EditField(editor, slot, View::RowSheet); });
+            const Slot slot = SlotFromSubField(*field, member, row);
+            AddEntry(list, slot.label + ": " + FieldValueText(editor, slot), std::string(), true,
+                     [&editor, slot] { EditField(editor, slot, View::RowSheet); });
         }
         AddEntry(list, mods::LocalText("Quitar esta fila", "Remove this row"), std::string(), true,
                  [&editor] { RemoveRow(editor); });
@@ -118,7 +118,7 @@ void AddRow(EditorState& editor)
     rows->elements.push_back(row);
     const auto last = static_cast<std::int32_t>(rows->elements.size()) - 1;
     // A failed save shows its own message and the view stays.
-    if (!mods::SaveOpenElement(editor))
+    if (!SaveOpenElement(editor))
         return;
     editor.rowIndex = last;
     SwitchToViewAt(editor, View::RowSheet, 0);
@@ -139,7 +139,7 @@ void RemoveRow(EditorState& editor)
         const std::int32_t row = editor.rowIndex;
         if (row >= 0 && static_cast<std::size_t>(row) < rows->elements.size()) {
             rows->elements.erase(rows->elements.begin() + row);
-            mods::SaveOpenElement(editor);
+            SaveOpenElement(editor);
         }
     }
     SwitchToViewAt(editor, View::Rows, 0);

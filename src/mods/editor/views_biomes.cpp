@@ -11,9 +11,6 @@ namespace screens {
 
 namespace {
 
-// A creature spawns in the first biomes of the list only; a dungeon's field offers them all.
-constexpr std::size_t kSurfaceBiomeCount = 11;
-
 bool IsTextEqualTo(const data::JsonNode& node, std::string_view text)
 {
     return node.kind == data::kJsonString && node.text == text;
@@ -33,7 +30,7 @@ void BuildBiomeChecklistView(EditorState& editor, EntryList& list)
 {
     editor.heading = mods::LocalText("Toca para marcar o desmarcar", "Tap to check or uncheck");
     const auto& biomes = mods::BiomePickList();
-    const std::size_t shown = editor.biomeShowAll ? biomes.size() : std::min(kSurfaceBiomeCount, biomes.size());
+    const std::size_t shown = editor.biomeShowAll ? biomes.size() : std::min(mods::kSpawnBiomeCount, biomes.size());
     const data::JsonNode* field = editor.doc.FindPath(editor.biomeKey);
     for (std::size_t biome = 0; biome < shown; ++biome) {
         const mods::PickOption& option = biomes[biome];
@@ -72,7 +69,7 @@ void ToggleBiome(EditorState& editor, std::size_t biome)
         ids.erase(found);
     }
     // A failed save shows its own message; the list shows the change that doc keeps.
-    mods::SaveOpenElement(editor);
+    SaveOpenElement(editor);
     RebuildEntries(editor, static_cast<std::int32_t>(biome));
 }
 

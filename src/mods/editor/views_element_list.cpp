@@ -45,7 +45,7 @@ void BuildElementListView(EditorState& editor, EntryList& list)
         std::string label = std::string(mods::ElementKindName(element.kind)) + ": " +
                             ShortenUtf8(element.label, kElementLabelBytes);
         AddEntry(list, std::move(label), element.id, true,
-                 [&editor, element] { mods::OpenElement(editor, element); });
+                 [&editor, element] { OpenElement(editor, element); });
     }
     AddEntry(list, mods::LocalText("+ Añadir algo", "+ Add something"),
              mods::LocalText("un arma, una comida, una criatura, una raza...", "a weapon, a food, a creature, a race..."),
