@@ -93,6 +93,15 @@ TEST_F(EditorStateTest, ThePromptTakesItsTextAndLimitAndDropsWhatWasTypedBefore)
     EXPECT_EQ(accepted, "14");
 }
 
+TEST_F(EditorStateTest, APickerOpenedOnAValueKeepsItAsItsCurrentOne)
+{
+    Open(Pack("mio", "Mío", {}));
+    screens::OpenPicker(editor, "Color", {{"iron_ore", "Mena de hierro"}}, false, View::ElementSheet,
+                        [](const std::string&) {}, "iron_ore");
+    EXPECT_EQ(editor.picker.current, "iron_ore");
+    EXPECT_EQ(editor.nav.menu.selection, 1);
+}
+
 TEST_F(EditorStateTest, ThePickerStartsWithAnEmptySearchOnItsFirstOption)
 {
     Open(Pack("mio", "Mío", {}));
@@ -101,13 +110,12 @@ TEST_F(EditorStateTest, ThePickerStartsWithAnEmptySearchOnItsFirstOption)
     const std::vector<std::pair<std::string, std::string>> options = {{"iron_ore", "Mena de hierro"},
                                                                       {"coal_ore", "Carbón"}};
     for (const bool allowNone : {false, true}) {
-        screens::OpenPicker(editor, "Color", options, allowNone, View::RowSheet, [](const std::string&) {},
-                            allowNone ? "" : "coal_ore");
+        screens::OpenPicker(editor, "Color", options, allowNone, View::RowSheet, [](const std::string&) {}, "");
         EXPECT_EQ(editor.nav.view, View::Picker);
         EXPECT_TRUE(editor.searchField.text.empty());
         EXPECT_TRUE(editor.lastSearch.empty());
         EXPECT_EQ(editor.picker.options, options);
-        EXPECT_EQ(editor.picker.hasCurrent, !allowNone);
+        EXPECT_FALSE(editor.picker.hasCurrent);
         EXPECT_EQ(editor.picker.returnView, View::RowSheet);
         EXPECT_EQ(editor.nav.menu.selection, allowNone ? 2 : 1) << "the first option, after search and (ninguno)";
     }

@@ -161,7 +161,7 @@ TEST_F(ModEditorTest, EscapeFromARowsSheetSelectsThatRowInItsList)
     ASSERT_EQ(editor.nav.view, View::ElementSheet);
     std::int32_t ingredients = -1;
     for (std::size_t i = 0; i < editor.sheet.size(); ++i) {
-        if (editor.sheet[i].kind == mods::FieldKind::RowList && editor.sheet[i].key == "ingredients")
+        if (editor.sheet[i].kind == mods::FieldKind::RowList && std::string_view(editor.sheet[i].key) == "ingredients")
             ingredients = static_cast<std::int32_t>(i);
     }
     ASSERT_GE(ingredients, 0);
