@@ -10,6 +10,7 @@
 
 #include "core/json_document.h"
 #include "mods/check/check_report.h"
+#include "mods/editor/field_sheets.h"
 #include "mods/check/load_check.h"
 #include "mods/editor/mod_editor.h"
 #include "render/menu_input.h"
@@ -56,12 +57,119 @@ protected:
         enter.confirm = true;
         return Frame(enter);
     }
+    // An element of the list, shown as its kind's name, ": " and its label.
+    bool ChooseElement(std::string_view label)
+    {
+        const std::vector<MenuEntry>& entries = editor.nav.menu.entries;
+        const auto found = std::find_if(entries.begin(), entries.end(), [label](const MenuEntry& entry) {
+            return entry.text.ends_with(": " + std::string(label));
+        });
+        EXPECT_NE(found, entries.end()) << "no element " << label;
+        if (found == entries.end())
+            return true;
+        SelectAndEnter(static_cast<std::size_t>(found - entries.begin()));
+        return true;
+    }
     // Empties the prompt's field with backspaces, then types the text.
     bool Type(std::string_view text)
     {
         std::u16string typed(editor.promptField.text.size(), u'\b');
         typed.append(text.begin(), text.end());
         return Frame({}, typed);
+    }
+    bool EnterOnSelection()
+    {
+        MenuInput enter;
+        enter.confirm = true;
+        return Frame(enter);
+    }
+    // From the element list: the add menu's entry, the first option when a picker asks what to
+    // copy or make, the name when a prompt asks for one; then back to the list.
+    void Add(std::string_view kind, std::string_view name)
+    {
+        ASSERT_EQ(editor.nav.view, View::ElementList);
+        Choose("+ Añadir algo");
+        Choose(kind);
+        if (editor.nav.view == View::Picker)
+            EnterOnSelection();
+        if (editor.nav.view == View::TextPrompt) {
+            Type(name);
+            Choose("Aceptar");
+        }
+        EXPECT_TRUE(editor.status.text.starts_with("Creado")) << kind << ": " << editor.status.text;
+        for (int back = 0; back < 3 && editor.nav.view != View::ElementList; ++back)
+            Escape();
+    }
+    void NamePack(std::string_view name)
+    {
+        BeginNewPack();
+        Type(name);
+        Choose("Aceptar");
+    }
+    std::string CheckText()
+    {
+        const mods::CheckReport report = mods::RunModCheck(paths, pack);
+        std::string shown = std::to_string(report.errorCount) + " errors, " + std::to_string(report.warningCount) +
+                            " warnings\n";
+        for (const mods::CheckReportLine& line : report.lines)
+            shown += line.text + "\n";
+        return report.errorCount + report.warningCount == 0 ? std::string() : shown;
+    }
+    // On the open element's sheet: every value row is opened and accepted as it stands (a
+    // picker on its selected option), a biome ticked and unticked, a row added and removed.
+    void EditEveryRow()
+    {
+        const std::vector<mods::FieldRow> rows = editor.sheet;
+        for (const mods::FieldRow& row : rows) {
+            const std::string label = std::string(row.labelEs) + ":";
+            switch (row.kind) {
+            case mods::FieldKind::Heading:
+            case mods::FieldKind::Note:
+                continue;
+            case mods::FieldKind::BiomeSet:
+                Choose(label);
+                ASSERT_EQ(editor.nav.view, View::BiomeChecklist) << label;
+                SelectAndEnter(editor.nav.menu.entries.size() - 2);  // the last biome
+                SelectAndEnter(editor.nav.menu.entries.size() - 2);
+                Choose("Listo");
+                break;
+            case mods::FieldKind::RowList:
+                Choose(label);
+                ASSERT_EQ(editor.nav.view, View::Rows) << label;
+                Choose("+ " + std::string(row.addEs));
+                if (editor.nav.view == View::Rows)
+                    SelectAndEnter(editor.nav.menu.entries.size() - 3);  // the row just added
+                ASSERT_EQ(editor.nav.view, View::RowSheet) << label;
+                for (const mods::SubFieldRow& member : row.subRows)
+                    AcceptAsItStands(std::string(member.labelEs) + ":", View::RowSheet);
+                Choose("Quitar esta fila");
+                while (editor.nav.view != View::ElementSheet)
+                    Escape();
+                break;
+            default:
+                AcceptAsItStands(label, View::ElementSheet);
+                break;
+            }
+            EXPECT_EQ(editor.nav.view, View::ElementSheet) << label << " " << editor.status.text;
+            if (editor.nav.view != View::ElementSheet)
+                return;
+        }
+    }
+    // Opens the value's prompt or picker and accepts what it shows.
+    void AcceptAsItStands(const std::string& label, View from)
+    {
+        Choose(label);
+        if (editor.nav.view == View::TextPrompt)
+            Choose("Aceptar");
+        else if (editor.nav.view == View::Picker)
+            EnterOnSelection();
+        EXPECT_EQ(editor.nav.view, from) << label << " " << editor.status.text;
+        EXPECT_NE(editor.status.colour, screens::StatusErrorColour) << label << " " << editor.status.text;
+    }
+    void SelectAndEnter(std::size_t entry)
+    {
+        SelectMenuEntry(editor.nav.menu, static_cast<std::int32_t>(entry));
+        EnterOnSelection();
     }
     bool Escape()
     {
@@ -134,6 +242,53 @@ TEST_F(ModEditorPlayerRun, ANewPackWithASwordWhoseDamageWasChanged)
         shown += line.text + "\n";
     EXPECT_EQ(report.errorCount, 0u) << shown;
     EXPECT_EQ(report.warningCount, 0u) << shown;
+}
+
+TEST_F(ModEditorPlayerRun, EveryKindOfElementAddedLoadsAsTheGameLoadsIt)
+{
+    NamePack("Mi Mod");
+    ASSERT_EQ(pack.id, "mi_mod");
+    const std::vector<std::pair<std::string_view, std::string_view>> kinds = {
+        {"Arma", "Espada de Fuego"}, {"Comida", "Pan dulce"}, {"Material", "Lingote azul"},
+        {"Receta", "Receta"},        {"Criatura", "Lobo gris"}, {"Horda", "Lobos"},
+        {"Mazmorra", "Cueva"},       {"Raza", "Elfo"},
+    };
+    for (const auto& [kind, name] : kinds) {
+        Add(kind, name);
+        EXPECT_EQ(ProblemsOnlyThePackBrings(), std::vector<std::string>{}) << "after adding " << kind;
+    }
+    EXPECT_GE(editor.elements.size(), kinds.size());
+    EXPECT_EQ(CheckText(), "");
+    EXPECT_FALSE(Escape());
+    EXPECT_TRUE(saved);
+}
+
+TEST_F(ModEditorPlayerRun, EditingEveryRowAndDeletingAnItemWithItsRecipeKeepThePackLoadable)
+{
+    NamePack("Mi Mod");
+    for (const auto& [kind, name] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"Arma", "Espada de Fuego"}, {"Criatura", "Lobo gris"}, {"Horda", "Lobos"}, {"Mazmorra", "Cueva"}})
+        Add(kind, name);
+    std::vector<std::string> labels;
+    for (const mods::Element& element : editor.elements)
+        labels.push_back(element.label);
+    for (const std::string& label : labels) {
+        ChooseElement(label);
+        ASSERT_EQ(editor.nav.view, View::ElementSheet) << label << ": " << editor.status.text;
+        EditEveryRow();
+        Escape();
+        EXPECT_EQ(ProblemsOnlyThePackBrings(), std::vector<std::string>{}) << "after editing " << label;
+    }
+
+    ChooseElement("Espada de Fuego");
+    Choose("Borrar");
+    Choose("¿Seguro?");
+    EXPECT_EQ(editor.status.text, "Borrado: Espada de Fuego");
+    EXPECT_EQ(editor.nav.view, View::ElementList);
+    for (const mods::Element& element : editor.elements)
+        EXPECT_NE(element.id, "mi_mod_espada_de_fuego") << "the sword and its recipe are gone";
+    EXPECT_EQ(ProblemsOnlyThePackBrings(), std::vector<std::string>{});
+    EXPECT_EQ(CheckText(), "");
 }
 
 }  // namespace
