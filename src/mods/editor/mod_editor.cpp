@@ -164,8 +164,9 @@ bool StepModEditor(EditorState& editor, const MenuInput& input, std::u16string_v
 bool RunModEditor(const ScreenKit& kit, const std::string& dataFolder, mods::ModInfo& mod, bool isNew, bool& saved)
 {
     saved = false;
+    // Without a window there is nothing to show and no one to edit: left at once, nothing written.
     if (kit.window == nullptr)
-        return false;
+        return true;
     platform::AppWindow& window = *kit.window;
     EditorState editor(mod, saved);
     editor.window = kit.window;

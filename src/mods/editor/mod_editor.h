@@ -18,7 +18,8 @@ namespace screens {
 inline constexpr std::string_view kModEditorWindowTitle = "Editor de mods";
 
 // Runs the editor on `mod` (an empty record and `isNew` for a pack still to be named). False
-// only when the window was closed; `saved` tells whether anything was written to the pack.
+// only when the window was closed; `saved` tells whether anything was written to the pack. A kit
+// without a window leaves at once with nothing written.
 bool RunModEditor(const ScreenKit& kit, const std::string& dataFolder, mods::ModInfo& mod, bool isNew, bool& saved);
 
 // The state at the start of a visit: `saved` cleared, the folders built from the game's data
