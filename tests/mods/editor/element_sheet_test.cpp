@@ -82,6 +82,22 @@ TEST_F(ElementSheetView, TheFirstTapOfDeleteAsksAndKeepsTheCursorTheSecondDelete
     EXPECT_EQ(editor.nav.menu.selection, 0);
 }
 
+TEST_F(ElementSheetView, AFailedDeleteShowsWhyAndStaysArmed)
+{
+    OpenOn(ElementKind::Creature, "mobs/lobo.json", "mi_mod_lobo", R"({"id": "mi_mod_lobo", "name": "Lobo"})",
+           CreatureSheet(), View::ElementSheet);
+    Activate("Borrar criatura");
+    std::filesystem::remove_all(folder.Path() / "mi_mod/mods");
+
+    Activate("¿Seguro? Toca otra vez para borrarlo");
+    EXPECT_EQ(editor.status.colour, screens::StatusErrorColour);
+    EXPECT_FALSE(editor.status.text.empty());
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(editor.nav.armed);
+    EXPECT_EQ(editor.nav.view, View::ElementSheet);
+    EXPECT_EQ(SelectedLabel(), "¿Seguro? Toca otra vez para borrarlo");
+}
+
 TEST_F(ElementSheetView, LeavingTheSheetDisarmsTheDelete)
 {
     OpenOn(ElementKind::Creature, "mobs/lobo.json", "mi_mod_lobo", R"({"id": "mi_mod_lobo", "name": "Lobo"})",

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
 #include "mods/editor/editor_state.h"
 #include "views_fixture.h"
 
@@ -81,6 +82,40 @@ TEST_F(ElementListView, LeavingTheAddMenuSelectsTheFirstElementNotTheEntryThatOp
     Activate("Volver");
     EXPECT_EQ(editor.nav.view, View::ElementList);
     EXPECT_EQ(editor.nav.menu.selection, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The views' texts are chosen in the interface language when the entries are built.
+class EditorViewsInEnglish : public testing_support::EditorViewsTest {
+protected:
+    void SetUp() override
+    {
+        std::vector<std::string> problems;
+        SetLanguage(true, (testing_support::SourceFolder() / "mods").string(), problems);
+    }
+    void TearDown() override
+    {
+        std::vector<std::string> problems;
+        SetLanguage(false, std::string(), problems);
+    }
+};
+
+TEST_F(EditorViewsInEnglish, EntriesAndHeadingsAreBuiltInEnglish)
+{
+    screens::SwitchView(editor.nav, screens::View::AddMenu);
+    screens::RebuildEntries(editor, 0);
+    EXPECT_EQ(editor.heading, "What do you want to add?");
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Weapon", "Food", "Material", "Recipe", "Creature", "Horde",
+                                                  "Dungeon", "Race", "Back"}));
+    EXPECT_EQ(Entry(7).description, "playable; copies one from the game with its models and skills");
+
+    OpenOn(mods::ElementKind::Creature, "mobs/lobo.json", "lobo", R"({"id": "lobo"})", {}, screens::View::ElementSheet);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Delete this creature", "Back"}));
+    Activate(0);
+    EXPECT_EQ(Entry(0).text, "Sure? Tap again to delete it");
 }
 
 }  // namespace
