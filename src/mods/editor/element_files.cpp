@@ -43,16 +43,21 @@ std::string ReaderFailure(std::string_view relativeFile, const std::string& mess
     return ShownPath(relativeFile) + ": " + message;
 }
 
-// The full path of a pack file that is written to. A name that could leave the pack's "mods"
-// folder is refused; an existing file keeps the letter case it has on disk, so a file made on
-// Windows is replaced rather than shadowed by a second spelling.
+// The full path of a pack file, each part spelled as it is on disk when it exists there, so a
+// file made on Windows is read and replaced rather than shadowed by a second spelling.
+std::string OnDiskPath(const ModInfo& mod, std::string_view relativeFile)
+{
+    return ModDataPath(mod, ResolvePathCase(JoinPath(mod.folder, "mods"), std::string(relativeFile)));
+}
+
+// The same for a file that is written to; a name that could leave the pack's "mods" folder is refused.
 bool WritablePackPath(const ModInfo& mod, std::string_view relativeFile, std::string& path, std::string& error)
 {
     if (!IsSafeRelativeName(relativeFile)) {
         error = CouldNotWrite(relativeFile);
         return false;
     }
-    path = ModDataPath(mod, ResolvePathCase(JoinPath(mod.folder, "mods"), std::string(relativeFile)));
+    path = OnDiskPath(mod, relativeFile);
     return true;
 }
 
@@ -66,7 +71,7 @@ const data::JsonNode* EntryOfElement(const data::JsonNode& document, const Eleme
 
 void CopyEnglishTexts(const ModInfo& mod, const Element& element, data::JsonNode& english)
 {
-    const std::string path = ModDataPath(mod, EnglishPath(element.file));
+    const std::string path = OnDiskPath(mod, EnglishPath(element.file));
     data::JsonNode translation;
     if (!FileExists(path) || !data::LoadJsonDocument(path, translation))
         return;

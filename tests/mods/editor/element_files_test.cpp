@@ -166,6 +166,26 @@ TEST_F(ElementFilesTest, NewEntriesGoIntoThePacksOwnFileElseItsFirst)
     EXPECT_EQ(mods::AppendTargetFile(mod, mods::kItemsFolder), "items/mi_mod.json");
 }
 
+TEST_F(ElementFilesTest, AFileSpelledWithCapitalsIsWrittenWhereItIs)
+{
+    // Packs made on Windows: a second spelling beside the first would hold the same ids twice.
+    const mods::ModInfo mod = Pack({
+        {"items/A.json", "[]"},
+        {"items/MI_MOD.json", "[{\"id\": \"b\"}]"},
+        {"Lang/EN/Items/MI_MOD.json", "[{\"id\": \"b\", \"name\": \"Old\"}]"},
+    });
+    EXPECT_EQ(mods::AppendTargetFile(mod, mods::kItemsFolder), "items/MI_MOD.json");
+    data::JsonNode object;
+    data::JsonNode english;
+    ASSERT_TRUE(mods::LoadElement(mod, {ElementKind::Item, "items/MI_MOD.json", "b", "b"}, object, english, error));
+    EXPECT_EQ(data::SerializeJsonDocument(english), data::SerializeJsonDocument(Json("{\"name\": \"Old\"}")));
+
+    ASSERT_TRUE(Save(mod, {ElementKind::Item, "items/MI_MOD.json", "b", "b"}, "{\"id\": \"b\"}", "{\"name\": \"Bee\"}"))
+        << error;
+    EXPECT_EQ(PackJson("Lang/EN/Items/MI_MOD.json"), "[{\"id\":\"b\",\"name\":\"Bee\"}]");
+    EXPECT_FALSE(std::filesystem::exists(PackFile("lang")));
+}
+
 struct AppendCase {
     const char* name;
     const char* before;  // null: no file yet
