@@ -116,6 +116,36 @@ TEST_F(OpenPackEditor, ARefusedTextKeepsThePromptOpenAndWritesNothing)
     EXPECT_FALSE(saved);
 }
 
+TEST_F(OpenPackEditor, TheModelRowRefusesAModelNoFolderHolds)
+{
+    ASSERT_TRUE(testing_support::WriteBytes(PackFile("mods/models/armas/hacha.vox"), "VOX "));
+    screens::OpenElement(editor, ElementWithId("mi_mod_espada"));
+    const Slot model = SheetSlot("model");
+    screens::EditField(editor, model, View::ElementSheet);
+    screens::AcceptTypedValue(editor, model, View::ElementSheet, false, "armas/espada");
+    EXPECT_EQ(editor.nav.view, View::TextPrompt);
+    EXPECT_EQ(editor.status.text, "no encuentro el modelo «armas/espada»");
+    EXPECT_EQ(ItemOnDisk("mi_mod_espada").Find("model"), nullptr);
+
+    screens::AcceptTypedValue(editor, model, View::ElementSheet, false, "armas/hacha");
+    EXPECT_EQ(editor.nav.view, View::ElementSheet);
+    EXPECT_EQ(ItemOnDisk("mi_mod_espada").Find("model")->text, "armas/hacha");
+}
+
+TEST_F(OpenPackEditor, AFailedSaveGoesBackWithTheReasonAndKeepsTheEditInMemory)
+{
+    screens::OpenElement(editor, ElementWithId("mi_mod_espada"));
+    std::filesystem::remove(PackFile("mods/items/mi_mod.json"));
+    const Slot damage = SheetSlot("weapon.damage");
+    screens::EditField(editor, damage, View::ElementSheet);
+    screens::AcceptTypedValue(editor, damage, View::ElementSheet, true, "14");
+    EXPECT_EQ(editor.nav.view, View::ElementSheet);
+    EXPECT_EQ(editor.status.colour, screens::StatusErrorColour);
+    EXPECT_NE(editor.status.text.find("mi_mod.json"), std::string::npos) << editor.status.text;
+    EXPECT_FALSE(saved);
+    EXPECT_DOUBLE_EQ(editor.doc.FindPath("weapon.damage")->number, 14);
+}
+
 TEST_F(OpenPackEditor, TheEnglishNameGoesToTheTranslationFileAndClearingItRemovesTheFile)
 {
     screens::OpenElement(editor, ElementWithId("mi_mod_espada"));

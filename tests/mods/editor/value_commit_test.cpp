@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/json_document.h"
+#include "core/translation.h"
 #include "mods/editor/element_open.h"
 #include "support/temp_folder.h"
 
@@ -169,6 +171,33 @@ TEST(StoreTypedValue, AModelRowTakesOnlyAModelTheGameCanLoad)
         EXPECT_EQ(problem, expected);
         EXPECT_EQ(doc.Find("model"), nullptr);
     }
+}
+
+TEST(StoreTypedValue, RefusalsAreInEnglishUnderAnEnglishInterface)
+{
+    LanguageTable& table = GetLanguageTable();
+    const std::uint8_t saved = table.language;
+    table.language = 1;
+    Slot name = MakeSlot(FieldKind::Text, "name", "Name");
+    name.required = true;
+    Slot model = MakeSlot(FieldKind::Text, "model", "Model");
+    model.modelName = true;
+    Slot stack = MakeSlot(FieldKind::Integer, "maxStack", "How many fit in a slot");
+    stack.range = mods::ValueRange{true, 1, 999};
+    const std::vector<std::tuple<Slot, const char*, const char*>> cases = {
+        {MakeSlot(FieldKind::Number, "x"), "inf", "'inf' isn't a number"},
+        {name, "", "Name: can't be empty"},
+        {model, "armas/nada", "can't find the model 'armas/nada'"},
+        {stack, "5000", "'5000' is out of range: 1 to 999"},
+    };
+    for (const auto& [slot, typed, expected] : cases) {
+        data::JsonNode doc = data::JsonNode::MakeObject();
+        data::JsonNode enDoc = data::JsonNode::MakeObject();
+        std::string problem;
+        EXPECT_FALSE(screens::StoreTypedValue(slot, IsNumeric(slot.kind), typed, {}, doc, enDoc, problem)) << typed;
+        EXPECT_EQ(problem, expected);
+    }
+    table.language = saved;
 }
 
 TEST(SlotFromSubField, TheKeyNamesTheMemberOfTheRow)
