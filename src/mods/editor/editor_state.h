@@ -144,7 +144,5 @@ std::string AsciiLower(std::string text);
 // Built with the views: the heading, the entries and the actions of the current view, with
 // entry `select` selected.
 void RebuildEntries(EditorState& editor, std::int32_t select);
-// Built with the pack creation: the acceptance of the new pack's name prompt.
-void NameNewPack(EditorState& editor, const std::string& typedName);
 
 }  // namespace screens

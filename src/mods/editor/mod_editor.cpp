@@ -7,6 +7,7 @@
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "mods/check/check_findings.h"
+#include "mods/editor/new_pack_name.h"
 #include "mods/editor/views_build.h"
 #include "mods/mod_paths.h"
 #include "platform/app_window.h"
