@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <set>
+#include <utility>
 
 #include "core/file_read.h"
 #include "core/json_document.h"
