@@ -349,7 +349,8 @@ bool ReadWeapon(const data::JsonValue& weapon, ItemDefinition& item, std::string
     const double projectileSpeed = weapon.GetNumber("projectileSpeed", 40);
     const double damage = weapon.GetNumber("damage", 0);
     const double secondaryDamage = weapon.GetNumber("secondaryDamage", 0);
-    if (!IsWithin(cooldown, kMinWeaponCooldown, kMaxWeaponCooldown) || !IsWithin(craterRadius, 0, 8) || !IsWithin(projectileSpeed, 1, 200) ||
+    if (!IsWithin(cooldown, kMinWeaponCooldown, kMaxWeaponCooldown) || !IsWithin(craterRadius, 0, 8) ||
+        !IsWithin(projectileSpeed, 1, 200) ||
         !IsWithin(damage, 0, kMaxWeaponDamage) || !IsWithin(secondaryDamage, 0, kMaxWeaponDamage)) {
         return Refuse(item, "': parámetros de arma fuera de rango", message);
     }

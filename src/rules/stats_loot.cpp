@@ -93,7 +93,8 @@ void ParseCreatureStats(const data::JsonValue& value, game::BaseStats& stats, st
         return;
     }
     using game::kMostCreatureStat;
-    game::ReadRuleNumber(value, "health", game::kLeastCreatureHealth, kMostCreatureStat, stats.health, prefix, problems);
+    game::ReadRuleNumber(value, "health", game::kLeastCreatureHealth, kMostCreatureStat, stats.health, prefix,
+                         problems);
     game::ReadRuleNumber(value, "armor", 0, kMostCreatureStat, stats.armor, prefix, problems);
     game::ReadRuleNumber(value, "damage", 0, kMostCreatureStat, stats.damage, prefix, problems);
     game::ReadRuleNumber(value, "regen", 0, kMostCreatureStat, stats.regen, prefix, problems);

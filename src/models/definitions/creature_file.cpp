@@ -172,7 +172,8 @@ bool ReadMovement(const JsonValue& movement, CreatureSpecies& s, std::string& er
     const float speed = NumberOr(movement, "speed", 3.0f);
     const float width = NumberOr(movement, "width", 0.8f);
     const float height = NumberOr(movement, "height", 0.9f);
-    if (!(speed > kLeastCreatureSpeed && speed <= kMostCreatureSpeed && width >= 0.2f && width <= 3.0f && height >= 0.2f && height <= 4.0f)) {
+    if (!(speed > kLeastCreatureSpeed && speed <= kMostCreatureSpeed && width >= 0.2f && width <= 3.0f &&
+          height >= 0.2f && height <= 4.0f)) {
         return Fail(error, "'movement' fuera de rango (speed 0-20, width 0.2-3, height 0.2-4)");
     }
     s.speed = speed;
