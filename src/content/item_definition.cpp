@@ -69,16 +69,11 @@ constexpr double kMaxShots = 7;
 constexpr double kGripLimitVoxels = 64;
 constexpr std::size_t kPointAxes = 3;
 
-constexpr double kMinMineInterval = 0.05;
-constexpr double kMaxMineInterval = 5;
-constexpr double kMaxToolGrade = 6;
 constexpr double kDefaultSlowFactor = 2.5;
 constexpr double kMaxChainBlocks = 256;
 
-constexpr double kMaxWeaponDamage = 1000000;
 constexpr double kMaxManaCost = 10000;
 
-constexpr double kMaxFoodRestore = 10000;
 constexpr double kMaxFoodSeconds = 7200;
 
 // An old rod was a tool of type "rod"; it fishes with these.
@@ -253,7 +248,7 @@ bool ReadTool(const data::JsonValue& tool, ItemDefinition& item, std::string& me
     item.mineInterval = static_cast<float>(interval->number);
 
     if (const data::JsonValue* grade = tool.Find("grade")) {
-        if (!IsWholeWithin(*grade, 0, kMaxToolGrade)) {
+        if (!IsWholeWithin(*grade, 0, kMaxItemToolGrade)) {
             return Refuse(item, "': 'tool.grade' debe ser un entero de 0 a 6", message);
         }
         item.grade = static_cast<std::uint8_t>(grade->number);
@@ -308,7 +303,7 @@ bool ReadWeapon(const data::JsonValue& weapon, ItemDefinition& item, std::string
     }
     const double reach = weapon.GetNumber("reach", 2.5);
     const double arc = weapon.GetNumber("arc", 90);
-    if (!IsWithin(reach, 0.5, 8) || !IsWithin(arc, 5, 360)) {
+    if (!IsWithin(reach, kMinWeaponReach, kMaxWeaponReach) || !IsWithin(arc, kMinWeaponArc, kMaxWeaponArc)) {
         return Refuse(item, "': 'weapon.reach' va de 0.5 a 8 y 'weapon.arc' de 5 a 360", message);
     }
     item.reach = static_cast<float>(reach);
@@ -354,7 +349,8 @@ bool ReadWeapon(const data::JsonValue& weapon, ItemDefinition& item, std::string
     const double projectileSpeed = weapon.GetNumber("projectileSpeed", 40);
     const double damage = weapon.GetNumber("damage", 0);
     const double secondaryDamage = weapon.GetNumber("secondaryDamage", 0);
-    if (!IsWithin(cooldown, 0.05, 10) || !IsWithin(craterRadius, 0, 8) || !IsWithin(projectileSpeed, 1, 200) ||
+    if (!IsWithin(cooldown, kMinWeaponCooldown, kMaxWeaponCooldown) || !IsWithin(craterRadius, 0, 8) ||
+        !IsWithin(projectileSpeed, 1, 200) ||
         !IsWithin(damage, 0, kMaxWeaponDamage) || !IsWithin(secondaryDamage, 0, kMaxWeaponDamage)) {
         return Refuse(item, "': parámetros de arma fuera de rango", message);
     }

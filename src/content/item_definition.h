@@ -77,6 +77,18 @@ inline constexpr std::uint16_t kDefaultMaxStack = 99;
 inline constexpr std::uint16_t kMaxStackLimit = 999;
 inline constexpr std::size_t kZoneCount = 6;
 inline constexpr std::size_t kMaxModelNameBytes = 64;
+// The ranges the reader takes; a value outside them refuses the item.
+inline constexpr double kMinWeaponReach = 0.5;
+inline constexpr double kMaxWeaponReach = 8;
+inline constexpr double kMinWeaponArc = 5;
+inline constexpr double kMaxWeaponArc = 360;
+inline constexpr double kMinWeaponCooldown = 0.05;
+inline constexpr double kMaxWeaponCooldown = 10;
+inline constexpr double kMaxWeaponDamage = 1000000;
+inline constexpr double kMaxFoodRestore = 10000;
+inline constexpr double kMinMineInterval = 0.05;
+inline constexpr double kMaxMineInterval = 5;
+inline constexpr double kMaxItemToolGrade = 6;
 // baitBite of an item that is no bait.
 inline constexpr float kNotBait = -1.0f;
 

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr std::string_view kProblemFolder = "mods/dungeons/";
-constexpr std::int32_t kMinLevel = 1;
-constexpr std::int32_t kMaxLevel = 500;
 constexpr std::int32_t kMinFloors = 1;
 constexpr std::int32_t kMaxFloors = 5;
 constexpr std::int32_t kMinRooms = 2;
@@ -151,7 +149,7 @@ bool ParseDungeonDefinition(std::string_view text, DungeonDefinition& out, std::
         error = "'y' debe estar entre 8 y 60";
         return false;
     }
-    if (level < kMinLevel || level > kMaxLevel) {
+    if (level < kLeastDungeonLevel || level > kMostDungeonLevel) {
         error = "'level' debe estar entre 1 y 500";
         return false;
     }

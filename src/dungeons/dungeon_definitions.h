@@ -11,6 +11,9 @@
 // dungeon. Problems are Spanish lines beginning with "mods/dungeons/" and the file name.
 
 inline constexpr std::uint64_t kDungeonFileCapBytes = 262144;
+// The levels a dungeon file may give; another level refuses the file.
+inline constexpr std::int32_t kLeastDungeonLevel = 1;
+inline constexpr std::int32_t kMostDungeonLevel = 500;
 
 // Parses one dungeon file; false with one problem text in `error`.
 bool ParseDungeonDefinition(std::string_view text, DungeonDefinition& out, std::string& error);

@@ -8,30 +8,12 @@ namespace game {
 
 namespace {
 
-struct TraitRow {
-    std::string_view key;
-    std::string_view displayName;
-    double upper;  // 0: a yes-or-no trait
-};
-
-constexpr std::array<TraitRow, kRaceTraitCount> kTraitTable = {{
-    {"xpBonus", "Mente Adaptable", 1.0},
-    {"rangedCooldown", "Disciplina Balística", 1.0},
-    {"swimSpeed", "Anfibio", 3.0},
-    {"jumpBoost", "Salto Elástico", 3.0},
-    {"battleThirst", "Sed de Batalla", 2.0},
-    {"nightVigor", "Vigor Nocturno", 1.0},
-    {"fallImmune", "Alas", 0.0},
-    {"floraRegen", "Sintonía Silvestre", 3.0},
-    {"breathHold", "Aliento Largo", 10.0},
-}};
-
 constexpr std::array<const char*, 5> kModifierKeys = {"health", "damage", "armor", "regen", "speed"};
 
 int FindTrait(std::string_view key)
 {
     for (int slot = 0; slot < kRaceTraitCount; ++slot) {
-        if (kTraitTable[slot].key == key) {
+        if (kRaceTraitTable[slot].key == key) {
             return slot;
         }
     }
@@ -65,7 +47,7 @@ void ReadTrait(std::string_view key, const data::JsonValue& value, RaceTraits& r
         problems.push_back(std::string(prefix) + ": el rasgo '" + std::string(key) + "' no existe; se ignora");
         return;
     }
-    const TraitRow& row = kTraitTable[slot];
+    const RaceTraitRow& row = kRaceTraitTable[slot];
     if (row.upper == 0.0) {
         if (value.kind == data::kJsonBool) {
             race.traits[slot] = value.boolean ? 1.0f : 0.0f;
@@ -94,12 +76,12 @@ void ReadRaceModifier(const data::JsonValue& modifiers, const char* key, float& 
     if (value == nullptr) {
         return;
     }
-    if (value->kind == data::kJsonNumber && value->number >= 0.1 && value->number <= 5.0) {
+    if (value->kind == data::kJsonNumber && value->number >= kLeastRaceModifier && value->number <= kMostRaceModifier) {
         out = static_cast<float>(value->number);
         return;
     }
     problems.push_back(std::string(prefix) + ": 'modifiers." + key + "' debe ser un número entre " +
-                       FormatRuleBound(0.1) + " y " + FormatRuleBound(5.0));
+                       FormatRuleBound(kLeastRaceModifier) + " y " + FormatRuleBound(kMostRaceModifier));
 }
 
 void ParseRaceTraits(const data::JsonValue& object, RaceTraits& race, std::string_view prefix,
@@ -163,7 +145,7 @@ const RaceTraits* FindRace(const RaceTable& table, std::string_view id)
 
 std::string_view TraitDisplayName(std::uint8_t slot)
 {
-    return slot < kRaceTraitCount ? kTraitTable[slot].displayName : std::string_view("?");
+    return slot < kRaceTraitCount ? kRaceTraitTable[slot].displayName : std::string_view("?");
 }
 
 float NightVigorFactor(const RaceTraits& race, bool isNight)

@@ -37,6 +37,31 @@ struct RaceTraits {
     std::array<float, kRaceTraitCount> traits{};
 };
 
+// One racial trait as its files give it: the key under "traits", the name shown, and the
+// largest value the reader takes (from 0); 0 marks a yes-or-no trait, which takes any value.
+struct RaceTraitRow {
+    std::string_view key;
+    std::string_view displayName;
+    double upper;
+};
+
+// By RaceTrait.
+inline constexpr std::array<RaceTraitRow, kRaceTraitCount> kRaceTraitTable = {{
+    {"xpBonus", "Mente Adaptable", 1.0},
+    {"rangedCooldown", "Disciplina Balística", 1.0},
+    {"swimSpeed", "Anfibio", 3.0},
+    {"jumpBoost", "Salto Elástico", 3.0},
+    {"battleThirst", "Sed de Batalla", 2.0},
+    {"nightVigor", "Vigor Nocturno", 1.0},
+    {"fallImmune", "Alas", 0.0},
+    {"floraRegen", "Sintonía Silvestre", 3.0},
+    {"breathHold", "Aliento Largo", 10.0},
+}};
+
+// The range of each of the five modifiers.
+inline constexpr double kLeastRaceModifier = 0.1;
+inline constexpr double kMostRaceModifier = 5.0;
+
 // The loaded races in load order, plus the neutral race a lookup of an unknown id
 // gives (all modifiers 1, no traits), which loading never changes.
 struct RaceTable {
@@ -49,7 +74,7 @@ void LoadRaces(RaceTable& table, const std::string& racesFolder, std::vector<std
 // Reads one race document into `race`, which holds the defaults; `prefix` opens every line.
 void ParseRaceTraits(const data::JsonValue& object, RaceTraits& race, std::string_view prefix,
                      std::vector<std::string>& problems);
-// One modifier: a number from 0.1 to 5, else a line and the value kept.
+// One modifier: a number from kLeastRaceModifier to kMostRaceModifier, else a line and the value kept.
 void ReadRaceModifier(const data::JsonValue& modifiers, const char* key, float& out, std::string_view prefix,
                       std::vector<std::string>& problems);
 

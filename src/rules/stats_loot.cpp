@@ -92,11 +92,14 @@ void ParseCreatureStats(const data::JsonValue& value, game::BaseStats& stats, st
         problems.push_back(std::string(prefix) + ": 'stats' debe ser un objeto");
         return;
     }
-    game::ReadRuleNumber(value, "health", 1, 1000000, stats.health, prefix, problems);
-    game::ReadRuleNumber(value, "armor", 0, 1000000, stats.armor, prefix, problems);
-    game::ReadRuleNumber(value, "damage", 0, 1000000, stats.damage, prefix, problems);
-    game::ReadRuleNumber(value, "regen", 0, 1000000, stats.regen, prefix, problems);
-    game::ReadRuleInteger(value, "level", 1, 500, stats.level, prefix, problems);
+    using game::kMostCreatureStat;
+    game::ReadRuleNumber(value, "health", game::kLeastCreatureHealth, kMostCreatureStat, stats.health, prefix,
+                         problems);
+    game::ReadRuleNumber(value, "armor", 0, kMostCreatureStat, stats.armor, prefix, problems);
+    game::ReadRuleNumber(value, "damage", 0, kMostCreatureStat, stats.damage, prefix, problems);
+    game::ReadRuleNumber(value, "regen", 0, kMostCreatureStat, stats.regen, prefix, problems);
+    game::ReadRuleInteger(value, "level", game::kLeastCreatureLevel, game::kMostCreatureLevel, stats.level, prefix,
+                          problems);
 }
 
 void ParseLootSection(const data::JsonValue& value, const game::ItemRegistry& items, game::LootList& loot,
@@ -107,7 +110,6 @@ void ParseLootSection(const data::JsonValue& value, const game::ItemRegistry& it
                            "\"max\": ..., \"chance\": ...}]");
         return;
     }
-    constexpr std::int32_t kMostOfOneItem = 999;
     for (std::size_t i = 0; i < value.values.size(); ++i) {
         const data::JsonValue& element = value.values[i];
         const std::string elementPrefix = std::string(prefix) + ": loot[" + std::to_string(i) + "]";
@@ -124,15 +126,15 @@ void ParseLootSection(const data::JsonValue& value, const game::ItemRegistry& it
             continue;
         }
         std::int32_t min = 1;
-        game::ReadRuleInteger(element, "min", 0, kMostOfOneItem, min, elementPrefix, problems);
+        game::ReadRuleInteger(element, "min", 0, game::kMostLootCount, min, elementPrefix, problems);
         std::int32_t max = min;
-        game::ReadRuleInteger(element, "max", 0, kMostOfOneItem, max, elementPrefix, problems);
+        game::ReadRuleInteger(element, "max", 0, game::kMostLootCount, max, elementPrefix, problems);
         if (max < min) {
             problems.push_back(elementPrefix + ": 'max' no puede ser menor que 'min'");
             max = min;
         }
         float chance = 1.0f;
-        game::ReadRuleNumber(element, "chance", 0, 1, chance, elementPrefix, problems);
+        game::ReadRuleNumber(element, "chance", 0, game::kMostLootChance, chance, elementPrefix, problems);
         loot.push_back({item, static_cast<std::uint16_t>(min), static_cast<std::uint16_t>(max), chance});
     }
 }

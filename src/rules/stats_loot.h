@@ -37,6 +37,15 @@ struct CreatureLootEntry {
 
 using LootList = std::vector<CreatureLootEntry>;
 
+// The ranges the readers of a creature's "stats" and "loot" take; another value is a problem
+// line and keeps the default.
+inline constexpr double kLeastCreatureHealth = 1;
+inline constexpr double kMostCreatureStat = 1000000;
+inline constexpr std::int32_t kLeastCreatureLevel = 1;
+inline constexpr std::int32_t kMostCreatureLevel = 500;
+inline constexpr std::int32_t kMostLootCount = 999;
+inline constexpr double kMostLootChance = 1;
+
 // Loot by how deep in the danger zones a creature dies: one element per zone,
 // in ascending order of the zone's highest level.
 struct ZoneLoot {

@@ -11,13 +11,6 @@ namespace creatures {
 
 namespace {
 
-constexpr double kLeastCountScale = 0.01;
-constexpr double kMostCountScale = 20.0;
-constexpr double kLeastWeight = 0.001;
-constexpr double kMostWeight = 1000000.0;
-constexpr double kLowestFromLevel = 1.0;
-constexpr double kHighestFromLevel = 500.0;
-
 std::string FileLabel(std::string_view path)
 {
     const std::size_t cut = path.find_last_of("/\\");
@@ -66,7 +59,7 @@ bool ReadDefinition(const data::JsonValue& root, const std::string& label,
             return false;
         }
         float fromLevel = static_cast<float>(troop.fromLevel);
-        if (!ReadCheckedNumber(element, "weight", kLeastWeight, kMostWeight, troop.weight, label, problems) ||
+        if (!ReadCheckedNumber(element, "weight", kLeastTroopWeight, kMostTroopWeight, troop.weight, label, problems) ||
             !ReadCheckedNumber(element, "fromLevel", kLowestFromLevel, kHighestFromLevel, fromLevel, label, problems))
             return false;
         troop.fromLevel = static_cast<std::int32_t>(fromLevel);

@@ -32,6 +32,14 @@ struct HordeDefinition {
 inline constexpr std::string_view kHordeFolder = "horde/hordes";
 inline constexpr std::string_view kBossHordePrefix = "boss:";
 
+// The ranges the reader takes; a value outside them leaves the file out.
+inline constexpr double kLeastCountScale = 0.01;
+inline constexpr double kMostCountScale = 20.0;
+inline constexpr double kLeastTroopWeight = 0.001;
+inline constexpr double kMostTroopWeight = 1000000.0;
+inline constexpr double kLowestFromLevel = 1.0;
+inline constexpr double kHighestFromLevel = 500.0;
+
 // Appends every valid definition of the folder's *.json files, in listing order; a file with
 // any fault is left out whole with one line. A missing folder gives nothing and no line.
 void LoadHordeDefinitions(const std::string& folder, const std::vector<game::CreatureSpecies>& species,

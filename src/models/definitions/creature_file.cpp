@@ -172,7 +172,8 @@ bool ReadMovement(const JsonValue& movement, CreatureSpecies& s, std::string& er
     const float speed = NumberOr(movement, "speed", 3.0f);
     const float width = NumberOr(movement, "width", 0.8f);
     const float height = NumberOr(movement, "height", 0.9f);
-    if (!(speed > 0.0f && speed <= 20.0f && width >= 0.2f && width <= 3.0f && height >= 0.2f && height <= 4.0f)) {
+    if (!(speed > kLeastCreatureSpeed && speed <= kMostCreatureSpeed && width >= 0.2f && width <= 3.0f &&
+          height >= 0.2f && height <= 4.0f)) {
         return Fail(error, "'movement' fuera de rango (speed 0-20, width 0.2-3, height 0.2-4)");
     }
     s.speed = speed;
@@ -215,7 +216,7 @@ bool ReadSpawn(const JsonValue& spawn, CreatureSpecies& s, std::string& error)
 {
     const double count = spawn.GetNumber("count", 2.0);
     const double group = spawn.GetNumber("group", 1.0);
-    if (!(count >= 0.0 && count <= 64.0 && group >= 1.0 && group <= 16.0)) {
+    if (!(count >= 0.0 && count <= kMostSpawnCount && group >= kLeastSpawnGroup && group <= kMostSpawnGroup)) {
         return Fail(error, "'spawn' fuera de rango (count 0-64, group 1-16)");
     }
     s.spawnCount = static_cast<std::int32_t>(count);
@@ -607,7 +608,7 @@ bool ReadIdentity(const JsonValue& root, CreatureSpecies& s, std::string& error,
     }
     s.style = static_cast<BodyStyle>(std::max(style, 0));
     float size = voxelSize > 0.0f ? voxelSize : NumberOr(root, "voxelSize", 0.1f);
-    if (!(size >= 0.02f && size <= 0.5f)) {
+    if (!(size >= kLeastVoxelSize && size <= kMostVoxelSize)) {
         return Fail(error, "'voxelSize' debe estar entre 0.02 y 0.5");
     }
     s.voxelSize = size;

@@ -34,6 +34,16 @@ void ReadArmorFit(const data::JsonValue& fit, std::array<Vector3, 4>& scale, std
 // with red in the low byte.
 bool ParseColourString(std::string_view text, std::uint32_t& colour);
 
+// The ranges the creature reader takes; another value refuses the file. The speed must be
+// above its least value.
+inline constexpr float kLeastCreatureSpeed = 0.0f;
+inline constexpr float kMostCreatureSpeed = 20.0f;
+inline constexpr double kMostSpawnCount = 64.0;
+inline constexpr double kLeastSpawnGroup = 1.0;
+inline constexpr double kMostSpawnGroup = 16.0;
+inline constexpr float kLeastVoxelSize = 0.02f;
+inline constexpr float kMostVoxelSize = 0.5f;
+
 // 1 to 48 characters of a-z, 0-9 and _.
 bool IsValidCreatureId(std::string_view id);
 

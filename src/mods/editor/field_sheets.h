@@ -34,6 +34,7 @@ struct ValueRange {
     bool limited = false;
     double least = 0.0;
     double most = 0.0;
+    bool leastExcluded = false;  // the value must be above `least`
 };
 
 // One column of a row list: a member of each row object.
