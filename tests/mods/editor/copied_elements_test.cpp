@@ -257,4 +257,23 @@ TEST_F(CopiedElementsTest, ASkillTreeFileAlreadyInThePackTakesTheRaceId)
     EXPECT_EQ(Text(PackDocument("skills/mi_mod_orco_2.json"), "race"), "mi_mod_orco_2");
 }
 
+// The shipped elves: four distinct part models, each copied once, and their skill tree.
+TEST_F(CopiedElementsTest, TheShippedElfIsCopiedWithItsModelsAndSkills)
+{
+    const std::string shipped = (testing_support::SourceFolder() / "mods").string();
+    ASSERT_TRUE(mods::NewRace(shipped, pack, picks, "elf", "Elfo", element, error)) << error;
+
+    const data::JsonNode race = PackDocument("races/mi_mod_elfo.json");
+    EXPECT_EQ(Text(race, "parts.2.model"), "mi_mod/mi_mod_elfo/hand");
+    EXPECT_EQ(Text(race, "parts.3.model"), "mi_mod/mi_mod_elfo/hand");
+    for (const char* part : {"body", "head", "hand", "foot"})
+        EXPECT_EQ(ReadBytes(PackData(std::string("models/mi_mod/mi_mod_elfo/") + part + ".vox")),
+                  ReadBytes(testing_support::SourceFolder() / "mods" / "models" / "elf" / (std::string(part) + ".vox")))
+            << part;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PackData("models/mi_mod/mi_mod_elfo")),
+                            std::filesystem::directory_iterator()),
+              4);
+    EXPECT_EQ(Text(PackDocument("skills/mi_mod_elfo.json"), "race"), "mi_mod_elfo");
+}
+
 }  // namespace
