@@ -266,6 +266,12 @@ def write_all(h):
         temper='hostile', stats=stats(45, 7, 5), loot=loot(('bone', 1, 2, 0.8)),
         tags=['undead', 'monster'], spawn=spawn(2, 2, ['desert', 'savanna', 'mountains', 'snowy', 'clay_canyon'], hours=NIGHT),
         variantsOnly=True, variants=[((1, 'E8E4D0'), (2, 'C8C4B0'), (3, 'E8E4D0'), (4, 'C8C4B0'), (8, '6A6A6A'), (9, '4A4A4A'), (12, '5A5A5A'))])
+    # The bones that guard the crypts: they never rise in the open, only with a horde.
+    add('crypt_skeleton', 'Esqueleto de la cripta', 'Un esqueleto con restos de armadura que guarda las criptas bajo tierra.', 'biped', 0.09,
+        mv(3, 0.6, 1.8), walker('undead'), 'Crypt skeleton', 'A skeleton in scraps of armour that guards the crypts underground.',
+        temper='hostile', stats=stats(60, 8, 6, 2), loot=loot(('bone', 1, 2, 0.8), ('copper_coin', 0, 2, 0.5)),
+        tags=['undead', 'monster'], spawn=O(count=0),
+        variantsOnly=True, variants=[((1, 'DCD8C4'), (2, 'BCB8A4'), (3, 'DCD8C4'), (4, 'BCB8A4'), (8, '5A5E66'), (9, '3A3E46'), (12, '4A4E56'))])
     add('mummy', 'Momia', 'Vendas viejas sobre un rey olvidado; despierta cuando cae el sol sobre el oasis.', 'biped', 0.09,
         mv(2.6, 0.6, 1.8), walker('undead'), 'Mummy', 'Old bandages over a forgotten king; it wakes when the sun sets on the oasis.',
         temper='hostile', stats=stats(330, 30, 30, 6), loot=loot(('plant_fiber', 1, 3, 1), ('bone', 0, 2, 0.5), ('mirage_crystal', 1, 1, 0.1)),

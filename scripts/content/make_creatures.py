@@ -546,6 +546,29 @@ def attack(move, **keys):
         a['from' if key == 'start' else key] = value
     return a
 
+# Torvald, the dead knight that the dungeons a new pack makes in the mod editor end with: it
+# fights with the dungeon animations of its name, calls up crypt skeletons, rushes and slams.
+torvald_parts = race_parts('undead')
+torvald_hand = next(p for p in torvald_parts if p['bone'] == 'hand_r')['at']
+torvald_parts.append(O(bone='extra', parent='hand_r', model='weapons/steel_sword', pivot=[2, 2, 1],
+                       at=[torvald_hand[0], round(torvald_hand[1] - 1, 2), 1.5], rot=[-30, 0, 0]))
+walking_boss(creature('torvald', 'Torvald',
+    'Un caballero muerto que no soltó la espada; manda a los esqueletos de la cripta que guarda.',
+    'biped', 0.1, O(speed=3.0, width=0.8, height=2.0), torvald_parts,
+    temper='hostile', stats=stats(700, 13, 5, 6),
+    loot=loot(('bone', 2, 5, 1), ('copper_coin', 8, 20, 1), ('silver_coin', 1, 2, 0.6)),
+    boss=O(title='Caballero de la cripta', scale=1.4, radius=40,
+           phases=[O(below=0.5, damage=1.2, speed=1.1, say='Torvald alza la espada: ¡en pie, huesos de la cripta!')],
+           attacks=[attack('muster', windup=1.0, summon=['crypt_skeleton'], count=3, seconds=1.4),
+                    attack('double_swipe', windup=0.55, damage=1.1, cooldown=1.6, recover=0.7),
+                    attack('slam', windup=0.9, damage=1.4, radius=4, cooldown=7)]),
+    tags=['undead', 'monster'], spawn=O(count=0), anim=O(dungeon='torvald'),
+    variantsOnly=True, variants=[O([('1', 'D8D4C0'), ('2', 'B8B4A0'), ('3', 'D8D4C0'), ('4', 'B8B4A0'), ('8', '4A4A5A'),
+                                    ('9', '2A2A3A'), ('12', '3A3A4A')])]),
+    'Torvald', 'A dead knight who never let go of his sword; he commands the skeletons of the crypt he guards.',
+    'Knight of the Crypt',
+    ['Torvald raises his sword: rise, bones of the crypt!'])
+
 # The alpha warg leads a pack: it stalks, pounces and swipes, calls wolves and wargs once in
 # every phase, breathes frost from its second phase and gives its freezing howl in the third.
 walking_boss(creature('boss_huargo_alfa', 'Huargo alfa',

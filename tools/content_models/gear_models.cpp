@@ -27,6 +27,20 @@ void PaintShortSword(VoxelModel& model)
     p.RecolourBox(1, 0, 13, 1, 0, 13, kSteelDark);
 }
 
+// The plain iron short sword a new pack's first weapon carries: the faction sword's shape in
+// grey iron, with a dark iron guard and pommel instead of gold.
+void PaintIronShortSword(VoxelModel& model)
+{
+    constexpr std::uint8_t kDarkIron = 5;  // the guard and pommel, where the faction sword has gold
+    const VoxelPainter p = SizeContentModel(model, 3, 1, 14);
+    p.SetPalette(std::array<std::uint32_t, 6>{0xA8ACB4, 0x6E727A, 0x8A5A2E, 0x4A2E1A, 0x5A5E66, 0xE8E0C8});
+    p.FillBox(1, 0, 0, 1, 0, 0, kDarkIron);
+    p.FillBox(1, 0, 1, 1, 0, 2, kGrip);
+    p.FillBox(0, 0, 3, 2, 0, 3, kDarkIron);
+    p.FillBox(1, 0, 4, 1, 0, 13, kSteel);
+    p.RecolourBox(1, 0, 13, 1, 0, 13, kSteelDark);
+}
+
 void PaintShortBow(VoxelModel& model)
 {
     const VoxelPainter p = Start(model, 3, 1, 14);
@@ -73,6 +87,7 @@ void PaintMagmaRod(VoxelModel& model) { PaintRod(model, 0x3A2A2A, 0x1E1414, 0xFF
 
 constexpr ContentModel kGearModels[] = {
     {"weapons/short_sword", PaintShortSword},
+    {"items/short_sword_iron", PaintIronShortSword},
     {"weapons/short_bow", PaintShortBow},
     {"weapons/guard_spear", PaintGuardSpear},
     {"items/wooden_rod", PaintWoodenRod},
