@@ -552,7 +552,7 @@ torvald_parts = race_parts('undead')
 torvald_hand = next(p for p in torvald_parts if p['bone'] == 'hand_r')['at']
 torvald_parts.append(O(bone='extra', parent='hand_r', model='weapons/steel_sword', pivot=[2, 2, 1],
                        at=[torvald_hand[0], round(torvald_hand[1] - 1, 2), 1.5], rot=[-30, 0, 0]))
-walking_boss(creature('torvald', 'Torvald',
+walking_boss(creature('torvald', 'Torvald el Caído',
     'Un caballero muerto que no soltó la espada; manda a los esqueletos de la cripta que guarda.',
     'biped', 0.1, O(speed=3.0, width=0.8, height=2.0), torvald_parts,
     temper='hostile', stats=stats(700, 13, 5, 6),
@@ -562,10 +562,15 @@ walking_boss(creature('torvald', 'Torvald',
            attacks=[attack('muster', windup=1.0, summon=['crypt_skeleton'], count=3, seconds=1.4),
                     attack('double_swipe', windup=0.55, damage=1.1, cooldown=1.6, recover=0.7),
                     attack('slam', windup=0.9, damage=1.4, radius=4, cooldown=7)]),
-    tags=['undead', 'monster'], spawn=O(count=0), anim=O(dungeon='torvald'),
+    tags=['undead', 'monster'], spawn=O(count=0), anim=O(heartVariant=2, dungeon='torvald'),
+    # The second variant is its heart block, the hotter look it fights in (add_boss_heart_looks.py).
     variantsOnly=True, variants=[O([('1', 'D8D4C0'), ('2', 'B8B4A0'), ('3', 'D8D4C0'), ('4', 'B8B4A0'), ('8', '4A4A5A'),
-                                    ('9', '2A2A3A'), ('12', '3A3A4A')])]),
-    'Torvald', 'A dead knight who never let go of his sword; he commands the skeletons of the crypt he guards.',
+                                    ('9', '2A2A3A'), ('12', '3A3A4A')]),
+                                 O([('1', 'E4C28B'), ('2', 'CBA873'), ('3', 'FCD1B7'), ('4', '82532D'), ('5', 'FFBC48'),
+                                    ('6', '734424'), ('7', '865833'), ('8', 'AA7067'), ('9', '986152'), ('12', '926449'),
+                                    ('13', '925E3C'), ('14', '835030'), ('15', '925C38'), ('16', 'CE9454'),
+                                    ('17', 'FFE3B4'), ('18', 'CE7C5B'), ('19', 'FF683C')])]),
+    'Torvald the Fallen', 'A dead knight who never let go of his sword; he commands the skeletons of the crypt he guards.',
     'Knight of the Crypt',
     ['Torvald raises his sword: rise, bones of the crypt!'])
 
