@@ -24,11 +24,6 @@ namespace {
 constexpr float kActionClickGain = 0.7f;
 constexpr std::int32_t kPromptCancelEntry = 1;  // "Cancelar", under "Aceptar"
 
-bool LeaveEditor(EditorState&)
-{
-    return false;
-}
-
 bool AddMenuToFirstElement(EditorState& editor)
 {
     SwitchView(editor.nav, View::ElementList);
@@ -77,9 +72,9 @@ bool PromptToItsView(EditorState& editor)
 }
 
 using EscapeRule = bool (*)(EditorState&);
-// Index for index with View.
+// Index for index with View; none: Esc there ends the editor.
 constexpr std::array<EscapeRule, kViewCount> kEscapeRules = {
-    LeaveEditor,            // ElementList
+    nullptr,                // ElementList
     AddMenuToFirstElement,  // AddMenu
     SheetToElementList,     // ElementSheet
     BackToSheet,            // Rows
@@ -145,7 +140,8 @@ void BeginModEditor(EditorState& editor, const std::string& dataFolder, bool isN
 
 bool EscapeFromView(EditorState& editor)
 {
-    return kEscapeRules[static_cast<std::size_t>(editor.nav.view)](editor);
+    const EscapeRule rule = kEscapeRules[static_cast<std::size_t>(editor.nav.view)];
+    return rule != nullptr && rule(editor);
 }
 
 bool StepModEditor(EditorState& editor, const MenuInput& input, std::u16string_view typed, const EditorLayout& layout)
