@@ -10,6 +10,7 @@
 #include "pack_operations_fixture.h"
 #include "core/text_patterns.h"
 #include "core/translation.h"
+#include "support/english_interface.h"
 
 namespace {
 
@@ -20,18 +21,12 @@ protected:
     void SetUp() override
     {
         PackFolders::SetUp();
-        std::vector<std::string> problems;
-        SetLanguage(true, (testing_support::SourceFolder() / "mods").string(), problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-    }
-    void TearDown() override
-    {
-        std::vector<std::string> problems;
-        SetLanguage(false, std::string(), problems);
+        ASSERT_TRUE(english.problems.empty()) << english.problems.front();
     }
     void Keep(const std::string& message) { texts.push_back(message); }
 
     std::vector<std::string> texts;
+    testing_support::ShippedEnglishFiles english;
 };
 
 TEST_F(PackOperationTextsInEnglish, EveryOutcomeHasEnglish)

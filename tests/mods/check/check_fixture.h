@@ -9,6 +9,7 @@
 #include "core/translation.h"
 #include "mods/mod_info.h"
 #include "mods/mod_paths.h"
+#include "support/english_interface.h"
 #include "support/temp_folder.h"
 
 namespace check_testing {
@@ -54,16 +55,6 @@ private:
     testing_support::TempFolder temp_;
 };
 
-// The interface in English for one test; Spanish again afterwards.
-class EnglishInterface {
-public:
-    EnglishInterface() : saved_(GetLanguageTable().language) { GetLanguageTable().language = 1; }
-    ~EnglishInterface() { GetLanguageTable().language = saved_; }
-    EnglishInterface(const EnglishInterface&) = delete;
-    EnglishInterface& operator=(const EnglishInterface&) = delete;
-
-private:
-    std::uint8_t saved_;
-};
+using testing_support::EnglishInterface;
 
 }  // namespace check_testing

@@ -7,6 +7,7 @@
 
 #include "core/translation.h"
 #include "mods/editor/editor_state.h"
+#include "support/english_interface.h"
 #include "views_fixture.h"
 
 namespace {
@@ -117,16 +118,7 @@ TEST_F(AddMenuActions, ACreatorThatFailsKeepsThePromptOpenWithItsMessage)
 
 class AddMenuInEnglish : public AddMenuActions {
 protected:
-    void SetUp() override
-    {
-        std::vector<std::string> problems;
-        SetLanguage(true, (testing_support::SourceFolder() / "mods").string(), problems);
-    }
-    void TearDown() override
-    {
-        std::vector<std::string> problems;
-        SetLanguage(false, std::string(), problems);
-    }
+    testing_support::ShippedEnglishFiles english;
 };
 
 TEST_F(AddMenuInEnglish, TheNamePromptsAreTitledInEnglish)

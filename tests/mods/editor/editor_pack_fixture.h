@@ -9,6 +9,7 @@
 #include "core/json_document.h"
 #include "core/translation.h"
 #include "mods/mod_info.h"
+#include "support/english_interface.h"
 #include "support/temp_folder.h"
 
 namespace testing_support {
@@ -63,15 +64,6 @@ protected:
     }
 
     TempFolder temp;
-};
-
-// The interface language is English while it lives.
-class EnglishInterface {
-public:
-    EnglishInterface() { GetLanguageTable().language = 1; }
-    ~EnglishInterface() { GetLanguageTable().language = 0; }
-    EnglishInterface(const EnglishInterface&) = delete;
-    EnglishInterface& operator=(const EnglishInterface&) = delete;
 };
 
 }  // namespace testing_support

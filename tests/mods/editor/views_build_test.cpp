@@ -5,6 +5,7 @@
 
 #include "core/translation.h"
 #include "mods/editor/editor_state.h"
+#include "support/english_interface.h"
 #include "views_fixture.h"
 
 namespace {
@@ -91,16 +92,7 @@ namespace {
 // The views' texts are chosen in the interface language when the entries are built.
 class EditorViewsInEnglish : public testing_support::EditorViewsTest {
 protected:
-    void SetUp() override
-    {
-        std::vector<std::string> problems;
-        SetLanguage(true, (testing_support::SourceFolder() / "mods").string(), problems);
-    }
-    void TearDown() override
-    {
-        std::vector<std::string> problems;
-        SetLanguage(false, std::string(), problems);
-    }
+    testing_support::ShippedEnglishFiles english;
 };
 
 TEST_F(EditorViewsInEnglish, EntriesAndHeadingsAreBuiltInEnglish)
