@@ -79,6 +79,7 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"canon", "canyon centre", 0, 0, 15017819043991783731ull},
         {"canon", "closed end", -190, 40, 9770387433095798538ull},
         {"canon", "wall over the rim", 4, -104, 17934645924155547300ull},
+        {"canon", "ledges over the rim", -28, -104, 14278570955184940169ull},
         {"ferrocarril", "helix axis", 0, 0, 11781515901542014802ull},
         {"ferrocarril", "helix turns", -33, -51, 11877170540525967824ull},
         {"ferrocarril", "station, helix and ribs", -60, -40, 3465918758935296953ull},
