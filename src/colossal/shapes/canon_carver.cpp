@@ -423,20 +423,18 @@ BlockId AnvilRules(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, B
     return VaultRules(k, col, h, c, b);
 }
 
-BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, BlockId was, CanonNoises& noises)
+// One block the column's shortcuts leave open (see CarveCanonColumn): under a rule, or out of
+// both the canyon's certain air and the kept rock.
+BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, bool ruled, BlockId was,
+                   CanonNoises& noises)
 {
     const std::int32_t h = y - 64;
     const float c = static_cast<float>(h) + 0.5f;
-    const bool ruled = c > col.ruleLow && c <= col.ruleHigh;
-    if (!ruled && c <= col.rockTop && !IsReplaceableForCarving(was))
-        return was;
     CanonVoxel p;
     p.h = h;
     p.c = c;
     p.wall = WallWithoutNoise(col, c);
     p.noises = &noises;
-    if (!ruled && !col.edge && p.wall - 2.5f > col.absVc && c > kFloorH && c <= std::max(kPlateauTopH, col.T))
-        return blocks::kAir;
     BlockId b = CanyonAndGround(k, col, p, was);
     if (!col.edge && c > -252.0f && c <= kFloorH && p.InsideWall(col.absVc))
         b = col.roofFloor ? k.theme->roof : k.theme->sand;
@@ -480,37 +478,24 @@ MeasuredCanonColumn MeasureCanonColumn(const CanonCarve& k, const ColossalPlan& 
     return out;
 }
 
-// Heights outside every rule and inside the canyon's certain air are air whatever the block:
-// the wall's half-width only grows with height, so from the first such height the air runs
-// up to the canyon's top or the next ruled height, and is cleared in one go.
+// Heights outside every rule are air inside the canyon's certain air and the terrain's own rock
+// under the canyon's reach, whatever the later rules say; only the others go through them.
 void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const ColumnSections& sections, std::int32_t x,
                       std::int32_t z, std::int32_t yMin, std::int32_t yMax)
 {
     const CanonColumn& col = record.col;
     const float openTop = std::max(kPlateauTopH, col.T);
-    const auto ruled = [&col](float c) { return c > col.ruleLow && c <= col.ruleHigh; };
-    for (std::int32_t n = 0; n < record.spans.count; ++n) {
-        const Span span = record.spans.spans[static_cast<std::size_t>(n)];
-        const std::int32_t top = std::min(span.end, yMax - 1);
-        for (std::int32_t y = std::max(span.start, yMin); y <= top; ++y) {
-            const float c = static_cast<float>(y - 64) + 0.5f;
-            if (c >= col.certainAirFrom && c > kFloorH && c <= openTop && !ruled(c)) {
-                std::int32_t end = y;
-                while (end < top && static_cast<float>(end + 1 - 64) + 0.5f <= openTop &&
-                       !ruled(static_cast<float>(end + 1 - 64) + 0.5f))
-                    ++end;
-                ClearColumnRun(sections, x, z, y, end);
-                y = end;
-                continue;
-            }
-            const BlockId was = CarvedBlockAt(sections, x, y, z);
-            if (c <= col.rockTop && !ruled(c) && !IsReplaceableForCarving(was))
-                continue;  // the terrain's own rock, out of the canyon's reach
-            const BlockId now = CanonBlock(k, col, y, was, record.noises);
-            if (now != was)
-                SetCarvedBlock(sections, x, y, z, now);
+    CarveSpans(sections, x, z, record.spans, yMin, yMax, [&](std::int32_t y, BlockId was) {
+        const float c = static_cast<float>(y - 64) + 0.5f;
+        const bool ruled = c > col.ruleLow && c <= col.ruleHigh;
+        if (!ruled) {
+            if (c >= col.certainAirFrom && c > kFloorH && c <= openTop)
+                return blocks::kAir;
+            if (c <= col.rockTop && !IsReplaceableForCarving(was))
+                return was;
         }
-    }
+        return CanonBlock(k, col, y, ruled, was, record.noises);
+    });
 }
 
 }  // namespace
