@@ -335,8 +335,6 @@ struct BlockNoise {
         }
         return value;
     }
-    // Q9() > threshold, to the bit, without working the noise out where its cell's faces decide.
-    bool Q9Over(float threshold) { return made ? value > threshold : col->q9.Over(c, threshold); }
 };
 
 BlockId GroundAndRift(const CalderaCarve& k, CalderaColumn& col, float c, bool inside, BlockNoise& q, BlockId b)
@@ -350,7 +348,7 @@ BlockId GroundAndRift(const CalderaCarve& k, CalderaColumn& col, float c, bool i
             if (c > col.T - 3.0f)
                 b = col.T < 70.0f ? blocks::kGrass : t.sand;
             else
-                b = q.Q9Over(0.62f) ? t.marbleDark : t.work;
+                b = q.Q9() > 0.62f ? t.marbleDark : t.work;
         } else if (c > col.T && c <= 200.0f) {
             b = blocks::kAir;
         }
@@ -508,7 +506,7 @@ BlockId RocksBlock(const CalderaCarve& k, const CalderaColumn& col, float c, Blo
         const Rock& rock = col.rocks[static_cast<std::size_t>(n)];
         const float dy = 1.4f * (c - rock.h);
         if (std::sqrt(col.rockReach2[static_cast<std::size_t>(n)] + dy * dy) < rock.radius)
-            b = q.Q9Over(0.6f) ? k.theme->grav : k.theme->roof;
+            b = q.Q9() > 0.6f ? k.theme->grav : k.theme->roof;
     }
     return b;
 }
@@ -634,6 +632,69 @@ BlockId CalderaBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t y, 
     return HeartBlock(k, col, h, dS, b);
 }
 
+// The world height the cone clears the sky up to (structure height 200).
+constexpr std::int32_t kConeClearTopY = 263;
+
+// Where a column with surface heights has nothing over it but sky: from `fromY` up, past the
+// heights the islands, stairs and obelisk reach and over the cone's ground and the rift's
+// lips, the cone (`cleared`) leaves air up to kConeClearTopY and nothing changes above; a
+// column beyond the cone changes nothing there at all.
+struct SkyLine {
+    std::int32_t fromY = kCarveTopY;
+    bool cleared = false;
+};
+
+SkyLine SkyLineOf(const CalderaColumn& col)
+{
+    if (!col.heights)
+        return {};  // without surface heights the rift's stone reaches any height
+    // The lowest height whose centre lies over both, found with the very comparisons the rules
+    // make.
+    const float over = std::max(col.plainAbove, col.T + 1.0f);
+    auto h = static_cast<std::int32_t>(std::floor(over)) - 2;
+    while (!(static_cast<float>(h) + 0.5f > col.plainAbove && static_cast<float>(h) + 0.5f > col.T + 1.0f))
+        ++h;
+    return {std::min(h + 64, kCarveTopY), col.t > 0.0f};
+}
+
+// The world heights fromY..toY of a column where it crosses the hall's sphere and nothing but
+// the sphere's air lands: the column misses the heart chamber's corridor, and the heights of
+// the rocks over it are left to the rules. Empty (fromY > toY) elsewhere.
+struct HallAir {
+    std::int32_t fromY = 1;
+    std::int32_t toY = 0;
+
+    bool Holds(const CalderaColumn& col, std::int32_t y) const
+    {
+        if (y < fromY || y > toY)
+            return false;
+        const float c = static_cast<float>(y - 64) + 0.5f;
+        return col.rockCount == 0 || c < col.rocksLow || c > col.rocksHigh;
+    }
+};
+
+HallAir HallAirOf(const CalderaColumn& col)
+{
+    if (col.rho >= 79.0f || (std::fabs(col.u) < 16.0f && col.v > 40.0f && col.v < 100.0f))
+        return {};
+    // The heights CalderaBlock finds inside the sphere, with its own comparisons; they form one
+    // run round the centre's height -40.
+    const auto inSphere = [&col](std::int32_t h) {
+        const float c = static_cast<float>(h) + 0.5f;
+        return c > -100.0f && c < 39.0f && std::sqrt((c + 40.0f) * (c + 40.0f) + col.rho * col.rho) < 75.0f;
+    };
+    if (!inSphere(-41))
+        return {};
+    const float half = std::sqrt(std::max(0.0f, 75.0f * 75.0f - col.rho * col.rho));
+    auto low = static_cast<std::int32_t>(std::floor(-40.0f - half)) - 2;
+    while (!inSphere(low))
+        ++low;
+    auto high = static_cast<std::int32_t>(std::ceil(-40.0f + half)) + 2;
+    while (!inSphere(high))
+        --high;
+    return {low + 64, high + 64};
+}
+
 }  // namespace
 
 std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const ColossalDefinition& definition,
@@ -734,8 +795,15 @@ void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
             CollectSpans(col, spans);
             RuleHeights rules;
             CollectRuleHeights(k, col, rules);
-            CarveRuleHeights(sections, x, z, spans, rules, yMin, yMax,
-                             [&](std::int32_t y, BlockId was) { return CalderaBlock(k, col, y, was); });
+            // Over the sky line only the cone's clearing acts: air up to its top, nothing above.
+            const SkyLine sky = SkyLineOf(col);
+            const std::int32_t top = sky.cleared ? std::min(yMax, kConeClearTopY + 1) : std::min(yMax, sky.fromY);
+            const HallAir hall = HallAirOf(col);
+            CarveRuleHeights(sections, x, z, spans, rules, yMin, top, [&](std::int32_t y, BlockId was) {
+                if (y >= sky.fromY || hall.Holds(col, y))
+                    return blocks::kAir;
+                return CalderaBlock(k, col, y, was);
+            });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
