@@ -91,6 +91,7 @@ struct RobleColumn {
     bool denNear = false;
     bool larderNear = false;
     std::array<bool, 4> boughNear{};  // a bough's wood
+    std::array<float, 4> boughLow{}, boughHigh{};  // and the heights it can hold in the column
     std::array<bool, 4> leavesNear{};
     bool canopyNear = false;
     bool hangingRoot = false;  // a strand of the den's hanging roots hangs in the column
@@ -228,7 +229,8 @@ BlockId CrownBlock(const RobleCarve& k, RobleColumn& c, std::int32_t Yi, float Y
     const Vec p{c.u, Y, c.v};
     // The boughs rise from height 110 to 140, 5 thick at most: nothing of them 5.5 above.
     for (std::size_t n = 0; n < k.boughs.size() && Y < 145.5f; ++n)
-        if (c.boughNear[n] && InTaperedCapsule(p, {0.0f, 110.0f, 0.0f}, k.boughs[n], 5.0f, 2.0f))
+        if (c.boughNear[n] && Y > c.boughLow[n] && Y < c.boughHigh[n] &&
+            InTaperedCapsule(p, {0.0f, 110.0f, 0.0f}, k.boughs[n], 5.0f, 2.0f))
             b = t.work;
     if (b != blocks::kAir)
         return b;
@@ -390,6 +392,14 @@ void FindNearParts(const RobleCarve& k, RobleColumn& c)
     for (std::size_t n = 0; n < k.boughs.size(); ++n) {
         const Vec& b = k.boughs[n];
         c.boughNear[n] = DistanceToSpoke(c.u, c.v, b.u, b.v) < 5.01f;
+        // A point within 5 of the bough lies within 5 of it along the spoke too, so the bough's
+        // stretch from t0 to t1 holds it, and within 5 of that stretch's heights; 1 to spare.
+        const float along = (c.u * b.u + c.v * b.v) / (b.u * b.u + b.v * b.v);
+        const float reach = 5.0f / std::sqrt(b.u * b.u + b.v * b.v);
+        const float t0 = std::clamp(along - reach, 0.0f, 1.0f);
+        const float t1 = std::clamp(along + reach, 0.0f, 1.0f);
+        c.boughLow[n] = 110.0f + (b.Y - 110.0f) * t0 - 6.0f;
+        c.boughHigh[n] = 110.0f + (b.Y - 110.0f) * t1 + 6.0f;
         c.leavesNear[n] = (c.u - b.u) * (c.u - b.u) + (c.v - b.v) * (c.v - b.v) < 361.0f;
     }
     c.canopyNear = c.d < 40.0f;
