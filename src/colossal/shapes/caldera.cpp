@@ -635,7 +635,7 @@ BlockId CalderaBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t y, 
 // The world height the cone clears the sky up to (structure height 200).
 constexpr std::int32_t kConeClearTopY = 263;
 
-// Where a column with surface heights has nothing over it but sky: from `fromY` up, past the
+// Where a column with surface heights holds nothing but air: from `fromY` up, past the
 // heights the islands, stairs and obelisk reach and over the cone's ground and the rift's
 // lips, the cone (`cleared`) leaves air up to kConeClearTopY and nothing changes above; a
 // column beyond the cone changes nothing there at all.
@@ -648,11 +648,16 @@ SkyLine SkyLineOf(const CalderaColumn& col)
 {
     if (!col.heights)
         return {};  // without surface heights the rift's stone reaches any height
-    // The lowest height whose centre lies over both, found with the very comparisons the rules
-    // make.
-    const float over = std::max(col.plainAbove, col.T + 1.0f);
-    auto h = static_cast<std::int32_t>(std::floor(over)) - 2;
-    while (!(static_cast<float>(h) + 0.5f > col.plainAbove && static_cast<float>(h) + 0.5f > col.T + 1.0f))
+    // In the rift's middle the ground up to the cone's top is air as well, so there the line
+    // lies just over the islands; elsewhere over the cone's ground too. The lowest such height,
+    // found with the very comparisons the rules make.
+    const bool riftMiddle = std::fabs(col.u) < 70.0f && std::fabs(col.v) < 10.0f && col.t > 0.0f;
+    const auto over = [&col, riftMiddle](std::int32_t h) {
+        const float c = static_cast<float>(h) + 0.5f;
+        return c > col.plainAbove && (riftMiddle ? c > 20.0f : c > col.T + 1.0f);
+    };
+    auto h = static_cast<std::int32_t>(std::floor(riftMiddle ? col.plainAbove : std::max(col.plainAbove, col.T + 1.0f))) - 2;
+    while (!over(h))
         ++h;
     return {std::min(h + 64, kCarveTopY), col.t > 0.0f};
 }
