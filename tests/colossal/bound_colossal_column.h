@@ -14,6 +14,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
+#include "colossal/shapes/caldera.h"
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
@@ -21,6 +22,7 @@
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/fosa.h"
 #include "colossal/shapes/raiz.h"
+#include "colossal/shapes/roble.h"
 #include "colossal/shapes/taller.h"
 #include "core/hash.h"
 #include "world/chunk_section.h"
@@ -43,6 +45,8 @@ inline BoundPlanMaker PlanAtFixedSite(ColossalShape shape, std::int32_t seed)
         case kShapeCanon: return PlanCanon(g, d, 0, 0, 6100, 4200, s);
         case kShapeFerrocarril: return PlanFerrocarril(g, d, 0, 0, 4300, -1500, 220, s);
         case kShapeFosa: return PlanFosa(g, d, 0, 0, 3700, 5100, s);
+        case kShapeRoble: return PlanRoble(g, d, 0, 0, 2400, -1800, s);
+        case kShapeCaldera: return PlanCaldera(g, d, 0, 0, 3000, 2000, s);
         default: return nullptr;
         }
     };

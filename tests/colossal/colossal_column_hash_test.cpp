@@ -93,6 +93,21 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"fosa", "lighthouse", -150, 0, 11892301117890365143ull},
         {"fosa", "ship, chain and pods", 20, 0, 2766801821067929360ull},
         {"fosa", "village", -110, 10, 8152016575649150775ull},
+        {"roble", "trunk, stair and plug shaft", 0, 0, 5141202419554771163ull},
+        {"roble", "trunk wall and hive", -16, 0, 4521320158300784401ull},
+        {"roble", "crown and bough", 30, -40, 3835009700733879417ull},
+        {"roble", "buttress roots", -24, -24, 16680252243438167830ull},
+        {"roble", "crown, branch and nest", 44, 0, 4433575250061534395ull},
+        {"roble", "larder", -48, 0, 17705783457991144543ull},
+        {"caldera", "hall under the rift", 0, 0, 15132612929208910806ull},
+        {"caldera", "islands and rocks over the pit", 30, 0, 9381738699967963134ull},
+        {"caldera", "hall and islands west", -40, -20, 4052532334106314982ull},
+        {"caldera", "tunnel and plug", -65, 0, 7702839597054513013ull},
+        {"caldera", "heart shaft", -84, 0, 9939440836261476598ull},
+        {"caldera", "heart chamber", 0, 84, 5350712228936838368ull},
+        {"caldera", "antechamber", -118, 0, 3318579841144960940ull},
+        {"caldera", "magma chamber", -150, 0, 11502355848766548885ull},
+        {"caldera", "lava tube", -150, 34, 6116542702379870315ull},
     };
     std::string current;
     std::unique_ptr<BoundColossal> bound;

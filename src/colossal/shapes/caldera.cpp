@@ -136,9 +136,11 @@ struct CalderaColumn {
     std::array<float, 9> stairReach{};
     std::array<float, 9> stairTurn{};
     std::array<float, 9> walkReach{};
-    std::array<std::uint8_t, 10> rocks{};
+    std::array<Rock, 10> rocks{};  // the rocks over the column, their horizontal reach squared below
     std::int32_t rockCount = 0;
     std::array<float, 10> rockReach2{};
+    float rocksLow = 0.0f;  // every rock over the column lies within these heights
+    float rocksHigh = 0.0f;
     float floorNoise = -1.0f;  // the hall floor's noise, once per column where it is read
     ColumnNoise q9;
     ColumnNoise rift;
@@ -148,6 +150,8 @@ struct CalderaColumn {
 
 struct CalderaCarve {
     const WorldGenerator* generator = nullptr;
+    const std::array<Stair, 9>* stairs = nullptr;
+    const std::array<Rock, 10>* rocks = nullptr;
     const ColossalTheme* theme = nullptr;
     bool plugOpen = false;
     bool keyRoom = false;
@@ -183,7 +187,7 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
     col.trenchFloor = k.trenchHeight + (10.0f - k.trenchHeight) * std::clamp((u + 205.0f) / 96.0f, 0.0f, 1.0f);
     col.islandZone = std::fabs(v) < 16.0f && std::fabs(u) < 70.0f;
     if (col.islandZone) {
-        const std::array<Stair, 9>& stairs = Stairs();
+        const std::array<Stair, 9>& stairs = *k.stairs;
         for (std::size_t i = 0; i < kIslands.size(); ++i) {
             const Island& island = kIslands[i];
             const Stair& stair = stairs[i];
@@ -205,11 +209,17 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
     if (std::sqrt((u - 16.0f) * (u - 16.0f) + v * v) < 2.5f)
         col.plainAbove = std::max(col.plainAbove, 190.0f);
     if (u > 6.0f && col.rho < 79.0f) {
-        const std::array<Rock, 10>& rocks = Rocks();
+        const std::array<Rock, 10>& rocks = *k.rocks;
         for (std::size_t i = 0; i < rocks.size(); ++i) {
             const float r2 = (u - rocks[i].u) * (u - rocks[i].u) + (v - rocks[i].v) * (v - rocks[i].v);
             if (r2 < rocks[i].radius * rocks[i].radius) {
-                col.rocks[static_cast<std::size_t>(col.rockCount)] = static_cast<std::uint8_t>(i);
+                // A rock is flattened 1.4 times up and down: nothing of it lies a radius and
+                // more from its centre's height.
+                const float low = rocks[i].h - rocks[i].radius - 1.0f;
+                const float high = rocks[i].h + rocks[i].radius + 1.0f;
+                col.rocksLow = col.rockCount == 0 ? low : std::min(col.rocksLow, low);
+                col.rocksHigh = col.rockCount == 0 ? high : std::max(col.rocksHigh, high);
+                col.rocks[static_cast<std::size_t>(col.rockCount)] = rocks[i];
                 col.rockReach2[static_cast<std::size_t>(col.rockCount++)] = r2;
             }
         }
@@ -271,7 +281,7 @@ void CollectRuleHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHei
     for (std::int32_t n = 0; n < col.islandCount; ++n) {
         const std::size_t i = col.islands[static_cast<std::size_t>(n)];
         const Island& island = kIslands[i];
-        out.Add(std::min(Stairs()[i].base, island.top - 1.82f * island.radius - 4.0f) - 1.0f, island.top + 1.0f);
+        out.Add(std::min((*k.stairs)[i].base, island.top - 1.82f * island.radius - 4.0f) - 1.0f, island.top + 1.0f);
     }
     if (std::sqrt((u - 16.0f) * (u - 16.0f) + col.v * col.v) < 2.5f)
         out.Add(180.0f, 190.0f);
@@ -303,13 +313,12 @@ void CollectRuleHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHei
         if (std::fabs(u) <= 6.0f && col.rho < 70.0f)
             out.Add(-140.0f, -100.0f);
         for (std::int32_t n = 0; n < col.rockCount; ++n) {
-            const Rock& rock = Rocks()[col.rocks[static_cast<std::size_t>(n)]];
+            const Rock& rock = col.rocks[static_cast<std::size_t>(n)];
             out.Add(rock.h - rock.radius - 1.0f, rock.h + rock.radius + 1.0f);
         }
     }
     if (std::fabs(u) < 16.0f && col.v > 40.0f && col.v < 100.0f)
         out.Add(-102.0f, -88.0f);
-    (void)k;
 }
 
 // The per-block noise q9, made when a rule first asks and shared by the rest.
@@ -349,8 +358,8 @@ BlockId GroundAndRift(const CalderaCarve& k, CalderaColumn& col, float c, bool i
         const float w = side < 10.0f ? 16.0f : 13.0f + 6.0f * (q.Q9() - 0.5f);
         if (side < w && c <= col.T + 1.0f) {
             b = blocks::kAir;
-        } else if (side >= w && side < w + 3.0f && inside && col.rift.At(c) > 0.6f) {
-            b = col.u < -50.0f && col.riftEmber.At(c) > 0.66f ? t.ember : t.grav;
+        } else if (side >= w && side < w + 3.0f && inside && col.rift.Over(c, 0.6f)) {
+            b = col.u < -50.0f && col.riftEmber.Over(c, 0.66f) ? t.ember : t.grav;
         }
     }
     return b;
@@ -362,7 +371,7 @@ BlockId IslandsBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32
     if (!col.islandZone || c <= 19.0f || c >= 200.0f)
         return b;
     const ColossalTheme& t = *k.theme;
-    const std::array<Stair, 9>& stairs = Stairs();
+    const std::array<Stair, 9>& stairs = *k.stairs;
     for (std::int32_t n = 0; n < col.islandCount; ++n) {
         const std::size_t i = col.islands[static_cast<std::size_t>(n)];
         const Island& island = kIslands[i];
@@ -491,9 +500,10 @@ BlockId ShaftBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32_t
 // The ten rocks hanging over the hall's pit.
 BlockId RocksBlock(const CalderaCarve& k, const CalderaColumn& col, float c, BlockNoise& q, BlockId b)
 {
-    const std::array<Rock, 10>& rocks = Rocks();
+    if (col.rockCount == 0 || c < col.rocksLow || c > col.rocksHigh)
+        return b;
     for (std::int32_t n = 0; n < col.rockCount; ++n) {
-        const Rock& rock = rocks[col.rocks[static_cast<std::size_t>(n)]];
+        const Rock& rock = col.rocks[static_cast<std::size_t>(n)];
         const float dy = 1.4f * (c - rock.h);
         if (std::sqrt(col.rockReach2[static_cast<std::size_t>(n)] + dy * dy) < rock.radius)
             b = q.Q9() > 0.6f ? k.theme->grav : k.theme->roof;
@@ -510,7 +520,7 @@ BlockId HallBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t h, flo
     const float u = col.u;
     if (dS < 75.0f && c > -100.0f)
         b = blocks::kAir;
-    else if (dS < 78.0f && c > -104.0f && !IsReplaceableForCarving(b) && col.hallShell.At(c) > 0.72f)
+    else if (dS < 78.0f && c > -104.0f && !IsReplaceableForCarving(b) && col.hallShell.Over(c, 0.72f))
         b = u >= 0.0f ? t.grav : t.ember;
     if (col.floorNoise >= 0.0f && c > -104.0f && c <= -100.0f)
         b = col.floorNoise > 0.68f ? t.work : t.ember;
@@ -558,7 +568,7 @@ BlockId HeartBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32_t
 }
 
 // The heights of `spans` that `rules` also holds, within yMin..yMax - 1, bottom up within each
-// rule span; a section the column does not hold is skipped, as nothing can be written there.
+// rule span, carved run by run as CarveSpans carves (a section looked up once per 32 heights).
 template <typename Rule>
 void CarveRuleHeights(const ColumnSections& sections, std::int32_t x, std::int32_t z, const SpanList& spans,
                       const RuleHeights& rules, std::int32_t yMin, std::int32_t yMax, Rule&& rule)
@@ -586,16 +596,9 @@ void CarveRuleHeights(const ColumnSections& sections, std::int32_t x, std::int32
             }
             if (next > high)
                 break;
-            for (std::int32_t y = next; y <= runEnd; ++y) {
-                if (sections[static_cast<std::size_t>((y >> 5) + 14)] == nullptr) {
-                    y |= 31;  // the rest of an absent section
-                    continue;
-                }
-                const BlockId was = CarvedBlockAt(sections, x, y, z);
-                const BlockId now = rule(y, was);
-                if (now != was)
-                    SetCarvedBlock(sections, x, y, z, now);
-            }
+            SpanList run;
+            AddSpan(run, next, runEnd);
+            CarveSpans(sections, x, z, run, yMin, yMax, rule);
             from = runEnd + 1;
         }
     }
@@ -627,6 +630,74 @@ BlockId CalderaBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t y, 
     const float dS = std::sqrt((c + 40.0f) * (c + 40.0f) + col.rho * col.rho);
     b = HallBlock(k, col, h, c, dS, q, b);
     return HeartBlock(k, col, h, dS, b);
+}
+
+// The world height the cone clears the sky up to (structure height 200).
+constexpr std::int32_t kConeClearTopY = 263;
+
+// Where a column with surface heights holds nothing but air: from `fromY` up, past the
+// heights the islands, stairs and obelisk reach and over the cone's ground and the rift's
+// lips, the cone (`cleared`) leaves air up to kConeClearTopY and nothing changes above; a
+// column beyond the cone changes nothing there at all.
+struct SkyLine {
+    std::int32_t fromY = kCarveTopY;
+    bool cleared = false;
+};
+
+SkyLine SkyLineOf(const CalderaColumn& col)
+{
+    if (!col.heights)
+        return {};  // without surface heights the rift's stone reaches any height
+    // In the rift's middle the ground up to the cone's top is air as well, so there the line
+    // lies just over the islands; elsewhere over the cone's ground too. The lowest such height,
+    // found with the very comparisons the rules make.
+    const bool riftMiddle = std::fabs(col.u) < 70.0f && std::fabs(col.v) < 10.0f && col.t > 0.0f;
+    const auto over = [&col, riftMiddle](std::int32_t h) {
+        const float c = static_cast<float>(h) + 0.5f;
+        return c > col.plainAbove && (riftMiddle ? c > 20.0f : c > col.T + 1.0f);
+    };
+    auto h = static_cast<std::int32_t>(std::floor(riftMiddle ? col.plainAbove : std::max(col.plainAbove, col.T + 1.0f))) - 2;
+    while (!over(h))
+        ++h;
+    return {std::min(h + 64, kCarveTopY), col.t > 0.0f};
+}
+
+// The world heights fromY..toY of a column where it crosses the hall's sphere and nothing but
+// the sphere's air lands: the column misses the heart chamber's corridor, and the heights of
+// the rocks over it are left to the rules. Empty (fromY > toY) elsewhere.
+struct HallAir {
+    std::int32_t fromY = 1;
+    std::int32_t toY = 0;
+
+    bool Holds(const CalderaColumn& col, std::int32_t y) const
+    {
+        if (y < fromY || y > toY)
+            return false;
+        const float c = static_cast<float>(y - 64) + 0.5f;
+        return col.rockCount == 0 || c < col.rocksLow || c > col.rocksHigh;
+    }
+};
+
+HallAir HallAirOf(const CalderaColumn& col)
+{
+    if (col.rho >= 79.0f || (std::fabs(col.u) < 16.0f && col.v > 40.0f && col.v < 100.0f))
+        return {};
+    // The heights CalderaBlock finds inside the sphere, with its own comparisons; they form one
+    // run round the centre's height -40.
+    const auto inSphere = [&col](std::int32_t h) {
+        const float c = static_cast<float>(h) + 0.5f;
+        return c > -100.0f && c < 39.0f && std::sqrt((c + 40.0f) * (c + 40.0f) + col.rho * col.rho) < 75.0f;
+    };
+    if (!inSphere(-41))
+        return {};
+    const float half = std::sqrt(std::max(0.0f, 75.0f * 75.0f - col.rho * col.rho));
+    auto low = static_cast<std::int32_t>(std::floor(-40.0f - half)) - 2;
+    while (!inSphere(low))
+        ++low;
+    auto high = static_cast<std::int32_t>(std::ceil(-40.0f + half)) + 2;
+    while (!inSphere(high))
+        --high;
+    return {low + 64, high + 64};
 }
 
 }  // namespace
@@ -691,6 +762,8 @@ void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
     const ColossalPlan& frame = *plan.colossal;
     CalderaCarve k;
     k.generator = &generator;
+    k.stairs = &Stairs();
+    k.rocks = &Rocks();
     k.theme = &frame.definition->blocks;
     const auto mask = static_cast<std::uint32_t>(FindColossalStage(generator.colossalStages.get(), plan.siteKey));
     k.plugOpen = (mask & kBothSeals) == kBothSeals;
@@ -727,8 +800,15 @@ void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
             CollectSpans(col, spans);
             RuleHeights rules;
             CollectRuleHeights(k, col, rules);
-            CarveRuleHeights(sections, x, z, spans, rules, yMin, yMax,
-                             [&](std::int32_t y, BlockId was) { return CalderaBlock(k, col, y, was); });
+            // Over the sky line only the cone's clearing acts: air up to its top, nothing above.
+            const SkyLine sky = SkyLineOf(col);
+            const std::int32_t top = sky.cleared ? std::min(yMax, kConeClearTopY + 1) : std::min(yMax, sky.fromY);
+            const HallAir hall = HallAirOf(col);
+            CarveRuleHeights(sections, x, z, spans, rules, yMin, top, [&](std::int32_t y, BlockId was) {
+                if (y >= sky.fromY || hall.Holds(col, y))
+                    return blocks::kAir;
+                return CalderaBlock(k, col, y, was);
+            });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);

@@ -85,10 +85,13 @@ struct RobleColumn {
     std::array<float, 2> hiveAlong{}, hiveAcross{};
     // Which parts can reach the column at all, so that the heights skip the others.
     std::array<bool, 2> hiveNear{};
+    bool anyHiveNear = false;
+    bool relicNear = false;  // the acorn relic on the axis can reach the column
     bool branchNear = false;
     bool denNear = false;
     bool larderNear = false;
     std::array<bool, 4> boughNear{};  // a bough's wood
+    std::array<float, 4> boughLow{}, boughHigh{};  // and the heights it can hold in the column
     std::array<bool, 4> leavesNear{};
     bool canopyNear = false;
     bool hangingRoot = false;  // a strand of the den's hanging roots hangs in the column
@@ -114,9 +117,15 @@ BlockId TrunkBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, f
     if (Y <= 21.0f || Y >= 134.0f)
         return b;
     if (c.d < R + 0.8f && Y > 25.0f) {
-        const float Rb = R + 0.8f * std::sin(0.05f * Y + 14.0f * c.a);
-        if (c.d < Rb)
-            b = c.d <= Rb - 1.84f ? t.trim : t.work;
+        // The bark's wave moves its edge at most 0.8 either way: well inside it the wave cannot
+        // matter and is not worked out.
+        if (c.d <= (R - 0.8f) - 1.84f) {
+            b = t.trim;
+        } else {
+            const float Rb = R + 0.8f * std::sin(0.05f * Y + 14.0f * c.a);
+            if (c.d < Rb)
+                b = c.d <= Rb - 1.84f ? t.trim : t.work;
+        }
     }
     if (c.root && Y > 21.0f && Y < 40.0f && Y < c.rootTop)
         b = t.work;
@@ -149,6 +158,8 @@ BlockId TrunkBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, f
 BlockId HiveBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, float Y, float R, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
+    if (!c.anyHiveNear)
+        return b;
     for (std::size_t n = 0; n < kHives.size(); ++n) {
         const Hive& hive = kHives[n];
         if (!c.hiveNear[n] || std::fabs(Y - hive.h0) > 9.0f)
@@ -180,9 +191,14 @@ BlockId BranchBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, 
         return b;
     const float R78 = k.R78;
     const Vec p{c.u, Y, c.v};
-    if (InTaperedCapsule(p, {R78 - 3.0f, 77.0f, 0.0f}, {R78 + 34.0f, 84.0f, 0.0f}, 3.4f, 2.4f))
+    // Both limbs lie along v = 0, 3.4 and 3.2 thick at most: a column farther off, or a height
+    // 3.5 beyond a limb's ends, misses it.
+    const float side = std::fabs(c.v);
+    if (side < 3.4f && Y > 73.5f && Y < 87.5f &&
+        InTaperedCapsule(p, {R78 - 3.0f, 77.0f, 0.0f}, {R78 + 34.0f, 84.0f, 0.0f}, 3.4f, 2.4f))
         b = InTaperedCapsule(p, {R78 - 3.0f, 79.4f, 0.0f}, {R78 + 34.0f, 85.6f, 0.0f}, 1.0f, 1.0f) ? t.path : t.work;
-    if (InTaperedCapsule(p, {R78 - 3.0f, 96.6f, 0.0f}, {R78 + 40.0f, 91.0f, 0.0f}, 3.2f, 2.2f))
+    if (side < 3.2f && Y > 87.5f && Y < 100.5f &&
+        InTaperedCapsule(p, {R78 - 3.0f, 96.6f, 0.0f}, {R78 + 40.0f, 91.0f, 0.0f}, 3.2f, 2.2f))
         b = InTaperedCapsule(p, {R78 - 3.0f, 98.8f, 0.0f}, {R78 + 40.0f, 92.2f, 0.0f}, 1.0f, 1.0f) ? t.path : t.work;
     if (std::fabs(c.v) < 2.4f && c.d > R - 5.0f && c.d < R78 + 1.0f &&
         ((Yi >= 79 && Yi <= 84) || (Yi >= 100 && Yi <= 104)))
@@ -206,13 +222,15 @@ BlockId CrownBlock(const RobleCarve& k, RobleColumn& c, std::int32_t Yi, float Y
             b = blocks::kAir;
     }
     const float up = 0.8f * (Y - 107.0f);
-    if (up * up + c.u * c.u + c.v * c.v < 6.76f)
+    if (c.relicNear && up * up + c.u * c.u + c.v * c.v < 6.76f)
         b = t.relic;
     if (!(Y > 105.0f && Y < 166.0f))
         return b;
     const Vec p{c.u, Y, c.v};
-    for (std::size_t n = 0; n < k.boughs.size(); ++n)
-        if (c.boughNear[n] && InTaperedCapsule(p, {0.0f, 110.0f, 0.0f}, k.boughs[n], 5.0f, 2.0f))
+    // The boughs rise from height 110 to 140, 5 thick at most: nothing of them 5.5 above.
+    for (std::size_t n = 0; n < k.boughs.size() && Y < 145.5f; ++n)
+        if (c.boughNear[n] && Y > c.boughLow[n] && Y < c.boughHigh[n] &&
+            InTaperedCapsule(p, {0.0f, 110.0f, 0.0f}, k.boughs[n], 5.0f, 2.0f))
             b = t.work;
     if (b != blocks::kAir)
         return b;
@@ -222,15 +240,15 @@ BlockId CrownBlock(const RobleCarve& k, RobleColumn& c, std::int32_t Yi, float Y
             continue;
         const float du = c.u - k.boughs[n].u;
         const float dv = c.v - k.boughs[n].v;
-        if (du * du + leafUp * leafUp + dv * dv < 361.0f && c.boughNoise[n].At(Y) > 0.22f) {
+        if (du * du + leafUp * leafUp + dv * dv < 361.0f && c.boughNoise[n].Over(Y, 0.22f)) {
             b = n % 2 == 0 ? t.leafAlt : t.leaf;
             if (b != blocks::kAir)
                 return b;
         }
     }
     const float canopyUp = 1.6f * (Y - 136.0f);
-    if (c.canopyNear && Y > 120.0f && canopyUp * canopyUp + c.u * c.u + c.v * c.v < 1600.0f && c.canopy.At(Y) > 0.25f)
-        b = c.canopyAlt.At(Y) > 0.62f ? t.leafAlt : t.leaf;
+    if (c.canopyNear && Y > 120.0f && canopyUp * canopyUp + c.u * c.u + c.v * c.v < 1600.0f && c.canopy.Over(Y, 0.25f))
+        b = c.canopyAlt.Over(Y, 0.62f) ? t.leafAlt : t.leaf;
     return b;
 }
 
@@ -367,10 +385,21 @@ void FindNearParts(const RobleCarve& k, RobleColumn& c)
         c.hiveNear[n] = c.hiveAlong[n] > 0.0f - 8.5f && c.hiveAlong[n] < kHives[n].centre + 8.5f &&
                         std::fabs(c.hiveAcross[n]) < 8.5f;
     }
+    c.anyHiveNear = c.hiveNear[0] || c.hiveNear[1];
+    // The relic's test adds a square to u² + v², so it can hold only where u² + v² is under 6.76.
+    c.relicNear = c.u * c.u + c.v * c.v < 6.76f;
     c.branchNear = c.u > 0.0f && std::fabs(c.v) < 9.0f;
     for (std::size_t n = 0; n < k.boughs.size(); ++n) {
         const Vec& b = k.boughs[n];
         c.boughNear[n] = DistanceToSpoke(c.u, c.v, b.u, b.v) < 5.01f;
+        // A point within 5 of the bough lies within 5 of it along the spoke too, so the bough's
+        // stretch from t0 to t1 holds it, and within 5 of that stretch's heights; 1 to spare.
+        const float along = (c.u * b.u + c.v * b.v) / (b.u * b.u + b.v * b.v);
+        const float reach = 5.0f / std::sqrt(b.u * b.u + b.v * b.v);
+        const float t0 = std::clamp(along - reach, 0.0f, 1.0f);
+        const float t1 = std::clamp(along + reach, 0.0f, 1.0f);
+        c.boughLow[n] = 110.0f + (b.Y - 110.0f) * t0 - 6.0f;
+        c.boughHigh[n] = 110.0f + (b.Y - 110.0f) * t1 + 6.0f;
         c.leavesNear[n] = (c.u - b.u) * (c.u - b.u) + (c.v - b.v) * (c.v - b.v) < 361.0f;
     }
     c.canopyNear = c.d < 40.0f;
