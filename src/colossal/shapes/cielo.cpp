@@ -287,8 +287,6 @@ void CollectSpans(const CieloCarve& k, const CieloColumn& col, SpanList& spans)
         // The ring's underside reaches 14 + 60 sag under the floor at most; over the floor only
         // the inner inlay and a pillar stand.
         AddHeightSpan(spans, k.arenaY - 14.0f - 60.0f * col.ringSag, k.arenaY + std::max(2.0f, col.pillarHeight));
-    else if (col.r < k.outer + 1.0f)
-        AddHeightSpan(spans, k.arenaY - 74.0f, k.arenaY + 36.0f);
     if (col.vault)
         AddHeightSpan(spans, k.arenaY - 34.0f, k.arenaY + 1.0f);
 }
