@@ -283,8 +283,10 @@ void CollectSpans(const CieloCarve& k, const CieloColumn& col, SpanList& spans)
         AddHeightSpan(spans, col.ground - 3.0f, std::max(k.f2 + 30.0f, k.legTop + 4.0f));
     if (col.r < 24.0f)
         AddHeightSpan(spans, col.ground, k.arenaY + 4.0f);
-    if (col.r < k.outer + 1.0f)
-        AddHeightSpan(spans, k.arenaY - 74.0f, k.arenaY + 36.0f);
+    if (col.r > k.inner && col.r < k.outer)
+        // The ring's underside reaches 14 + 60 sag under the floor at most; over the floor only
+        // the inner inlay and a pillar stand.
+        AddHeightSpan(spans, k.arenaY - 14.0f - 60.0f * col.ringSag, k.arenaY + std::max(2.0f, col.pillarHeight));
     if (col.vault)
         AddHeightSpan(spans, k.arenaY - 34.0f, k.arenaY + 1.0f);
 }

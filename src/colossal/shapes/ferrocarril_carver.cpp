@@ -467,13 +467,11 @@ void AddClippedSpan(SpanList& spans, std::int32_t low, std::int32_t high, std::i
     AddJoinedSpan(spans, std::max(low, specLow), std::min(high, specHigh));
 }
 
-// The world heights to visit. Each rule's span is cut down to the heights where that rule can
-// act (the rib's to its six windows, the approach's to its parts over the column), so the
-// blocks written are those of the full spans.
+// The world heights to visit but the track points'. Each rule's span is cut down to the heights
+// where that rule can act (the rib's to its six windows, the approach's to its parts over the
+// column), so the blocks written are those of the full spans.
 void AddColumnSpans(const RailCarve& k, const RailColumn& c, SpanList& spans)
 {
-    for (const TrackPoint& p : c.points)
-        AddJoinedSpan(spans, p.y - 3, p.y + 10);
     if (c.rho < 38.0f)
         AddJoinedSpan(spans, -199, 155);
     if (c.rib)
@@ -536,6 +534,7 @@ bool InAirRun(const RailColumn& c, std::int32_t h)
 struct MeasuredRailColumn {
     bool inside = false;
     RailColumn column;
+    SpanList spans;  // merged, all but the track points' heights
 };
 
 // Every height of the merged spans within yMin..yMax - 1, bottom up: air runs at once, the
@@ -658,20 +657,29 @@ void CarveFerrocarril(WorldGenerator& generator, const DungeonPlan& plan, std::i
                     record.column = MeasureColumn(k, frame, worldX, worldZ,
                                                   columnHeights != nullptr ? columnHeights + column : nullptr);
                     MeasureAirRun(record.column);
+                    record.spans = {};
+                    AddColumnSpans(k, record.column, record.spans);
                 }
             }
             if (!record.inside)
                 continue;
             const std::span<const TrackPoint> points(nearColumns.data() + start[column],
                                                      static_cast<std::size_t>(start[column + 1] - start[column]));
+            if (points.empty()) {
+                if (SpansReach(record.spans, yMin, yMax))
+                    CarveColumn(k, record.column, sections, x, z, record.spans, yMin, yMax);
+                continue;
+            }
             RailColumn c = record.column;
             c.points = points;
-            if (c.cavernRun && !points.empty()) {
+            if (c.cavernRun) {
                 c.airFrom = 1;
                 c.airTo = 0;
             }
-            SpanList spans;
-            AddColumnSpans(k, c, spans);
+            SpanList spans = record.spans;
+            for (const TrackPoint& p : points)
+                AddJoinedSpan(spans, p.y - 3, p.y + 10);
+            MergeSpans(spans);
             CarveColumn(k, c, sections, x, z, spans, yMin, yMax);
         }
     }

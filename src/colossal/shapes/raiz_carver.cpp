@@ -111,6 +111,10 @@ struct RaizColumn {
     std::int32_t T = 0, G = 0;
     bool hallZone = false, padZone = false, roadZone = false, annexZone = false;
     std::int32_t ry = 0;
+    // The world heights that may lie inside the cavern's shell (none when from > to), and the
+    // lowest height of the hollow cone over the shaft (up to G): each test is then bounded.
+    std::int32_t cavernFrom = 1, cavernTo = 0;
+    std::int32_t coneFrom = 1;
     // The glyph and wall-moss noise up this block column, its lattice corners hashed once per cell.
     mutable ColumnNoise glyphNoise, wallNoise;
 };
@@ -118,7 +122,7 @@ struct RaizColumn {
 // The cell at world height y lies inside the cavern.
 bool Inside(const RaizCarve& k, const RaizColumn& col, std::int32_t y)
 {
-    if (y < kCarveLowestY || y >= kCarveTopY)
+    if (y < col.cavernFrom || y > col.cavernTo)
         return false;
     const float c = static_cast<float>(y - 64) + 0.5f;
     return c > k.Cf && col.radial + k.heightTerm[HeightIndex(y)] < 1.0f;
@@ -437,16 +441,16 @@ bool OpenByTable(const RaizCarve& k, const ColumnAir& air, std::int32_t y)
 // The hollow cone over the shaft leaves world height y open, below the mountain's top.
 bool OpenCone(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air, std::int32_t y)
 {
-    const float c = static_cast<float>(y - 64) + 0.5f;
-    return (k.airAt[HeightIndex(y)] & air.coneMask) == 0 && c > 138.0f && y <= col.G &&
-           col.r < 12.0f + 0.7f * std::max(c - 150.0f, 0.0f);
+    return y >= col.coneFrom && y <= col.G && (k.airAt[HeightIndex(y)] & air.coneMask) == 0;
 }
 
 // The open cavern leaves world height y open, with no column, mound or ramp there.
 bool OpenCavern(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air, std::int32_t y)
 {
+    if (!air.cavern || y < col.cavernFrom || y > col.cavernTo)
+        return false;
     const std::size_t at = HeightIndex(y);
-    if (!air.cavern || (k.rulesAt[at] & air.cavernMask) != 0)
+    if ((k.rulesAt[at] & air.cavernMask) != 0)
         return false;
     const float c = static_cast<float>(y - 64) + 0.5f;
     if (!(c > k.Cf && col.radial + k.heightTerm[at] < 1.0f))
@@ -471,7 +475,7 @@ void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections&
         FingerRule(k, col, c, B);
     if ((rules & kRuleHall) != 0)
         HallRule(k, col, c, B);
-    if (col.hasSurface && c > 138.0f && y <= col.G && col.r < 12.0f + 0.7f * std::max(c - 150.0f, 0.0f))
+    if (y >= col.coneFrom && y <= col.G)
         B = blocks::kAir;
     if (col.r < 12.0f && c > k.F0 - 5.0f && c <= k.F0)
         B = blocks::kWater;
@@ -590,6 +594,57 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
     return k;
 }
 
+// The cone over the shaft holds heights c > 138 where r < 12 + 0.7 max(c - 150, 0), a bound
+// that only grows with height: walked down from the mountain's top, the first miss ends it.
+std::int32_t ConeBottom(const RaizColumn& col)
+{
+    std::int32_t y = col.G + 1;
+    if (!col.hasSurface)
+        return y;
+    for (;; --y) {
+        const float c = static_cast<float>(y - 1 - 64) + 0.5f;
+        if (!(c > 138.0f && col.r < 12.0f + 0.7f * std::max(c - 150.0f, 0.0f)))
+            return y;
+    }
+}
+
+// The heights inside the cavern's super-ellipsoid (and over its floor) form one run round the
+// height nearest its centre, where the height term is least: walked out from there.
+void SetCavernRun(const RaizCarve& k, RaizColumn& col)
+{
+    const auto inside = [&](std::int32_t y) {
+        const float c = static_cast<float>(y - 64) + 0.5f;
+        return y >= kCarveLowestY && y < kCarveTopY && c > k.Cf && col.radial + k.heightTerm[HeightIndex(y)] < 1.0f;
+    };
+    const std::int32_t middle = static_cast<std::int32_t>(std::floor(k.Cc)) + 64;
+    if (middle < kCarveLowestY || middle >= kCarveTopY || static_cast<float>(middle - 64) + 0.5f <= k.Cf) {
+        // No run round the centre (out of the tables, or a floor over it): every height is tried.
+        col.cavernFrom = kCarveLowestY;
+        col.cavernTo = kCarveTopY - 1;
+        return;
+    }
+    if (!inside(middle))
+        return;  // the least height term misses: no height is inside
+    // Each end starts from the shape's own half height here and is moved to the last height
+    // the test passes, so rounding in the estimate changes nothing.
+    const float half = k.Ry * std::pow(std::max(1.0f - col.radial, 0.0f), 0.25f);
+    const auto lastInside = [&](std::int32_t from, std::int32_t step) {
+        std::int32_t y = from;
+        if ((y - middle) * step < 0)
+            y = middle;
+        if (inside(y)) {
+            while (inside(y + step))
+                y += step;
+        } else {
+            while (!inside(y))
+                y -= step;
+        }
+        return y;
+    };
+    col.cavernTo = lastInside(static_cast<std::int32_t>(std::floor(k.Cc + half)) + 64, 1);
+    col.cavernFrom = lastInside(static_cast<std::int32_t>(std::ceil(k.Cc - half)) + 64, -1);
+}
+
 // One block column worked out: its record, merged spans (none: nothing to carve) and air masks.
 struct MeasuredColumn {
     RaizColumn col;
@@ -641,6 +696,8 @@ MeasuredColumn MeasureColumn(const RaizCarve& k, const RaizFields* fields, std::
     col.hasSurface = columnHeights != nullptr;
     col.T = col.hasSurface ? columnHeights[index] : 0;
     col.G = col.hasSurface ? std::max(col.T, E) : E;
+    col.coneFrom = ConeBottom(col);
+    SetCavernRun(k, col);
     col.padZone = col.hasSurface && std::abs(col.iu + 58) <= 4 && std::abs(col.iv) <= 4;
     col.roadZone = col.hasSurface && col.iu >= -53 && col.iu <= -27 && col.iv >= -1 && col.iv <= 1;
     col.annexZone = col.iu >= 44 && col.iu <= 146 && col.iv >= -15 && col.iv <= 15;
