@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
@@ -259,6 +260,15 @@ void SpireRule(const CraterCarve& k, const CraterColumn& col, float c, CraterVox
         p.Put(col.spireGlyph ? k.theme->glyph : k.theme->grav);
 }
 
+// The heights each rule can reach, as the rules test them (c a block centre's structure height).
+// Each holds on one run of heights; the rule also asks for the column's reach beside it.
+float DomeRise(float c) { return 1.05f * (c + 30.0f); }
+bool InDomeHeights(float c) { return std::fabs(DomeRise(c)) < 57.0f; }     // with r < 57
+bool InRampHeights(float c) { return c > -76.0f && c < -8.0f; }            // with r > 41
+bool InCavernHeights(float c) { return c > -407.0f && c < -198.0f; }       // with r < kCavernReach
+// Where the host-rock fill may act: round the shaft and under the slope, below ground only.
+bool FillsRock(const CraterColumn& col) { return !col.heights && col.r > 23.0f && col.r < kCavernReach; }
+
 // dd2 is the squared distance from the dome's centre.
 void DomeRules(const CraterCarve& k, const CraterColumn& col, float c, float dd2, CraterNoises& noises, CraterVoxel& p)
 {
@@ -267,7 +277,7 @@ void DomeRules(const CraterCarve& k, const CraterColumn& col, float c, float dd2
         p.Put(blocks::kAir);
     else if (RootBelow(dd2, 56.0f))
         p.Put(noises.Over(kDomeNoise, c, 5.0f, 31, 0.7f) ? k.theme->sun : k.theme->marbleDark);
-    if (hollow && col.r > 41.0f && c > -76.0f && c < -8.0f) {
+    if (hollow && col.r > 41.0f && InRampHeights(c)) {
         const float phi = col.rampTurn;
         const float turn = std::round((-10.0f - c) / 30.0f - phi);
         const float q = -10.0f - 30.0f * (turn + phi) - c;
@@ -383,6 +393,12 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
     StairVaultRules(k, col, h, c, p);
 }
 
+// The host rock closing caves and water round the structure.
+BlockId FillBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was)
+{
+    return IsReplaceableForCarving(was) ? DeepRockBlock(*k.generator, col.worldX, y, col.worldZ) : was;
+}
+
 BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was, CraterNoises& noises)
 {
     const std::int32_t h = y - 64;
@@ -391,71 +407,182 @@ BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t 
     p.block = was;
     GroundRules(k, col, c, p);
     SpireRule(k, col, c, p);
-    if (col.r < 57.0f) {  // the dome's distance is never below the column's
-        const float dy = 1.05f * (c + 30.0f);
-        if (std::fabs(dy) < 57.0f)
-            DomeRules(k, col, c, col.planeSquared + dy * dy, noises, p);
+    if (col.r < 57.0f && InDomeHeights(c)) {  // the dome's distance is never below the column's
+        const float dy = DomeRise(c);
+        DomeRules(k, col, c, col.planeSquared + dy * dy, noises, p);
     }
     ShaftRules(k, col, c, noises, p);
-    const bool cavern = col.r < kCavernReach && c > -407.0f && c < -198.0f;
-    if (cavern)
+    if (col.r < kCavernReach && InCavernHeights(c))
         CavernRules(k, col, y, h, c, noises, p);
-    else if (!col.heights && !p.set && IsReplaceableForCarving(was) && col.r > 23.0f && col.r < kCavernReach)
-        p.Put(DeepRockBlock(*k.generator, col.worldX, y, col.worldZ));  // closes caves and water round the structure
+    else if (!p.set && FillsRock(col))
+        return FillBlock(k, col, y, was);
     return p.block;
 }
 
-// A block column worked out, with its merged spans; no span: nothing to carve there.
+// World heights low..high; empty when low > high.
+struct HeightRun {
+    std::int32_t low = 0;
+    std::int32_t high = -1;
+};
+
+// A block column worked out: its spans less the heights that come out air whatever stood
+// there, split by what reaches them. No span and no run: nothing to carve there.
 struct MeasuredColumn {
     CraterColumn column;
-    SpanList spans;
-    // World heights where the rules give air whatever stood there: the open shaft, or the
-    // cavern's open inside in a block column no cone, rock, dais, stair or vault reaches.
-    // Empty when low > high.
-    std::int32_t airLow = 0;
-    std::int32_t airHigh = -1;
+    // The open shaft or the cavern's open inside, and the dome's hollow.
+    std::array<HeightRun, 2> air{};
+    SpanList ruled;   // where the rules are asked block by block
+    SpanList filled;  // where only the host-rock fill reaches
 };
 
 // The block centre of world height y as the rules see it.
 float RuleHeight(std::int32_t y) { return static_cast<float>(y - 64) + 0.5f; }
 
-// The cavern's open heights in the column, within its band (-407 < c < -198: y -343 to -135).
-// Openness shrinks as the height leaves c = -305 (y -241.5) either way, so each edge is
-// found by halving.
-void FindOpenCavern(const CraterColumn& col, std::int32_t& low, std::int32_t& high)
+constexpr std::int32_t kAboveDaisY = -266;  // the lowest height over the dais' top (c > -330)
+
+// The heights of the dome's, the ramp's and the cavern's rules: the same in every block column.
+struct RuleBands {
+    HeightRun dome;
+    HeightRun ramp;
+    HeightRun cavern;
+};
+
+// The run of world heights whose block centres `holds`; it holds on one run at most.
+template <typename Holds>
+HeightRun RunWhere(Holds&& holds)
 {
-    low = 0;
-    high = -1;
+    HeightRun run;
+    for (std::int32_t y = kCarveLowestY; y < kCarveTopY; ++y) {
+        if (!holds(RuleHeight(y)))
+            continue;
+        if (run.low > run.high)
+            run.low = y;
+        run.high = y;
+    }
+    return run;
+}
+
+RuleBands FindRuleBands()
+{
+    return {RunWhere(InDomeHeights), RunWhere(InRampHeights), RunWhere(InCavernHeights)};
+}
+
+// The last height from `inside` toward `outside` where `holds` is true, when it holds at
+// `inside`, not at `outside`, and changes once between them: found by halving.
+template <typename Holds>
+std::int32_t RunEdge(std::int32_t inside, std::int32_t outside, Holds&& holds)
+{
+    while (std::abs(outside - inside) > 1) {
+        const std::int32_t mid = inside + (outside - inside) / 2;
+        (holds(mid) ? inside : outside) = mid;
+    }
+    return inside;
+}
+
+// The cavern's open heights in the column, within its band (-407 < c < -198: y -343 to -135).
+// Openness shrinks as the height leaves c = -305 (y -241.5) either way. The cavern's air comes
+// after the ground, spire and shaft rules and only cones, rocks, the dais, the stair and the
+// vault are laid over it, the last three at c <= -330 (y -267 and below) within 32 of the axis.
+HeightRun FindOpenCavern(const CraterColumn& col)
+{
     if (col.r < 20.0f && col.stones.count == 0) {
         // The open shaft over the cavern: air from the shaft's rule (-212 < c < -77) and the
         // cavern's (its open inside, or above -305 this near the axis), down to the dais' and
         // stair's heights (c <= -330): heights -266 to -14, less two each way.
-        low = -264;
-        high = -16;
-        return;
+        return {-264, -16};
     }
-    if (col.r < 33.0f || col.rocks.count != 0)
-        return;
-    if (!CavernOpen(col.r, RuleHeight(-241)) || !CavernOpen(col.r, RuleHeight(-242)))
-        return;
-    std::int32_t open = -241;  // open, and `shut` is not (or past the band)
-    std::int32_t shut = -134;
-    while (shut - open > 1) {
-        const std::int32_t mid = open + (shut - open) / 2;
-        (CavernOpen(col.r, RuleHeight(mid)) ? open : shut) = mid;
-    }
-    high = open;
-    open = -242;
-    shut = -344;
-    while (open - shut > 1) {
-        const std::int32_t mid = open - (open - shut) / 2;
-        (CavernOpen(col.r, RuleHeight(mid)) ? open : shut) = mid;
-    }
-    low = open;
+    if (col.cones.count != 0 || col.rocks.count != 0)
+        return {};
+    const auto open = [&](std::int32_t y) { return CavernOpen(col.r, RuleHeight(y)); };
+    if (!open(-241) || !open(-242))
+        return {};
+    HeightRun run{RunEdge(-242, -344, open), RunEdge(-241, -134, open)};
+    if (col.r < 32.0f)
+        run.low = std::max(run.low, kAboveDaisY);
+    return run;
 }
 
-MeasuredColumn Measure(const CraterCarve& k, const ColossalPlan& frame, float leftAlone, std::int32_t worldX,
-                       std::int32_t worldZ, const std::int32_t* columnHeights, std::int32_t index)
+// The dome's hollow in the column. Its air overrides the ground and spire rules asked before
+// it, and no later rule but the ramp's (the path lies among the ramp's heights) reaches it, so
+// the run stops short of the ramp. The distance grows as the height leaves the dome's centre.
+HeightRun FindDomeHollow(const CraterColumn& col, const RuleBands& bands)
+{
+    if (col.r >= 57.0f || bands.dome.low > bands.dome.high)
+        return {};
+    const auto hollow = [&](std::int32_t y) {
+        const float c = RuleHeight(y);
+        const float dy = DomeRise(c);
+        return InDomeHeights(c) && RootBelow(col.planeSquared + dy * dy, 49.0f);
+    };
+    constexpr std::int32_t kCentreY = 33;  // c = -30.5, as near the centre as y 34
+    if (!hollow(kCentreY))
+        return {};
+    HeightRun run{RunEdge(kCentreY, bands.dome.low - 1, hollow), RunEdge(kCentreY, bands.dome.high + 1, hollow)};
+    if (col.r > 41.0f && run.low <= bands.ramp.high)
+        run.low = std::max(run.low, bands.ramp.high + 1);
+    return run;
+}
+
+// The heights of the cavern's band any rule reaches in the column: all of them, but beyond the
+// dais, cones and rocks only the cavern's open inside and its roof, which hold one run round
+// c = -305 and close as the height leaves it.
+HeightRun CavernReached(const CraterColumn& col, const HeightRun& band)
+{
+    if (col.r < 32.0f || col.cones.count != 0 || col.rocks.count != 0)
+        return band;
+    const auto roofed = [&](std::int32_t y) {
+        const float c = RuleHeight(y);
+        return InCavernHeights(c) && RootBelow(CavernReachSquared(col.r, c), 1.0f / 0.95f);
+    };
+    if (!roofed(-241) || !roofed(-242))
+        return {};
+    return {RunEdge(-242, band.low - 1, roofed), RunEdge(-241, band.high + 1, roofed)};
+}
+
+// Appends the parts of the spans within the run.
+void AddSpansWithin(const SpanList& spans, const HeightRun& run, SpanList& out)
+{
+    for (std::int32_t n = 0; n < spans.count && run.low <= run.high; ++n) {
+        const Span span = spans.spans[static_cast<std::size_t>(n)];
+        AddSpan(out, std::max(span.start, run.low), std::min(span.end, run.high));
+    }
+}
+
+// The merged spans less the air runs, into the heights the fill alone reaches and the rest.
+// Where the fill acts (beyond the shaft's wall, below ground) the ground, spire and shaft rules
+// do not, so outside the dome's and the cavern's bands the fill is all there is; inside the
+// cavern's band the fill never acts, and heights no cavern rule reaches are left out.
+void SplitSpans(const SpanList& spans, const RuleBands& bands, MeasuredColumn& out)
+{
+    SpanList rest = spans;
+    for (const HeightRun& run : out.air)
+        if (run.low <= run.high)
+            rest = SpansWithout(rest, run.low, run.high);
+    if (!FillsRock(out.column)) {
+        out.ruled = rest;
+        return;
+    }
+    out.filled = SpansWithout(rest, bands.cavern.low, bands.cavern.high);
+    AddSpansWithin(rest, CavernReached(out.column, bands.cavern), out.ruled);
+    if (out.column.r < 57.0f) {
+        out.filled = SpansWithout(out.filled, bands.dome.low, bands.dome.high);
+        AddSpansWithin(rest, bands.dome, out.ruled);
+    }
+}
+
+bool RunReaches(const HeightRun& run, std::int32_t yMin, std::int32_t yMax)
+{
+    return run.low <= run.high && run.low < yMax && run.high >= yMin;
+}
+
+bool Reaches(const MeasuredColumn& record, std::int32_t yMin, std::int32_t yMax)
+{
+    return SpansReach(record.ruled, yMin, yMax) || SpansReach(record.filled, yMin, yMax) ||
+           RunReaches(record.air[0], yMin, yMax) || RunReaches(record.air[1], yMin, yMax);
+}
+
+MeasuredColumn Measure(const CraterCarve& k, const RuleBands& bands, const ColossalPlan& frame, float leftAlone,
+                       std::int32_t worldX, std::int32_t worldZ, const std::int32_t* columnHeights, std::int32_t index)
 {
     MeasuredColumn out;
     CraterColumn& col = out.column;
@@ -470,10 +597,13 @@ MeasuredColumn Measure(const CraterCarve& k, const ColossalPlan& frame, float le
     col.iu = static_cast<std::int32_t>(std::floor(col.u));
     col.iv = static_cast<std::int32_t>(std::floor(col.v));
     MeasureColumn(k, col, columnHeights, index);
-    CollectSpans(col, out.spans);
-    if (out.spans.count != 0)
-        MergeSpans(out.spans);
-    FindOpenCavern(col, out.airLow, out.airHigh);
+    SpanList spans;
+    CollectSpans(col, spans);
+    if (spans.count == 0)
+        return out;
+    MergeSpans(spans);
+    out.air = {FindOpenCavern(col), FindDomeHollow(col, bands)};
+    SplitSpans(spans, bands, out);
     return out;
 }
 
@@ -555,27 +685,28 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
     bool fresh = false;
     ColumnRecords<MeasuredColumn>& measured =
         ThreadColumnRecords<MeasuredColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
+    const RuleBands bands = fresh ? FindRuleBands() : RuleBands{};
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
             MeasuredColumn& record = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
             if (fresh)
-                record = Measure(k, frame, leftAlone, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
-            if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
+                record = Measure(k, bands, frame, leftAlone, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
+            if (!Reaches(record, yMin, yMax))
                 continue;
             // Read in place: a copy of the whole record for every section costs more than the
             // fields the rules read.
             const CraterColumn& col = record.column;
-            const SpanList* spans = &record.spans;
-            SpanList outsideAir;
-            if (record.airLow <= record.airHigh && record.airLow < yMax && record.airHigh >= yMin) {
-                ClearColumnRun(sections, x, z, std::max(yMin, record.airLow), std::min(yMax - 1, record.airHigh));
-                outsideAir = SpansWithout(record.spans, record.airLow, record.airHigh);
-                spans = &outsideAir;
-            }
+            for (const HeightRun& run : record.air)
+                if (RunReaches(run, yMin, yMax))
+                    ClearColumnRun(sections, x, z, std::max(yMin, run.low), std::min(yMax - 1, run.high));
+            CarveSpans(sections, x, z, record.filled, yMin, yMax,
+                       [&](std::int32_t y, BlockId was) { return FillBlock(k, col, y, was); });
+            if (!SpansReach(record.ruled, yMin, yMax))
+                continue;
             CraterNoises noises;
             noises.u = col.u;
             noises.v = col.v;
-            CarveSpans(sections, x, z, *spans, yMin, yMax,
+            CarveSpans(sections, x, z, record.ruled, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return CraterBlock(k, col, y, was, noises); });
         }
     }
