@@ -269,21 +269,26 @@ bool InCavernHeights(float c) { return c > -407.0f && c < -198.0f; }       // wi
 // Where the host-rock fill may act: round the shaft and under the slope, below ground only.
 bool FillsRock(const CraterColumn& col) { return !col.heights && col.r > 23.0f && col.r < kCavernReach; }
 
+// The helical ramp's block at height c of a column of the dome's hollow; air off the ramp.
+BlockId HollowRampBlock(const CraterCarve& k, const CraterColumn& col, float c)
+{
+    if (col.r <= 41.0f || !InRampHeights(c))
+        return blocks::kAir;
+    const float phi = col.rampTurn;
+    const float turn = std::round((-10.0f - c) / 30.0f - phi);
+    const float q = -10.0f - 30.0f * (turn + phi) - c;
+    if (q >= 0.0f && q < 2.0f)
+        return col.r < 42.5f ? k.theme->grav : k.theme->glyph;
+    return blocks::kAir;
+}
+
 // dd2 is the squared distance from the dome's centre.
 void DomeRules(const CraterCarve& k, const CraterColumn& col, float c, float dd2, CraterNoises& noises, CraterVoxel& p)
 {
-    const bool hollow = RootBelow(dd2, 49.0f);
-    if (hollow)
-        p.Put(blocks::kAir);
+    if (RootBelow(dd2, 49.0f))
+        p.Put(HollowRampBlock(k, col, c));
     else if (RootBelow(dd2, 56.0f))
         p.Put(noises.Over(kDomeNoise, c, 5.0f, 31, 0.7f) ? k.theme->sun : k.theme->marbleDark);
-    if (hollow && col.r > 41.0f && InRampHeights(c)) {
-        const float phi = col.rampTurn;
-        const float turn = std::round((-10.0f - c) / 30.0f - phi);
-        const float q = -10.0f - 30.0f * (turn + phi) - c;
-        if (q >= 0.0f && q < 2.0f)
-            p.Put(col.r < 42.5f ? k.theme->grav : k.theme->glyph);
-    }
     // The doorway widens outward with the noise's wobble; the hall's path runs through it.
     // The noise moves the edge by at most 2: it is read only near it.
     const float half = 5.0f + 0.16f * (col.u - 4.0f);
@@ -429,16 +434,18 @@ struct HeightRun {
 // there, split by what reaches them. No span and no run: nothing to carve there.
 struct MeasuredColumn {
     CraterColumn column;
-    // The open shaft or the cavern's open inside, and the dome's hollow.
-    std::array<HeightRun, 2> air{};
+    // The open shaft less its stepping stones or the cavern's open inside, and the dome's hollow.
+    SpanList air;
     SpanList ruled;   // where the rules are asked block by block
     SpanList filled;  // where only the host-rock fill reaches
+    HeightRun ramped;  // of the dome's hollow, where only the ramp reaches
 };
 
 // The block centre of world height y as the rules see it.
 float RuleHeight(std::int32_t y) { return static_cast<float>(y - 64) + 0.5f; }
 
 constexpr std::int32_t kAboveDaisY = -266;  // the lowest height over the dais' top (c > -330)
+constexpr std::int32_t kBelowDoorY = 49;    // the highest height under the door and the path (c <= -14)
 
 // The heights of the dome's, the ramp's and the cavern's rules: the same in every block column.
 struct RuleBands {
@@ -485,10 +492,11 @@ std::int32_t RunEdge(std::int32_t inside, std::int32_t outside, Holds&& holds)
 // vault are laid over it, the last three at c <= -330 (y -267 and below) within 32 of the axis.
 HeightRun FindOpenCavern(const CraterColumn& col)
 {
-    if (col.r < 20.0f && col.stones.count == 0) {
+    if (col.r < 20.0f) {
         // The open shaft over the cavern: air from the shaft's rule (-212 < c < -77) and the
         // cavern's (its open inside, or above -305 this near the axis), down to the dais' and
-        // stair's heights (c <= -330): heights -266 to -14, less two each way.
+        // stair's heights (c <= -330): heights -266 to -14, less two each way. Only the
+        // stepping stones stand in it (see ShaftAir).
         return {-264, -16};
     }
     if (col.cones.count != 0 || col.rocks.count != 0)
@@ -502,25 +510,59 @@ HeightRun FindOpenCavern(const CraterColumn& col)
     return run;
 }
 
-// The dome's hollow in the column. Its air overrides the ground and spire rules asked before
-// it, and no later rule but the ramp's (the path lies among the ramp's heights) reaches it, so
-// the run stops short of the ramp. The distance grows as the height leaves the dome's centre.
-HeightRun FindDomeHollow(const CraterColumn& col, const RuleBands& bands)
+// The heights a stepping stone may fill in a column it passes through, with a block to spare
+// each way: its body down to 1.3 times its radius under its top, its glyph up to 4 over it.
+HeightRun StoneHeights(const SteppingStone& stone)
+{
+    return {static_cast<std::int32_t>(std::floor(stone.top - 1.3f * stone.radius - 1.0f)) + 63,
+            static_cast<std::int32_t>(std::ceil(stone.top + 4.0f)) + 65};
+}
+
+// The open heights of the shaft and the cavern less those of the stones the column meets.
+SpanList ShaftAir(const CraterColumn& col)
+{
+    SpanList air;
+    const HeightRun open = FindOpenCavern(col);
+    AddSpan(air, open.low, open.high);
+    for (std::size_t n = 0; n < col.stones.count && air.count != 0; ++n) {
+        const HeightRun stone = StoneHeights(kStones[col.stones.index[n]]);
+        air = SpansWithout(air, stone.low, stone.high);
+    }
+    return air;
+}
+
+// The heights within `limit` of the dome's centre: one run, as the distance grows with the
+// height's distance from the centre.
+HeightRun DomeWithin(const CraterColumn& col, const RuleBands& bands, float limit)
 {
     if (col.r >= 57.0f || bands.dome.low > bands.dome.high)
         return {};
-    const auto hollow = [&](std::int32_t y) {
+    const auto within = [&](std::int32_t y) {
         const float c = RuleHeight(y);
         const float dy = DomeRise(c);
-        return InDomeHeights(c) && RootBelow(col.planeSquared + dy * dy, 49.0f);
+        return InDomeHeights(c) && RootBelow(col.planeSquared + dy * dy, limit);
     };
     constexpr std::int32_t kCentreY = 33;  // c = -30.5, as near the centre as y 34
-    if (!hollow(kCentreY))
+    if (!within(kCentreY))
         return {};
-    HeightRun run{RunEdge(kCentreY, bands.dome.low - 1, hollow), RunEdge(kCentreY, bands.dome.high + 1, hollow)};
-    if (col.r > 41.0f && run.low <= bands.ramp.high)
-        run.low = std::max(run.low, bands.ramp.high + 1);
-    return run;
+    return {RunEdge(kCentreY, bands.dome.low - 1, within), RunEdge(kCentreY, bands.dome.high + 1, within)};
+}
+
+// The dome's hollow in the column. Its air and ramp override the ground and spire rules asked
+// before them, and no later rule reaches it but the door's and the path's, both among the
+// ramp's heights.
+HeightRun FindDomeHollow(const CraterColumn& col, const RuleBands& bands) { return DomeWithin(col, bands, 49.0f); }
+
+// The hollow into its air above the ramp's heights (all of it off the ramp's ring) and the ramp's
+// heights under the door and the path; the rest is left to the rules.
+void SplitDomeHollow(const CraterColumn& col, const RuleBands& bands, const HeightRun& hollow, MeasuredColumn& out)
+{
+    if (col.r <= 41.0f) {
+        AddSpan(out.air, hollow.low, hollow.high);
+        return;
+    }
+    AddSpan(out.air, std::max(hollow.low, bands.ramp.high + 1), hollow.high);
+    out.ramped = {std::max(hollow.low, bands.ramp.low), std::min(hollow.high, kBelowDoorY)};
 }
 
 // The heights of the cavern's band any rule reaches in the column: all of them, but beyond the
@@ -555,9 +597,11 @@ void AddSpansWithin(const SpanList& spans, const HeightRun& run, SpanList& out)
 void SplitSpans(const SpanList& spans, const RuleBands& bands, MeasuredColumn& out)
 {
     SpanList rest = spans;
-    for (const HeightRun& run : out.air)
-        if (run.low <= run.high)
-            rest = SpansWithout(rest, run.low, run.high);
+    for (std::int32_t n = 0; n < out.air.count; ++n)
+        rest = SpansWithout(rest, out.air.spans[static_cast<std::size_t>(n)].start,
+                            out.air.spans[static_cast<std::size_t>(n)].end);
+    if (out.ramped.low <= out.ramped.high)
+        rest = SpansWithout(rest, out.ramped.low, out.ramped.high);
     if (!FillsRock(out.column)) {
         out.ruled = rest;
         return;
@@ -578,7 +622,7 @@ bool RunReaches(const HeightRun& run, std::int32_t yMin, std::int32_t yMax)
 bool Reaches(const MeasuredColumn& record, std::int32_t yMin, std::int32_t yMax)
 {
     return SpansReach(record.ruled, yMin, yMax) || SpansReach(record.filled, yMin, yMax) ||
-           RunReaches(record.air[0], yMin, yMax) || RunReaches(record.air[1], yMin, yMax);
+           SpansReach(record.air, yMin, yMax) || RunReaches(record.ramped, yMin, yMax);
 }
 
 MeasuredColumn Measure(const CraterCarve& k, const RuleBands& bands, const ColossalPlan& frame, float leftAlone,
@@ -602,7 +646,8 @@ MeasuredColumn Measure(const CraterCarve& k, const RuleBands& bands, const Colos
     if (spans.count == 0)
         return out;
     MergeSpans(spans);
-    out.air = {FindOpenCavern(col), FindDomeHollow(col, bands)};
+    out.air = ShaftAir(col);
+    SplitDomeHollow(col, bands, FindDomeHollow(col, bands), out);
     SplitSpans(spans, bands, out);
     return out;
 }
@@ -696,11 +741,19 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
             // Read in place: a copy of the whole record for every section costs more than the
             // fields the rules read.
             const CraterColumn& col = record.column;
-            for (const HeightRun& run : record.air)
-                if (RunReaches(run, yMin, yMax))
-                    ClearColumnRun(sections, x, z, std::max(yMin, run.low), std::min(yMax - 1, run.high));
+            for (std::int32_t n = 0; n < record.air.count; ++n) {
+                const Span run = record.air.spans[static_cast<std::size_t>(n)];
+                if (run.start < yMax && run.end >= yMin)
+                    ClearColumnRun(sections, x, z, std::max(yMin, run.start), std::min(yMax - 1, run.end));
+            }
             CarveSpans(sections, x, z, record.filled, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return FillBlock(k, col, y, was); });
+            if (RunReaches(record.ramped, yMin, yMax)) {
+                SpanList ramped;
+                AddSpan(ramped, record.ramped.low, record.ramped.high);
+                CarveSpans(sections, x, z, ramped, yMin, yMax,
+                           [&](std::int32_t y, BlockId) { return HollowRampBlock(k, col, RuleHeight(y)); });
+            }
             if (!SpansReach(record.ruled, yMin, yMax))
                 continue;
             CraterNoises noises;
