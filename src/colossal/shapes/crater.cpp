@@ -321,6 +321,26 @@ void ShaftRules(const CraterCarve& k, const CraterColumn& col, float c, CraterNo
     }
 }
 
+// The dais under the cones: a slab at c = -330 deepening toward the axis.
+bool InDais(const CraterColumn& col, float c)
+{
+    return col.r < 32.0f && c <= -330.0f && c > -334.0f - 1.8f * (32.0f - col.r);
+}
+
+BlockId DaisBlock(const CraterCarve& k, const CraterColumn& col, float c, CraterNoises& noises)
+{
+    if (c > -331.0f)
+        return col.r > 26.0f && col.r < 29.0f ? k.theme->glyph : k.theme->trim;
+    return noises.Over(kDaisNoise, c, 4.0f, 71, 0.68f) ? k.theme->sun : k.theme->marbleDark;
+}
+
+// Whether the stair, the vault, its chests or its gated corridor may stand in the column.
+bool StairOrVaultMayReach(const CraterColumn& col)
+{
+    return col.stairReach < 4.0f || col.vaultReach < 6.0f || (col.iv == 4 && (col.iu == 6 || col.iu == 10)) ||
+           (col.iu >= -9 && col.iu <= 2 && col.iv >= -1 && col.iv <= 1);
+}
+
 void StairVaultRules(const CraterCarve& k, const CraterColumn& col, std::int32_t h, float c, CraterVoxel& p)
 {
     if (col.r >= 32.0f || h < -359 || c > -330.0f)
@@ -377,12 +397,8 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
     }
     if (col.r < 20.0f && !open && c > -305.0f)
         p.Put(blocks::kAir);
-    if (col.r < 32.0f && c <= -330.0f && c > -334.0f - 1.8f * (32.0f - col.r)) {
-        if (c > -331.0f)
-            p.Put(col.r > 26.0f && col.r < 29.0f ? k.theme->glyph : k.theme->trim);
-        else
-            p.Put(noises.Over(kDaisNoise, c, 4.0f, 71, 0.68f) ? k.theme->sun : k.theme->marbleDark);
-    }
+    if (InDais(col, c))
+        p.Put(DaisBlock(k, col, c, noises));
     for (std::size_t n = 0; n < col.cones.count; ++n) {
         const std::size_t i = col.cones.index[n];
         const float height = 10.0f + 8.0f * static_cast<float>(i % 3);
@@ -439,6 +455,7 @@ struct MeasuredColumn {
     SpanList ruled;   // where the rules are asked block by block
     SpanList filled;  // where only the host-rock fill reaches
     HeightRun ramped;  // of the dome's hollow, where only the ramp reaches
+    HeightRun dais;    // where only the dais reaches
 };
 
 // The block centre of world height y as the rules see it.
@@ -581,6 +598,16 @@ HeightRun CavernReached(const CraterColumn& col, const HeightRun& band)
     return {RunEdge(-242, band.low - 1, roofed), RunEdge(-241, band.high + 1, roofed)};
 }
 
+// The dais' heights in a column the stair and the vault miss: there the dais overwrites what
+// the cavern's rules put, and the cones stand above it.
+HeightRun FindBareDais(const CraterColumn& col, const RuleBands& bands)
+{
+    const auto dais = [&](std::int32_t y) { return InDais(col, RuleHeight(y)); };
+    if (StairOrVaultMayReach(col) || !dais(kAboveDaisY - 1))
+        return {};
+    return {RunEdge(kAboveDaisY - 1, bands.cavern.low - 1, dais), kAboveDaisY - 1};
+}
+
 // Appends the parts of the spans within the run.
 void AddSpansWithin(const SpanList& spans, const HeightRun& run, SpanList& out)
 {
@@ -600,8 +627,9 @@ void SplitSpans(const SpanList& spans, const RuleBands& bands, MeasuredColumn& o
     for (std::int32_t n = 0; n < out.air.count; ++n)
         rest = SpansWithout(rest, out.air.spans[static_cast<std::size_t>(n)].start,
                             out.air.spans[static_cast<std::size_t>(n)].end);
-    if (out.ramped.low <= out.ramped.high)
-        rest = SpansWithout(rest, out.ramped.low, out.ramped.high);
+    for (const HeightRun& run : {out.ramped, out.dais})
+        if (run.low <= run.high)
+            rest = SpansWithout(rest, run.low, run.high);
     if (!FillsRock(out.column)) {
         out.ruled = rest;
         return;
@@ -622,7 +650,8 @@ bool RunReaches(const HeightRun& run, std::int32_t yMin, std::int32_t yMax)
 bool Reaches(const MeasuredColumn& record, std::int32_t yMin, std::int32_t yMax)
 {
     return SpansReach(record.ruled, yMin, yMax) || SpansReach(record.filled, yMin, yMax) ||
-           SpansReach(record.air, yMin, yMax) || RunReaches(record.ramped, yMin, yMax);
+           SpansReach(record.air, yMin, yMax) || RunReaches(record.ramped, yMin, yMax) ||
+           RunReaches(record.dais, yMin, yMax);
 }
 
 MeasuredColumn Measure(const CraterCarve& k, const RuleBands& bands, const ColossalPlan& frame, float leftAlone,
@@ -648,8 +677,48 @@ MeasuredColumn Measure(const CraterCarve& k, const RuleBands& bands, const Colos
     MergeSpans(spans);
     out.air = ShaftAir(col);
     SplitDomeHollow(col, bands, FindDomeHollow(col, bands), out);
+    out.dais = FindBareDais(col, bands);
     SplitSpans(spans, bands, out);
     return out;
+}
+
+// One height run carved by `rule(y, block now)`, as CarveSpans does.
+template <typename Rule>
+void CarveRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, const HeightRun& run, std::int32_t yMin,
+              std::int32_t yMax, Rule&& rule)
+{
+    if (!RunReaches(run, yMin, yMax))
+        return;
+    SpanList spans;
+    AddSpan(spans, run.low, run.high);
+    CarveSpans(sections, x, z, spans, yMin, yMax, rule);
+}
+
+// One block column within heights yMin..yMax - 1, each part of it by the rules that reach it.
+// The record is read in place: a copy of it for every section costs more than the fields the
+// rules read.
+void CarveMeasuredColumn(const CraterCarve& k, const MeasuredColumn& record, const ColumnSections& sections,
+                         std::int32_t x, std::int32_t z, std::int32_t yMin, std::int32_t yMax)
+{
+    const CraterColumn& col = record.column;
+    for (std::int32_t n = 0; n < record.air.count; ++n) {
+        const Span run = record.air.spans[static_cast<std::size_t>(n)];
+        if (run.start < yMax && run.end >= yMin)
+            ClearColumnRun(sections, x, z, std::max(yMin, run.start), std::min(yMax - 1, run.end));
+    }
+    CarveSpans(sections, x, z, record.filled, yMin, yMax,
+               [&](std::int32_t y, BlockId was) { return FillBlock(k, col, y, was); });
+    CarveRun(sections, x, z, record.ramped, yMin, yMax,
+             [&](std::int32_t y, BlockId) { return HollowRampBlock(k, col, RuleHeight(y)); });
+    if (!RunReaches(record.dais, yMin, yMax) && !SpansReach(record.ruled, yMin, yMax))
+        return;
+    CraterNoises noises;
+    noises.u = col.u;
+    noises.v = col.v;
+    CarveRun(sections, x, z, record.dais, yMin, yMax,
+             [&](std::int32_t y, BlockId) { return DaisBlock(k, col, RuleHeight(y), noises); });
+    CarveSpans(sections, x, z, record.ruled, yMin, yMax,
+               [&](std::int32_t y, BlockId was) { return CraterBlock(k, col, y, was, noises); });
 }
 
 }  // namespace
@@ -738,29 +807,7 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
                 record = Measure(k, bands, frame, leftAlone, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
             if (!Reaches(record, yMin, yMax))
                 continue;
-            // Read in place: a copy of the whole record for every section costs more than the
-            // fields the rules read.
-            const CraterColumn& col = record.column;
-            for (std::int32_t n = 0; n < record.air.count; ++n) {
-                const Span run = record.air.spans[static_cast<std::size_t>(n)];
-                if (run.start < yMax && run.end >= yMin)
-                    ClearColumnRun(sections, x, z, std::max(yMin, run.start), std::min(yMax - 1, run.end));
-            }
-            CarveSpans(sections, x, z, record.filled, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return FillBlock(k, col, y, was); });
-            if (RunReaches(record.ramped, yMin, yMax)) {
-                SpanList ramped;
-                AddSpan(ramped, record.ramped.low, record.ramped.high);
-                CarveSpans(sections, x, z, ramped, yMin, yMax,
-                           [&](std::int32_t y, BlockId) { return HollowRampBlock(k, col, RuleHeight(y)); });
-            }
-            if (!SpansReach(record.ruled, yMin, yMax))
-                continue;
-            CraterNoises noises;
-            noises.u = col.u;
-            noises.v = col.v;
-            CarveSpans(sections, x, z, record.ruled, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return CraterBlock(k, col, y, was, noises); });
+            CarveMeasuredColumn(k, record, sections, x, z, yMin, yMax);
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
