@@ -535,12 +535,27 @@ HeightRun StoneHeights(const SteppingStone& stone)
             static_cast<std::int32_t>(std::ceil(stone.top + 4.0f)) + 65};
 }
 
+// The cavern's open heights under the dais (or under its heights, off it) within 32 of the
+// axis, where no cone, rock, stair or vault stands: only the cavern's air reaches them.
+HeightRun FindOpenUnderDais(const CraterColumn& col, const HeightRun& dais)
+{
+    if (col.r >= 32.0f || col.cones.count != 0 || col.rocks.count != 0 || StairOrVaultMayReach(col))
+        return {};
+    const std::int32_t top = dais.low <= dais.high ? dais.low - 1 : kAboveDaisY - 1;
+    const auto open = [&](std::int32_t y) { return CavernOpen(col.r, RuleHeight(y)); };
+    if (!open(top))
+        return {};
+    return {RunEdge(top, -344, open), top};
+}
+
 // The open heights of the shaft and the cavern less those of the stones the column meets.
-SpanList ShaftAir(const CraterColumn& col)
+SpanList ShaftAir(const CraterColumn& col, const HeightRun& dais)
 {
     SpanList air;
     const HeightRun open = FindOpenCavern(col);
     AddSpan(air, open.low, open.high);
+    const HeightRun underDais = FindOpenUnderDais(col, dais);
+    AddSpan(air, underDais.low, underDais.high);
     for (std::size_t n = 0; n < col.stones.count && air.count != 0; ++n) {
         const HeightRun stone = StoneHeights(kStones[col.stones.index[n]]);
         air = SpansWithout(air, stone.low, stone.high);
@@ -583,11 +598,11 @@ void SplitDomeHollow(const CraterColumn& col, const RuleBands& bands, const Heig
 }
 
 // The heights of the cavern's band any rule reaches in the column: all of them, but beyond the
-// dais, cones and rocks only the cavern's open inside and its roof, which hold one run round
-// c = -305 and close as the height leaves it.
+// shaft's wall, cones, rocks, stair and vault only the cavern's open inside and its roof (the
+// dais lies within), which hold one run round c = -305 and close as the height leaves it.
 HeightRun CavernReached(const CraterColumn& col, const HeightRun& band)
 {
-    if (col.r < 32.0f || col.cones.count != 0 || col.rocks.count != 0)
+    if (col.r < 23.0f || col.cones.count != 0 || col.rocks.count != 0 || (col.r < 32.0f && StairOrVaultMayReach(col)))
         return band;
     const auto roofed = [&](std::int32_t y) {
         const float c = RuleHeight(y);
@@ -675,9 +690,9 @@ MeasuredColumn Measure(const CraterCarve& k, const RuleBands& bands, const Colos
     if (spans.count == 0)
         return out;
     MergeSpans(spans);
-    out.air = ShaftAir(col);
-    SplitDomeHollow(col, bands, FindDomeHollow(col, bands), out);
     out.dais = FindBareDais(col, bands);
+    out.air = ShaftAir(col, out.dais);
+    SplitDomeHollow(col, bands, FindDomeHollow(col, bands), out);
     SplitSpans(spans, bands, out);
     return out;
 }
