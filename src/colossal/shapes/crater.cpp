@@ -222,19 +222,6 @@ void MeasureColumn(const CraterCarve& k, CraterColumn& col, const std::int32_t* 
     }
 }
 
-void CollectSpans(const CraterColumn& col, SpanList& spans)
-{
-    if (col.heights) {
-        const float top = std::max({col.T, col.H, col.spire ? col.spireBase + col.spireHeight : col.T});
-        AddSpan(spans, static_cast<std::int32_t>(std::floor(std::min(col.T, col.H) - 4.0f)) + 63,
-                static_cast<std::int32_t>(std::ceil(top + 2.0f)) + 65);
-    }
-    if (col.r < 72.0f)
-        AddSpan(spans, -27, 93);
-    if (col.r < kCavernReach)
-        AddSpan(spans, -344, -11);
-}
-
 void GroundRules(const CraterCarve& k, const CraterColumn& col, float c, CraterVoxel& p)
 {
     if (!col.heights || col.w <= 0.0f)
@@ -580,6 +567,32 @@ HeightRun DomeWithin(const CraterColumn& col, const RuleBands& bands, float limi
     return {RunEdge(kCentreY, bands.dome.low - 1, within), RunEdge(kCentreY, bands.dome.high + 1, within)};
 }
 
+// The heights any rule may reach in the column; the rules leave the rest as it was.
+void CollectSpans(const CraterColumn& col, const RuleBands& bands, SpanList& spans)
+{
+    if (col.heights) {
+        const float top = std::max({col.T, col.H, col.spire ? col.spireBase + col.spireHeight : col.T});
+        AddSpan(spans, static_cast<std::int32_t>(std::floor(std::min(col.T, col.H) - 4.0f)) + 63,
+                static_cast<std::int32_t>(std::ceil(top + 2.0f)) + 65);
+    }
+    if (col.r < 72.0f && col.heights) {
+        // With the surface's heights the fill does not act: from height 0 up only the ground's,
+        // the spire's and, near the dome, the dome's and the path's rules do.
+        if (col.spire)
+            AddHeightSpan(spans, col.spireBase - 0.15f * col.spireHeight, col.spireBase + col.spireHeight);
+        if (col.r < 57.0f) {
+            AddSpan(spans, -27, -1);
+            const HeightRun dome = DomeWithin(col, bands, 57.0f);
+            AddSpan(spans, dome.low, dome.high);
+            AddHeightSpan(spans, -14.0f, -12.0f);
+        }
+    } else if (col.r < 72.0f) {
+        AddSpan(spans, -27, 93);
+    }
+    if (col.r < kCavernReach)
+        AddSpan(spans, -344, -11);
+}
+
 // The dome's hollow in the column. Its air and ramp override the ground and spire rules asked
 // before them, and no later rule reaches it but the door's and the path's, both among the
 // ramp's heights.
@@ -686,7 +699,7 @@ MeasuredColumn Measure(const CraterCarve& k, const RuleBands& bands, const Colos
     col.iv = static_cast<std::int32_t>(std::floor(col.v));
     MeasureColumn(k, col, columnHeights, index);
     SpanList spans;
-    CollectSpans(col, spans);
+    CollectSpans(col, bands, spans);
     if (spans.count == 0)
         return out;
     MergeSpans(spans);
