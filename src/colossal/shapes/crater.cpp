@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
@@ -221,19 +222,6 @@ void MeasureColumn(const CraterCarve& k, CraterColumn& col, const std::int32_t* 
     }
 }
 
-void CollectSpans(const CraterColumn& col, SpanList& spans)
-{
-    if (col.heights) {
-        const float top = std::max({col.T, col.H, col.spire ? col.spireBase + col.spireHeight : col.T});
-        AddSpan(spans, static_cast<std::int32_t>(std::floor(std::min(col.T, col.H) - 4.0f)) + 63,
-                static_cast<std::int32_t>(std::ceil(top + 2.0f)) + 65);
-    }
-    if (col.r < 72.0f)
-        AddSpan(spans, -27, 93);
-    if (col.r < kCavernReach)
-        AddSpan(spans, -344, -11);
-}
-
 void GroundRules(const CraterCarve& k, const CraterColumn& col, float c, CraterVoxel& p)
 {
     if (!col.heights || col.w <= 0.0f)
@@ -259,21 +247,35 @@ void SpireRule(const CraterCarve& k, const CraterColumn& col, float c, CraterVox
         p.Put(col.spireGlyph ? k.theme->glyph : k.theme->grav);
 }
 
+// The heights each rule can reach, as the rules test them (c a block centre's structure height).
+// Each holds on one run of heights; the rule also asks for the column's reach beside it.
+float DomeRise(float c) { return 1.05f * (c + 30.0f); }
+bool InDomeHeights(float c) { return std::fabs(DomeRise(c)) < 57.0f; }     // with r < 57
+bool InRampHeights(float c) { return c > -76.0f && c < -8.0f; }            // with r > 41
+bool InCavernHeights(float c) { return c > -407.0f && c < -198.0f; }       // with r < kCavernReach
+// Where the host-rock fill may act: round the shaft and under the slope, below ground only.
+bool FillsRock(const CraterColumn& col) { return !col.heights && col.r > 23.0f && col.r < kCavernReach; }
+
+// The helical ramp's block at height c of a column of the dome's hollow; air off the ramp.
+BlockId HollowRampBlock(const CraterCarve& k, const CraterColumn& col, float c)
+{
+    if (col.r <= 41.0f || !InRampHeights(c))
+        return blocks::kAir;
+    const float phi = col.rampTurn;
+    const float turn = std::round((-10.0f - c) / 30.0f - phi);
+    const float q = -10.0f - 30.0f * (turn + phi) - c;
+    if (q >= 0.0f && q < 2.0f)
+        return col.r < 42.5f ? k.theme->grav : k.theme->glyph;
+    return blocks::kAir;
+}
+
 // dd2 is the squared distance from the dome's centre.
 void DomeRules(const CraterCarve& k, const CraterColumn& col, float c, float dd2, CraterNoises& noises, CraterVoxel& p)
 {
-    const bool hollow = RootBelow(dd2, 49.0f);
-    if (hollow)
-        p.Put(blocks::kAir);
+    if (RootBelow(dd2, 49.0f))
+        p.Put(HollowRampBlock(k, col, c));
     else if (RootBelow(dd2, 56.0f))
         p.Put(noises.Over(kDomeNoise, c, 5.0f, 31, 0.7f) ? k.theme->sun : k.theme->marbleDark);
-    if (hollow && col.r > 41.0f && c > -76.0f && c < -8.0f) {
-        const float phi = col.rampTurn;
-        const float turn = std::round((-10.0f - c) / 30.0f - phi);
-        const float q = -10.0f - 30.0f * (turn + phi) - c;
-        if (q >= 0.0f && q < 2.0f)
-            p.Put(col.r < 42.5f ? k.theme->grav : k.theme->glyph);
-    }
     // The doorway widens outward with the noise's wobble; the hall's path runs through it.
     // The noise moves the edge by at most 2: it is read only near it.
     const float half = 5.0f + 0.16f * (col.u - 4.0f);
@@ -304,6 +306,26 @@ void ShaftRules(const CraterCarve& k, const CraterColumn& col, float c, CraterNo
         if (e < 0.4f * s.radius && c > s.top && c <= s.top + 2.0f + static_cast<float>(i % 3))
             p.Put(k.theme->glyph);
     }
+}
+
+// The dais under the cones: a slab at c = -330 deepening toward the axis.
+bool InDais(const CraterColumn& col, float c)
+{
+    return col.r < 32.0f && c <= -330.0f && c > -334.0f - 1.8f * (32.0f - col.r);
+}
+
+BlockId DaisBlock(const CraterCarve& k, const CraterColumn& col, float c, CraterNoises& noises)
+{
+    if (c > -331.0f)
+        return col.r > 26.0f && col.r < 29.0f ? k.theme->glyph : k.theme->trim;
+    return noises.Over(kDaisNoise, c, 4.0f, 71, 0.68f) ? k.theme->sun : k.theme->marbleDark;
+}
+
+// Whether the stair, the vault, its chests or its gated corridor may stand in the column.
+bool StairOrVaultMayReach(const CraterColumn& col)
+{
+    return col.stairReach < 4.0f || col.vaultReach < 6.0f || (col.iv == 4 && (col.iu == 6 || col.iu == 10)) ||
+           (col.iu >= -9 && col.iu <= 2 && col.iv >= -1 && col.iv <= 1);
 }
 
 void StairVaultRules(const CraterCarve& k, const CraterColumn& col, std::int32_t h, float c, CraterVoxel& p)
@@ -362,12 +384,8 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
     }
     if (col.r < 20.0f && !open && c > -305.0f)
         p.Put(blocks::kAir);
-    if (col.r < 32.0f && c <= -330.0f && c > -334.0f - 1.8f * (32.0f - col.r)) {
-        if (c > -331.0f)
-            p.Put(col.r > 26.0f && col.r < 29.0f ? k.theme->glyph : k.theme->trim);
-        else
-            p.Put(noises.Over(kDaisNoise, c, 4.0f, 71, 0.68f) ? k.theme->sun : k.theme->marbleDark);
-    }
+    if (InDais(col, c))
+        p.Put(DaisBlock(k, col, c, noises));
     for (std::size_t n = 0; n < col.cones.count; ++n) {
         const std::size_t i = col.cones.index[n];
         const float height = 10.0f + 8.0f * static_cast<float>(i % 3);
@@ -383,6 +401,12 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
     StairVaultRules(k, col, h, c, p);
 }
 
+// The host rock closing caves and water round the structure.
+BlockId FillBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was)
+{
+    return IsReplaceableForCarving(was) ? DeepRockBlock(*k.generator, col.worldX, y, col.worldZ) : was;
+}
+
 BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was, CraterNoises& noises)
 {
     const std::int32_t h = y - 64;
@@ -391,71 +415,275 @@ BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t 
     p.block = was;
     GroundRules(k, col, c, p);
     SpireRule(k, col, c, p);
-    if (col.r < 57.0f) {  // the dome's distance is never below the column's
-        const float dy = 1.05f * (c + 30.0f);
-        if (std::fabs(dy) < 57.0f)
-            DomeRules(k, col, c, col.planeSquared + dy * dy, noises, p);
+    if (col.r < 57.0f && InDomeHeights(c)) {  // the dome's distance is never below the column's
+        const float dy = DomeRise(c);
+        DomeRules(k, col, c, col.planeSquared + dy * dy, noises, p);
     }
     ShaftRules(k, col, c, noises, p);
-    const bool cavern = col.r < kCavernReach && c > -407.0f && c < -198.0f;
-    if (cavern)
+    if (col.r < kCavernReach && InCavernHeights(c))
         CavernRules(k, col, y, h, c, noises, p);
-    else if (!col.heights && !p.set && IsReplaceableForCarving(was) && col.r > 23.0f && col.r < kCavernReach)
-        p.Put(DeepRockBlock(*k.generator, col.worldX, y, col.worldZ));  // closes caves and water round the structure
+    else if (!p.set && FillsRock(col))
+        return FillBlock(k, col, y, was);
     return p.block;
 }
 
-// A block column worked out, with its merged spans; no span: nothing to carve there.
+// World heights low..high; empty when low > high.
+struct HeightRun {
+    std::int32_t low = 0;
+    std::int32_t high = -1;
+};
+
+// A block column worked out: its spans less the heights that come out air whatever stood
+// there, split by what reaches them. No span and no run: nothing to carve there.
 struct MeasuredColumn {
     CraterColumn column;
-    SpanList spans;
-    // World heights where the rules give air whatever stood there: the open shaft, or the
-    // cavern's open inside in a block column no cone, rock, dais, stair or vault reaches.
-    // Empty when low > high.
-    std::int32_t airLow = 0;
-    std::int32_t airHigh = -1;
+    // The open shaft less its stepping stones or the cavern's open inside, and the dome's hollow.
+    SpanList air;
+    SpanList ruled;   // where the rules are asked block by block
+    SpanList filled;  // where only the host-rock fill reaches
+    HeightRun ramped;  // of the dome's hollow, where only the ramp reaches
+    HeightRun dais;    // where only the dais reaches
 };
 
 // The block centre of world height y as the rules see it.
 float RuleHeight(std::int32_t y) { return static_cast<float>(y - 64) + 0.5f; }
 
-// The cavern's open heights in the column, within its band (-407 < c < -198: y -343 to -135).
-// Openness shrinks as the height leaves c = -305 (y -241.5) either way, so each edge is
-// found by halving.
-void FindOpenCavern(const CraterColumn& col, std::int32_t& low, std::int32_t& high)
+constexpr std::int32_t kAboveDaisY = -266;  // the lowest height over the dais' top (c > -330)
+constexpr std::int32_t kBelowDoorY = 49;    // the highest height under the door and the path (c <= -14)
+
+// The heights of the dome's, the ramp's and the cavern's rules: the same in every block column.
+struct RuleBands {
+    HeightRun dome;
+    HeightRun ramp;
+    HeightRun cavern;
+};
+
+// The run of world heights whose block centres `holds`; it holds on one run at most.
+template <typename Holds>
+HeightRun RunWhere(Holds&& holds)
 {
-    low = 0;
-    high = -1;
-    if (col.r < 20.0f && col.stones.count == 0) {
-        // The open shaft over the cavern: air from the shaft's rule (-212 < c < -77) and the
-        // cavern's (its open inside, or above -305 this near the axis), down to the dais' and
-        // stair's heights (c <= -330): heights -266 to -14, less two each way.
-        low = -264;
-        high = -16;
-        return;
+    HeightRun run;
+    for (std::int32_t y = kCarveLowestY; y < kCarveTopY; ++y) {
+        if (!holds(RuleHeight(y)))
+            continue;
+        if (run.low > run.high)
+            run.low = y;
+        run.high = y;
     }
-    if (col.r < 33.0f || col.rocks.count != 0)
-        return;
-    if (!CavernOpen(col.r, RuleHeight(-241)) || !CavernOpen(col.r, RuleHeight(-242)))
-        return;
-    std::int32_t open = -241;  // open, and `shut` is not (or past the band)
-    std::int32_t shut = -134;
-    while (shut - open > 1) {
-        const std::int32_t mid = open + (shut - open) / 2;
-        (CavernOpen(col.r, RuleHeight(mid)) ? open : shut) = mid;
-    }
-    high = open;
-    open = -242;
-    shut = -344;
-    while (open - shut > 1) {
-        const std::int32_t mid = open - (open - shut) / 2;
-        (CavernOpen(col.r, RuleHeight(mid)) ? open : shut) = mid;
-    }
-    low = open;
+    return run;
 }
 
-MeasuredColumn Measure(const CraterCarve& k, const ColossalPlan& frame, float leftAlone, std::int32_t worldX,
-                       std::int32_t worldZ, const std::int32_t* columnHeights, std::int32_t index)
+RuleBands FindRuleBands()
+{
+    return {RunWhere(InDomeHeights), RunWhere(InRampHeights), RunWhere(InCavernHeights)};
+}
+
+// The last height from `inside` toward `outside` where `holds` is true, when it holds at
+// `inside`, not at `outside`, and changes once between them: found by halving.
+template <typename Holds>
+std::int32_t RunEdge(std::int32_t inside, std::int32_t outside, Holds&& holds)
+{
+    while (std::abs(outside - inside) > 1) {
+        const std::int32_t mid = inside + (outside - inside) / 2;
+        (holds(mid) ? inside : outside) = mid;
+    }
+    return inside;
+}
+
+// The cavern's open heights in the column, within its band (-407 < c < -198: y -343 to -135).
+// Openness shrinks as the height leaves c = -305 (y -241.5) either way. The cavern's air comes
+// after the ground, spire and shaft rules and only cones, rocks, the dais, the stair and the
+// vault are laid over it, the last three at c <= -330 (y -267 and below) within 32 of the axis.
+HeightRun FindOpenCavern(const CraterColumn& col)
+{
+    if (col.r < 20.0f) {
+        // The open shaft over the cavern: air from the shaft's rule (-212 < c < -77) and the
+        // cavern's (its open inside, or above -305 this near the axis), down to the dais' and
+        // stair's heights (c <= -330): heights -266 to -14, less two each way. Only the
+        // stepping stones stand in it (see ShaftAir).
+        return {-264, -16};
+    }
+    if (col.cones.count != 0 || col.rocks.count != 0)
+        return {};
+    const auto open = [&](std::int32_t y) { return CavernOpen(col.r, RuleHeight(y)); };
+    if (!open(-241) || !open(-242))
+        return {};
+    HeightRun run{RunEdge(-242, -344, open), RunEdge(-241, -134, open)};
+    if (col.r < 32.0f)
+        run.low = std::max(run.low, kAboveDaisY);
+    return run;
+}
+
+// The heights a stepping stone may fill in a column it passes through, with a block to spare
+// each way: its body down to 1.3 times its radius under its top, its glyph up to 4 over it.
+HeightRun StoneHeights(const SteppingStone& stone)
+{
+    return {static_cast<std::int32_t>(std::floor(stone.top - 1.3f * stone.radius - 1.0f)) + 63,
+            static_cast<std::int32_t>(std::ceil(stone.top + 4.0f)) + 65};
+}
+
+// The cavern's open heights under the dais (or under its heights, off it) within 32 of the
+// axis, where no cone, rock, stair or vault stands: only the cavern's air reaches them.
+HeightRun FindOpenUnderDais(const CraterColumn& col, const HeightRun& dais)
+{
+    if (col.r >= 32.0f || col.cones.count != 0 || col.rocks.count != 0 || StairOrVaultMayReach(col))
+        return {};
+    const std::int32_t top = dais.low <= dais.high ? dais.low - 1 : kAboveDaisY - 1;
+    const auto open = [&](std::int32_t y) { return CavernOpen(col.r, RuleHeight(y)); };
+    if (!open(top))
+        return {};
+    return {RunEdge(top, -344, open), top};
+}
+
+// The open heights of the shaft and the cavern less those of the stones the column meets.
+SpanList ShaftAir(const CraterColumn& col, const HeightRun& dais)
+{
+    SpanList air;
+    const HeightRun open = FindOpenCavern(col);
+    AddSpan(air, open.low, open.high);
+    const HeightRun underDais = FindOpenUnderDais(col, dais);
+    AddSpan(air, underDais.low, underDais.high);
+    for (std::size_t n = 0; n < col.stones.count && air.count != 0; ++n) {
+        const HeightRun stone = StoneHeights(kStones[col.stones.index[n]]);
+        air = SpansWithout(air, stone.low, stone.high);
+    }
+    return air;
+}
+
+// The heights within `limit` of the dome's centre: one run, as the distance grows with the
+// height's distance from the centre.
+HeightRun DomeWithin(const CraterColumn& col, const RuleBands& bands, float limit)
+{
+    if (col.r >= 57.0f || bands.dome.low > bands.dome.high)
+        return {};
+    const auto within = [&](std::int32_t y) {
+        const float c = RuleHeight(y);
+        const float dy = DomeRise(c);
+        return InDomeHeights(c) && RootBelow(col.planeSquared + dy * dy, limit);
+    };
+    constexpr std::int32_t kCentreY = 33;  // c = -30.5, as near the centre as y 34
+    if (!within(kCentreY))
+        return {};
+    return {RunEdge(kCentreY, bands.dome.low - 1, within), RunEdge(kCentreY, bands.dome.high + 1, within)};
+}
+
+// The heights any rule may reach in the column; the rules leave the rest as it was.
+void CollectSpans(const CraterColumn& col, const RuleBands& bands, SpanList& spans)
+{
+    if (col.heights) {
+        const float top = std::max({col.T, col.H, col.spire ? col.spireBase + col.spireHeight : col.T});
+        AddSpan(spans, static_cast<std::int32_t>(std::floor(std::min(col.T, col.H) - 4.0f)) + 63,
+                static_cast<std::int32_t>(std::ceil(top + 2.0f)) + 65);
+    }
+    if (col.r < 72.0f && col.heights) {
+        // With the surface's heights the fill does not act: from height 0 up only the ground's,
+        // the spire's and, near the dome, the dome's and the path's rules do.
+        if (col.spire)
+            AddHeightSpan(spans, col.spireBase - 0.15f * col.spireHeight, col.spireBase + col.spireHeight);
+        if (col.r < 57.0f) {
+            AddSpan(spans, -27, -1);
+            const HeightRun dome = DomeWithin(col, bands, 57.0f);
+            AddSpan(spans, dome.low, dome.high);
+            AddHeightSpan(spans, -14.0f, -12.0f);
+        }
+    } else if (col.r < 72.0f) {
+        AddSpan(spans, -27, 93);
+    }
+    if (col.r < kCavernReach)
+        AddSpan(spans, -344, -11);
+}
+
+// The dome's hollow in the column. Its air and ramp override the ground and spire rules asked
+// before them, and no later rule reaches it but the door's and the path's, both among the
+// ramp's heights.
+HeightRun FindDomeHollow(const CraterColumn& col, const RuleBands& bands) { return DomeWithin(col, bands, 49.0f); }
+
+// The hollow into its air above the ramp's heights (all of it off the ramp's ring) and the ramp's
+// heights under the door and the path; the rest is left to the rules.
+void SplitDomeHollow(const CraterColumn& col, const RuleBands& bands, const HeightRun& hollow, MeasuredColumn& out)
+{
+    if (col.r <= 41.0f) {
+        AddSpan(out.air, hollow.low, hollow.high);
+        return;
+    }
+    AddSpan(out.air, std::max(hollow.low, bands.ramp.high + 1), hollow.high);
+    out.ramped = {std::max(hollow.low, bands.ramp.low), std::min(hollow.high, kBelowDoorY)};
+}
+
+// The heights of the cavern's band any rule reaches in the column: all of them, but beyond the
+// shaft's wall, cones, rocks, stair and vault only the cavern's open inside and its roof (the
+// dais lies within), which hold one run round c = -305 and close as the height leaves it.
+HeightRun CavernReached(const CraterColumn& col, const HeightRun& band)
+{
+    if (col.r < 23.0f || col.cones.count != 0 || col.rocks.count != 0 || (col.r < 32.0f && StairOrVaultMayReach(col)))
+        return band;
+    const auto roofed = [&](std::int32_t y) {
+        const float c = RuleHeight(y);
+        return InCavernHeights(c) && RootBelow(CavernReachSquared(col.r, c), 1.0f / 0.95f);
+    };
+    if (!roofed(-241) || !roofed(-242))
+        return {};
+    return {RunEdge(-242, band.low - 1, roofed), RunEdge(-241, band.high + 1, roofed)};
+}
+
+// The dais' heights in a column the stair and the vault miss: there the dais overwrites what
+// the cavern's rules put, and the cones stand above it.
+HeightRun FindBareDais(const CraterColumn& col, const RuleBands& bands)
+{
+    const auto dais = [&](std::int32_t y) { return InDais(col, RuleHeight(y)); };
+    if (StairOrVaultMayReach(col) || !dais(kAboveDaisY - 1))
+        return {};
+    return {RunEdge(kAboveDaisY - 1, bands.cavern.low - 1, dais), kAboveDaisY - 1};
+}
+
+// Appends the parts of the spans within the run.
+void AddSpansWithin(const SpanList& spans, const HeightRun& run, SpanList& out)
+{
+    for (std::int32_t n = 0; n < spans.count && run.low <= run.high; ++n) {
+        const Span span = spans.spans[static_cast<std::size_t>(n)];
+        AddSpan(out, std::max(span.start, run.low), std::min(span.end, run.high));
+    }
+}
+
+// The merged spans less the air runs, into the heights the fill alone reaches and the rest.
+// Where the fill acts (beyond the shaft's wall, below ground) the ground, spire and shaft rules
+// do not, so outside the dome's and the cavern's bands the fill is all there is; inside the
+// cavern's band the fill never acts, and heights no cavern rule reaches are left out.
+void SplitSpans(const SpanList& spans, const RuleBands& bands, MeasuredColumn& out)
+{
+    SpanList rest = spans;
+    for (std::int32_t n = 0; n < out.air.count; ++n)
+        rest = SpansWithout(rest, out.air.spans[static_cast<std::size_t>(n)].start,
+                            out.air.spans[static_cast<std::size_t>(n)].end);
+    for (const HeightRun& run : {out.ramped, out.dais})
+        if (run.low <= run.high)
+            rest = SpansWithout(rest, run.low, run.high);
+    if (!FillsRock(out.column)) {
+        out.ruled = rest;
+        return;
+    }
+    out.filled = SpansWithout(rest, bands.cavern.low, bands.cavern.high);
+    AddSpansWithin(rest, CavernReached(out.column, bands.cavern), out.ruled);
+    if (out.column.r < 57.0f) {
+        out.filled = SpansWithout(out.filled, bands.dome.low, bands.dome.high);
+        AddSpansWithin(rest, bands.dome, out.ruled);
+    }
+}
+
+bool RunReaches(const HeightRun& run, std::int32_t yMin, std::int32_t yMax)
+{
+    return run.low <= run.high && run.low < yMax && run.high >= yMin;
+}
+
+bool Reaches(const MeasuredColumn& record, std::int32_t yMin, std::int32_t yMax)
+{
+    return SpansReach(record.ruled, yMin, yMax) || SpansReach(record.filled, yMin, yMax) ||
+           SpansReach(record.air, yMin, yMax) || RunReaches(record.ramped, yMin, yMax) ||
+           RunReaches(record.dais, yMin, yMax);
+}
+
+MeasuredColumn Measure(const CraterCarve& k, const RuleBands& bands, const ColossalPlan& frame, float leftAlone,
+                       std::int32_t worldX, std::int32_t worldZ, const std::int32_t* columnHeights, std::int32_t index)
 {
     MeasuredColumn out;
     CraterColumn& col = out.column;
@@ -470,11 +698,55 @@ MeasuredColumn Measure(const CraterCarve& k, const ColossalPlan& frame, float le
     col.iu = static_cast<std::int32_t>(std::floor(col.u));
     col.iv = static_cast<std::int32_t>(std::floor(col.v));
     MeasureColumn(k, col, columnHeights, index);
-    CollectSpans(col, out.spans);
-    if (out.spans.count != 0)
-        MergeSpans(out.spans);
-    FindOpenCavern(col, out.airLow, out.airHigh);
+    SpanList spans;
+    CollectSpans(col, bands, spans);
+    if (spans.count == 0)
+        return out;
+    MergeSpans(spans);
+    out.dais = FindBareDais(col, bands);
+    out.air = ShaftAir(col, out.dais);
+    SplitDomeHollow(col, bands, FindDomeHollow(col, bands), out);
+    SplitSpans(spans, bands, out);
     return out;
+}
+
+// One height run carved by `rule(y, block now)`, as CarveSpans does.
+template <typename Rule>
+void CarveRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, const HeightRun& run, std::int32_t yMin,
+              std::int32_t yMax, Rule&& rule)
+{
+    if (!RunReaches(run, yMin, yMax))
+        return;
+    SpanList spans;
+    AddSpan(spans, run.low, run.high);
+    CarveSpans(sections, x, z, spans, yMin, yMax, rule);
+}
+
+// One block column within heights yMin..yMax - 1, each part of it by the rules that reach it.
+// The record is read in place: a copy of it for every section costs more than the fields the
+// rules read.
+void CarveMeasuredColumn(const CraterCarve& k, const MeasuredColumn& record, const ColumnSections& sections,
+                         std::int32_t x, std::int32_t z, std::int32_t yMin, std::int32_t yMax)
+{
+    const CraterColumn& col = record.column;
+    for (std::int32_t n = 0; n < record.air.count; ++n) {
+        const Span run = record.air.spans[static_cast<std::size_t>(n)];
+        if (run.start < yMax && run.end >= yMin)
+            ClearColumnRun(sections, x, z, std::max(yMin, run.start), std::min(yMax - 1, run.end));
+    }
+    CarveSpans(sections, x, z, record.filled, yMin, yMax,
+               [&](std::int32_t y, BlockId was) { return FillBlock(k, col, y, was); });
+    CarveRun(sections, x, z, record.ramped, yMin, yMax,
+             [&](std::int32_t y, BlockId) { return HollowRampBlock(k, col, RuleHeight(y)); });
+    if (!RunReaches(record.dais, yMin, yMax) && !SpansReach(record.ruled, yMin, yMax))
+        return;
+    CraterNoises noises;
+    noises.u = col.u;
+    noises.v = col.v;
+    CarveRun(sections, x, z, record.dais, yMin, yMax,
+             [&](std::int32_t y, BlockId) { return DaisBlock(k, col, RuleHeight(y), noises); });
+    CarveSpans(sections, x, z, record.ruled, yMin, yMax,
+               [&](std::int32_t y, BlockId was) { return CraterBlock(k, col, y, was, noises); });
 }
 
 }  // namespace
@@ -555,28 +827,15 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
     bool fresh = false;
     ColumnRecords<MeasuredColumn>& measured =
         ThreadColumnRecords<MeasuredColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
+    const RuleBands bands = fresh ? FindRuleBands() : RuleBands{};
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
             MeasuredColumn& record = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
             if (fresh)
-                record = Measure(k, frame, leftAlone, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
-            if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
+                record = Measure(k, bands, frame, leftAlone, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
+            if (!Reaches(record, yMin, yMax))
                 continue;
-            // Read in place: a copy of the whole record for every section costs more than the
-            // fields the rules read.
-            const CraterColumn& col = record.column;
-            const SpanList* spans = &record.spans;
-            SpanList outsideAir;
-            if (record.airLow <= record.airHigh && record.airLow < yMax && record.airHigh >= yMin) {
-                ClearColumnRun(sections, x, z, std::max(yMin, record.airLow), std::min(yMax - 1, record.airHigh));
-                outsideAir = SpansWithout(record.spans, record.airLow, record.airHigh);
-                spans = &outsideAir;
-            }
-            CraterNoises noises;
-            noises.u = col.u;
-            noises.v = col.v;
-            CarveSpans(sections, x, z, *spans, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return CraterBlock(k, col, y, was, noises); });
+            CarveMeasuredColumn(k, record, sections, x, z, yMin, yMax);
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
