@@ -102,9 +102,14 @@ constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
     }
     return masks;
 }();
-// a + (b - a) * t in every lane: the blend every field is read with.
+// a + (b - a) * t in every lane: the blend every field is read with. At t 0 that is a itself
+// (but for the sign of a zero, which no comparison of a field sees).
 void Blend(const float* a, const float* b, float t, float* out)
 {
+    if (t == 0.0f) {
+        std::copy_n(a, kEdge, out);
+        return;
+    }
     const Float4 t4 = Splat4(t);
     for (int x = 0; x < kEdge; x += kLanes) {
         const Float4 low = Load4(a + x);
