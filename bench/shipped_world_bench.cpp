@@ -34,25 +34,19 @@
 #include "worldgen/world_column_source.h"
 #include "worldgen/world_generator.h"
 
+#include "shipped_generation.h"
+
 namespace {
 
 constexpr std::int32_t kSeed = 20261;
 
-std::string DataFolder()
+// Whether the shipped content loaded; if not, the bench stops with the reason.
+bool ShippedLoaded(benchmark::State& state)
 {
-    const char* source = std::getenv("VELK_SOURCE_DIR");
-    return std::string(source != nullptr ? source : ".") + "/mods";
-}
-
-const WorldGenerationContent& Shipped()
-{
-    static const WorldGenerationContent content = [] {
-        WorldGenerationContent loaded;
-        std::vector<std::string> problems;
-        LoadWorldGenerationContent(loaded, DataFolder(), problems);
-        return loaded;
-    }();
-    return content;
+    const std::string fault = ShippedGenerationFault();
+    if (fault.empty()) return true;
+    state.SkipWithError(fault.c_str());
+    return false;
 }
 
 // A worker's generator of the shipped content: spawn at the origin, new terrain, the hook set;
@@ -61,10 +55,10 @@ std::unique_ptr<WorldColumnSource> NewSource(const std::shared_ptr<SharedPlans>&
 {
     GenerationParams params;
     params.seed = kSeed;
-    params.cradleDistance = Shipped().danger.cradleKm * kBlocksPerKm;
+    params.cradleDistance = ShippedGeneration().danger.cradleKm * kBlocksPerKm;
     params.hasHook = 1;
     params.classicSurface = 0;
-    GeneratorInputs inputs = MakeGeneratorInputs(Shipped());
+    GeneratorInputs inputs = MakeGeneratorInputs(ShippedGeneration());
     inputs.sharedPlans = shared;
     return std::make_unique<WorldColumnSource>(params, inputs);
 }
@@ -197,6 +191,7 @@ void ReportPercentiles(benchmark::State& state, ColumnTimes& times)
 
 void BM_ShippedColumn(benchmark::State& state)
 {
+    if (!ShippedLoaded(state)) return;
     const auto site = static_cast<Site>(state.range(0));
     std::unique_ptr<WorldColumnSource> source = NewSource();
     std::int32_t cx = 0;
@@ -238,6 +233,7 @@ void DropWorkerPlans(const benchmark::State&) { workerPlans.reset(); }
 // do (argument 1) or not: columns per second summed over threads.
 void BM_ShippedColumnsOnWorkers(benchmark::State& state)
 {
+    if (!ShippedLoaded(state)) return;
     std::unique_ptr<WorldColumnSource> source = NewSource(workerPlans);
     AllSections sections;
     std::int64_t i = 0;
@@ -268,6 +264,7 @@ BENCHMARK(BM_ShippedColumnsOnWorkers)
 // one column, the plans of the area made inside its columns.
 void BM_ShippedFreshArea(benchmark::State& state)
 {
+    if (!ShippedLoaded(state)) return;
     constexpr std::int32_t kAreaColumns = 16;
     ColumnTimes times;
     std::int32_t area = 0;
@@ -307,6 +304,7 @@ BENCHMARK(BM_ShippedFreshArea)->Unit(benchmark::kMillisecond)->Iterations(2);
 // site's own planning.
 void BM_ShippedDungeonSiteColumns(benchmark::State& state)
 {
+    if (!ShippedLoaded(state)) return;
     const bool colossalsPlanned = state.range(0) != 0;
     struct Footprint {
         std::int32_t x0, z0, x1, z1;
@@ -364,6 +362,7 @@ BENCHMARK(BM_ShippedDungeonSiteColumns)->ArgName("colossalsPlanned")->Arg(0)->Ar
 // (a new thread's own tables start empty): median and 99th percentile of those columns.
 void BM_ShippedFreshWorkerColumn(benchmark::State& state)
 {
+    if (!ShippedLoaded(state)) return;
     std::vector<std::pair<std::int32_t, std::int32_t>> sites;
     {
         std::unique_ptr<WorldColumnSource> probe = NewSource();
@@ -413,7 +412,7 @@ void BM_LoadShippedStructures(benchmark::State& state)
     for (auto _ : state) {
         std::vector<PrefabStructure> list;
         std::vector<std::string> problems;
-        LoadStructures(list, DataFolder(), problems);
+        LoadStructures(list, ShippedDataFolder(), problems);
         count = list.size();
         benchmark::DoNotOptimize(list.data());
     }

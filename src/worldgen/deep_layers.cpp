@@ -102,9 +102,14 @@ constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
     }
     return masks;
 }();
-// a + (b - a) * t in every lane: the blend every field is read with.
+// a + (b - a) * t in every lane: the blend every field is read with. At t 0 that is a itself
+// (but for the sign of a zero, which no comparison of a field sees).
 void Blend(const float* a, const float* b, float t, float* out)
 {
+    if (t == 0.0f) {
+        std::copy_n(a, kEdge, out);
+        return;
+    }
     const Float4 t4 = Splat4(t);
     for (int x = 0; x < kEdge; x += kLanes) {
         const Float4 low = Load4(a + x);
@@ -264,6 +269,22 @@ void FillLattice(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
     }
 }
 
+// The lattice layers a section reads each field from: the cave fields over its flags (4 below
+// the section to its top + 1), the rock variant over its own cells; each read between two
+// layers takes the one above too. The lowest and highest layers serve the sections beside.
+struct LayerSpan {
+    int first;
+    int last;
+};
+constexpr LayerSpan LayersRead(int fromBlock, int blocks)
+{
+    return {fromBlock / 4, std::min((fromBlock + blocks - 1) / 4 + 1, kDeepLatticeHeight - 1)};
+}
+constexpr LayerSpan kCaveFieldLayers = LayersRead(kLatticeBelow - kFlagBelow, kFlagCount);
+constexpr LayerSpan kRockFieldLayers = LayersRead(kLatticeBelow, kEdge);
+constexpr int kRockField = 3;
+constexpr LayerSpan FieldLayers(int field) { return field == kRockField ? kRockFieldLayers : kCaveFieldLayers; }
+
 // The lattice fields blended over x along every lattice row, layer by layer: each lattice row
 // serves the four rows of block columns between it and the next.
 struct LatticeRows {
@@ -274,7 +295,7 @@ struct LatticeRows {
     void Fill(const DeepNoiseLattice& lattice)
     {
         for (int field = 0; field < kDeepNoiseFields; ++field) {
-            for (int k = 0; k < kDeepLatticeHeight; ++k) {
+            for (int k = FieldLayers(field).first; k <= FieldLayers(field).last; ++k) {
                 for (int j = 0; j < kDeepLatticeEdge; ++j) {
                     const float* points = lattice.values.data() + LatticeIndex(field, 0, k, j);
                     float* out = values.data() + Index(field, k, j);
@@ -304,7 +325,7 @@ struct RowNoise {
         const int j1 = std::min(j0 + 1, kDeepLatticeEdge - 1);
         const float tz = static_cast<float>(z & 3) * 0.25f;
         for (int field = 0; field < kDeepNoiseFields; ++field) {
-            for (int k = 0; k < kDeepLatticeHeight; ++k) {
+            for (int k = FieldLayers(field).first; k <= FieldLayers(field).last; ++k) {
                 Blend(rows.values.data() + LatticeRows::Index(field, k, j0),
                       rows.values.data() + LatticeRows::Index(field, k, j1), tz,
                       layers.data() + (field * kDeepLatticeHeight + k) * kEdge);
@@ -630,7 +651,7 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
         for (int ly = 0; ly < kEdge; ++ly) {
             const std::int32_t y = c.y0 + ly;
             const int f = ly + kFlagBelow;
-            c.row.Line(3, ly + kLatticeBelow, rock);
+            c.row.Line(kRockField, ly + kLatticeBelow, rock);
             BlockId* out = section.blocks.data() + SectionIndex(0, ly, z);
             LayPlainRock(c, row, f, z, y, rock, out);
 
@@ -697,15 +718,17 @@ void PlaceDeepOres(const WorldGenerator& generator, const OreVeinSet& table, flo
                 const std::int32_t pz =
                     WrapAdd(CellOrigin(zc, kOreCellBlocks), static_cast<std::int32_t>((h >> 5) % 9u));
                 const int k = 1 + static_cast<int>((h >> 14) & 1u);
-                for (int dz = -k; dz <= k; ++dz) {
-                    for (int dy = -k; dy <= k; ++dy) {
-                        for (int dx = -k; dx <= k; ++dx) {
+                // The blob's centre in section-local blocks; its steps are clipped to the section.
+                const int cx = WrapSub(px, x0);
+                const int cy = py - y0;
+                const int cz = WrapSub(pz, z0);
+                const auto from = [k](int centre) { return std::max(-k, -centre); };
+                const auto to = [k](int centre) { return std::min(k, kEdge - 1 - centre); };
+                for (int dz = from(cz); dz <= to(cz); ++dz) {
+                    for (int dy = from(cy); dy <= to(cy); ++dy) {
+                        for (int dx = from(cx); dx <= to(cx); ++dx) {
                             if (dx * dx + dy * dy + dz * dz > k * k + 1) continue;
-                            const int lx = WrapSub(WrapAdd(px, dx), x0);
-                            const int ly = py + dy - y0;
-                            const int lz = WrapSub(WrapAdd(pz, dz), z0);
-                            if (lx < 0 || lx >= kEdge || ly < 0 || ly >= kEdge || lz < 0 || lz >= kEdge) continue;
-                            BlockId& cell = section.blocks[SectionIndex(lx, ly, lz)];
+                            BlockId& cell = section.blocks[SectionIndex(cx + dx, cy + dy, cz + dz)];
                             if (IsDeepOreHost(cell)) cell = ore;
                         }
                     }

@@ -1,6 +1,7 @@
 #include "worldgen/noise.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -175,15 +176,29 @@ Int4 FastFloor4(Float4 v)
 
 Int4 Ones(Int4 mask) { return mask & 1; }
 
+// The gradient of every permutation value (0..255), as the x, y, z of four floats: one load
+// per lane instead of a division and three scattered reads.
+constexpr std::array<std::array<float, 4>, 256> kGradientRows3 = [] {
+    std::array<std::array<float, 4>, 256> rows{};
+    for (int hash = 0; hash < 256; ++hash) {
+        const Gradient3& g = kGradients3[hash % 12];
+        rows[hash] = {g.x, g.y, g.z, 0.0f};
+    }
+    return rows;
+}();
+
 Float4 Corner4(Float4 t, const Int4& hash, Float4 x, Float4 y, Float4 z)
 {
-    Float4 gx, gy, gz;
-    for (int lane = 0; lane < 4; ++lane) {
-        const Gradient3& g = kGradients3[hash[lane] % 12];
-        gx[lane] = g.x;
-        gy[lane] = g.y;
-        gz[lane] = g.z;
-    }
+    Float4 rows[4];
+    for (int lane = 0; lane < 4; ++lane) std::memcpy(&rows[lane], kGradientRows3[hash[lane] & 255].data(), sizeof rows[lane]);
+    // Four rows of x, y, z to the x, y and z of each lane.
+    const Float4 xy01 = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);
+    const Float4 xy23 = __builtin_shufflevector(rows[2], rows[3], 0, 4, 1, 5);
+    const Float4 zw01 = __builtin_shufflevector(rows[0], rows[1], 2, 6, 3, 7);
+    const Float4 zw23 = __builtin_shufflevector(rows[2], rows[3], 2, 6, 3, 7);
+    const Float4 gx = __builtin_shufflevector(xy01, xy23, 0, 1, 4, 5);
+    const Float4 gy = __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7);
+    const Float4 gz = __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5);
     const Float4 zero = {0.0f, 0.0f, 0.0f, 0.0f};
     const Float4 reach = t > zero ? t : zero;
     const Float4 t2 = reach * reach;
