@@ -89,6 +89,9 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"fosa", "lighthouse", -150, 0, 11892301117890365143ull},
         {"fosa", "ship, chain and pods", 20, 0, 2766801821067929360ull},
         {"fosa", "village", -110, 10, 8152016575649150775ull},
+        {"fosa", "ship over the pit and the eye", 17, 49, 5885756693708099192ull},
+        {"fosa", "village, other side", -112, -22, 8802616575118076541ull},
+        {"fosa", "whirlpool", 40, 60, 5723316594435489329ull},
     };
     std::string current;
     std::unique_ptr<BoundColossal> bound;
