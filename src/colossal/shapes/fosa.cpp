@@ -53,6 +53,7 @@ struct FosaColumn {
     std::int32_t iv = 0;
     std::int32_t wx = 0;
     std::int32_t wz = 0;
+    float rockNoise = 0.0f;  // what the host rock's bands follow in this column
     float G = 0.0f;    // the sea floor
     float F = 0.0f;    // the whirlpool's floor
     bool whirlpool = false;
@@ -115,8 +116,8 @@ const FosaTables& Tables()
 }
 
 struct FosaCarve {
-    const WorldGenerator* generator = nullptr;
     const ColossalTheme* theme = nullptr;
+    const FosaTables* tables = nullptr;
     bool keyRoom = false;
 };
 
@@ -136,26 +137,42 @@ struct Cell {
 // The per-block values shared by the rules; the noises and the host rock only when asked.
 struct BlockAt {
     FosaColumn* column = nullptr;
-    const FosaCarve* carve = nullptr;
     std::int32_t y = 0;
     std::int32_t h = 0;
     float c = 0.0f;
     float a = -1.0f;
-    float bn = -1.0f;
     float NA()
     {
         if (a < 0.0f)
             a = column->nA.At(c);
         return a;
     }
-    float NB()
-    {
-        if (bn < 0.0f)
-            bn = column->nB.At(c);
-        return bn;
-    }
-    BlockId Rock() const { return DeepRockBlock(*carve->generator, column->wx, y, column->wz); }
+    // The second noise is only ever compared with a threshold: its bounds settle most blocks.
+    bool NBOver(float threshold) const { return column->nB.Over(c, threshold); }
+    BlockId Rock() const { return DeepRockOfNoise(column->rockNoise, y); }
 };
+
+enum class WallSide { kInside, kLining, kBeyond };
+
+// Which side of the pit's wall of radius Rw a column dP from the axis lies: the water, the
+// lining 2.5 thick, or the rock beyond.
+WallSide SideOfPitWall(float dP, float Rw)
+{
+    if (dP < Rw)
+        return WallSide::kInside;
+    return dP < Rw + 2.5f ? WallSide::kLining : WallSide::kBeyond;
+}
+
+// The side of the ragged wall at the block's height. The radius grows with the noise, so the
+// noise's bounds in its cell settle the side of most blocks without the noise itself.
+WallSide SideOfRaggedPitWall(FosaColumn& col, BlockAt& at)
+{
+    const ColumnNoise::Bounds n = col.nA.Around(at.c);
+    const WallSide low = SideOfPitWall(col.dP, PitWallRadius(at.c, n.low));
+    if (low == SideOfPitWall(col.dP, PitWallRadius(at.c, n.high)))
+        return low;
+    return SideOfPitWall(col.dP, PitWallRadius(at.c, at.NA()));
+}
 
 void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
 {
@@ -175,14 +192,13 @@ void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
     const float base = PitWallRadius(c, 0.5f);
     if (col.dP >= base + 7.5f)
         return;
-    const float Rw = col.dP < base - 5.0f ? base : PitWallRadius(c, at.NA());
-    if (col.dP < Rw && c <= col.G + 1.0f && c < 0.0f) {
+    const WallSide side = col.dP < base - 5.0f ? SideOfPitWall(col.dP, base) : SideOfRaggedPitWall(col, at);
+    if (side == WallSide::kInside && c <= col.G + 1.0f && c < 0.0f) {
         s.W = true;
-    } else if (!s.W && col.dP >= Rw && col.dP < Rw + 2.5f && c < col.G) {
-        const float nB = at.NB();
-        if (c > -60.0f && nB > 0.62f)
-            s.b = nB > 0.78f ? t.trim : t.coral;
-        else if (c < -200.0f && nB > 0.78f)
+    } else if (!s.W && side == WallSide::kLining && c < col.G) {
+        if (c > -60.0f && at.NBOver(0.62f))
+            s.b = at.NBOver(0.78f) ? t.trim : t.coral;
+        else if (c < -200.0f && at.NBOver(0.78f))
             s.b = t.glyph;
         else if (IsReplaceableForCarving(s.b))
             s.b = at.Rock();
@@ -198,7 +214,7 @@ void Eye(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
         return;
     const float e = Pow4((c + 385.0f) / 55.0f) + Pow4(dE / 110.0f);
     if (e >= 1.0f && e < 1.12f && c > -430.0f && !s.W) {
-        if (at.NB() > 0.7f)
+        if (at.NBOver(0.7f))
             s.b = t.glyph;
         else if (IsReplaceableForCarving(s.b))
             s.b = at.Rock();
@@ -224,7 +240,7 @@ void Eye(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
     }
     if (c > -432.0f && c <= -410.0f)
         for (std::size_t i = 0; i < col.dPillar.size(); ++i) {
-            const float top = Tables().pillars[i][2];
+            const float top = k.tables->pillars[i][2];
             if (c <= top && col.dPillar[i] < 3.4f - (c + 430.0f) / 9.0f)
                 s.Set(c > top - 2.0f ? t.ember : t.work);
         }
@@ -446,8 +462,8 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
             const std::size_t house = 3 * terrace + j;
             if ((col.nearHouses & (1u << house)) == 0)
                 continue;
-            const float cu = Tables().houses[house][0];
-            const float cv = Tables().houses[house][1];
+            const float cu = k.tables->houses[house][0];
+            const float cv = k.tables->houses[house][1];
             const float au = col.dHouse[house][0];
             const float av = col.dHouse[house][1];
             if (au < 4.6f && av < 4.6f && c > Rk && c <= Hc)
@@ -475,7 +491,6 @@ BlockId FosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId w
 {
     BlockAt at;
     at.column = &col;
-    at.carve = &k;
     at.y = y;
     at.h = y - 64;
     at.c = static_cast<float>(at.h) + 0.5f;
@@ -565,8 +580,8 @@ std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const Col
 namespace {
 
 // The column's values that hold at every height, and its span.
-void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, const std::int32_t* surface,
-                   FosaColumn& col)
+void MeasureColumn(const WorldGenerator& generator, const ColossalPlan& frame, std::int32_t wx, std::int32_t wz,
+                   const std::int32_t* surface, FosaColumn& col)
 {
     col = FosaColumn{};
     col.wx = wx;
@@ -578,6 +593,7 @@ void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, 
     if (w <= 0.0f)
         return;
     col.inside = true;
+    col.rockNoise = DeepRockNoise(generator, wx, wz);
     col.u = u;
     col.v = v;
     col.iu = static_cast<std::int32_t>(std::floor(u));
@@ -616,11 +632,12 @@ void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, 
     col.dK = Distance(u - 190.0f, v);
     if (col.lighthouse)
         col.around = std::atan2(v, u + 150.0f);
+    const FosaTables& tables = Tables();
     for (std::size_t i = 0; i < col.dPillar.size(); ++i)
-        col.dPillar[i] = Distance(u - Tables().pillars[i][0], v - Tables().pillars[i][1]);
+        col.dPillar[i] = Distance(u - tables.pillars[i][0], v - tables.pillars[i][1]);
     for (std::size_t i = 0; i < col.dHouse.size(); ++i) {
-        const float cu = Tables().houses[i][0];
-        col.dHouse[i] = {std::fabs(u - cu), std::fabs(v - Tables().houses[i][1])};
+        const float cu = tables.houses[i][0];
+        col.dHouse[i] = {std::fabs(u - cu), std::fabs(v - tables.houses[i][1])};
         const bool walls = col.dHouse[i][0] < 5.2f && col.dHouse[i][1] < 5.2f;
         const bool tunnel = col.dHouse[i][1] < 1.3f && u > cu + 0.5f && (u < cu + 3.0f || u < -70.0f);
         if (walls || tunnel)
@@ -643,13 +660,13 @@ void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
         return;
     const ColossalPlan& frame = *plan.colossal;
     FosaCarve k;
-    k.generator = &generator;
     k.theme = &frame.definition->blocks;
+    k.tables = &Tables();
     k.keyRoom = plan.keyRoom >= 0;
     CarveMeasuredColumns<FosaColumn>(
         generator, plan, cx, cz, sections, yMin, yMax, columnHeights,
-        [&frame](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& record) {
-            MeasureColumn(frame, wx, wz, surface, record);
+        [&generator, &frame](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& record) {
+            MeasureColumn(generator, frame, wx, wz, surface, record);
         },
         [&k](FosaColumn& record, std::int32_t y, BlockId was) { return FosaBlock(k, record, y, was); });
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
