@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
@@ -42,8 +43,11 @@ void FillSectionReach(ColossalPlan& frame)
     }
 }
 
-// The pit's wall radius at centre height c: wider toward the floor of the pit, ragged by nA.
-float PitWallRadius(float c, float nA) { return 36.0f + 8.0f * std::clamp((c + 300.0f) / 250.0f, 0.0f, 1.0f) + 10.0f * (nA - 0.5f); }
+// The pit's wall radius at centre height c before the noise: wider toward the floor of the pit.
+float PitWallBase(float c) { return 36.0f + 8.0f * std::clamp((c + 300.0f) / 250.0f, 0.0f, 1.0f); }
+
+// The wall radius of base `base`, ragged by nA.
+float PitWallRadius(float base, float nA) { return base + 10.0f * (nA - 0.5f); }
 
 // What a block column knows before its heights are visited.
 struct FosaColumn {
@@ -55,6 +59,8 @@ struct FosaColumn {
     std::int32_t wz = 0;
     float rockNoise = 0.0f;  // what the host rock's bands follow in this column
     float G = 0.0f;    // the sea floor
+    float sandBelow = 0.0f;   // sand above this, up to the floor; no sand when the floor is not under water
+    float grassBelow = 0.0f;  // grass above this, up to the floor or the sand
     float F = 0.0f;    // the whirlpool's floor
     bool whirlpool = false;
     float hw = 0.0f;   // the hull's half width at v
@@ -90,12 +96,15 @@ struct FosaColumn {
 struct FosaTables {
     std::array<std::array<float, 3>, 7> pillars{};
     std::array<std::array<float, 2>, 9> houses{};
+    std::array<float, kCarveTopY - kCarveLowestY> wallBase{};  // PitWallBase of each world height's centre
 };
 
 const FosaTables& Tables()
 {
     static const FosaTables kTables = [] {
         FosaTables t;
+        for (std::int32_t y = kCarveLowestY; y < kCarveTopY; ++y)
+            t.wallBase[static_cast<std::size_t>(y - kCarveLowestY)] = PitWallBase(static_cast<float>(y - 64) + 0.5f);
         for (std::size_t i = 0; i < t.pillars.size(); ++i) {
             const float angle = kTwoPi * static_cast<float>(i) / 7.0f + 0.3f;
             const float q =
@@ -103,7 +112,7 @@ const FosaTables& Tables()
             t.pillars[i] = {40.0f + 88.0f * std::cos(angle), 88.0f * std::sin(angle), -416.0f + 6.0f * q};
         }
         for (std::size_t r = 0; r < kTerraces.size(); ++r) {
-            const float Q = 36.0f + 8.0f * std::clamp((kTerraces[r] + 300.0f) / 250.0f, 0.0f, 1.0f);
+            const float Q = PitWallBase(kTerraces[r]);
             for (std::int32_t j = -1; j <= 1; ++j) {
                 const float angle = kPi + 0.36f * static_cast<float>(j);
                 t.houses[3 * r + static_cast<std::size_t>(j + 1)] = {(Q + 11.0f) * std::cos(angle) - 70.0f,
@@ -165,13 +174,13 @@ WallSide SideOfPitWall(float dP, float Rw)
 
 // The side of the ragged wall at the block's height. The radius grows with the noise, so the
 // noise's bounds in its cell settle the side of most blocks without the noise itself.
-WallSide SideOfRaggedPitWall(FosaColumn& col, BlockAt& at)
+WallSide SideOfRaggedPitWall(FosaColumn& col, BlockAt& at, float base)
 {
     const ColumnNoise::Bounds n = col.nA.Around(at.c);
-    const WallSide low = SideOfPitWall(col.dP, PitWallRadius(at.c, n.low));
-    if (low == SideOfPitWall(col.dP, PitWallRadius(at.c, n.high)))
+    const WallSide low = SideOfPitWall(col.dP, PitWallRadius(base, n.low));
+    if (low == SideOfPitWall(col.dP, PitWallRadius(base, n.high)))
         return low;
-    return SideOfPitWall(col.dP, PitWallRadius(at.c, at.NA()));
+    return SideOfPitWall(col.dP, PitWallRadius(base, at.NA()));
 }
 
 void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
@@ -180,19 +189,20 @@ void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
     const float c = at.c;
     if (c > col.G)
         s.W = true;
-    else if (col.G < -2.0f && c > col.G - 3.0f)
+    else if (c > col.sandBelow)
         s.b = t.sand;
-    else if (c > col.G - 2.0f)
+    else if (c > col.grassBelow)
         s.b = blocks::kGrass;
     else if (IsReplaceableForCarving(s.b))
         s.b = at.Rock();
     // The noise moves the wall 5 either way: well inside it is water, beyond it and its lining nothing.
     if (c <= -360.0f)
         return;
-    const float base = PitWallRadius(c, 0.5f);
+    // ClampCarveRange keeps every height the carver visits within the table.
+    const float base = k.tables->wallBase[static_cast<std::size_t>(at.y - kCarveLowestY)];
     if (col.dP >= base + 7.5f)
         return;
-    const WallSide side = col.dP < base - 5.0f ? SideOfPitWall(col.dP, base) : SideOfRaggedPitWall(col, at);
+    const WallSide side = col.dP < base - 5.0f ? SideOfPitWall(col.dP, base) : SideOfRaggedPitWall(col, at, base);
     if (side == WallSide::kInside && c <= col.G + 1.0f && c < 0.0f) {
         s.W = true;
     } else if (!s.W && side == WallSide::kLining && c < col.G) {
@@ -450,7 +460,7 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
         const float Rk = kTerraces[terrace];
         if (!(c > Rk - 7.0f && c <= Rk + 18.0f))
             continue;
-        const float Q = 36.0f + 8.0f * std::clamp((Rk + 300.0f) / 250.0f, 0.0f, 1.0f);
+        const float Q = PitWallBase(Rk);
         if (u < -70.0f && col.dW > Q - 2.0f && col.dW < Q + 22.0f) {
             if (c > Rk)
                 s.W = true;
@@ -611,6 +621,8 @@ void MeasureColumn(const WorldGenerator& generator, const ColossalPlan& frame, s
         const float s = (3.0f - 2.0f * w) * w * w;
         col.G = static_cast<float>(*surface - 63) * (1.0f - s) + s * col.G;
     }
+    col.sandBelow = col.G < -2.0f ? col.G - 3.0f : std::numeric_limits<float>::infinity();
+    col.grassBelow = col.G - 2.0f;
     col.whirlpool = col.dX < 60.0f;
     if (col.whirlpool)
         col.F = -28.0f * (1.0f - col.dX / 60.0f) * (1.0f - col.dX / 60.0f);
