@@ -124,10 +124,18 @@ void MergeSpans(SpanList& list)
     list.count = current + 1;
 }
 
-bool IsReplaceableForCarving(BlockId id)
+float DeepRockNoise(const WorldGenerator& generator, std::int32_t x, std::int32_t z)
 {
-    return id == blocks::kAir || id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass ||
-           id == blocks::kMagma || IsPassableBlock(id) || IsLeavesBlock(id);
+    return SimplexNoise2D(generator, 0.015f * static_cast<float>(x) + 311.0f, 0.015f * static_cast<float>(z) - 77.0f);
+}
+
+BlockId DeepRockOfNoise(float noise, std::int32_t y)
+{
+    if (y >= 0)
+        return blocks::kStone;
+    const float band = std::floor((8.0f * noise - static_cast<float>(y)) / 100.0f);
+    constexpr std::array<BlockId, 4> kBands = {blocks::kSlate, blocks::kCalcite, blocks::kBasalt, blocks::kVoidStone};
+    return kBands[static_cast<std::size_t>(std::clamp(band, 0.0f, 3.0f))];
 }
 
 BlockId DeepRockBlock(const WorldGenerator& generator, std::int32_t x, std::int32_t y, std::int32_t z)
@@ -145,12 +153,8 @@ BlockId DeepRockBlock(const WorldGenerator& generator, std::int32_t x, std::int3
     };
     thread_local LastColumn last;
     if (!last.known || last.seed != generator.seed || last.x != x || last.z != z)
-        last = {true, generator.seed, x, z,
-                SimplexNoise2D(generator, 0.015f * static_cast<float>(x) + 311.0f, 0.015f * static_cast<float>(z) - 77.0f)};
-    const float n = last.noise;
-    const float band = std::floor((8.0f * n - static_cast<float>(y)) / 100.0f);
-    constexpr std::array<BlockId, 4> kBands = {blocks::kSlate, blocks::kCalcite, blocks::kBasalt, blocks::kVoidStone};
-    return kBands[static_cast<std::size_t>(std::clamp(band, 0.0f, 3.0f))];
+        last = {true, generator.seed, x, z, DeepRockNoise(generator, x, z)};
+    return DeepRockOfNoise(last.noise, y);
 }
 
 void StampPlanProps(const WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,

@@ -40,11 +40,20 @@ struct SpanList {
 // Sorts by start and merges overlapping and touching spans, in place.
 void MergeSpans(SpanList& list);
 
-// Air, water, kelp, sea grass, magma, and anything passable or leafy.
-bool IsReplaceableForCarving(BlockId id);
+// Air, water, kelp, sea grass, magma, and anything passable or leafy. Inline: the carvers ask
+// it of nearly every block they visit.
+inline bool IsReplaceableForCarving(BlockId id)
+{
+    return id == blocks::kAir || id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass ||
+           id == blocks::kMagma || IsPassableBlock(id) || IsLeavesBlock(id);
+}
 // The rock a carver fills with: stone from y 0 up, below it the deep bands of slate,
 // calcite, basalt and void stone (x, z world columns, y world height).
 BlockId DeepRockBlock(const WorldGenerator& generator, std::int32_t x, std::int32_t y, std::int32_t z);
+// DeepRockBlock in two steps, for a carver that keeps the column's noise in its own record:
+// the noise of world column (x, z), then the rock at height y for it.
+float DeepRockNoise(const WorldGenerator& generator, std::int32_t x, std::int32_t z);
+BlockId DeepRockOfNoise(float noise, std::int32_t y);
 
 // The closing pass of every carver: the plan's props as furniture blocks, only where the
 // generator stamps furniture placeholders.

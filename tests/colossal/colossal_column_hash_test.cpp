@@ -117,6 +117,11 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"caldera", "antechamber", -118, 0, 3318579841144960940ull},
         {"caldera", "magma chamber", -150, 0, 11502355848766548885ull},
         {"caldera", "lava tube", -150, 34, 6116542702379870315ull},
+        {"fosa", "ship over the pit and the eye", 17, 49, 5885756693708099192ull},
+        {"fosa", "village, other side", -112, -22, 8802616575118076541ull},
+        {"fosa", "whirlpool", 40, 60, 5723316594435489329ull},
+        {"fosa", "pit wall over the eye, east", 113, -47, 6543811162584487252ull},
+        {"fosa", "pit wall over the eye, west", -15, -47, 18335970026241489261ull},
     };
     std::string current;
     std::unique_ptr<BoundColossal> bound;

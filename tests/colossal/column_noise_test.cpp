@@ -51,3 +51,28 @@ TEST(ColumnNoise, OverAnswersAsTheValueDoesForEveryThreshold)
         }
     }
 }
+
+// A carver settles a test from the two bounds alone: the value must never fall outside them.
+TEST(ColumnNoise, AroundHoldsTheValueOfEveryHeight)
+{
+    struct Case {
+        float x, z, cell;
+        std::uint32_t seed;
+    };
+    const Case cases[] = {{0.5f, 0.5f, 8.0f, 13u}, {-186.5f, 26.25f, 4.0f, 17u}, {1234.75f, -987.5f, 3.0f, 61u}};
+    for (const Case& c : cases) {
+        ColumnNoise bounds(c.x, c.z, c.cell, c.seed);
+        for (const float y : {-440.5f, -300.5f, -299.5f, -7.5f, -0.5f, 0.5f, 3.5f, 160.5f, -120.5f}) {
+            const float value = ColossalNoise3D(c.x, y, c.z, c.cell, c.seed);
+            const ColumnNoise::Bounds around = bounds.Around(y);
+            EXPECT_LE(around.low, value) << c.x << ", " << y << ", " << c.z;
+            EXPECT_GE(around.high, value) << c.x << ", " << y << ", " << c.z;
+            EXPECT_LT(around.high - around.low, 1.0f) << "bounds that settle nothing";
+        }
+        for (float y = -400.5f; y < 300.0f; y += 1.0f) {
+            const ColumnNoise::Bounds around = bounds.Around(y);
+            const float value = ColossalNoise3D(c.x, y, c.z, c.cell, c.seed);
+            ASSERT_TRUE(around.low <= value && value <= around.high) << c.x << ", " << y << ", " << c.z;
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
@@ -42,8 +43,11 @@ void FillSectionReach(ColossalPlan& frame)
     }
 }
 
-// The pit's wall radius at centre height c: wider toward the floor of the pit, ragged by nA.
-float PitWallRadius(float c, float nA) { return 36.0f + 8.0f * std::clamp((c + 300.0f) / 250.0f, 0.0f, 1.0f) + 10.0f * (nA - 0.5f); }
+// The pit's wall radius at centre height c before the noise: wider toward the floor of the pit.
+float PitWallBase(float c) { return 36.0f + 8.0f * std::clamp((c + 300.0f) / 250.0f, 0.0f, 1.0f); }
+
+// The wall radius of base `base`, ragged by nA.
+float PitWallRadius(float base, float nA) { return base + 10.0f * (nA - 0.5f); }
 
 // What a block column knows before its heights are visited.
 struct FosaColumn {
@@ -53,7 +57,10 @@ struct FosaColumn {
     std::int32_t iv = 0;
     std::int32_t wx = 0;
     std::int32_t wz = 0;
+    float rockNoise = 0.0f;  // what the host rock's bands follow in this column
     float G = 0.0f;    // the sea floor
+    float sandBelow = 0.0f;   // sand above this, up to the floor; no sand when the floor is not under water
+    float grassBelow = 0.0f;  // grass above this, up to the floor or the sand
     float F = 0.0f;    // the whirlpool's floor
     bool whirlpool = false;
     float hw = 0.0f;   // the hull's half width at v
@@ -89,12 +96,15 @@ struct FosaColumn {
 struct FosaTables {
     std::array<std::array<float, 3>, 7> pillars{};
     std::array<std::array<float, 2>, 9> houses{};
+    std::array<float, kCarveTopY - kCarveLowestY> wallBase{};  // PitWallBase of each world height's centre
 };
 
 const FosaTables& Tables()
 {
     static const FosaTables kTables = [] {
         FosaTables t;
+        for (std::int32_t y = kCarveLowestY; y < kCarveTopY; ++y)
+            t.wallBase[static_cast<std::size_t>(y - kCarveLowestY)] = PitWallBase(static_cast<float>(y - 64) + 0.5f);
         for (std::size_t i = 0; i < t.pillars.size(); ++i) {
             const float angle = kTwoPi * static_cast<float>(i) / 7.0f + 0.3f;
             const float q =
@@ -102,7 +112,7 @@ const FosaTables& Tables()
             t.pillars[i] = {40.0f + 88.0f * std::cos(angle), 88.0f * std::sin(angle), -416.0f + 6.0f * q};
         }
         for (std::size_t r = 0; r < kTerraces.size(); ++r) {
-            const float Q = 36.0f + 8.0f * std::clamp((kTerraces[r] + 300.0f) / 250.0f, 0.0f, 1.0f);
+            const float Q = PitWallBase(kTerraces[r]);
             for (std::int32_t j = -1; j <= 1; ++j) {
                 const float angle = kPi + 0.36f * static_cast<float>(j);
                 t.houses[3 * r + static_cast<std::size_t>(j + 1)] = {(Q + 11.0f) * std::cos(angle) - 70.0f,
@@ -115,8 +125,8 @@ const FosaTables& Tables()
 }
 
 struct FosaCarve {
-    const WorldGenerator* generator = nullptr;
     const ColossalTheme* theme = nullptr;
+    const FosaTables* tables = nullptr;
     bool keyRoom = false;
 };
 
@@ -136,26 +146,42 @@ struct Cell {
 // The per-block values shared by the rules; the noises and the host rock only when asked.
 struct BlockAt {
     FosaColumn* column = nullptr;
-    const FosaCarve* carve = nullptr;
     std::int32_t y = 0;
     std::int32_t h = 0;
     float c = 0.0f;
     float a = -1.0f;
-    float bn = -1.0f;
     float NA()
     {
         if (a < 0.0f)
             a = column->nA.At(c);
         return a;
     }
-    float NB()
-    {
-        if (bn < 0.0f)
-            bn = column->nB.At(c);
-        return bn;
-    }
-    BlockId Rock() const { return DeepRockBlock(*carve->generator, column->wx, y, column->wz); }
+    // The second noise is only ever compared with a threshold: its bounds settle most blocks.
+    bool NBOver(float threshold) const { return column->nB.Over(c, threshold); }
+    BlockId Rock() const { return DeepRockOfNoise(column->rockNoise, y); }
 };
+
+enum class WallSide { kInside, kLining, kBeyond };
+
+// Which side of the pit's wall of radius Rw a column dP from the axis lies: the water, the
+// lining 2.5 thick, or the rock beyond.
+WallSide SideOfPitWall(float dP, float Rw)
+{
+    if (dP < Rw)
+        return WallSide::kInside;
+    return dP < Rw + 2.5f ? WallSide::kLining : WallSide::kBeyond;
+}
+
+// The side of the ragged wall at the block's height. The radius grows with the noise, so the
+// noise's bounds in its cell settle the side of most blocks without the noise itself.
+WallSide SideOfRaggedPitWall(FosaColumn& col, BlockAt& at, float base)
+{
+    const ColumnNoise::Bounds n = col.nA.Around(at.c);
+    const WallSide low = SideOfPitWall(col.dP, PitWallRadius(base, n.low));
+    if (low == SideOfPitWall(col.dP, PitWallRadius(base, n.high)))
+        return low;
+    return SideOfPitWall(col.dP, PitWallRadius(base, at.NA()));
+}
 
 void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
 {
@@ -163,26 +189,26 @@ void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
     const float c = at.c;
     if (c > col.G)
         s.W = true;
-    else if (col.G < -2.0f && c > col.G - 3.0f)
+    else if (c > col.sandBelow)
         s.b = t.sand;
-    else if (c > col.G - 2.0f)
+    else if (c > col.grassBelow)
         s.b = blocks::kGrass;
     else if (IsReplaceableForCarving(s.b))
         s.b = at.Rock();
     // The noise moves the wall 5 either way: well inside it is water, beyond it and its lining nothing.
     if (c <= -360.0f)
         return;
-    const float base = PitWallRadius(c, 0.5f);
+    // ClampCarveRange keeps every height the carver visits within the table.
+    const float base = k.tables->wallBase[static_cast<std::size_t>(at.y - kCarveLowestY)];
     if (col.dP >= base + 7.5f)
         return;
-    const float Rw = col.dP < base - 5.0f ? base : PitWallRadius(c, at.NA());
-    if (col.dP < Rw && c <= col.G + 1.0f && c < 0.0f) {
+    const WallSide side = col.dP < base - 5.0f ? SideOfPitWall(col.dP, base) : SideOfRaggedPitWall(col, at, base);
+    if (side == WallSide::kInside && c <= col.G + 1.0f && c < 0.0f) {
         s.W = true;
-    } else if (!s.W && col.dP >= Rw && col.dP < Rw + 2.5f && c < col.G) {
-        const float nB = at.NB();
-        if (c > -60.0f && nB > 0.62f)
-            s.b = nB > 0.78f ? t.trim : t.coral;
-        else if (c < -200.0f && nB > 0.78f)
+    } else if (!s.W && side == WallSide::kLining && c < col.G) {
+        if (c > -60.0f && at.NBOver(0.62f))
+            s.b = at.NBOver(0.78f) ? t.trim : t.coral;
+        else if (c < -200.0f && at.NBOver(0.78f))
             s.b = t.glyph;
         else if (IsReplaceableForCarving(s.b))
             s.b = at.Rock();
@@ -198,7 +224,7 @@ void Eye(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
         return;
     const float e = Pow4((c + 385.0f) / 55.0f) + Pow4(dE / 110.0f);
     if (e >= 1.0f && e < 1.12f && c > -430.0f && !s.W) {
-        if (at.NB() > 0.7f)
+        if (at.NBOver(0.7f))
             s.b = t.glyph;
         else if (IsReplaceableForCarving(s.b))
             s.b = at.Rock();
@@ -224,7 +250,7 @@ void Eye(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
     }
     if (c > -432.0f && c <= -410.0f)
         for (std::size_t i = 0; i < col.dPillar.size(); ++i) {
-            const float top = Tables().pillars[i][2];
+            const float top = k.tables->pillars[i][2];
             if (c <= top && col.dPillar[i] < 3.4f - (c + 430.0f) / 9.0f)
                 s.Set(c > top - 2.0f ? t.ember : t.work);
         }
@@ -434,7 +460,7 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
         const float Rk = kTerraces[terrace];
         if (!(c > Rk - 7.0f && c <= Rk + 18.0f))
             continue;
-        const float Q = 36.0f + 8.0f * std::clamp((Rk + 300.0f) / 250.0f, 0.0f, 1.0f);
+        const float Q = PitWallBase(Rk);
         if (u < -70.0f && col.dW > Q - 2.0f && col.dW < Q + 22.0f) {
             if (c > Rk)
                 s.W = true;
@@ -446,8 +472,8 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
             const std::size_t house = 3 * terrace + j;
             if ((col.nearHouses & (1u << house)) == 0)
                 continue;
-            const float cu = Tables().houses[house][0];
-            const float cv = Tables().houses[house][1];
+            const float cu = k.tables->houses[house][0];
+            const float cv = k.tables->houses[house][1];
             const float au = col.dHouse[house][0];
             const float av = col.dHouse[house][1];
             if (au < 4.6f && av < 4.6f && c > Rk && c <= Hc)
@@ -475,7 +501,6 @@ BlockId FosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId w
 {
     BlockAt at;
     at.column = &col;
-    at.carve = &k;
     at.y = y;
     at.h = y - 64;
     at.c = static_cast<float>(at.h) + 0.5f;
@@ -565,8 +590,8 @@ std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const Col
 namespace {
 
 // The column's values that hold at every height, and its span.
-void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, const std::int32_t* surface,
-                   FosaColumn& col)
+void MeasureColumn(const WorldGenerator& generator, const ColossalPlan& frame, std::int32_t wx, std::int32_t wz,
+                   const std::int32_t* surface, FosaColumn& col)
 {
     col = FosaColumn{};
     col.wx = wx;
@@ -578,6 +603,7 @@ void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, 
     if (w <= 0.0f)
         return;
     col.inside = true;
+    col.rockNoise = DeepRockNoise(generator, wx, wz);
     col.u = u;
     col.v = v;
     col.iu = static_cast<std::int32_t>(std::floor(u));
@@ -595,6 +621,8 @@ void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, 
         const float s = (3.0f - 2.0f * w) * w * w;
         col.G = static_cast<float>(*surface - 63) * (1.0f - s) + s * col.G;
     }
+    col.sandBelow = col.G < -2.0f ? col.G - 3.0f : std::numeric_limits<float>::infinity();
+    col.grassBelow = col.G - 2.0f;
     col.whirlpool = col.dX < 60.0f;
     if (col.whirlpool)
         col.F = -28.0f * (1.0f - col.dX / 60.0f) * (1.0f - col.dX / 60.0f);
@@ -616,11 +644,12 @@ void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, 
     col.dK = Distance(u - 190.0f, v);
     if (col.lighthouse)
         col.around = std::atan2(v, u + 150.0f);
+    const FosaTables& tables = Tables();
     for (std::size_t i = 0; i < col.dPillar.size(); ++i)
-        col.dPillar[i] = Distance(u - Tables().pillars[i][0], v - Tables().pillars[i][1]);
+        col.dPillar[i] = Distance(u - tables.pillars[i][0], v - tables.pillars[i][1]);
     for (std::size_t i = 0; i < col.dHouse.size(); ++i) {
-        const float cu = Tables().houses[i][0];
-        col.dHouse[i] = {std::fabs(u - cu), std::fabs(v - Tables().houses[i][1])};
+        const float cu = tables.houses[i][0];
+        col.dHouse[i] = {std::fabs(u - cu), std::fabs(v - tables.houses[i][1])};
         const bool walls = col.dHouse[i][0] < 5.2f && col.dHouse[i][1] < 5.2f;
         const bool tunnel = col.dHouse[i][1] < 1.3f && u > cu + 0.5f && (u < cu + 3.0f || u < -70.0f);
         if (walls || tunnel)
@@ -643,13 +672,13 @@ void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
         return;
     const ColossalPlan& frame = *plan.colossal;
     FosaCarve k;
-    k.generator = &generator;
     k.theme = &frame.definition->blocks;
+    k.tables = &Tables();
     k.keyRoom = plan.keyRoom >= 0;
     CarveMeasuredColumns<FosaColumn>(
         generator, plan, cx, cz, sections, yMin, yMax, columnHeights,
-        [&frame](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& record) {
-            MeasureColumn(frame, wx, wz, surface, record);
+        [&generator, &frame](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& record) {
+            MeasureColumn(generator, frame, wx, wz, surface, record);
         },
         [&k](FosaColumn& record, std::int32_t y, BlockId was) { return FosaBlock(k, record, y, was); });
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);

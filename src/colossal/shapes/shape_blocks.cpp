@@ -52,29 +52,18 @@ float ColumnNoise::Blend(float sy) const
 
 float ColumnNoise::At(float y)
 {
-    const float fy = y / cell_;
-    const float Y = std::floor(fy);
-    const std::int32_t iy = static_cast<std::int32_t>(Y);
-    if (!known_ || iy != iy_)
-        HashCell(iy);
-    return Blend(SmoothStep01(fy - Y));
+    const float sy = EnterCellOf(y);
+    return Blend(SmoothStep01(sy));
 }
 
 bool ColumnNoise::Over(float y, float threshold)
 {
-    // The corners and weights lie in 0..1, so the rounding of the sum and of the faces stays far
-    // under this slack.
-    constexpr float kSlack = 1e-4f;
-    const float fy = y / cell_;
-    const float Y = std::floor(fy);
-    const std::int32_t iy = static_cast<std::int32_t>(Y);
-    if (!known_ || iy != iy_)
-        HashCell(iy);
-    if (high_ < threshold - kSlack)
+    const float sy = EnterCellOf(y);
+    if (high_ < threshold - kFaceSlack)
         return false;
-    if (low_ > threshold + kSlack)
+    if (low_ > threshold + kFaceSlack)
         return true;
-    return Blend(SmoothStep01(fy - Y)) > threshold;
+    return Blend(SmoothStep01(sy)) > threshold;
 }
 
 void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top)

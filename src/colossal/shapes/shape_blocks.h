@@ -265,8 +265,34 @@ public:
     // At(y) > threshold, to the bit. Within a cell the value lies between its two faces'
     // values, so the sum is skipped where both faces are clear of the threshold.
     bool Over(float y, float threshold);
+    // Two values that At(y) surely lies between, without the sum: the cell's face values
+    // widened by the rounding slack. A caller whose test is settled by both ends skips At.
+    struct Bounds {
+        float low = 0.0f;
+        float high = 0.0f;
+    };
+    Bounds Around(float y)
+    {
+        EnterCellOf(y);
+        return {low_ - kFaceSlack, high_ + kFaceSlack};
+    }
 
 private:
+    // The corners and weights lie in 0..1, so the rounding of the sum and of the faces stays
+    // far under this slack.
+    static constexpr float kFaceSlack = 1e-4f;
+
+    // Hashes the corners of y's cell when y has left the last one; y's fraction within it.
+    // Inline: the carvers step up a column block by block and mostly stay in the cell.
+    float EnterCellOf(float y)
+    {
+        const float fy = y / cell_;
+        const float Y = std::floor(fy);
+        const std::int32_t iy = static_cast<std::int32_t>(Y);
+        if (!known_ || iy != iy_)
+            HashCell(iy);
+        return fy - Y;
+    }
     void HashCell(std::int32_t iy);
     float Blend(float sy) const;
 
