@@ -7,6 +7,7 @@
 
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/kind_lists.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
@@ -17,9 +18,18 @@
 namespace game {
 namespace {
 
-enum BehemothMove : std::uint8_t { kMagmaCharge = 144, kVoidGrasp = 145, kAntimatter = 146, kTearArena = 147 };
-enum OriginMove : std::uint8_t { kOriginFists = 157, kRemake = 158, kElementShift = 159, kAlphaStone = 160 };
-enum DemiurgoMove : std::uint8_t { kGenesisSword = 161, kBlueprint = 162, kVoidWeave = 163, kDivineFury = 164 };
+using boss_moves::kMagmaCharge;
+using boss_moves::kVoidGrasp;
+using boss_moves::kAntimatter;
+using boss_moves::kTearArena;
+using boss_moves::kOriginFists;
+using boss_moves::kRemake;
+using boss_moves::kElementShift;
+using boss_moves::kAlphaStone;
+using boss_moves::kGenesisSword;
+using boss_moves::kBlueprint;
+using boss_moves::kVoidWeave;
+using boss_moves::kDivineFury;
 
 constexpr float kBlockedSeconds = 0.5f;
 constexpr float kRemakeLostShare = 0.15f;

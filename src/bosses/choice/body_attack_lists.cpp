@@ -7,6 +7,7 @@
 #include "bosses/choice/candidate_lists.h"
 #include "bosses/choice/choice_terms.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "creatures/ai/world_traces.h"
@@ -17,8 +18,19 @@
 namespace game {
 namespace {
 
-enum CrawlerMove : std::uint8_t { kCrawl = 20, kBurrow = 21, kBite = 22, kCoil = 23, kLash = 24, kSpit = 25, kEmerge = 26 };
-enum JotunnMove : std::uint8_t { kSmash = 29, kSweep = 30, kStomp = 31, kBoulder = 32, kSpikes = 33, kExhaust = 34 };
+using boss_moves::kCrawl;
+using boss_moves::kBurrow;
+using boss_moves::kBite;
+using boss_moves::kCoil;
+using boss_moves::kLash;
+using boss_moves::kSpit;
+using boss_moves::kEmerge;
+using boss_moves::kSmash;
+using boss_moves::kSweep;
+using boss_moves::kStomp;
+using boss_moves::kBoulder;
+using boss_moves::kSpikes;
+using boss_moves::kExhaust;
 
 constexpr ListSound kEmergeSound{audio::kSoundInsectChitter, 1.0f, 0.4f, 80.0f};
 constexpr ListSound kBurrowSound{audio::kSoundInsectChitter, 0.9f, 0.45f, 60.0f};

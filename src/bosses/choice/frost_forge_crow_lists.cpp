@@ -7,6 +7,7 @@
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/kind_lists.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
@@ -18,9 +19,20 @@
 namespace game {
 namespace {
 
-enum HrimfaxiMove : std::uint8_t { kTusks = 86, kTrunk = 87, kFrostBlow = 88, kShakeOff = 89, kStampede = 90 };
-enum VulcanusMove : std::uint8_t { kHammer = 91, kAnvil = 92, kVent = 93, kColumns = 94, kLava = 95 };
-enum MorriganMove : std::uint8_t { kScythe = 96, kCrows = 97, kBloodMark = 98, kFlock = 99 };
+using boss_moves::kTusks;
+using boss_moves::kTrunk;
+using boss_moves::kFrostBlow;
+using boss_moves::kShakeOff;
+using boss_moves::kStampede;
+using boss_moves::kHammer;
+using boss_moves::kAnvil;
+using boss_moves::kVent;
+using boss_moves::kColumns;
+using boss_moves::kLava;
+using boss_moves::kScythe;
+using boss_moves::kCrows;
+using boss_moves::kBloodMark;
+using boss_moves::kFlock;
 
 constexpr float kTuskRadiusWithoutTusks = 7.5f;
 constexpr float kTrunkFacingCosine = 0.7f;

@@ -8,6 +8,7 @@
 #include "bosses/choice/charge_stun_probe.h"
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/choice_measures.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/block_breaks.h"
 #include "bosses/state/boss_body.h"
@@ -24,19 +25,17 @@
 namespace game {
 namespace {
 
-enum Move : std::uint8_t {
-    kSwipe = 1,
-    kDoubleSwipe = 2,
-    kCharge = 3,
-    kSlam = 4,
-    kRoar = 5,
-    kPounce = 7,
-    kBreath = 8,
-    kHowl = 9,
-    kStalk = 11,
-    kFrostHowl = 12,
-    kMagnet = 165,
-};
+using boss_moves::kSwipe;
+using boss_moves::kDoubleSwipe;
+using boss_moves::kCharge;
+using boss_moves::kSlam;
+using boss_moves::kRoar;
+using boss_moves::kPounce;
+using boss_moves::kBreath;
+using boss_moves::kHowl;
+using boss_moves::kStalk;
+using boss_moves::kFrostHowl;
+using boss_moves::kMagnet;
 
 constexpr float kLeastMeleeCooldown = 0.3f;
 constexpr std::uint32_t kLastMusterPhase = 7;

@@ -6,6 +6,7 @@
 
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/kind_lists.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
@@ -17,15 +18,13 @@
 namespace game {
 namespace {
 
-enum GolemMove : std::uint8_t {
-    kCaveIn = 47,
-    kPickaxe = 59,
-    kMinecart = 60,
-    kOverheat = 61,
-    kRam = 62,
-    kSteam = 63,
-    kFrenzy = 64,
-};
+using boss_moves::kCaveIn;
+using boss_moves::kPickaxe;
+using boss_moves::kMinecart;
+using boss_moves::kOverheat;
+using boss_moves::kRam;
+using boss_moves::kSteam;
+using boss_moves::kFrenzy;
 
 constexpr float kStreakForgetSeconds = 10.0f;
 constexpr std::uint8_t kCrashesBeforeOverheat = 2;

@@ -9,6 +9,7 @@
 #include "bosses/choice/choice_terms.h"
 #include "bosses/choice/forced_move.h"
 #include "bosses/choice/generic_attack_list.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
@@ -21,7 +22,10 @@
 namespace game {
 namespace {
 
-enum Move : std::uint8_t { kSwipe = 1, kDoubleSwipe = 2, kRest = 27, kAwaken = 28 };
+using boss_moves::kSwipe;
+using boss_moves::kDoubleSwipe;
+using boss_moves::kRest;
+using boss_moves::kAwaken;
 
 // The idle gates hold up to this distance, strictly below.
 constexpr float kIdleReachBlocks = 120.00001f;

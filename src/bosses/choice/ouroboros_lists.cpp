@@ -9,6 +9,7 @@
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/kind_lists.h"
 #include "bosses/geometry/arena_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
@@ -20,7 +21,11 @@
 namespace game {
 namespace {
 
-enum OuroborosMove : std::uint8_t { kRingBite = 128, kRebirth = 129, kWallClimb = 130, kRockRain = 131, kRingRoll = 148 };
+using boss_moves::kRingBite;
+using boss_moves::kRebirth;
+using boss_moves::kWallClimb;
+using boss_moves::kRockRain;
+using boss_moves::kRingRoll;
 
 constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kRainWidestRadius = 22.0f;

@@ -10,6 +10,7 @@
 #include "bosses/choice/cave_in_strut.h"
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/kind_lists.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
@@ -21,8 +22,16 @@
 namespace game {
 namespace {
 
-enum DungeonMove : std::uint8_t { kCharge = 3, kCollapse = 45, kRush = 46, kCaveIn = 47, kBomb = 48 };
-enum CaptainMove : std::uint8_t { kSabre = 49, kHook = 50, kCannons = 51, kWhirlpools = 52, kMist = 53 };
+using boss_moves::kCharge;
+using boss_moves::kCollapse;
+using boss_moves::kRush;
+using boss_moves::kCaveIn;
+using boss_moves::kBomb;
+using boss_moves::kSabre;
+using boss_moves::kHook;
+using boss_moves::kCannons;
+using boss_moves::kWhirlpools;
+using boss_moves::kMist;
 
 constexpr ListSound kBombSound{audio::kSoundInsectChitter, 1.0f, 1.3f, 50.0f};
 constexpr ListSound kRushSound{audio::kSoundInsectChitter, 1.0f, 0.8f, 45.0f};

@@ -5,6 +5,7 @@
 
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/kind_lists.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/player_blows.h"
@@ -16,8 +17,16 @@
 namespace game {
 namespace {
 
-enum MorkathMove : std::uint8_t { kMuster = 44, kOrbs = 69, kMudHands = 70, kCloud = 71, kDrain = 72 };
-enum AkhenMove : std::uint8_t { kKhopesh = 73, kSunbeam = 74, kWraps = 75, kSandstorm = 76, kScarabs = 77 };
+using boss_moves::kMuster;
+using boss_moves::kOrbs;
+using boss_moves::kMudHands;
+using boss_moves::kCloud;
+using boss_moves::kDrain;
+using boss_moves::kKhopesh;
+using boss_moves::kSunbeam;
+using boss_moves::kWraps;
+using boss_moves::kSandstorm;
+using boss_moves::kScarabs;
 
 constexpr std::uint32_t kLastMusterPhase = 7;
 constexpr std::uint32_t kMostMinions = 6;

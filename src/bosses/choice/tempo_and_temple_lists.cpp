@@ -6,6 +6,7 @@
 
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/kind_lists.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
@@ -18,11 +19,25 @@
 namespace game {
 namespace {
 
-enum CarillonMove : std::uint8_t { kToll = 108, kAmethystStaff = 109, kTempo = 110 };
-enum KharraMove : std::uint8_t { kBloodOrbs = 112, kBloodCircle = 113, kSacrifice = 114, kRedCore = 115 };
-enum PoseidonMove : std::uint8_t { kSolarTrident = 116, kStatuePose = 117, kGoldenRays = 118, kCrushingWhirlpools = 119 };
-enum ReyEnanoMove : std::uint8_t { kDrillCharge = 120, kExcavate = 121, kShrapnel = 122, kSeismicWaves = 123 };
-enum AnkhorMove : std::uint8_t { kMagmaFists = 140, kHeartbeat = 141, kBasaltRise = 142, kLavaFissures = 143 };
+using boss_moves::kToll;
+using boss_moves::kAmethystStaff;
+using boss_moves::kTempo;
+using boss_moves::kBloodOrbs;
+using boss_moves::kBloodCircle;
+using boss_moves::kSacrifice;
+using boss_moves::kRedCore;
+using boss_moves::kSolarTrident;
+using boss_moves::kStatuePose;
+using boss_moves::kGoldenRays;
+using boss_moves::kCrushingWhirlpools;
+using boss_moves::kDrillCharge;
+using boss_moves::kExcavate;
+using boss_moves::kShrapnel;
+using boss_moves::kSeismicWaves;
+using boss_moves::kMagmaFists;
+using boss_moves::kHeartbeat;
+using boss_moves::kBasaltRise;
+using boss_moves::kLavaFissures;
 
 constexpr float kSacrificeLeastLife = 0.12f;
 constexpr float kLeapLeastForward = 3.0f;

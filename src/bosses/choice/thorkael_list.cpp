@@ -8,6 +8,7 @@
 #include "bosses/choice/choice_aims.h"
 #include "bosses/choice/kind_lists.h"
 #include "bosses/geometry/target_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
@@ -20,7 +21,10 @@
 namespace game {
 namespace {
 
-enum ThorkaelMove : std::uint8_t { kHalberdStorm = 136, kLightningStep = 137, kTeslaCoils = 138, kPlasmaJavelins = 139 };
+using boss_moves::kHalberdStorm;
+using boss_moves::kLightningStep;
+using boss_moves::kTeslaCoils;
+using boss_moves::kPlasmaJavelins;
 
 constexpr float kFailedSearchSeconds = 2.0f;
 constexpr float kSparkAheadBlocks = 2.5f;

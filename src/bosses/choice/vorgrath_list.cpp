@@ -5,6 +5,7 @@
 
 #include "bosses/choice/kind_lists.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_body.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/species_geometry.h"
@@ -14,7 +15,10 @@
 namespace game {
 namespace {
 
-enum VorgrathMove : std::uint8_t { kBoneBite = 100, kBrokenFlight = 101, kBoneWalls = 102, kCausticAsh = 103 };
+using boss_moves::kBoneBite;
+using boss_moves::kBrokenFlight;
+using boss_moves::kBoneWalls;
+using boss_moves::kCausticAsh;
 
 constexpr float kBiteFacingCosine = 0.3f;
 constexpr float kBiteAheadBlocks = 1.5f;

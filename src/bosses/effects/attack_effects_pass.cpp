@@ -39,7 +39,7 @@ void AgeTimedLists(BossEffectLists& lists, float dt)
 {
     AgeTimedRecords(lists.planes, dt);
     AgeTimedRecords(lists.boneWalls, dt);
-    AgeTimedRecords(lists.frostRings, dt);
+    AgeTimedCellRecords(lists, lists.frostRings, dt);
     AgeTimedRecords(lists.frostPatches, dt);
 }
 

@@ -38,6 +38,11 @@ AttackLookFrame MeasureAttackLook(const CreatureEffects& effects)
                            effects.newStep};
 }
 
+float HorizontalSpeed(const creatures::Creature& creature)
+{
+    return std::hypot(creature.velocity.x, creature.velocity.z);
+}
+
 float EntryOr(const AttackLookFrame& look, float BossAttack::*field, float fallback)
 {
     return look.entry != nullptr ? look.entry->*field : fallback;

@@ -15,7 +15,7 @@ struct BossAttack;
 
 inline const Vector3 kLookUp{0.0f, 1.0f, 0.0f};
 // The colour of cloud voxels: breath, mist and air.
-inline constexpr BlockId kCloud = 18;
+inline constexpr BlockId kCloudBlock = 18;
 
 struct AttackLookFrame {
     const CreatureEffects& effects;
@@ -38,6 +38,9 @@ struct AttackLookFrame {
 };
 
 AttackLookFrame MeasureAttackLook(const CreatureEffects& effects);
+
+// The horizontal speed of the creature, blocks per second.
+float HorizontalSpeed(const creatures::Creature& creature);
 
 // The entry's value, or the fallback when the species has no entry for the running attack.
 float EntryOr(const AttackLookFrame& look, float BossAttack::*field, float fallback);

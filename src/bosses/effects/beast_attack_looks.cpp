@@ -7,6 +7,7 @@
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_builders.h"
 #include "bosses/effects/generic_attack_looks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -16,11 +17,11 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDegreesToRadians = kPi / 180.0f;
-constexpr std::uint8_t kPounce = 7;
-constexpr std::uint8_t kBreath = 8;
-constexpr std::uint8_t kHowl = 9;
-constexpr std::uint8_t kDodge = 10;
-constexpr std::uint8_t kFrostHowl = 12;
+using boss_moves::kPounce;
+using boss_moves::kBreath;
+using boss_moves::kHowl;
+using boss_moves::kDodge;
+using boss_moves::kFrostHowl;
 
 constexpr std::uint8_t kStepBitFour = 4;
 
@@ -69,7 +70,7 @@ void BreathLook(const AttackLookFrame& look)
     if (look.quarter == 1) {
         const float half = EntryOr(look, &BossAttack::angle, 40.0f) * 0.5f * kDegreesToRadians;
         const float reach = EntryOr(look, &BossAttack::radius, 8.0f);
-        constexpr BlockId kJetColours[] = {blocks::kSnow, blocks::kBlueIce, kCloud};
+        constexpr BlockId kJetColours[] = {blocks::kSnow, blocks::kBlueIce, kCloudBlock};
         for (const BlockId colour : kJetColours) {
             const float heading = look.boss.Yaw() + Random(look, -half, half);
             const float speed = reach / 0.7f * Random(look, 0.8f, 1.1f);
@@ -85,7 +86,7 @@ void BreathLook(const AttackLookFrame& look)
         for (int k = 0; k < 4; ++k) {
             const float c = Random(look, 0.0f, 2.0f * kPi);
             const Vector3 o = look.side * (r * std::cos(c)) + kLookUp * (r * std::sin(c) * 0.7f);
-            Emit(look, look.mouth + o, o * -2.6f, 0.05f, 0.1f, 0.35f, 0.06f * sc, 0.05f, kCloud, 1);
+            Emit(look, look.mouth + o, o * -2.6f, 0.05f, 0.1f, 0.35f, 0.06f * sc, 0.05f, kCloudBlock, 1);
         }
     }
 }
@@ -113,7 +114,7 @@ void HowlLook(const AttackLookFrame& look)
         for (std::int32_t i = 0; i < 12; ++i) {
             const Vector3 d = RingDirection(i, 12);
             Emit(look, look.mouth + kLookUp * (0.3f * sc), d * 2.4f + kLookUp * 1.4f, 0.05f, 0.15f, 1.0f, 0.07f * sc,
-                 0.05f, kCloud, 1);
+                 0.05f, kCloudBlock, 1);
         }
     }
 }
@@ -126,7 +127,7 @@ void DodgeLook(const AttackLookFrame& look)
         // A puff the size of the body.
         Sound(look, look.position, audio::kSoundMeleeSwing, 0.9f, 0.6f, 30.0f);
         Emit(look, look.position + kLookUp * (0.5f * look.height * sc) + look.forward * (0.3f * m), {},
-             {0.5f * m, 0.3f * look.height * sc, 0.5f * m}, 0.3f, 1.0f, 0.1f * sc, 0.05f, kCloud, 26);
+             {0.5f * m, 0.3f * look.height * sc, 0.5f * m}, 0.3f, 1.0f, 0.1f * sc, 0.05f, kCloudBlock, 26);
     }
     if (NewQuarterIs(look, 3)) {
         Sound(look, look.mouth, audio::kSoundDogBark, 1.0f, 0.55f, 50.0f);

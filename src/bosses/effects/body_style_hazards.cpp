@@ -17,6 +17,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/pose_measures.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -31,16 +32,16 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDegreesToRadians = kPi / 180.0f;
 constexpr std::uint8_t kDragonFlight = 2;
 
-constexpr std::uint8_t kGaleAttack = 16;
-constexpr std::uint8_t kLightningAttack = 17;
-constexpr std::uint8_t kTempestAttack = 18;
-constexpr std::uint8_t kSpitAttack = 25;
-constexpr std::uint8_t kBoulderAttack = 32;
-constexpr std::uint8_t kFireBreathAttack = 36;
-constexpr std::uint8_t kStrafeAttack = 37;
-constexpr std::uint8_t kLandAttack = 38;
-constexpr std::uint8_t kGeysersAttack = 41;
-constexpr std::uint8_t kCauldronAttack = 43;
+using boss_moves::kGale;
+using boss_moves::kLightning;
+using boss_moves::kTempest;
+using boss_moves::kSpit;
+using boss_moves::kBoulder;
+using boss_moves::kFireBreath;
+using boss_moves::kStrafe;
+using boss_moves::kLand;
+using boss_moves::kGeysers;
+using boss_moves::kCauldron;
 
 // Between two strips of a sweeping breath, radians.
 constexpr float kBreathStripTurn = 0.12f;
@@ -99,14 +100,14 @@ void AddStrip(const BodyTerms& body, const Vector3& from, const Vector3& to, flo
 
 void LaunchLightning(const BodyTerms& body)
 {
-    const BossAttack* lightning = Entry(body, kLightningAttack);
-    const BossAttack* tempest = Entry(body, kTempestAttack);
+    const BossAttack* lightning = Entry(body, kLightning);
+    const BossAttack* tempest = Entry(body, kTempest);
     if (lightning == nullptr && tempest == nullptr) {
         ForgetLaunchWithoutStrikePoint(body.boss);
         return;
     }
     if (!TakeStrikeLaunch(body.boss)) return;
-    const BossAttack* chosen = body.boss.attackId != kLightningAttack && tempest != nullptr ? tempest : lightning;
+    const BossAttack* chosen = body.boss.attackId != kLightning && tempest != nullptr ? tempest : lightning;
     auto& strikes = Lists(body).lightning;
     if (strikes.size() >= creatures::kMaxPendingLightning) return;
     creatures::PendingLightning strike;
@@ -123,8 +124,8 @@ void LaunchLightning(const BodyTerms& body)
 
 void BlowGale(const BodyTerms& body)
 {
-    const BossAttack* gale = Entry(body, kGaleAttack);
-    if (gale == nullptr || body.boss.attackId != kGaleAttack || body.boss.attackStep != 2) return;
+    const BossAttack* gale = Entry(body, kGale);
+    if (gale == nullptr || body.boss.attackId != kGale || body.boss.attackStep != 2) return;
     auto& cones = Lists(body).gales;
     if (cones.size() >= creatures::kMaxGaleCones) return;
     creatures::GaleCone cone;
@@ -142,7 +143,7 @@ void Spit(const BodyTerms& body)
 {
     if (!TakeStrikeLaunch(body.boss)) return;
     const CreatureSpecies& species = body.effects.species;
-    const BossAttack* spit = Entry(body, kSpitAttack);
+    const BossAttack* spit = Entry(body, kSpit);
     const Vector3 mouth = AttackOriginPoint(species, body.position, body.boss.Yaw(), body.scale);
     const Vector3 origin =
         body.position + (mouth - body.position) * 0.8f + Vector3{0.0f, body.height * body.scale * 1.6f, 0.0f};
@@ -263,11 +264,11 @@ void DragonAttack(const BodyTerms& body)
     const Vector3 mouth = AttackOriginPoint(species, body.position, body.boss.Yaw(), body.scale);
     const DragonTerms dragon{body, *entry, HorizontalDistance(body.position, mouth)};
     switch (id) {
-    case kFireBreathAttack: FireBreath(dragon); break;
-    case kStrafeAttack: Strafe(dragon); break;
-    case kLandAttack: Land(dragon); break;
-    case kGeysersAttack: Geysers(dragon); break;
-    case kCauldronAttack: Cauldron(dragon); break;
+    case kFireBreath: FireBreath(dragon); break;
+    case kStrafe: Strafe(dragon); break;
+    case kLand: Land(dragon); break;
+    case kGeysers: Geysers(dragon); break;
+    case kCauldron: Cauldron(dragon); break;
     default: break;
     }
 }
@@ -277,7 +278,7 @@ void DragonAttack(const BodyTerms& body)
 void ThrowIce(const BodyTerms& body)
 {
     if (!TakeStrikeLaunch(body.boss)) return;
-    const BossAttack* boulder = Entry(body, kBoulderAttack);
+    const BossAttack* boulder = Entry(body, kBoulder);
     const Vector3 start = BoulderLiftPoint(body.effects.species, body.position, body.boss.Yaw(), body.scale, 1.0f);
     const Vector3& landing = StrikePoint(body.boss);
     auto& blocks = Lists(body).iceBlocks;

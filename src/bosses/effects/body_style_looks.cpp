@@ -13,6 +13,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/pose_measures.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -24,15 +25,15 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr std::uint8_t kDragonFlight = 2;
 
-constexpr std::uint8_t kBurrow = 21;
-constexpr std::uint8_t kPerch = 19;
-constexpr std::uint8_t kEmerge = 26;
-constexpr std::uint8_t kRest = 27;
-constexpr std::uint8_t kAwaken = 28;
-constexpr std::uint8_t kSmash = 29;
-constexpr std::uint8_t kExhaust = 34;
+using boss_moves::kBurrow;
+using boss_moves::kPerch;
+using boss_moves::kEmerge;
+using boss_moves::kRest;
+using boss_moves::kAwaken;
+using boss_moves::kSmash;
+using boss_moves::kExhaust;
 constexpr std::uint8_t kGrounded = 35;  // the dragon's walking state, "en tierra"
-constexpr std::uint8_t kCauldron = 43;
+using boss_moves::kCauldron;
 
 // No shadow this close to the ground or this high above it.
 constexpr float kShadowLowest = 1.0f;
@@ -40,12 +41,6 @@ constexpr float kShadowHighest = 80.0f;
 constexpr float kJumpSq = 20.0f * 20.0f;
 
 creatures::BossState& Marks(const AttackLookFrame& look) { return look.boss.boss; }
-
-float HorizontalSpeed(const AttackLookFrame& look)
-{
-    const Vector3& v = look.boss.velocity;
-    return std::sqrt(v.x * v.x + v.z * v.z);
-}
 
 // The height above the ground the creature stands over.
 float HeightAboveGround(const AttackLookFrame& look, float& ground)
@@ -97,7 +92,7 @@ void CrawlingDust(const AttackLookFrame& look)
     if (look.attack == kBurrow || look.attack == kEmerge || look.attack == kRest) return;
     float& timer = Marks(look).thirdEmitTimer;
     timer -= look.dt;
-    if (HorizontalSpeed(look) <= 1.5f || timer > 0.0f) return;
+    if (HorizontalSpeed(look.boss) <= 1.5f || timer > 0.0f) return;
     timer = 0.18f;
     const float back = Random(look, 0.0f, look.mouthReach);
     const float aside = Random(look, -1.0f, 1.0f);
@@ -161,7 +156,7 @@ void DragonEmbersAndSmoke(const AttackLookFrame& look)
 void DragonSteps(const AttackLookFrame& look)
 {
     // Steps come faster as the dragon walks faster, none while it stands.
-    const float pace = std::min(1.0f, 0.5f * HorizontalSpeed(look));
+    const float pace = std::min(1.0f, 0.5f * HorizontalSpeed(look.boss));
     if (pace <= 0.0f) return;
     float& timer = Marks(look).emitTimer;
     timer -= look.dt * pace;

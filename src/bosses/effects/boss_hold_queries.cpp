@@ -7,6 +7,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/held_attacks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 
@@ -16,12 +17,12 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kGrab = 15;
-constexpr std::uint8_t kCoil = 23;
-constexpr std::uint8_t kHook = 50;
-constexpr std::uint8_t kJaw = 55;
-constexpr std::uint8_t kWraps = 75;
-constexpr std::uint8_t kTrunk = 87;
+using boss_moves::kGrab;
+using boss_moves::kCoil;
+using boss_moves::kHook;
+using boss_moves::kJaw;
+using boss_moves::kWraps;
+using boss_moves::kTrunk;
 constexpr std::array kGrabbingAttacks{kGrab, kCoil, kHook, kJaw, kWraps, kTrunk};
 
 constexpr float kGrabReach = 24.0f;

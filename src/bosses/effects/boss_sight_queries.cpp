@@ -7,6 +7,7 @@
 
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
 #include "creatures/ai/world_traces.h"
@@ -20,13 +21,13 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kGazeAttack = 66;
+using boss_moves::kGaze;
 constexpr std::uint8_t kGazeStep = 1;
 constexpr float kNearestGaze = 0.1f;
 constexpr float kShortestView = 0.0001f;
 constexpr float kGazeEyeHeightShare = 0.8f;  // of the boss's height, where its eyes look from
 
-constexpr std::uint8_t kSandstormAttack = 76;
+using boss_moves::kSandstorm;
 constexpr float kSandstormBeyondRadius = 4.0f;
 constexpr float kSandstormHeight = 10.0f;
 constexpr float kSandstormFadePerBlock = 0.25f;
@@ -77,14 +78,14 @@ float GazePetrifyCheck(creatures::CreatureWorld& creatures, const World& world, 
     float stone = 0.0f;
     for (Creature& boss : creatures.creatures) {
         std::uint8_t& seen = boss.boss.styleMarks.presence.gazeSeen;
-        if (!Present(boss) || boss.attackId != kGazeAttack || boss.attackStep != kGazeStep) {
+        if (!Present(boss) || boss.attackId != kGaze || boss.attackStep != kGazeStep) {
             seen = 0;
             continue;
         }
         if (seen != 0) continue;
         seen = 1;
         const CreatureSpecies* species = SpeciesOf(creatures, boss);
-        const BossAttack* gaze = species != nullptr ? FindBossAttack(species->boss, kGazeAttack) : nullptr;
+        const BossAttack* gaze = species != nullptr ? FindBossAttack(species->boss, kGaze) : nullptr;
         if (gaze == nullptr) continue;
         stone = std::max(stone, JudgeGaze(world, boss, *species, *gaze, eye, viewDirection));
     }
@@ -95,9 +96,9 @@ float SandstormIntensityAt(const creatures::CreatureWorld& creatures, const Vect
 {
     float strongest = 0.0f;
     for (const Creature& boss : creatures.creatures) {
-        if (!Present(boss) || boss.attackId != kSandstormAttack || boss.attackStep > 1) continue;
+        if (!Present(boss) || boss.attackId != kSandstorm || boss.attackStep > 1) continue;
         const CreatureSpecies* species = SpeciesOf(creatures, boss);
-        const BossAttack* storm = species != nullptr ? FindBossAttack(species->boss, kSandstormAttack) : nullptr;
+        const BossAttack* storm = species != nullptr ? FindBossAttack(species->boss, kSandstorm) : nullptr;
         if (storm == nullptr) continue;
         const float d = HorizontalDistance(point, boss.position);
         if (d > storm->radius + kSandstormBeyondRadius || std::fabs(point.y - boss.position.y) > kSandstormHeight)

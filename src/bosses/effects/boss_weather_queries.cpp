@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 #include "models/definitions/creature_species.h"
@@ -14,9 +15,9 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kTempest = 18;
-constexpr std::uint8_t kAwaken = 28;
-constexpr std::uint8_t kSpikes = 33;
+using boss_moves::kTempest;
+using boss_moves::kAwaken;
+using boss_moves::kSpikes;
 
 constexpr float kPresenceReach = 48.0f;
 constexpr float kGiantPresence = 0.4f;

@@ -8,6 +8,7 @@
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_recipes.h"
 #include "bosses/effects/generic_attack_looks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -17,8 +18,8 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kBurrow = 21;
-constexpr std::uint8_t kEmerge = 26;
+using boss_moves::kBurrow;
+using boss_moves::kEmerge;
 // Emerging, the vortex opens this far into the first step.
 constexpr float kVortexDelaySeconds = 0.5f;
 

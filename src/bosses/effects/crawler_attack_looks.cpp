@@ -8,6 +8,7 @@
 #include "bosses/effects/generic_attack_looks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/boss_section.h"
 
@@ -17,12 +18,12 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kCrawl = 20;
-constexpr std::uint8_t kBite = 22;
-constexpr std::uint8_t kCoil = 23;
-constexpr std::uint8_t kLash = 24;
-constexpr std::uint8_t kSpit = 25;
-constexpr std::uint8_t kRest = 27;
+using boss_moves::kCrawl;
+using boss_moves::kBite;
+using boss_moves::kCoil;
+using boss_moves::kLash;
+using boss_moves::kSpit;
+using boss_moves::kRest;
 
 float& EmitTimer(const AttackLookFrame& look) { return look.boss.boss.emitTimer; }
 

@@ -11,6 +11,7 @@
 #include "bosses/effects/effect_lists.h"
 #include "bosses/effects/generic_attack_looks.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
@@ -22,14 +23,14 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDegreesToRadians = kPi / 180.0f;
 
-constexpr std::uint8_t kFireBreath = 36;
-constexpr std::uint8_t kStrafe = 37;
-constexpr std::uint8_t kLand = 38;
-constexpr std::uint8_t kTakeoff = 39;
-constexpr std::uint8_t kTailWhip = 40;
-constexpr std::uint8_t kGeysers = 41;
-constexpr std::uint8_t kSnap = 42;
-constexpr std::uint8_t kCauldron = 43;
+using boss_moves::kFireBreath;
+using boss_moves::kStrafe;
+using boss_moves::kLand;
+using boss_moves::kTakeoff;
+using boss_moves::kTailWhip;
+using boss_moves::kGeysers;
+using boss_moves::kSnap;
+using boss_moves::kCauldron;
 
 float& EmitTimer(const AttackLookFrame& look) { return look.boss.boss.emitTimer; }
 

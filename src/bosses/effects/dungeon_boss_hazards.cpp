@@ -8,6 +8,7 @@
 #include "bosses/effects/effect_ground.h"
 #include "bosses/effects/strike_launch.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/boss_queries.h"
 #include "world/world.h"
@@ -16,16 +17,16 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kCaveInAttack = 47;
-constexpr std::uint8_t kBombAttack = 48;
-constexpr std::uint8_t kCannonsAttack = 51;
-constexpr std::uint8_t kMineCartAttack = 60;
-constexpr std::uint8_t kOrbsAttack = 69;
-constexpr std::uint8_t kAcidAttack = 84;
-constexpr std::uint8_t kStampedeAttack = 90;
-constexpr std::uint8_t kAnvilAttack = 92;
-constexpr std::uint8_t kColumnsAttack = 94;
-constexpr std::uint8_t kLavaAttack = 95;
+using boss_moves::kCaveIn;
+using boss_moves::kBomb;
+using boss_moves::kCannons;
+using boss_moves::kMinecart;
+using boss_moves::kOrbs;
+using boss_moves::kAcid;
+using boss_moves::kStampede;
+using boss_moves::kAnvil;
+using boss_moves::kColumns;
+using boss_moves::kLava;
 
 constexpr float kPortSpacing = 3.0f;
 constexpr float kPortHeightShare = 0.8f;
@@ -44,16 +45,16 @@ void LaunchVolley(const CreatureEffects& effects)
     const std::uint8_t id = effects.creature.attackId;
     const VolleyTerms volley = MeasureVolley(effects, FindBossAttack(effects.species.boss, id));
     switch (id) {
-    case kBombAttack: ThrowDynamite(volley); break;
-    case kCannonsAttack: FireCannons(volley); break;
-    case kMineCartAttack: RollMineCart(volley); break;
-    case kOrbsAttack: LobOrbs(volley); break;
-    case kAcidAttack: DripAcid(volley); break;
-    case kStampedeAttack: DropIceChunks(volley); break;
-    case kAnvilAttack: RainAnvilSparks(volley); break;
-    case kColumnsAttack: RaiseBasaltColumns(volley, false); break;
-    case kLavaAttack: RaiseBasaltColumns(volley, true); break;
-    case kCaveInAttack: DropCaveInRocks(volley); break;
+    case kBomb: ThrowDynamite(volley); break;
+    case kCannons: FireCannons(volley); break;
+    case kMinecart: RollMineCart(volley); break;
+    case kOrbs: LobOrbs(volley); break;
+    case kAcid: DripAcid(volley); break;
+    case kStampede: DropIceChunks(volley); break;
+    case kAnvil: RainAnvilSparks(volley); break;
+    case kColumns: RaiseBasaltColumns(volley, false); break;
+    case kLava: RaiseBasaltColumns(volley, true); break;
+    case kCaveIn: DropCaveInRocks(volley); break;
     default: break;  // the point counts as launched all the same
     }
 }

@@ -12,6 +12,7 @@
 #include "bosses/effects/hazards_common.h"
 #include "bosses/effects/later_attack_effects.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -25,14 +26,14 @@ using creatures::Creature;
 constexpr float kPi = std::numbers::pi_v<float>;
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
 
-constexpr std::uint8_t kSwipeAttack = 1;
-constexpr std::uint8_t kDoubleSwipeAttack = 2;
-constexpr std::uint8_t kChargeAttack = 3;
-constexpr std::uint8_t kMusterAttack = 44;
-constexpr std::uint8_t kCollapseAttack = 45;
-constexpr std::uint8_t kRushAttack = 46;
-constexpr std::uint8_t kCaveInAttack = 47;
-constexpr std::uint8_t kBombAttack = 48;
+using boss_moves::kSwipe;
+using boss_moves::kDoubleSwipe;
+using boss_moves::kCharge;
+using boss_moves::kMuster;
+using boss_moves::kCollapse;
+using boss_moves::kRush;
+using boss_moves::kCaveIn;
+using boss_moves::kBomb;
 
 constexpr std::int32_t kSwipeArcPoints = 14;
 constexpr float kRushStepSeconds = 0.18f;
@@ -129,7 +130,7 @@ void MusterLook(const LookTerms& look)
     if (NewStep(look, 0)) Sound(look, look.position, audio::kSoundBlockBreak, 0.9f, 0.6f, 40.0f);
     if (!NewStep(look, 1)) return;
     Sound(look, look.position, audio::kSoundSkeletonRattle, 1.0f, 0.5f, 70.0f);
-    const BossAttack* entry = FindBossAttack(look.effects.species.boss, kMusterAttack);
+    const BossAttack* entry = FindBossAttack(look.effects.species.boss, kMuster);
     const std::uint32_t called = entry != nullptr ? std::min(std::max(entry->count, 1u), 4u) : 2u;
     for (std::uint32_t i = 0; i < called; ++i) {
         const Vector3 slot =
@@ -231,14 +232,14 @@ void PresentDungeonBossAttack(const CreatureEffects& effects)
     const LookTerms look = MeasureLook(effects);
     if (HasBossStyle(effects.species, "griknash")) HeadSparks(look);
     switch (effects.creature.attackId) {
-    case kSwipeAttack:
-    case kDoubleSwipeAttack: SwipeLook(look); break;
-    case kChargeAttack: ChargeLook(look); break;
-    case kMusterAttack: MusterLook(look); break;
-    case kCollapseAttack: CollapseLook(look); break;
-    case kRushAttack: RushLook(look); break;
-    case kCaveInAttack: CaveInLook(look); break;
-    case kBombAttack: BombLook(look); break;
+    case kSwipe:
+    case kDoubleSwipe: SwipeLook(look); break;
+    case kCharge: ChargeLook(look); break;
+    case kMuster: MusterLook(look); break;
+    case kCollapse: CollapseLook(look); break;
+    case kRush: RushLook(look); break;
+    case kCaveIn: CaveInLook(look); break;
+    case kBomb: BombLook(look); break;
     default: break;
     }
 }

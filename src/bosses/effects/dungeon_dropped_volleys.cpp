@@ -8,6 +8,7 @@
 #include "bosses/effects/effect_ground.h"
 #include "bosses/effects/hazards_common.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
@@ -19,8 +20,8 @@ namespace {
 
 using creatures::FallingHazard;
 
-constexpr std::uint8_t kColumnsAttack = 94;
-constexpr std::uint8_t kLavaAttack = 95;
+using boss_moves::kColumns;
+using boss_moves::kLava;
 constexpr std::uint8_t kAnvilBlowsStep = 2;
 
 constexpr std::int32_t kHighCeiling = 19;  // blocks above the floor a chunk or spark may hang from
@@ -117,8 +118,8 @@ void RaiseBasaltColumns(const VolleyTerms& volley, bool lava)
 {
     const CreatureEffects& effects = volley.effects;
     const creatures::Creature& boss = effects.creature;
-    const BossAttack* columnsEntry = FindBossAttack(effects.species.boss, kColumnsAttack);
-    const BossAttack* lavaEntry = FindBossAttack(effects.species.boss, kLavaAttack);
+    const BossAttack* columnsEntry = FindBossAttack(effects.species.boss, kColumns);
+    const BossAttack* lavaEntry = FindBossAttack(effects.species.boss, kLava);
     const std::int32_t count = EntryCountOr(volley, 5, 1, 8);
     const float radius = (columnsEntry != nullptr ? columnsEntry->radius : 1.5f) + (lava ? 0.6f : 0.0f);
     const float lavaSeconds = lavaEntry != nullptr ? lavaEntry->windup + lavaEntry->seconds : 10.0f;

@@ -9,6 +9,7 @@
 #include "bosses/effects/hazards_common.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
@@ -19,7 +20,7 @@ namespace {
 
 using creatures::FallingHazard;
 
-constexpr std::uint8_t kBombAttack = 48;
+using boss_moves::kBomb;
 constexpr std::uint8_t kMultiStickStep = 4;  // the step value the choice adds for the volley
 
 creatures::BossEffectLists& Lists(const VolleyTerms& volley) { return volley.effects.context.creatures.bossEffects; }
@@ -30,7 +31,7 @@ const BossAttack* DynamiteEntry(const CreatureSpecies& species, bool multi)
 {
     const BossAttack* first = nullptr;
     for (const BossAttack& attack : species.boss.attacks) {
-        if (attack.kind != kBombAttack) continue;
+        if (attack.kind != kBomb) continue;
         if (first == nullptr) first = &attack;
         if ((attack.count >= 2) == multi) return &attack;
     }

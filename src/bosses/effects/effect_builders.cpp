@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "bosses/effects/effect_ground.h"
+#include "bosses/effects/effect_lists.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 
@@ -28,10 +30,9 @@ void AddGroundCell(const World& world, std::int32_t x, std::int32_t fromY, std::
     if (effects::FindGroundBelow(world, x, fromY, z, ground)) cells.push_back({x, ground, z});
 }
 
-GroundCells FrostRingCells(const World& world, const Vector3& centre, float facing, float outer, float coneCos,
-                           float inner)
+void GatherFrostRingCells(const World& world, const Vector3& centre, float facing, float outer, float coneCos,
+                          float inner, GroundCells& cells)
 {
-    GroundCells cells;
     const std::int32_t reach = Ceil(outer);
     const std::int32_t cx = Floor(centre.x);
     const std::int32_t cz = Floor(centre.z);
@@ -50,7 +51,6 @@ GroundCells FrostRingCells(const World& world, const Vector3& centre, float faci
             AddGroundCell(world, x, Floor(centre.y) - 1, z, cells);
         }
     }
-    return cells;
 }
 
 // The share along the segment of the point's projection, 0 on a segment too short to have one.
@@ -63,9 +63,9 @@ float ProjectionOnSegment(float px, float pz, const Vector3& a, const Vector3& b
     return std::clamp(((px - a.x) * abx + (pz - a.z) * abz) / lengthSq, 0.0f, 1.0f);
 }
 
-GroundCells BurningStripCells(const World& world, const Vector3& start, const Vector3& end, float halfWidth)
+void GatherBurningStripCells(const World& world, const Vector3& start, const Vector3& end, float halfWidth,
+                             GroundCells& cells)
 {
-    GroundCells cells;
     const std::int32_t widen = Ceil(halfWidth);
     const std::int32_t x0 = Floor(std::min(start.x, end.x)) - widen;
     const std::int32_t x1 = Floor(std::max(start.x, end.x)) + widen;
@@ -81,7 +81,6 @@ GroundCells BurningStripCells(const World& world, const Vector3& start, const Ve
             AddGroundCell(world, x, height - 1, z, cells);
         }
     }
-    return cells;
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ void BuildFrostRing(creatures::CreatureWorld& creatures, const World& world, con
 {
     if (seconds <= 0.0f || outerRadius <= 0.0f) return;
     std::vector<creatures::FrostRing>& rings = creatures.bossEffects.frostRings;
-    if (rings.size() >= creatures::kMaxFrostRings) rings.erase(rings.begin());
+    if (rings.size() >= creatures::kMaxFrostRings) EraseCellRecordAt(creatures.bossEffects, rings, 0);
     creatures::FrostRing ring;
     ring.centre = centre;
     ring.facing = facing;
@@ -100,7 +99,8 @@ void BuildFrostRing(creatures::CreatureWorld& creatures, const World& world, con
     ring.coneCos = coneCos;
     ring.remaining = seconds;
     ring.total = seconds;
-    ring.cells = FrostRingCells(world, centre, facing, outerRadius, coneCos, innerRadius);
+    ring.cells = TakeSpareCells(creatures.bossEffects);
+    GatherFrostRingCells(world, centre, facing, outerRadius, coneCos, innerRadius, ring.cells);
     rings.push_back(std::move(ring));
 }
 
@@ -116,7 +116,7 @@ std::optional<std::size_t> BuildBurningStrip(creatures::CreatureWorld& creatures
             return s.total <= kLongStripSeconds;
         });
         if (shortStrip == strips.end()) return std::nullopt;
-        strips.erase(shortStrip);
+        EraseCellRecordAt(creatures.bossEffects, strips, static_cast<std::size_t>(shortStrip - strips.begin()));
     }
     creatures::BurningGround strip;
     strip.start = start;
@@ -131,7 +131,8 @@ std::optional<std::size_t> BuildBurningStrip(creatures::CreatureWorld& creatures
     strip.lava = lava ? 1 : 0;
     strip.sight = 0;
     strip.flameTimer = creatures.RandomUnit() * kFlameTimerSpread;
-    strip.cells = BurningStripCells(world, start, end, halfWidth);
+    strip.cells = TakeSpareCells(creatures.bossEffects);
+    GatherBurningStripCells(world, start, end, halfWidth, strip.cells);
     strips.push_back(std::move(strip));
     return strips.size() - 1;
 }

@@ -1,5 +1,6 @@
 // The two ground hazards whose cells are gathered when they are made: a ring (or cone) of
-// frozen ground and a burning strip along a segment.
+// frozen ground and a burning strip along a segment; their cell lists come from the lists'
+// spare ones.
 #pragma once
 
 #include <cstddef>

@@ -7,6 +7,7 @@
 #include "bosses/effects/attack_look_frame.h"
 #include "bosses/effects/effect_ground.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
@@ -14,7 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kFrostHowl = 12;
+using boss_moves::kFrostHowl;
 constexpr float kPrintSeconds = 6.0f;
 constexpr float kFlakesPerSecond = 45.0f;
 constexpr float kSnowCloudHeight = 11.0f;
@@ -25,7 +26,7 @@ void FrostBreath(const AttackLookFrame& look)
     if (!RunsOut(mist, look.dt)) return;
     mist = Random(look, 0.35f, 0.7f);
     const float sc = look.scale;
-    Emit(look, look.mouth, look.forward * 0.5f + kLookUp * 0.45f, 0.08f * sc, 0.2f, 1.2f, 0.07f * sc, 0.1f, kCloud,
+    Emit(look, look.mouth, look.forward * 0.5f + kLookUp * 0.45f, 0.08f * sc, 0.2f, 1.2f, 0.07f * sc, 0.1f, kCloudBlock,
          2);
 }
 

@@ -11,6 +11,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/pose_measures.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -20,11 +21,11 @@ namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
-constexpr std::uint8_t kSmash = 29;
-constexpr std::uint8_t kSweep = 30;
-constexpr std::uint8_t kStomp = 31;
-constexpr std::uint8_t kBoulder = 32;
-constexpr std::uint8_t kExhaust = 34;
+using boss_moves::kSmash;
+using boss_moves::kSweep;
+using boss_moves::kStomp;
+using boss_moves::kBoulder;
+using boss_moves::kExhaust;
 
 // The smash's blast comes this far into its strike step.
 constexpr float kSmashBlastSeconds = 0.1f;
@@ -136,7 +137,7 @@ void ExhaustLook(const AttackLookFrame& look)
         // Heavy breathing.
         const float voxel = look.species.voxelSize * sc;
         const Vector3 breath = look.mouth - kLookUp * (7.0f * voxel) + look.forward * (2.0f * voxel);
-        Emit(look, breath, look.forward * 1.2f - kLookUp * 0.3f, 0.1f * sc, 0.3f, 1.4f, 0.1f * sc, 0.1f, kCloud, 6);
+        Emit(look, breath, look.forward * 1.2f - kLookUp * 0.3f, 0.1f * sc, 0.3f, 1.4f, 0.1f * sc, 0.1f, kCloudBlock, 6);
         Sound(look, breath, audio::kSoundOgreRoar, 0.5f, 0.3f, 30.0f);
     }
 }

@@ -12,6 +12,8 @@
 #include "bosses/effects/effect_recipes.h"
 #include "bosses/effects/generic_attack_looks.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
+#include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -19,8 +21,8 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kAwaken = 28;
-constexpr std::uint8_t kSpikes = 33;
+using boss_moves::kAwaken;
+using boss_moves::kSpikes;
 constexpr std::uint8_t kHrimfaxiStyle = 12;
 
 constexpr std::int32_t kShellBlocks = 16;
@@ -30,7 +32,6 @@ constexpr float kSpikeSpacing = 1.5f;
 constexpr float kSpikeSpeed = 12.0f;
 constexpr float kSpikeGrowSeconds = 0.12f;
 constexpr float kSpikeHeight = 2.2f;
-constexpr float kLaneSpread = 0.32f;  // radians between two lanes
 constexpr float kLaneConeAngle = 0.07f;
 
 float& EmitTimer(const AttackLookFrame& look) { return look.boss.boss.emitTimer; }
@@ -104,18 +105,13 @@ void AwakenLook(const AttackLookFrame& look)
         for (std::int32_t i = 0; i < 20; ++i) {
             const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 10.0f;
             const Vector3 d{std::cos(a), 0.3f * std::sin(2.0f * a), std::sin(a)};
-            Emit(look, look.mouth, d * 3.5f + look.forward * 1.5f, 0.05f, 0.2f, 1.0f, 0.1f * sc, 0.0f, kCloud, 1);
+            Emit(look, look.mouth, d * 3.5f + look.forward * 1.5f, 0.05f, 0.2f, 1.0f, 0.1f * sc, 0.0f, kCloudBlock, 1);
         }
         AddShakeSource(look.effects.context.creatures, p, 1.0f, 30.0f);
     }
 }
 
 // --- spikes --------------------------------------------------------------------------------
-
-float LaneHeading(float yaw, std::int32_t i, std::int32_t n)
-{
-    return yaw + (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * kLaneSpread;
-}
 
 void SpikeLane(const AttackLookFrame& look, const Vector3& d, float reach, float fade)
 {
@@ -152,7 +148,7 @@ void SpikesLook(const AttackLookFrame& look)
         // A narrow frozen lane that lasts until the spikes have passed.
         const float seconds = std::max(0.0f, reach - kFirstSpike) / kSpikeSpeed + look.boss.attackDuration + 1.5f;
         for (std::int32_t i = 0; i < lanes; ++i) {
-            BuildFrostRing(look.effects.context.creatures, look.effects.context.world, p, LaneHeading(yaw, i, lanes),
+            BuildFrostRing(look.effects.context.creatures, look.effects.context.world, p, creatures::FanAngle(yaw, i, lanes),
                            reach, std::cos(kLaneConeAngle), 2.0f, seconds);
         }
         AddShakeSource(look.effects.context.creatures, p, 0.8f, 20.0f);
@@ -161,7 +157,7 @@ void SpikesLook(const AttackLookFrame& look)
         // The crack running out.
         const float g = std::max(0.0f, reach - kFirstSpike) * StepShareAtLeast(look, 0.1f) + kFirstSpike;
         for (std::int32_t i = 0; i < lanes; ++i) {
-            const Vector3 d = FacingDirection(LaneHeading(yaw, i, lanes));
+            const Vector3 d = FacingDirection(creatures::FanAngle(yaw, i, lanes));
             Emit(look, p + d * g + kLookUp * 0.2f, kLookUp * 1.2f + d * 2.0f, {0.3f, 0.05f, 0.3f}, 0.5f, 0.5f, 0.08f,
                  3.0f, i % 2 == 0 ? blocks::kCoralPinkPlaced : blocks::kSnow, 2);
         }
@@ -169,7 +165,7 @@ void SpikesLook(const AttackLookFrame& look)
     if (look.step == 1) {
         const float fade = std::clamp(2.0f * (look.boss.attackDuration - look.boss.attackElapsed), 0.0f, 1.0f);
         for (std::int32_t i = 0; i < lanes; ++i) {
-            SpikeLane(look, FacingDirection(LaneHeading(yaw, i, lanes)), reach, fade);
+            SpikeLane(look, FacingDirection(creatures::FanAngle(yaw, i, lanes)), reach, fade);
         }
     }
 }

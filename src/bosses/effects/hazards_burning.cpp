@@ -72,7 +72,7 @@ void UpdateBurningGround(const EffectContext& context, float dt)
             strip.remaining = std::min(strip.remaining, kOrphanFadeSeconds);
         }
         if (strip.remaining <= 0.0f) {
-            RemoveRecordAt(strips, i);
+            RemoveCellRecordAt(lists, strips, i);
             continue;
         }
         ThrowEmbers(context, strip, dt);

@@ -62,10 +62,11 @@ void LeavePool(const EffectContext& context, const LobbedGlob& glob)
     pool.tickDamage = glob.damage * kPoolDamageShare;
     pool.sourceLevel = glob.sourceLevel;
     pool.sourceId = glob.sourceId;
-    CollectGroundCells(context.world, at, glob.radius, creatures::kMaxEffectCells, pool.cells);
     creatures::CreatureWorld& creatures = context.creatures;
+    pool.cells = TakeSpareCells(creatures.bossEffects);
+    CollectGroundCells(context.world, at, glob.radius, creatures::kMaxEffectCells, pool.cells);
     auto& pools = creatures.bossEffects.poisonPools;
-    if (pools.size() >= creatures::kMaxPoisonPools) pools.erase(pools.begin());
+    if (pools.size() >= creatures::kMaxPoisonPools) EraseCellRecordAt(creatures.bossEffects, pools, 0);
     pools.push_back(std::move(pool));
     if (creatures.joinedClient == 0) {
         HitTestPoison(creatures, at, glob.radius, glob.damage, glob.sourceLevel, glob.sourceId);
@@ -80,7 +81,7 @@ bool AgePool(const EffectContext& context, std::size_t index, float dt)
     PoisonPool& pool = pools[index];
     pool.remaining -= dt;
     if (pool.remaining <= 0.0f) {
-        RemoveRecordAt(pools, index);
+        RemoveCellRecordAt(creatures.bossEffects, pools, index);
         return false;
     }
     pool.puffTimer -= dt;

@@ -8,6 +8,7 @@
 #include "bosses/effects/effect_recipes.h"
 #include "bosses/effects/generic_attack_looks.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
@@ -19,13 +20,13 @@ namespace {
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 constexpr std::uint8_t kDragonFlight = 2;
 
-constexpr std::uint8_t kSoar = 13;
-constexpr std::uint8_t kDive = 14;
-constexpr std::uint8_t kGrab = 15;
-constexpr std::uint8_t kGale = 16;
-constexpr std::uint8_t kLightning = 17;
-constexpr std::uint8_t kTempest = 18;
-constexpr std::uint8_t kPerch = 19;
+using boss_moves::kSoar;
+using boss_moves::kDive;
+using boss_moves::kGrab;
+using boss_moves::kGale;
+using boss_moves::kLightning;
+using boss_moves::kTempest;
+using boss_moves::kPerch;
 
 float& EmitTimer(const AttackLookFrame& look) { return look.boss.boss.emitTimer; }
 
@@ -59,7 +60,7 @@ void DiveLook(const AttackLookFrame& look)
     if (look.step == 2 && v.Length() > 1.0f) {
         // A wake behind the diving body.
         Emit(look, look.position + kLookUp * (0.5f * look.height * sc) - v * 0.1f, v * -0.15f,
-             {1.2f * sc, 0.8f * sc, 1.2f * sc}, 0.4f, 0.4f, 0.07f * sc, 0.0f, kCloud, 3);
+             {1.2f * sc, 0.8f * sc, 1.2f * sc}, 0.4f, 0.4f, 0.07f * sc, 0.0f, kCloudBlock, 3);
     }
     if (NewStepIs(look, 3)) {
         Sound(look, look.position, audio::kSoundOgreSmash, 0.9f, 0.9f, 60.0f);
@@ -91,7 +92,7 @@ void GaleLook(const AttackLookFrame& look)
     const float reach = EntryOr(look, &BossAttack::radius, 12.0f);
     const float half = EntryOr(look, &BossAttack::angle, 70.0f) * 0.5f * kDegreesToRadians;
     const float speed = EntryOr(look, &BossAttack::push, 9.0f) * 1.8f;
-    constexpr BlockId kColours[] = {blocks::kLeaves, blocks::kSand, kCloud, kCloud};
+    constexpr BlockId kColours[] = {blocks::kLeaves, blocks::kSand, kCloudBlock, kCloudBlock};
     for (const BlockId colour : kColours) {
         const Vector3 d = FacingDirection(look.boss.Yaw() + Random(look, -half, half));
         const float out = Random(look, 2.0f, 0.6f * reach);

@@ -12,6 +12,7 @@
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/flying_boss_scripts.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
@@ -24,10 +25,10 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kEtherBreath = 149;
-constexpr std::uint8_t kSupernova = 150;
-constexpr std::uint8_t kSixWings = 151;
-constexpr std::uint8_t kDimensionalCollapse = 152;
+using boss_moves::kEtherBreath;
+using boss_moves::kSupernova;
+using boss_moves::kSixWings;
+using boss_moves::kDimensionalCollapse;
 
 constexpr float kBasePause = 1.5f;
 constexpr float kWakePause = 2.5f;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "bosses/flying/flying_boss_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "core/vector_math.h"
 
 namespace game {
@@ -12,16 +13,16 @@ namespace game {
 struct BossAttack;
 
 namespace dragon_moves {
-inline constexpr std::uint8_t kSoar = 13;
+using boss_moves::kSoar;
 inline constexpr std::uint8_t kGrounded = 35;  // internal: no entry of its own
-inline constexpr std::uint8_t kFireBreath = 36;
-inline constexpr std::uint8_t kStrafe = 37;
-inline constexpr std::uint8_t kLand = 38;
-inline constexpr std::uint8_t kTakeoff = 39;
-inline constexpr std::uint8_t kTailWhip = 40;
-inline constexpr std::uint8_t kGeysers = 41;
-inline constexpr std::uint8_t kSnap = 42;
-inline constexpr std::uint8_t kCauldron = 43;
+using boss_moves::kFireBreath;
+using boss_moves::kStrafe;
+using boss_moves::kLand;
+using boss_moves::kTakeoff;
+using boss_moves::kTailWhip;
+using boss_moves::kGeysers;
+using boss_moves::kSnap;
+using boss_moves::kCauldron;
 // The breath on the ground runs the air breath's steps from here on.
 inline constexpr std::uint8_t kGroundBreathStep = 4;
 }  // namespace dragon_moves

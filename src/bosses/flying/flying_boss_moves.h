@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bosses/flying/flying_boss_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/forced_attack.h"
 #include "core/vector_math.h"
 #include "world/block_ids.h"
@@ -20,13 +21,13 @@ struct BossAttack;
 
 // The winged moves the forced-move probe names and the generic flyer runs.
 namespace flyer_moves {
-inline constexpr std::uint8_t kSoar = 13;
-inline constexpr std::uint8_t kDive = 14;
-inline constexpr std::uint8_t kGrab = 15;
-inline constexpr std::uint8_t kGale = 16;
-inline constexpr std::uint8_t kLightning = 17;
-inline constexpr std::uint8_t kTempest = 18;
-inline constexpr std::uint8_t kPerch = 19;
+using boss_moves::kSoar;
+using boss_moves::kDive;
+using boss_moves::kGrab;
+using boss_moves::kGale;
+using boss_moves::kLightning;
+using boss_moves::kTempest;
+using boss_moves::kPerch;
 }  // namespace flyer_moves
 
 // Starts the attack at step 0 lasting max(duration, 0.05), clears the hit flag and the value

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "bosses/flying/flying_boss_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "core/vector_math.h"
 
 struct World;
@@ -14,11 +15,11 @@ namespace game {
 struct BossAttack;
 
 namespace kukulcan_moves {
-inline constexpr std::uint8_t kStunned = 6;  // internal, after a crashed dive
-inline constexpr std::uint8_t kFang = 82;
-inline constexpr std::uint8_t kFlyby = 83;
-inline constexpr std::uint8_t kAcid = 84;
-inline constexpr std::uint8_t kSpiral = 85;
+using boss_moves::kStunned;  // internal, after a crashed dive
+using boss_moves::kFang;
+using boss_moves::kFlyby;
+using boss_moves::kAcid;
+using boss_moves::kSpiral;
 }  // namespace kukulcan_moves
 
 struct KukulcanTerms {

@@ -11,6 +11,7 @@
 #include "bosses/flying/flying_boss_scripts.h"
 #include "bosses/flying/zephyros_steps.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
@@ -23,10 +24,10 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kCelestialArc = 124;
-constexpr std::uint8_t kGravityWell = 125;
-constexpr std::uint8_t kTwinTornadoes = 126;
-constexpr std::uint8_t kMeteorRain = 127;
+using boss_moves::kCelestialArc;
+using boss_moves::kGravityWell;
+using boss_moves::kTwinTornadoes;
+using boss_moves::kMeteorRain;
 
 constexpr float kBasePause = 1.0f;
 constexpr float kReach = 40.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/species_geometry.h"
 #include "models/definitions/boss_queries.h"
 
@@ -11,14 +12,14 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kStunnedAttack = 6;
-constexpr std::uint8_t kLurkAttack = 54;
-constexpr std::uint8_t kJawAttack = 55;
-constexpr std::uint8_t kBreakoutAttack = 57;
-constexpr std::uint8_t kTailLashAttack = 58;
-constexpr std::uint8_t kTollAttack = 108;
-constexpr std::uint8_t kTempoAttack = 110;
-constexpr std::uint8_t kCounterNoteAttack = 111;
+using boss_moves::kStunned;
+using boss_moves::kLurk;
+using boss_moves::kJaw;
+using boss_moves::kBreakout;
+using boss_moves::kTailLash;
+using boss_moves::kToll;
+using boss_moves::kTempo;
+using boss_moves::kCounterNote;
 
 constexpr std::int32_t kMostTempoBeats = 12;
 constexpr float kTempoFitSeconds = 6.2f;
@@ -40,15 +41,15 @@ bool NeckHarpoonOpen(const creatures::Creature& creature, const CreatureSpecies&
     if (!HasBossStyle(species, "escila") || creature.removed != 0) {
         return false;
     }
-    if (creature.attackId == kBreakoutAttack) {
+    if (creature.attackId == kBreakout) {
         return creature.attackStep >= 1;
     }
-    const BossAttack* breakout = FindBossAttack(species.boss, kBreakoutAttack);
+    const BossAttack* breakout = FindBossAttack(species.boss, kBreakout);
     if (breakout != nullptr && static_cast<std::int64_t>(BossPhaseIndex(creature, species)) >= breakout->from) {
         return true;
     }
-    return creature.attackId == kStunnedAttack || creature.attackId == kTailLashAttack ||
-           InAttackSteps(creature, kLurkAttack, 1, 2) || InAttackSteps(creature, kJawAttack, 1, 3);
+    return creature.attackId == kStunned || creature.attackId == kTailLash ||
+           InAttackSteps(creature, kLurk, 1, 2) || InAttackSteps(creature, kJaw, 1, 3);
 }
 
 bool BellCounterWindow(const creatures::Creature& creature, const CreatureSpecies& species)
@@ -56,18 +57,18 @@ bool BellCounterWindow(const creatures::Creature& creature, const CreatureSpecie
     if (!HasBossStyle(species, "carillon") || creature.removed != 0 || creature.attackStep != 1) {
         return false;
     }
-    const BossAttack* note = FindBossAttack(species.boss, kCounterNoteAttack);
+    const BossAttack* note = FindBossAttack(species.boss, kCounterNote);
     if (note == nullptr) {
         return false;
     }
     const float e = creature.attackElapsed;
-    if (creature.attackId == kTollAttack) {
+    if (creature.attackId == kToll) {
         return e <= note->seconds;
     }
-    if (creature.attackId != kTempoAttack) {
+    if (creature.attackId != kTempo) {
         return false;
     }
-    const BossAttack* tempo = FindBossAttack(species.boss, kTempoAttack);
+    const BossAttack* tempo = FindBossAttack(species.boss, kTempo);
     if (tempo == nullptr) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/species_geometry.h"
 #include "creatures/ai/world_traces.h"
 #include "world/block_ids.h"
@@ -14,10 +15,10 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kOrbsAttack = 69;
-constexpr std::uint8_t kPickaxeAttack = 59;
-constexpr std::uint8_t kRedCoreAttack = 115;
-constexpr std::uint8_t kBloodOrbsAttack = 112;
+using boss_moves::kOrbs;
+using boss_moves::kPickaxe;
+using boss_moves::kRedCore;
+using boss_moves::kBloodOrbs;
 
 const Vector3 kBodyVoxel{6.5f, 22.0f, 19.5f};
 const Vector3 kBodyVoxelWithoutBody{0.0f, 24.0f, 7.5f};
@@ -110,7 +111,7 @@ Vector3 CoilCentrePoint(const CreatureSpecies& species, const Vector3& position,
 Vector3 FrontStrikePoint(const creatures::Creature& creature, const CreatureSpecies& species)
 {
     const float reach = BodyRadius(species, creature.scale) + 1.1f;
-    if (creature.attackId == kPickaxeAttack) {
+    if (creature.attackId == kPickaxe) {
         return LocalOffsetPoint(creature.position, creature.Yaw(), {0.0f, 0.0f, 0.9f * reach});
     }
     const float speedSquared = creature.velocity.x * creature.velocity.x + creature.velocity.z * creature.velocity.z;
@@ -130,7 +131,7 @@ Vector3 OrbLaunchPoint(const creatures::Creature& creature, const CreatureSpecie
 {
     const float r = BodyRadius(species, creature.scale);
     const float h = BodyHeight(species, creature.scale);
-    const bool gathering = InAttackSteps(creature, kOrbsAttack, 0, 0);
+    const bool gathering = InAttackSteps(creature, kOrbs, 0, 0);
     const Vector3 offset = gathering ? Vector3{r + 0.25f, 1.25f * h, 0.3f} : Vector3{r + 0.25f, 0.95f * h, 0.5f};
     return LocalOffsetPoint(creature.position, creature.Yaw(), offset);
 }
@@ -166,9 +167,9 @@ Vector3 RaisedHandPoint(const creatures::Creature& creature, const CreatureSpeci
     const ModelPart* hand = BonePart(species, BoneId::kHandR);
     const Vector3 base = hand != nullptr ? hand->at : kRaisedHandBase;
     Vector3 offset{0.0f, 18.0f, 1.0f};
-    if (InAttackSteps(creature, kRedCoreAttack, 0, 3)) {
+    if (InAttackSteps(creature, kRedCore, 0, 3)) {
         offset = {-3.0f, 21.0f, 2.0f};
-    } else if (InAttackSteps(creature, kBloodOrbsAttack, 0, 0)) {
+    } else if (InAttackSteps(creature, kBloodOrbs, 0, 0)) {
         offset = {-1.0f, 25.0f, 2.0f};
     }
     return BossModelPoint(creature, species, base + offset);

@@ -6,19 +6,20 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/target_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "models/definitions/boss_queries.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint8_t kHookAttack = 50;
-constexpr std::uint8_t kWrapsAttack = 75;
-constexpr std::uint8_t kThrowAttack = 79;
-constexpr std::uint8_t kTrunkAttack = 87;
-constexpr std::uint8_t kCrowsAttack = 97;
-constexpr std::uint8_t kBloodOrbsAttack = 112;
-constexpr std::uint8_t kRedCoreAttack = 115;
+using boss_moves::kHook;
+using boss_moves::kWraps;
+using boss_moves::kThrow;
+using boss_moves::kTrunk;
+using boss_moves::kCrows;
+using boss_moves::kBloodOrbs;
+using boss_moves::kRedCore;
 
 constexpr float kTwoPi = 6.28318530717959f;
 constexpr float kPi = 3.14159265358979f;
@@ -69,7 +70,7 @@ bool BloodOrbsPoint(const creatures::Creature& c, const CreatureSpecies& species
     if (c.attackStep != 1 || !StrikePointSet(c)) {
         return false;
     }
-    const std::int32_t n = PieceCount(species, kBloodOrbsAttack, 3);
+    const std::int32_t n = PieceCount(species, kBloodOrbs, 3);
     const float g = c.attackElapsed - 0.3f * static_cast<float>(i);
     if (i >= n || g < 0.0f || g >= 0.9f) {
         return false;
@@ -104,7 +105,7 @@ bool RedCorePoint(const creatures::Creature& c, const CreatureSpecies& species, 
     if (step < 1 || step > 3 || i >= 4 - step) {
         return false;
     }
-    const BossAttack* entry = FindBossAttack(species.boss, kRedCoreAttack);
+    const BossAttack* entry = FindBossAttack(species.boss, kRedCore);
     const float radius = (entry != nullptr ? entry->radius : 3.2f) * c.scale;
     const float e = c.attackElapsed;
     const float angle = 2.4f * e + c.Yaw() + static_cast<float>(i) * kTwoPi / static_cast<float>(4 - step);
@@ -118,10 +119,10 @@ bool RedCorePoint(const creatures::Creature& c, const CreatureSpecies& species, 
 
 bool HookPoints(const creatures::Creature& creature, const CreatureSpecies& species, Vector3& hand, Vector3& tip)
 {
-    if (creature.attackId != kHookAttack) {
+    if (creature.attackId != kHook) {
         return false;
     }
-    const RopeTuning rope = Rope(species, kHookAttack, 14.0f);
+    const RopeTuning rope = Rope(species, kHook, 14.0f);
     const Vector3 f = FacingDirection(creature.Yaw());
     const Vector3 s = SideDirection(creature.Yaw());
     const float r = BodyRadius(species, creature.scale);
@@ -146,10 +147,10 @@ bool HookPoints(const creatures::Creature& creature, const CreatureSpecies& spec
 
 bool WrapsPoints(const creatures::Creature& creature, const CreatureSpecies& species, Vector3& hand, Vector3& tip)
 {
-    if (creature.attackId != kWrapsAttack) {
+    if (creature.attackId != kWraps) {
         return false;
     }
-    const RopeTuning rope = Rope(species, kWrapsAttack, 16.0f);
+    const RopeTuning rope = Rope(species, kWraps, 16.0f);
     const Vector3 f = FacingDirection(creature.Yaw());
     const float e = creature.attackElapsed;
     hand = creature.position + f * (BodyRadius(species, creature.scale) + 0.4f) +
@@ -171,7 +172,7 @@ bool WrapsPoints(const creatures::Creature& creature, const CreatureSpecies& spe
 bool TridentPoints(const creatures::Creature& creature, const CreatureSpecies& species, Vector3& point,
                    Vector3& direction)
 {
-    if (creature.attackId != kThrowAttack || !StrikePointSet(creature) || creature.attackStep < 1 ||
+    if (creature.attackId != kThrow || !StrikePointSet(creature) || creature.attackStep < 1 ||
         creature.attackStep > 2) {
         return false;
     }
@@ -197,10 +198,10 @@ bool TridentPoints(const creatures::Creature& creature, const CreatureSpecies& s
 
 bool TrunkSweep(const creatures::Creature& creature, const CreatureSpecies& species, Vector3& mouth, Vector3& tip)
 {
-    if (creature.attackId != kTrunkAttack) {
+    if (creature.attackId != kTrunk) {
         return false;
     }
-    const BossAttack* entry = FindBossAttack(species.boss, kTrunkAttack);
+    const BossAttack* entry = FindBossAttack(species.boss, kTrunk);
     const float reach = entry != nullptr ? entry->radius : 3.5f;
     const float lift = entry != nullptr ? entry->height : 5.0f;
     const Vector3 f = FacingDirection(creature.Yaw());
@@ -229,12 +230,12 @@ bool TrunkSweep(const creatures::Creature& creature, const CreatureSpecies& spec
 bool CrowPoint(const creatures::Creature& creature, const CreatureSpecies& species, std::int32_t crow,
                Vector3& point, float& heading)
 {
-    if (creature.attackId != kCrowsAttack || creature.attackStep != 1 || !StrikePointSet(creature) || crow < 0 ||
+    if (creature.attackId != kCrows || creature.attackStep != 1 || !StrikePointSet(creature) || crow < 0 ||
         crow > 3) {
         return false;
     }
     const float g = creature.attackElapsed - 0.35f * static_cast<float>(crow);
-    if (crow >= PieceCount(species, kCrowsAttack, 4) || g < 0.0f || g >= 0.95f) {
+    if (crow >= PieceCount(species, kCrows, 4) || g < 0.0f || g >= 0.95f) {
         return false;
     }
     const ModelPart* perchPart = PerchPart(species, crow);
@@ -265,8 +266,8 @@ bool BloodOrbPoint(const creatures::Creature& creature, const CreatureSpecies& s
         return false;
     }
     switch (creature.attackId) {
-    case kBloodOrbsAttack: return BloodOrbsPoint(creature, species, orb, point);
-    case kRedCoreAttack: return RedCorePoint(creature, species, orb, point);
+    case kBloodOrbs: return BloodOrbsPoint(creature, species, orb, point);
+    case kRedCore: return RedCorePoint(creature, species, orb, point);
     default: return false;
     }
 }

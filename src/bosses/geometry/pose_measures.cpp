@@ -4,22 +4,23 @@
 #include <cmath>
 
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "models/definitions/boss_queries.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint8_t kPerchAttack = 19;
-constexpr std::uint8_t kAwakenAttack = 28;
-constexpr std::uint8_t kSmashAttack = 29;
-constexpr std::uint8_t kExhaustAttack = 34;
-constexpr std::uint8_t kFireBreathAttack = 36;
-constexpr std::uint8_t kStrafeAttack = 37;
-constexpr std::uint8_t kLandAttack = 38;
-constexpr std::uint8_t kGeysersAttack = 41;
-constexpr std::uint8_t kSnapAttack = 42;
-constexpr std::uint8_t kCauldronAttack = 43;
+using boss_moves::kPerch;
+using boss_moves::kAwaken;
+using boss_moves::kSmash;
+using boss_moves::kExhaust;
+using boss_moves::kFireBreath;
+using boss_moves::kStrafe;
+using boss_moves::kLand;
+using boss_moves::kGeysers;
+using boss_moves::kSnap;
+using boss_moves::kCauldron;
 
 constexpr std::uint8_t kGlowLook = 3;
 constexpr std::uint8_t kPerchedGlow = 4;
@@ -31,9 +32,9 @@ float GiantPoseWeight(const creatures::Creature& creature)
     const float p = StepProgress(creature);
     const std::uint8_t step = creature.attackStep;
     switch (creature.attackId) {
-    case kAwakenAttack: return step == 0 ? 0.0f : (step == 1 ? 0.6f * p : 1.0f);
-    case kSmashAttack: return step == 0 ? 0.3f + 0.7f * p : (step <= 2 ? 1.0f : 1.0f - p);
-    case kExhaustAttack: return step == 0 ? p : (step == 1 ? 1.0f : 1.0f - p);
+    case kAwaken: return step == 0 ? 0.0f : (step == 1 ? 0.6f * p : 1.0f);
+    case kSmash: return step == 0 ? 0.3f + 0.7f * p : (step <= 2 ? 1.0f : 1.0f - p);
+    case kExhaust: return step == 0 ? p : (step == 1 ? 1.0f : 1.0f - p);
     default: return 0.0f;
     }
 }
@@ -43,25 +44,25 @@ std::uint8_t DragonGlowVariant(const creatures::Creature& creature, const Creatu
     const std::uint8_t base = std::sin(1.3f * creature.pose.clock) > 0.55f ? 1 : 0;
     const std::uint8_t attack = creature.attackId;
     const std::uint8_t step = creature.attackStep;
-    if (attack == kPerchAttack && step == 1) {
+    if (attack == kPerch && step == 1) {
         return static_cast<std::uint8_t>(base + kPerchedGlow);
     }
-    const BossAttack* cauldron = FindBossAttack(species.boss, kCauldronAttack);
-    if (attack == kCauldronAttack ||
+    const BossAttack* cauldron = FindBossAttack(species.boss, kCauldron);
+    if (attack == kCauldron ||
         (cauldron != nullptr && static_cast<std::int64_t>(BossPhaseIndex(creature, species)) >= cauldron->from)) {
         return kGlowLook;
     }
     const float p = StepProgress(creature);
     switch (attack) {
-    case kPerchAttack: return step == 2 ? 1 : base;
-    case kFireBreathAttack:
+    case kPerch: return step == 2 ? 1 : base;
+    case kFireBreath:
         if (step % 4 == 2) return 2;
         if (step % 4 == 1) return p > 0.3f ? 2 : 1;
         return base;
-    case kStrafeAttack: return step == 2 || (step == 1 && p > 0.4f) ? 2 : base;
-    case kLandAttack: return step == 3 ? 1 : base;
-    case kGeysersAttack: return step <= 1 ? 1 : base;
-    case kSnapAttack: return step != 0 ? 1 : base;
+    case kStrafe: return step == 2 || (step == 1 && p > 0.4f) ? 2 : base;
+    case kLand: return step == 3 ? 1 : base;
+    case kGeysers: return step <= 1 ? 1 : base;
+    case kSnap: return step != 0 ? 1 : base;
     default: return base;
     }
 }

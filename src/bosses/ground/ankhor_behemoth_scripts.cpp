@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/late_ground_scripts.h"
 #include "bosses/ground/late_ground_terms.h"
 #include "bosses/ground/shock_waves.h"
@@ -27,14 +28,14 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kMagmaFists = 140;
-constexpr std::uint8_t kHeartbeat = 141;
-constexpr std::uint8_t kBasaltRise = 142;
-constexpr std::uint8_t kLavaFissures = 143;
-constexpr std::uint8_t kMagmaCharge = 144;
-constexpr std::uint8_t kVoidGrasp = 145;
-constexpr std::uint8_t kAntimatter = 146;
-constexpr std::uint8_t kTearArena = 147;
+using boss_moves::kMagmaFists;
+using boss_moves::kHeartbeat;
+using boss_moves::kBasaltRise;
+using boss_moves::kLavaFissures;
+using boss_moves::kMagmaCharge;
+using boss_moves::kVoidGrasp;
+using boss_moves::kAntimatter;
+using boss_moves::kTearArena;
 
 constexpr float kRadiansPerDegree = 0.017453293f;
 constexpr float kTurnRate = 1.5f;

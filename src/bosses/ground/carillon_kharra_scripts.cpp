@@ -8,6 +8,7 @@
 #include "bosses/geometry/clearance_ring.h"
 #include "bosses/geometry/target_points.h"
 #include "bosses/ground/bell_beats.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/late_ground_scripts.h"
 #include "bosses/ground/recovery_step.h"
 #include "bosses/ground/shock_waves.h"
@@ -30,10 +31,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kToll = 108;
-constexpr std::uint8_t kAmethystStaff = 109;
-constexpr std::uint8_t kTempo = 110;
-constexpr std::uint8_t kCounterNote = 111;
+using boss_moves::kToll;
+using boss_moves::kAmethystStaff;
+using boss_moves::kTempo;
+using boss_moves::kCounterNote;
 
 constexpr std::uint8_t kEffectThrown = 6;
 constexpr float kNoMiss = 1e9f;

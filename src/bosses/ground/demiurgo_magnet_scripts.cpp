@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "audio/sound_types.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/demiurgo_moves.h"
 #include "bosses/ground/late_ground_scripts.h"
 #include "bosses/ground/late_ground_terms.h"
@@ -32,11 +33,11 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kGenesisSword = 161;
-constexpr std::uint8_t kBlueprint = 162;
-constexpr std::uint8_t kVoidWeave = 163;
-constexpr std::uint8_t kDivineFury = 164;
-constexpr std::uint8_t kMagnet = 165;
+using boss_moves::kGenesisSword;
+using boss_moves::kBlueprint;
+using boss_moves::kVoidWeave;
+using boss_moves::kDivineFury;
+using boss_moves::kMagnet;
 
 const Vector3 kRaise{0.0f, 1.0f, 0.0f};
 

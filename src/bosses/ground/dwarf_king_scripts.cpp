@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/dwarf_king_moves.h"
 #include "bosses/ground/late_ground_scripts.h"
 #include "bosses/ground/late_ground_terms.h"
@@ -28,10 +29,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kDrillCharge = 120;
-constexpr std::uint8_t kExcavate = 121;
-constexpr std::uint8_t kShrapnel = 122;
-constexpr std::uint8_t kSeismicWaves = 123;
+using boss_moves::kDrillCharge;
+using boss_moves::kExcavate;
+using boss_moves::kShrapnel;
+using boss_moves::kSeismicWaves;
 
 constexpr float kShortestRecover = 0.3f;
 

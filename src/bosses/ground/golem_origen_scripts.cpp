@@ -9,6 +9,7 @@
 
 #include "bosses/breaking/boss_breakers.h"
 #include "bosses/breaking/boss_room.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/late_ground_scripts.h"
 #include "bosses/ground/late_ground_terms.h"
 #include "bosses/ground/recovery_step.h"
@@ -32,10 +33,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kOriginFists = 157;
-constexpr std::uint8_t kRemake = 158;
-constexpr std::uint8_t kElementShift = 159;
-constexpr std::uint8_t kAlphaStone = 160;
+using boss_moves::kOriginFists;
+using boss_moves::kRemake;
+using boss_moves::kElementShift;
+using boss_moves::kAlphaStone;
 
 constexpr std::uint8_t kFistEffect = 61;
 constexpr std::uint8_t kGoldenRingEffect = 62;

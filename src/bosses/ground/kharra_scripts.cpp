@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bosses/geometry/target_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/late_ground_scripts.h"
 #include "bosses/ground/recovery_step.h"
 #include "bosses/scripts/late_script_terms.h"
@@ -25,10 +26,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kBloodOrbs = 112;
-constexpr std::uint8_t kBloodCircle = 113;
-constexpr std::uint8_t kSacrifice = 114;
-constexpr std::uint8_t kRedCore = 115;
+using boss_moves::kBloodOrbs;
+using boss_moves::kBloodCircle;
+using boss_moves::kSacrifice;
+using boss_moves::kRedCore;
 
 constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectPierced = 30;

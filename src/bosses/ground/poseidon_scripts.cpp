@@ -7,6 +7,7 @@
 
 #include "bosses/choice/kind_lists.h"
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/late_ground_scripts.h"
 #include "bosses/ground/recovery_step.h"
 #include "bosses/ground/ray_masks.h"
@@ -27,10 +28,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kSolarTrident = 116;
-constexpr std::uint8_t kStatuePose = 117;
-constexpr std::uint8_t kGoldenRays = 118;
-constexpr std::uint8_t kCrushingWhirlpools = 119;
+using boss_moves::kSolarTrident;
+using boss_moves::kStatuePose;
+using boss_moves::kGoldenRays;
+using boss_moves::kCrushingWhirlpools;
 
 constexpr std::uint8_t kEffectNone = 0;
 constexpr float kNoMiss = 1e9f;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bosses/ground/late_ground_scripts.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/late_ground_terms.h"
 #include "bosses/ground/ring_serpent_steps.h"
 #include "bosses/ground/recovery_step.h"
@@ -25,11 +26,11 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kRingBite = 128;
-constexpr std::uint8_t kRebirth = 129;
-constexpr std::uint8_t kWallClimb = 130;
-constexpr std::uint8_t kRockRain = 131;
-constexpr std::uint8_t kRingRoll = 148;
+using boss_moves::kRingBite;
+using boss_moves::kRebirth;
+using boss_moves::kWallClimb;
+using boss_moves::kRockRain;
+using boss_moves::kRingRoll;
 
 
 // Bite.

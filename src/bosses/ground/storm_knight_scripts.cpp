@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bosses/geometry/target_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/late_ground_scripts.h"
 #include "bosses/ground/late_ground_terms.h"
 #include "bosses/ground/storm_knight_points.h"
@@ -27,10 +28,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kHalberdStorm = 136;
-constexpr std::uint8_t kLightningStep = 137;
-constexpr std::uint8_t kTeslaCoils = 138;
-constexpr std::uint8_t kPlasmaJavelins = 139;
+using boss_moves::kHalberdStorm;
+using boss_moves::kLightningStep;
+using boss_moves::kTeslaCoils;
+using boss_moves::kPlasmaJavelins;
 
 constexpr float kShortestRecover = 0.3f;
 constexpr float kShortestAim = 0.1f;

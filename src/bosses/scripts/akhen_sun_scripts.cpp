@@ -8,6 +8,7 @@
 #include "audio/sound_types.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/held_attacks.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
@@ -29,11 +30,11 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kKhopesh = 73;
-constexpr std::uint8_t kSunbeam = 74;
-constexpr std::uint8_t kWraps = 75;
-constexpr std::uint8_t kSandstorm = 76;
-constexpr std::uint8_t kScarabs = 77;
+using boss_moves::kKhopesh;
+using boss_moves::kSunbeam;
+using boss_moves::kWraps;
+using boss_moves::kSandstorm;
+using boss_moves::kScarabs;
 
 constexpr float kDegrees = 0.017453293f;
 constexpr std::uint8_t kEffectNone = 0;

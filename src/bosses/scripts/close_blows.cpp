@@ -5,6 +5,7 @@
 
 #include "audio/sound_types.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/block_breaks.h"
 #include "bosses/state/block_sets.h"
@@ -71,7 +72,7 @@ constexpr float kBreathAt = 0.15f;
 constexpr float kBreathAfterSeconds = 0.5f;
 constexpr float kBreathHeight = 3.0f;
 
-constexpr std::uint8_t kDoubleSwipe = 2;
+using boss_moves::kDoubleSwipe;
 constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectThrownUp = 6;
 constexpr std::uint8_t kEffectRoarSlow = 7;

@@ -15,6 +15,7 @@
 #include "bosses/state/boss_step.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "models/pose/motion_math.h"
@@ -66,7 +67,6 @@ constexpr float kThrowAfterSeconds = 0.6f;
 
 // Ice spikes.
 constexpr std::uint32_t kMostRows = 5;
-constexpr float kRowSpread = 0.32f;   // radians between rows
 constexpr float kSpikeSpeed = 12.0f;  // blocks per second
 constexpr float kSpikeStart = 2.5f;
 constexpr float kSpikeNearest = 1.7f;
@@ -231,7 +231,7 @@ void SpikeRowsHit(const BossStep& step, const BossAttack& entry)
         const float dx = player.point.x - boss.position.x;
         const float dz = player.point.z - boss.position.z;
         for (std::uint32_t i = 0; i < rows; ++i) {
-            const float a = boss.Yaw() + (static_cast<float>(i) - static_cast<float>(rows - 1) * 0.5f) * kRowSpread;
+            const float a = creatures::FanAngle(boss.Yaw(), static_cast<std::int32_t>(i), static_cast<std::int32_t>(rows));
             const float along = std::cos(a) * dz + std::sin(a) * dx;
             const float across = std::fabs(std::cos(a) * dx - std::sin(a) * dz);
             if (along < kSpikeNearest || along > front + kSpikeFrontMargin || across > kSpikeHalfWidth) continue;

@@ -7,6 +7,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/held_attacks.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/scripts/wall_breach.h"
@@ -27,11 +28,11 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kTusks = 86;
-constexpr std::uint8_t kTrunk = 87;
-constexpr std::uint8_t kFrostBlow = 88;
-constexpr std::uint8_t kShakeOff = 89;
-constexpr std::uint8_t kStampede = 90;
+using boss_moves::kTusks;
+using boss_moves::kTrunk;
+using boss_moves::kFrostBlow;
+using boss_moves::kShakeOff;
+using boss_moves::kStampede;
 
 constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectSeized = 25;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
@@ -24,12 +25,12 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kPick = 59;
-constexpr std::uint8_t kCart = 60;
-constexpr std::uint8_t kOverheat = 61;
-constexpr std::uint8_t kRam = 62;
-constexpr std::uint8_t kSteam = 63;
-constexpr std::uint8_t kFrenzy = 64;
+using boss_moves::kPickaxe;
+using boss_moves::kMinecart;
+using boss_moves::kOverheat;
+using boss_moves::kRam;
+using boss_moves::kSteam;
+using boss_moves::kFrenzy;
 
 constexpr float kDegrees = 0.017453293f;
 constexpr float kNearFront = 0.3f;
@@ -421,7 +422,7 @@ constexpr AttackStepSpec kSteamSteps[] = {{SteamWindUp}, {SteamJets}};
 constexpr AttackStepSpec kFrenzySteps[] = {{FrenzyWindUp}, {FrenzyRampage, kDrives}};
 
 constexpr SteppedAttack kMineGolemAttacks[] = {
-    {kPick, kPickSteps},   {kCart, kCartSteps},   {kOverheat, kOverheatSteps},
+    {kPickaxe, kPickSteps},   {kMinecart, kCartSteps},   {kOverheat, kOverheatSteps},
     {kRam, kRamSteps},     {kSteam, kSteamSteps}, {kFrenzy, kFrenzySteps},
 };
 

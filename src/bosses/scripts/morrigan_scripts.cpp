@@ -6,6 +6,7 @@
 
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/held_attacks.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
 #include "bosses/scripts/morrigan_flock.h"
 #include "bosses/scripts/late_script_terms.h"
@@ -25,10 +26,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kScythe = 96;
-constexpr std::uint8_t kCrows = 97;
-constexpr std::uint8_t kBloodMark = 98;
-constexpr std::uint8_t kFlock = 99;
+using boss_moves::kScythe;
+using boss_moves::kCrows;
+using boss_moves::kBloodMark;
+using boss_moves::kFlock;
 
 constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectBloodMark = 27;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bosses/scripts/dungeon_boss_scripts.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/scripts/late_script_terms.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
@@ -25,10 +26,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kOrbs = 69;
-constexpr std::uint8_t kMudHands = 70;
-constexpr std::uint8_t kSulphurCloud = 71;
-constexpr std::uint8_t kLifeDrain = 72;
+using boss_moves::kOrbs;
+using boss_moves::kMudHands;
+using boss_moves::kCloud;
+using boss_moves::kDrain;
 
 constexpr float kPi = 3.14159265f;
 constexpr std::uint8_t kEffectNone = 0;
@@ -319,8 +320,8 @@ constexpr AttackStepSpec kDrainSteps[] = {{DrainReach}, {DrainHold}, {DrainClosi
 constexpr SteppedAttack kSorcererAttacks[] = {
     {kOrbs, kOrbSteps},
     {kMudHands, kHandSteps},
-    {kSulphurCloud, kCloudSteps},
-    {kLifeDrain, kDrainSteps},
+    {kCloud, kCloudSteps},
+    {kDrain, kDrainSteps},
 };
 
 }  // namespace

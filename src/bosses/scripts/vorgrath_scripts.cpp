@@ -7,6 +7,7 @@
 
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
 #include "bosses/scripts/landing_wave.h"
 #include "bosses/scripts/late_script_terms.h"
@@ -31,10 +32,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kBoneBite = 100;
-constexpr std::uint8_t kBrokenFlight = 101;
-constexpr std::uint8_t kBoneWalls = 102;
-constexpr std::uint8_t kCausticAsh = 103;
+using boss_moves::kBoneBite;
+using boss_moves::kBrokenFlight;
+using boss_moves::kBoneWalls;
+using boss_moves::kCausticAsh;
 
 constexpr float kDegrees = 0.017453293f;
 constexpr float kNobodyNear = 1.0e9f;

@@ -6,6 +6,7 @@
 
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/scripts/dungeon_boss_scripts.h"
 #include "bosses/scripts/landing_wave.h"
 #include "bosses/scripts/late_script_terms.h"
@@ -27,11 +28,11 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kHammer = 91;
-constexpr std::uint8_t kAnvil = 92;
-constexpr std::uint8_t kVent = 93;
-constexpr std::uint8_t kColumns = 94;
-constexpr std::uint8_t kLava = 95;
+using boss_moves::kHammer;
+using boss_moves::kAnvil;
+using boss_moves::kVent;
+using boss_moves::kColumns;
+using boss_moves::kLava;
 
 constexpr float kRadiansPerDegree = 0.017453293f;
 constexpr std::uint8_t kEffectScalded = 19;

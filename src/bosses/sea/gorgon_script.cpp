@@ -18,10 +18,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kClaws = 65;
-constexpr std::uint8_t kGaze = 66;
-constexpr std::uint8_t kSerpents = 67;
-constexpr std::uint8_t kSong = 68;
+using boss_moves::kClaws;
+using boss_moves::kGaze;
+using boss_moves::kSerpents;
+using boss_moves::kSong;
 
 constexpr float kChestRaise = 0.9f;
 constexpr float kSingingChest = 0.8f;

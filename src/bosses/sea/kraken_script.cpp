@@ -8,6 +8,7 @@
 
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/sea/deep_sea_terms.h"
 #include "bosses/sea/sea_boss_scripts.h"
 #include "bosses/sea/sea_boss_steps.h"
@@ -28,10 +29,10 @@ namespace {
 using creatures::Creature;
 using creatures::SeaScriptState;
 
-constexpr std::uint8_t kForesight = 153;
-constexpr std::uint8_t kFourOrigins = 154;
-constexpr std::uint8_t kEightTentacles = 155;
-constexpr std::uint8_t kPlasmaWater = 156;
+using boss_moves::kForesight;
+using boss_moves::kFourOrigins;
+using boss_moves::kEightTentacles;
+using boss_moves::kPlasmaWater;
 
 constexpr std::uint8_t kMarkStunStatus = 57;
 constexpr std::uint8_t kOriginStatus = 58;

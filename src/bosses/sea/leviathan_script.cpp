@@ -10,6 +10,7 @@
 #include "bosses/breaking/boss_breakers.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/long_body.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/sea/deep_sea_terms.h"
 #include "bosses/sea/sea_boss_scripts.h"
 #include "bosses/sea/sea_boss_steps.h"
@@ -28,10 +29,10 @@ namespace {
 using creatures::Creature;
 using creatures::SeaScriptState;
 
-constexpr std::uint8_t kSonar = 104;
-constexpr std::uint8_t kAbyssBite = 105;
-constexpr std::uint8_t kShards = 106;
-constexpr std::uint8_t kSwallow = 107;
+using boss_moves::kSonar;
+using boss_moves::kAbyssBite;
+using boss_moves::kShards;
+using boss_moves::kSwallow;
 
 constexpr std::uint8_t kMarkedStatus = 28;
 constexpr std::uint8_t kThrownStatus = 6;

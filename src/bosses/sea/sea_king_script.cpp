@@ -8,6 +8,7 @@
 
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/held_attacks.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/sea/deep_sea_terms.h"
 #include "bosses/sea/sea_boss_scripts.h"
 #include "bosses/sea/sea_boss_steps.h"
@@ -27,11 +28,11 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kMuster = 44;
-constexpr std::uint8_t kTrident = 78;
-constexpr std::uint8_t kThrow = 79;
-constexpr std::uint8_t kCurrent = 80;
-constexpr std::uint8_t kTidalWave = 81;
+using boss_moves::kMuster;
+using boss_moves::kTrident;
+using boss_moves::kThrow;
+using boss_moves::kCurrent;
+using boss_moves::kTidalWave;
 
 constexpr float kTridentReachBeyondBody = 1.8f;
 constexpr std::uint32_t kMostGuards = 6;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/sea/deep_sea_terms.h"
 #include "bosses/sea/sea_boss_scripts.h"
 #include "bosses/sea/sea_boss_steps.h"
@@ -28,10 +29,10 @@ namespace {
 using creatures::Creature;
 using creatures::SeaScriptState;
 
-constexpr std::uint8_t kNeckLash = 132;
-constexpr std::uint8_t kGulpSpit = 133;
-constexpr std::uint8_t kMaelstrom = 134;
-constexpr std::uint8_t kCrownBolts = 135;
+using boss_moves::kNeckLash;
+using boss_moves::kGulpSpit;
+using boss_moves::kMaelstrom;
+using boss_moves::kCrownBolts;
 
 constexpr std::uint8_t kNeckStunStatus = 40;
 constexpr std::uint8_t kWaterThrowStatus = 41;

@@ -355,6 +355,9 @@ struct BossEffectLists {
     GroundCells warningCells;
     // The countdown of the half-second tick at which burning ground hurts.
     float burnTickTimer = 0.0f;
+    // The cell lists of the burning strips, poison pools and frost rings that went out, handed
+    // to the next ones laid, so that once the pass is warm laying one allocates nothing.
+    std::vector<GroundCells> spareCells;
 };
 
 // The ground cells a step may mark (falling hazards' warnings, a flyer's shadow).

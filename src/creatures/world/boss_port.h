@@ -22,10 +22,10 @@ class CreatureWorld;
 struct Creature;
 struct FallingHazard;
 
+// The port is only ever used through references and pointers that do not own it: its owner
+// holds the engine by its own type, so nothing is destroyed through the port.
 class BossPort {
 public:
-    virtual ~BossPort() = default;
-
     // One step of a boss's own AI on the host; true when it handled the boss this step.
     virtual bool RunGroundBossAi(CreatureWorld& creatures, Creature& boss, const game::CreatureSpecies& species,
                                  const World& world, float dt, const Vector3& nearestPlayer) = 0;
@@ -108,6 +108,9 @@ public:
     virtual Vector3 QuadPointAroundTarget(const Creature& boss, float radius, std::int32_t i) const = 0;
     // The direction of travel along the boss's ring arena at the angle.
     virtual Vector3 ArenaTurn(const Creature& boss, float theta) const = 0;
+
+protected:
+    ~BossPort() = default;
 };
 
 }  // namespace creatures

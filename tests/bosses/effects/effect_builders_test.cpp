@@ -1,11 +1,14 @@
 // Frost rings and burning strips: their ground cells and their list limits.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "bosses/boss_fixture.h"
 #include "bosses/effects/effect_builders.h"
+#include "bosses/effects/effect_lists.h"
 
 namespace {
 
@@ -24,6 +27,21 @@ TEST(FrostRings, ASeventhRingDropsTheOldestAndKeepsTheOrder)
     for (std::size_t k = 0; k < rings.size(); ++k) EXPECT_FLOAT_EQ(rings[k].outerRadius, static_cast<float>(k + 2));
     EXPECT_FLOAT_EQ(rings.back().remaining, 5.0f);
     EXPECT_FLOAT_EQ(rings.back().total, 5.0f);
+}
+
+TEST(FrostRings, TheDroppedRingLendsItsCellListToTheNewOne)
+{
+    BossScene scene;
+    for (int i = 1; i <= 6; ++i) {
+        game::BuildFrostRing(scene.creatures, scene.world, kCentre, 0.0f, static_cast<float>(i), -1.0f, 0.0f, 5.0f);
+    }
+    const auto& rings = scene.creatures.bossEffects.frostRings;
+    const creatures::GroundCell* oldestStorage = rings.front().cells.data();
+    game::BuildFrostRing(scene.creatures, scene.world, kCentre, 0.0f, 1.5f, -1.0f, 0.0f, 5.0f);
+    BossScene fresh;
+    game::BuildFrostRing(fresh.creatures, fresh.world, kCentre, 0.0f, 1.5f, -1.0f, 0.0f, 5.0f);
+    EXPECT_EQ(rings.back().cells.data(), oldestStorage);
+    EXPECT_EQ(rings.back().cells.size(), fresh.creatures.bossEffects.frostRings.at(0).cells.size());
 }
 
 TEST(FrostRings, NoRingWithoutTimeOrRadius)
@@ -130,6 +148,45 @@ TEST(BurningStrips, ARaisedEndLiftsTheGroundSearchAlongTheSlope)
     ASSERT_EQ(strip.cells.size(), 9u);
     EXPECT_EQ(strip.cells.front().y, 63);
     EXPECT_EQ(strip.cells.back().y, 68);
+}
+
+std::vector<std::array<std::int32_t, 3>> Coordinates(const creatures::GroundCells& cells)
+{
+    std::vector<std::array<std::int32_t, 3>> out;
+    for (const creatures::GroundCell& cell : cells) out.push_back({cell.x, cell.y, cell.z});
+    return out;
+}
+
+void AddStripAlong(BossScene& scene, float toX, float toZ)
+{
+    game::BuildBurningStrip(scene.creatures, scene.world, {0.5f, 64.0f, 0.5f}, {toX, 64.0f, toZ}, 1.0f, 3.0f, 4.0f,
+                            1, 1, false, 0.0f);
+}
+
+// A strip that goes out leaves as a record of every list does, and the next strip laid takes
+// its cell list, emptied of the old cells, instead of a new one.
+TEST(BurningStrips, ALeavingStripLendsItsCellListToTheNextOne)
+{
+    BossScene scene;
+    AddStripAlong(scene, 6.5f, 0.5f);
+    AddStripAlong(scene, 0.5f, 6.5f);
+    AddStripAlong(scene, -4.5f, -4.5f);
+    auto& strips = scene.creatures.bossEffects.burningGround;
+    const creatures::GroundCells second = strips[1].cells;
+    const creatures::GroundCells third = strips[2].cells;
+    const creatures::GroundCell* firstStorage = strips[0].cells.data();
+
+    game::RemoveCellRecordAt(scene.creatures.bossEffects, strips, 0);
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(Coordinates(strips[0].cells), Coordinates(third));
+    EXPECT_EQ(Coordinates(strips[1].cells), Coordinates(second));
+
+    AddStripAlong(scene, 2.5f, -1.5f);
+    BossScene fresh;
+    AddStripAlong(fresh, 2.5f, -1.5f);
+    ASSERT_EQ(strips.size(), 3u);
+    EXPECT_EQ(Coordinates(strips[2].cells), Coordinates(fresh.creatures.bossEffects.burningGround.at(0).cells));
+    EXPECT_EQ(strips[2].cells.data(), firstStorage);
 }
 
 TEST(BurningStrips, NothingWithoutWidthOrTime)

@@ -10,6 +10,7 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/styles/star_style_terms.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
@@ -20,9 +21,9 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kEtherBreath = 149;
-constexpr std::uint8_t kSupernova = 150;
-constexpr std::uint8_t kSixWings = 151;
+using boss_moves::kEtherBreath;
+using boss_moves::kSupernova;
+using boss_moves::kSixWings;
 
 // The rays' turns off the facing, in the order the waves leave (the sixth repeats the first).
 constexpr std::array<float, 6> kWingRayTurns{0.0f, -0.7f, 0.7f, -0.35f, 0.35f, 0.0f};

@@ -13,6 +13,7 @@
 #include "bosses/effects/styles/star_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -22,10 +23,10 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kEtherBreath = 149;
-constexpr std::uint8_t kSupernova = 150;
-constexpr std::uint8_t kSixWings = 151;
-constexpr std::uint8_t kDimensionalCollapse = 152;
+using boss_moves::kEtherBreath;
+using boss_moves::kSupernova;
+using boss_moves::kSixWings;
+using boss_moves::kDimensionalCollapse;
 
 constexpr EngageReaches kCelestialReaches{20.0f, 30.0f};
 constexpr float kFlyingSpeed = 1.0f;

@@ -9,6 +9,7 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -21,9 +22,9 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kSunbeam = 74;
-constexpr std::uint8_t kSandstorm = 76;
-constexpr std::uint8_t kScarabs = 77;
+using boss_moves::kSunbeam;
+using boss_moves::kSandstorm;
+using boss_moves::kScarabs;
 constexpr std::uint8_t kActingStep = 1;  // each of the three acts in its step 1
 
 // The beam reaches at least this far; and, since a joined client walks it from the synced

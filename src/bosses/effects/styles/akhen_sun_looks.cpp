@@ -12,6 +12,7 @@
 #include "bosses/effects/style_presence.h"
 #include "bosses/effects/styles/desert_look_terms.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -21,12 +22,12 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kAwaken = 28;
-constexpr std::uint8_t kKhopesh = 73;
-constexpr std::uint8_t kSunbeam = 74;
-constexpr std::uint8_t kWraps = 75;
-constexpr std::uint8_t kSandstorm = 76;
-constexpr std::uint8_t kScarabs = 77;
+using boss_moves::kAwaken;
+using boss_moves::kKhopesh;
+using boss_moves::kSunbeam;
+using boss_moves::kWraps;
+using boss_moves::kSandstorm;
+using boss_moves::kScarabs;
 
 constexpr EngageReaches kPriestReaches{12.0f, 20.0f};
 constexpr float kWalkingSpeed = 0.5f;

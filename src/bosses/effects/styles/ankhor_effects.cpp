@@ -15,6 +15,7 @@
 #include "bosses/effects/styles/star_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/ground/ground_kind_behaviours.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
@@ -26,10 +27,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kMagmaFists = 140;
-constexpr std::uint8_t kHeartbeat = 141;
-constexpr std::uint8_t kBasaltRise = 142;
-constexpr std::uint8_t kLavaFissures = 143;
+using boss_moves::kMagmaFists;
+using boss_moves::kHeartbeat;
+using boss_moves::kBasaltRise;
+using boss_moves::kLavaFissures;
 
 // Basalt rise: one column per beat under the strike point.
 constexpr std::uint32_t kMostColumns = 6;

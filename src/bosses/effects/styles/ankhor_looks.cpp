@@ -14,6 +14,7 @@
 #include "bosses/effects/styles/star_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -24,10 +25,10 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kRadiansPerDegree = kPi / 180.0f;
 
-constexpr std::uint8_t kMagmaFists = 140;
-constexpr std::uint8_t kHeartbeat = 141;
-constexpr std::uint8_t kBasaltRise = 142;
-constexpr std::uint8_t kLavaFissures = 143;
+using boss_moves::kMagmaFists;
+using boss_moves::kHeartbeat;
+using boss_moves::kBasaltRise;
+using boss_moves::kLavaFissures;
 
 constexpr EngageReaches kHeartReaches{16.0f, 26.0f};
 constexpr float kSecondBeatLagSeconds = 0.28f;

@@ -3,6 +3,7 @@
 #include "bosses/effects/effect_ground.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
@@ -10,8 +11,8 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kGoldenRaysAttack = 118;
-constexpr std::uint8_t kSeismicWavesAttack = 123;
+using boss_moves::kGoldenRays;
+using boss_moves::kSeismicWaves;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ void RefreshFanClearanceOnClient(const CreatureEffects& effects)
 {
     creatures::Creature& boss = effects.creature;
     if (effects.context.creatures.joinedClient == 0 || !effects.newStep || boss.attackStep != 1) return;
-    if (boss.attackId != kGoldenRaysAttack && boss.attackId != kSeismicWavesAttack) return;
+    if (boss.attackId != kGoldenRays && boss.attackId != kSeismicWaves) return;
     const BossAttack* entry = FindBossAttack(effects.species.boss, boss.attackId);
     if (entry == nullptr || !StrikePointSet(boss)) return;
     ScanAttackFanClearance(boss, effects.context.world, *entry);

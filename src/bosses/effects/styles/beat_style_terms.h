@@ -5,7 +5,6 @@
 
 #include "bosses/effects/attack_look_frame.h"
 #include "bosses/effects/style_presence.h"
-#include "bosses/effects/styles/forge_style_terms.h"  // HorizontalSpeed
 
 namespace game {
 

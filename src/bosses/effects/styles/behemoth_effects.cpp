@@ -15,6 +15,7 @@
 #include "bosses/effects/styles/star_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
@@ -26,10 +27,10 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kMagmaCharge = 144;
-constexpr std::uint8_t kVoidGrasp = 145;
-constexpr std::uint8_t kAntimatter = 146;
-constexpr std::uint8_t kTearArena = 147;
+using boss_moves::kMagmaCharge;
+using boss_moves::kVoidGrasp;
+using boss_moves::kAntimatter;
+using boss_moves::kTearArena;
 
 // The charge's lava trail: a strip each time the body has moved two blocks; a jump of twenty
 // or more (a teleport) leaves none.

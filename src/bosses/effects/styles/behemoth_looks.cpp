@@ -12,6 +12,7 @@
 #include "bosses/effects/styles/star_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -21,10 +22,10 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kMagmaCharge = 144;
-constexpr std::uint8_t kVoidGrasp = 145;
-constexpr std::uint8_t kAntimatter = 146;
-constexpr std::uint8_t kTearArena = 147;
+using boss_moves::kMagmaCharge;
+using boss_moves::kVoidGrasp;
+using boss_moves::kAntimatter;
+using boss_moves::kTearArena;
 
 constexpr EngageReaches kBeastReaches{16.0f, 26.0f};
 constexpr float kStridingSpeed = 0.8f;

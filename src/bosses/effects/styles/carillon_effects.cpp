@@ -7,6 +7,7 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
 #include "creatures/ai/species_geometry.h"
@@ -22,9 +23,9 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kTollAttack = 108;
-constexpr std::uint8_t kStaffAttack = 109;
-constexpr std::uint8_t kTempoAttack = 110;
+using boss_moves::kToll;
+using boss_moves::kAmethystStaff;
+using boss_moves::kTempo;
 
 constexpr float kBeatWrap = 4096.0f;
 constexpr float kRingRadiusWithoutEntry = 15.0f;
@@ -44,7 +45,7 @@ std::int32_t Floor(float value) { return static_cast<std::int32_t>(std::floor(va
 
 bool IsBellAttack(std::uint8_t attack)
 {
-    return attack == kTollAttack || attack == kStaffAttack || attack == kTempoAttack;
+    return attack == kToll || attack == kAmethystStaff || attack == kTempo;
 }
 
 // The boss script keeps the beat on the host; a client counts it from the synced attack, a new
@@ -64,7 +65,7 @@ void ScanClientWaveRing(const CreatureEffects& effects)
 {
     Creature& boss = effects.creature;
     if (!effects.newStep || boss.attackStep != 1) return;
-    if (boss.attackId != kTollAttack && boss.attackId != kTempoAttack) return;
+    if (boss.attackId != kToll && boss.attackId != kTempo) return;
     const BossAttack* entry = FindBossAttack(effects.species.boss, boss.attackId);
     ScanClearanceRing(boss, effects.context.world, entry != nullptr ? entry->radius : kRingRadiusWithoutEntry);
 }

@@ -14,6 +14,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/target_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/species_geometry.h"
 #include "creatures/world/creature_record.h"
@@ -24,10 +25,10 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kStunnedAttack = 6;
-constexpr std::uint8_t kTollAttack = 108;
-constexpr std::uint8_t kStaffAttack = 109;
-constexpr std::uint8_t kTempoAttack = 110;
+using boss_moves::kStunned;
+using boss_moves::kToll;
+using boss_moves::kAmethystStaff;
+using boss_moves::kTempo;
 
 constexpr std::uint32_t kMostShards = 12;
 constexpr float kTollPitch = 0.55f;
@@ -51,7 +52,7 @@ void BeatTicks(const BellLook& bell)
     const float phase = state.beatClock;
     const bool tick = std::floor(phase) != std::floor(shown) || shown > phase;
     shown = phase;
-    if (!tick || state.styleMarks.presence.awakeSound == 0 || look.attack == kStunnedAttack) return;
+    if (!tick || state.styleMarks.presence.awakeSound == 0 || look.attack == kStunned) return;
     const bool oddBeat = static_cast<std::int64_t>(std::floor(std::fmax(phase, 0.0f))) % 2 == 1;
     Sound(look, look.position + Up(bell.bodyHeight), audio::kSoundStepMetal, 0.7f, oddBeat ? 1.25f : 1.7f, 45.0f);
     if (HorizontalSpeed(look.boss) > 0.3f) {
@@ -153,10 +154,10 @@ void PresentCarillon(const CreatureEffects& effects)
                         creatures::SegmentSpacing(look.species, BossLifeShare(look.boss)), look.height * look.scale};
     BeatTicks(bell);
     switch (look.attack) {
-    case kStunnedAttack: StunnedLook(bell); break;
-    case kTollAttack: TollLook(bell); break;
-    case kStaffAttack: StaffLook(bell); break;
-    case kTempoAttack: TempoLook(bell); break;
+    case kStunned: StunnedLook(bell); break;
+    case kToll: TollLook(bell); break;
+    case kAmethystStaff: StaffLook(bell); break;
+    case kTempo: TempoLook(bell); break;
     default: break;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -16,8 +17,8 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kBlueprint = 162;
-constexpr std::uint8_t kDivineFury = 164;
+using boss_moves::kBlueprint;
+using boss_moves::kDivineFury;
 
 constexpr float kLeastHalfSide = 2.0f;
 constexpr float kMostHalfSide = 8.0f;

@@ -2,9 +2,7 @@
 // it walks, the Genesis sword's blade of light, the blueprint's walls and the sword falling in
 // them, the void weave's swings and the four waves of its divine fury.
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -12,17 +10,19 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/styles/step_sound_cues.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
+#include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint8_t kAwaken = 28;
-constexpr std::uint8_t kGenesisSword = 161;
-constexpr std::uint8_t kBlueprint = 162;
-constexpr std::uint8_t kVoidWeave = 163;
-constexpr std::uint8_t kDivineFury = 164;
+using boss_moves::kAwaken;
+using boss_moves::kGenesisSword;
+using boss_moves::kBlueprint;
+using boss_moves::kVoidWeave;
+using boss_moves::kDivineFury;
 
 constexpr float kWalkingSpeed = 0.5f;
 constexpr float kRobeDustPerSecond = 10.0f;
@@ -47,11 +47,6 @@ constexpr std::array kCues{
     StepSoundCue{kDivineFury, 2, 2, audio::kSoundExplosion, 1.0f, 0.5f, 140.0f},
     StepSoundCue{kDivineFury, 2, 2, audio::kSoundThunder, 0.8f, 0.8f, 140.0f},
 };
-
-float HorizontalSpeed(const creatures::Creature& architect)
-{
-    return std::sqrt(architect.velocity.x * architect.velocity.x + architect.velocity.z * architect.velocity.z);
-}
 
 // The hem of the robe, to its side and a little ahead, drags a thread of dust.
 void RobeDust(const AttackLookFrame& look)
@@ -86,8 +81,7 @@ void FuryWaves(const AttackLookFrame& look)
     if (!NewStepIs(look, 2)) return;
     const float yaw = look.boss.Yaw();
     for (std::size_t k = 0; k < kFuryColours.size(); ++k) {
-        const float a = yaw + static_cast<float>(k) * std::numbers::pi_v<float> * 0.5f;
-        const Vector3 way{std::sin(a), 0.0f, std::cos(a)};
+        const Vector3 way = creatures::QuarterTurnDirection(yaw, static_cast<std::int32_t>(k));
         Emit(look, look.position + way * 2.0f + kLookUp * 0.5f, way * 6.0f + kLookUp * 2.0f, 0.3f, 1.0f, 0.6f, 0.14f,
              4.0f, kFuryColours[k], 12);
     }

@@ -12,6 +12,7 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/styles/harbour_looks.h"
 #include "bosses/geometry/attack_windows.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -19,11 +20,11 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kStunnedState = 6;  // "aturdida"
-constexpr std::uint8_t kLurkAttack = 54;
-constexpr std::uint8_t kJawAttack = 55;
-constexpr std::uint8_t kBreakoutAttack = 57;
-constexpr std::uint8_t kTailLashAttack = 58;
+using boss_moves::kStunned;  // "aturdida"
+using boss_moves::kLurk;
+using boss_moves::kJaw;
+using boss_moves::kBreakout;
+using boss_moves::kTailLash;
 constexpr std::uint8_t kHiddenLurkStep = 4;
 
 // The lure shows only while the local player is farther than this.
@@ -39,14 +40,14 @@ struct LurkerLook {
 
 bool WindingUp(const AttackLookFrame& look)
 {
-    const bool windsUp = look.attack == kLurkAttack || look.attack == kJawAttack || look.attack == kBreakoutAttack;
+    const bool windsUp = look.attack == kLurk || look.attack == kJaw || look.attack == kBreakout;
     return windsUp && look.step == 0;
 }
 
 void Bubbles(const AttackLookFrame& look, bool windingUp)
 {
     float& timer = look.boss.boss.secondEmitTimer;
-    const bool hidden = look.attack == kLurkAttack && look.step == kHiddenLurkStep;
+    const bool hidden = look.attack == kLurk && look.step == kHiddenLurkStep;
     if (!RunsOut(timer, look.dt) || hidden) return;
     timer = windingUp ? Random(look, 0.03f, 0.07f) : Random(look, 0.4f, 1.0f);
     const Vector3 at = look.mouth + look.side * (Random(look, -0.3f, 0.3f) * look.scale);
@@ -152,8 +153,8 @@ struct AttackRow {
 };
 
 constexpr AttackRow kAttackRows[] = {
-    {kLurkAttack, &LurkLook},           {kJawAttack, &JawLook},         {kBreakoutAttack, &BreakoutLook},
-    {kTailLashAttack, &TailLashLook}, {kStunnedState, &StunnedLook},
+    {kLurk, &LurkLook},           {kJaw, &JawLook},         {kBreakout, &BreakoutLook},
+    {kTailLash, &TailLashLook}, {kStunned, &StunnedLook},
 };
 
 }  // namespace

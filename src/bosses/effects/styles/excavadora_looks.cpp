@@ -13,6 +13,7 @@
 #include "bosses/effects/styles/harbour_looks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -20,10 +21,10 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kOverheatAttack = 61;
-constexpr std::uint8_t kRamAttack = 62;
-constexpr std::uint8_t kSteamAttack = 63;
-constexpr std::uint8_t kFrenzyAttack = 64;
+using boss_moves::kOverheat;
+using boss_moves::kRam;
+using boss_moves::kSteam;
+using boss_moves::kFrenzy;
 
 // The machine wakes with the player this near (or an attack, or a chase) and its engine stops
 // after this long without.
@@ -69,8 +70,8 @@ void Smoke(const MachineLook& machine)
     const AttackLookFrame& look = machine.look;
     float& timer = Marks(look).secondEmitTimer;
     if (!RunsOut(timer, look.dt) || EngineRuns(look) == 0) return;
-    const bool heavy = look.attack == kFrenzyAttack || (look.attack == kRamAttack && look.step == 1);
-    timer = heavy ? 0.18f : (HorizontalSpeed(look) > kMovingSpeed ? 0.3f : 0.7f);
+    const bool heavy = look.attack == kFrenzy || (look.attack == kRam && look.step == 1);
+    timer = heavy ? 0.18f : (HorizontalSpeed(look.boss) > kMovingSpeed ? 0.3f : 0.7f);
     Emit(look, machine.vent, kLookUp * (heavy ? 4.0f : 2.5f), {0.15f, 0.1f, 0.15f}, 0.5f, heavy ? 2.0f : 1.4f,
          heavy ? 0.3f : 0.22f, -0.6f, heavy ? blocks::kCobblestoneStairs : blocks::kStoneStairs, heavy ? 6 : 3);
     Sound(look, machine.whistle, audio::kSoundSnakeHiss, 0.3f, 0.45f, 25.0f);
@@ -208,10 +209,10 @@ struct AttackRow {
 };
 
 constexpr AttackRow kAttackRows[] = {
-    {kOverheatAttack, &OverheatLook},
-    {kRamAttack, &RamLook},
-    {kSteamAttack, &SteamLook},
-    {kFrenzyAttack, &FrenzyLook},
+    {kOverheat, &OverheatLook},
+    {kRam, &RamLook},
+    {kSteam, &SteamLook},
+    {kFrenzy, &FrenzyLook},
 };
 
 }  // namespace

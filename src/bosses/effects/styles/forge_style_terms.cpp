@@ -16,11 +16,6 @@ std::optional<std::int32_t> GroundBlockUnder(const World& world, float x, float 
     return ground;
 }
 
-float HorizontalSpeed(const creatures::Creature& creature)
-{
-    return std::hypot(creature.velocity.x, creature.velocity.z);
-}
-
 std::int32_t IdTurn(std::int32_t id, std::int32_t m)
 {
     const std::int32_t r = id % m;

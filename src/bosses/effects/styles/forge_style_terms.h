@@ -1,5 +1,5 @@
 // What the forge styles' effects (vulcanus, morrigan, vorgrath, leviatan) share: the ground
-// block under a point, the creature's horizontal speed and the turn its id gives a pattern.
+// block under a point and the turn its id gives a pattern.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,6 @@ namespace game {
 // The height of the ground block under the point: the first block that is not thin from one
 // above the point's block down to five below it; none in a column without one.
 std::optional<std::int32_t> GroundBlockUnder(const World& world, float x, float y, float z);
-
-// The horizontal speed of the creature, blocks per second.
-float HorizontalSpeed(const creatures::Creature& creature);
 
 // The creature's id taken modulo m, never negative: it turns each boss's patterns its own way.
 std::int32_t IdTurn(std::int32_t id, std::int32_t m);

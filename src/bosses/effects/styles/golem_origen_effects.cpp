@@ -8,6 +8,7 @@
 #include "bosses/effects/effect_builders.h"
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -17,9 +18,9 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kOriginFists = 157;
-constexpr std::uint8_t kElementShift = 159;
-constexpr std::uint8_t kAlphaStone = 160;
+using boss_moves::kOriginFists;
+using boss_moves::kElementShift;
+using boss_moves::kAlphaStone;
 
 constexpr std::uint8_t kFireElement = 2;
 constexpr std::uint8_t kGlacialElement = 3;

@@ -3,7 +3,6 @@
 // itself from, the colour of each element and the Alpha Stone's pulse.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "audio/sound_types.h"
@@ -13,6 +12,7 @@
 #include "bosses/effects/styles/step_sound_cues.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
@@ -21,11 +21,11 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kAwaken = 28;
-constexpr std::uint8_t kOriginFists = 157;
-constexpr std::uint8_t kRemake = 158;
-constexpr std::uint8_t kElementShift = 159;
-constexpr std::uint8_t kAlphaStone = 160;
+using boss_moves::kAwaken;
+using boss_moves::kOriginFists;
+using boss_moves::kRemake;
+using boss_moves::kElementShift;
+using boss_moves::kAlphaStone;
 
 constexpr float kWalkingSpeed = 0.4f;
 constexpr float kFootstepSeconds = 1.1f;
@@ -55,11 +55,6 @@ bool Crossed(const AttackLookFrame& look, float t)
 {
     const float elapsed = look.boss.attackElapsed;
     return t <= elapsed && t > elapsed - look.dt;
-}
-
-float HorizontalSpeed(const creatures::Creature& golem)
-{
-    return std::sqrt(golem.velocity.x * golem.velocity.x + golem.velocity.z * golem.velocity.z);
 }
 
 void Footsteps(const AttackLookFrame& look)

@@ -14,6 +14,7 @@
 #include "bosses/effects/styles/harbour_looks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -21,10 +22,10 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kCaveInAttack = 47;
-constexpr std::uint8_t kPickaxeAttack = 59;
-constexpr std::uint8_t kMineCartAttack = 60;
-constexpr std::uint8_t kOverheatAttack = 61;
+using boss_moves::kCaveIn;
+using boss_moves::kPickaxe;
+using boss_moves::kMinecart;
+using boss_moves::kOverheat;
 
 constexpr float kWalkingSpeed = 0.6f;
 constexpr float kFootfallSeconds = 0.55f;
@@ -56,7 +57,7 @@ void Footfalls(const AttackLookFrame& look)
 {
     creatures::BossState& marks = Marks(look);
     marks.secondEmitTimer -= look.dt;
-    if (HorizontalSpeed(look) <= kWalkingSpeed || marks.secondEmitTimer > 0.0f) return;
+    if (HorizontalSpeed(look.boss) <= kWalkingSpeed || marks.secondEmitTimer > 0.0f) return;
     marks.secondEmitTimer = kFootfallSeconds;
     const float s = marks.footSide != 0 ? 1.0f : -1.0f;
     marks.footSide = marks.footSide != 0 ? 0 : 1;
@@ -69,7 +70,7 @@ void Footfalls(const AttackLookFrame& look)
 
 void WorkWhileIdle(const AttackLookFrame& look)
 {
-    if (IsStyleEngaged(look.effects, kWorkReach) || HorizontalSpeed(look) >= kStandingSpeed) return;
+    if (IsStyleEngaged(look.effects, kWorkReach) || HorizontalSpeed(look.boss) >= kStandingSpeed) return;
     float& timer = Marks(look).emitTimer;
     if (!RunsOut(timer, look.dt)) return;
     const Vector3 work = look.position + look.forward * (1.8f * look.scale) + kLookUp * (2.4f * look.scale);
@@ -166,10 +167,10 @@ struct AttackRow {
 };
 
 constexpr AttackRow kAttackRows[] = {
-    {kCaveInAttack, &CaveInLook},
-    {kPickaxeAttack, &PickaxeLook},
-    {kMineCartAttack, &MineCartLook},
-    {kOverheatAttack, &OverheatLook},
+    {kCaveIn, &CaveInLook},
+    {kPickaxe, &PickaxeLook},
+    {kMinecart, &MineCartLook},
+    {kOverheat, &OverheatLook},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "bosses/effects/styles/desert_look_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -17,11 +18,11 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kStunned = 6;
-constexpr std::uint8_t kClaws = 65;
-constexpr std::uint8_t kGaze = 66;
-constexpr std::uint8_t kSerpents = 67;
-constexpr std::uint8_t kSong = 68;
+using boss_moves::kStunned;
+using boss_moves::kClaws;
+using boss_moves::kGaze;
+using boss_moves::kSerpents;
+using boss_moves::kSong;
 
 constexpr EngageReaches kGorgonReaches{12.0f, 20.0f};
 constexpr float kWalkingSpeed = 0.5f;

@@ -1,8 +1,8 @@
 #include "bosses/effects/styles/harbour_looks.h"
 
-#include <cmath>
 
 #include "bosses/effects/styles/forge_style_terms.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_record.h"
@@ -13,8 +13,8 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kMineCartAttack = 60;
-constexpr std::uint8_t kRamAttack = 62;
+using boss_moves::kMinecart;
+using boss_moves::kRam;
 // The path starts where the cart is set down: half the body, the reach and a cart's length out.
 constexpr float kChargeStartBeyondReach = 1.1f + 0.8f;
 constexpr float kChargePathBlocks = 18.0f;
@@ -31,11 +31,10 @@ BlockId DebrisColourAt(const World& world, const Vector3& point, BlockId fallbac
     return id;
 }
 
-float HorizontalSpeed(const AttackLookFrame& look) { return HorizontalSpeed(look.boss); }
 
 void UpdateChargeAimLine(const AttackLookFrame& look)
 {
-    if ((look.attack != kMineCartAttack && look.attack != kRamAttack) || look.step != 0) return;
+    if ((look.attack != kMinecart && look.attack != kRam) || look.step != 0) return;
     const float ahead = 0.5f * look.width * look.scale + kChargeStartBeyondReach;
     const Vector3 start = look.position + look.forward * ahead;
     look.boss.boss.styleMarks.presence.beamEnd = creatures::TraceForwardOnGround(

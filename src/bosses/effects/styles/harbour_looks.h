@@ -14,9 +14,6 @@ namespace game {
 // The block at the floored point; air, water and ids past the colour table give the fallback.
 BlockId DebrisColourAt(const World& world, const Vector3& point, BlockId fallback);
 
-// The length of the boss's horizontal velocity.
-float HorizontalSpeed(const AttackLookFrame& look);
-
 // In the first step of the mine cart or the ram, the boss's beam end follows the charge path:
 // the last point along the facing, in half-block steps up to the entry's `max`, with room and
 // ground, from just ahead of the body. It keeps its last value afterwards.

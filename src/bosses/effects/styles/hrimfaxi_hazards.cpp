@@ -3,13 +3,14 @@
 #include "bosses/effects/effect_lists.h"
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint8_t kStampedeAttack = 90;
+using boss_moves::kStampede;
 constexpr std::uint8_t kRunStep = 1;
 constexpr float kRunShakeStrength = 0.45f;
 constexpr float kRunShakeRadius = 18.0f;
@@ -19,7 +20,7 @@ constexpr float kRunShakeRadius = 18.0f;
 void HrimfaxiHazards(const CreatureEffects& effects)
 {
     const creatures::Creature& mammoth = effects.creature;
-    if (!InAttackSteps(mammoth, kStampedeAttack, kRunStep, kRunStep)) return;
+    if (!InAttackSteps(mammoth, kStampede, kRunStep, kRunStep)) return;
     AddShakeSource(effects.context.creatures, mammoth.position, kRunShakeStrength, kRunShakeRadius);
 }
 

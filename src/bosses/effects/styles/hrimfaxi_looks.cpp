@@ -12,6 +12,7 @@
 #include "bosses/effects/style_presence.h"
 #include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
@@ -22,12 +23,12 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
-constexpr std::uint8_t kAwakenAttack = 28;
-constexpr std::uint8_t kTusksAttack = 86;
-constexpr std::uint8_t kTrunkAttack = 87;
-constexpr std::uint8_t kFrostBlowAttack = 88;
-constexpr std::uint8_t kShakeOffAttack = 89;
-constexpr std::uint8_t kStampedeAttack = 90;
+using boss_moves::kAwaken;
+using boss_moves::kTusks;
+using boss_moves::kTrunk;
+using boss_moves::kFrostBlow;
+using boss_moves::kShakeOff;
+using boss_moves::kStampede;
 
 constexpr EngageReaches kMammothReaches{12.0f, 20.0f};
 constexpr float kWalkingSpeed = 0.6f;
@@ -48,8 +49,8 @@ struct MammothLook {
 // The crust is gone once the shake-off's phase has come, except while it is being shaken.
 bool IceShed(const AttackLookFrame& f)
 {
-    const BossAttack* shakeOff = FindBossAttack(f.species.boss, kShakeOffAttack);
-    if (shakeOff == nullptr || (f.attack == kShakeOffAttack && f.step == 0)) return false;
+    const BossAttack* shakeOff = FindBossAttack(f.species.boss, kShakeOff);
+    if (shakeOff == nullptr || (f.attack == kShakeOff && f.step == 0)) return false;
     return static_cast<std::int64_t>(BossPhaseIndex(f.boss, f.species)) >= shakeOff->from;
 }
 
@@ -90,7 +91,7 @@ void TusksLook(const MammothLook& look)
     if (NewStepIs(f, 0)) BellowRing(f.effects.context, f.mouth);
     if (NewStepIs(f, 3)) {
         Sound(f, f.mouth, audio::kSoundHorseWhinny, 0.6f, 0.3f, 40.0f);
-        Emit(f, f.mouth, f.forward * 1.5f - kLookUp, 0.2f, 0.5f, 1.0f, 0.12f, -0.2f, kCloud, 10);
+        Emit(f, f.mouth, f.forward * 1.5f - kLookUp, 0.2f, 0.5f, 1.0f, 0.12f, -0.2f, kCloudBlock, 10);
     }
     if (!f.newStep || (f.step != 1 && f.step != 2)) return;
     Sound(f, f.position, audio::kSoundMeleeSwing, 1.0f, 0.4f, 55.0f);
@@ -193,12 +194,12 @@ void PresentHrimfaxi(const CreatureEffects& effects)
     const MammothLook look = MeasureMammoth(effects);
     if (look.frame.attack == 0 && HorizontalSpeed(look.frame.boss) > kWalkingSpeed) Footsteps(look);
     switch (look.frame.attack) {
-    case kAwakenAttack: AwakenLook(look); break;
-    case kTusksAttack: TusksLook(look); break;
-    case kTrunkAttack: TrunkLook(look); break;
-    case kFrostBlowAttack: FrostBlowLook(look); break;
-    case kShakeOffAttack: ShakeOffLook(look); break;
-    case kStampedeAttack: StampedeLook(look); break;
+    case kAwaken: AwakenLook(look); break;
+    case kTusks: TusksLook(look); break;
+    case kTrunk: TrunkLook(look); break;
+    case kFrostBlow: FrostBlowLook(look); break;
+    case kShakeOff: ShakeOffLook(look); break;
+    case kStampede: StampedeLook(look); break;
     default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kGulpSpit = 133;
-constexpr std::uint8_t kMaelstrom = 134;
+using boss_moves::kGulpSpit;
+using boss_moves::kMaelstrom;
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 

@@ -12,6 +12,7 @@
 #include "bosses/effects/styles/sky_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "models/definitions/boss_section.h"
 
@@ -22,10 +23,10 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
-constexpr std::uint8_t kNeckLash = 132;
-constexpr std::uint8_t kGulpSpit = 133;
-constexpr std::uint8_t kMaelstrom = 134;
-constexpr std::uint8_t kCrownBolts = 135;
+using boss_moves::kNeckLash;
+using boss_moves::kGulpSpit;
+using boss_moves::kMaelstrom;
+using boss_moves::kCrownBolts;
 
 constexpr float kBodyHeight = 25.5f;  // at size 1
 constexpr float kBubbleCircle = 7.0f;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "bosses/effects/named_style_blocks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/boss_queries.h"
 #include "models/definitions/creature_species.h"
@@ -12,14 +13,14 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kStunnedAttack = 6;
-constexpr std::uint8_t kBloodOrbsAttack = 112;
-constexpr std::uint8_t kBloodCircleAttack = 113;
-constexpr std::uint8_t kSacrificeAttack = 114;
+using boss_moves::kStunned;
+using boss_moves::kBloodOrbs;
+using boss_moves::kBloodCircle;
+using boss_moves::kSacrifice;
 
 constexpr float kWindowSecondsWithoutEntry = 8.0f;
 
-bool IsBloodSpell(std::uint8_t attack) { return attack == kBloodOrbsAttack || attack == kBloodCircleAttack; }
+bool IsBloodSpell(std::uint8_t attack) { return attack == kBloodOrbs || attack == kBloodCircle; }
 
 }  // namespace
 
@@ -28,13 +29,13 @@ void KharraHazards(const CreatureEffects& effects)
     creatures::Creature& boss = effects.creature;
     float& window = boss.boss.auraTime;
     std::uint8_t& empowered = boss.boss.auraOn;
-    if (boss.attackId == kSacrificeAttack && boss.attackStep == 1) {
-        const BossAttack* sacrifice = FindBossAttack(effects.species.boss, kSacrificeAttack);
+    if (boss.attackId == kSacrifice && boss.attackStep == 1) {
+        const BossAttack* sacrifice = FindBossAttack(effects.species.boss, kSacrifice);
         window = sacrifice != nullptr ? sacrifice->seconds : kWindowSecondsWithoutEntry;
         empowered = 0;
         return;
     }
-    if (boss.attackId == kStunnedAttack) {
+    if (boss.attackId == kStunned) {
         window = 0.0f;
         empowered = 0;
         return;

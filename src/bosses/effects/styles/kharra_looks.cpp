@@ -14,6 +14,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/geometry/target_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_record.h"
 
 namespace game {
@@ -22,10 +23,10 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kBloodOrbsAttack = 112;
-constexpr std::uint8_t kBloodCircleAttack = 113;
-constexpr std::uint8_t kSacrificeAttack = 114;
-constexpr std::uint8_t kRedCoreAttack = 115;
+using boss_moves::kBloodOrbs;
+using boss_moves::kBloodCircle;
+using boss_moves::kSacrifice;
+using boss_moves::kRedCore;
 
 constexpr std::uint32_t kMostOrbs = 3;
 constexpr float kOrbGapSeconds = 0.3f;
@@ -140,10 +141,10 @@ void PresentKharra(const CreatureEffects& effects)
     const AttackLookFrame look = MeasureAttackLook(effects);
     const CasterLook caster{look, RaisedHandPoint(look.boss, look.species)};
     switch (look.attack) {
-    case kBloodOrbsAttack: BloodOrbsLook(caster); break;
-    case kBloodCircleAttack: BloodCircleLook(caster); break;
-    case kSacrificeAttack: SacrificeLook(caster); break;
-    case kRedCoreAttack: RedCoreLook(caster); break;
+    case kBloodOrbs: BloodOrbsLook(caster); break;
+    case kBloodCircle: BloodCircleLook(caster); break;
+    case kSacrifice: SacrificeLook(caster); break;
+    case kRedCore: RedCoreLook(caster); break;
     default: break;
     }
     SacrificeAura(look);

@@ -8,6 +8,7 @@
 #include "bosses/effects/styles/star_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
@@ -19,8 +20,8 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kFourOrigins = 154;
-constexpr std::uint8_t kPlasmaWater = 156;
+using boss_moves::kFourOrigins;
+using boss_moves::kPlasmaWater;
 
 constexpr std::uint32_t kMostJets = 16;
 const Vector3 kJetEyeLift{0.0f, 1.5f, 0.0f};

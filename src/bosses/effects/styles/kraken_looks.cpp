@@ -14,6 +14,7 @@
 #include "bosses/effects/style_presence.h"
 #include "bosses/effects/styles/star_style_terms.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
@@ -24,10 +25,10 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kForesight = 153;
-constexpr std::uint8_t kFourOrigins = 154;
-constexpr std::uint8_t kEightTentacles = 155;
-constexpr std::uint8_t kPlasmaWater = 156;
+using boss_moves::kForesight;
+using boss_moves::kFourOrigins;
+using boss_moves::kEightTentacles;
+using boss_moves::kPlasmaWater;
 
 constexpr EngageReaches kAbyssReaches{20.0f, 30.0f};
 constexpr std::uint32_t kMostJets = 16;

@@ -7,6 +7,7 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/styles/tide_style_terms.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
@@ -14,8 +15,8 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kFlybyAttack = 83;
-constexpr std::uint8_t kSpiralAttack = 85;
+using boss_moves::kFlyby;
+using boss_moves::kSpiral;
 constexpr std::uint8_t kCirclingStep = 1;
 constexpr std::uint8_t kDivingStep = 2;
 constexpr std::uint8_t kWakeStep = 3;
@@ -44,7 +45,7 @@ void MarkDiveDisc(const CreatureEffects& effects)
 void AddWake(const CreatureEffects& effects)
 {
     const creatures::Creature& serpent = effects.creature;
-    const BossAttack* entry = FindBossAttack(effects.species.boss, kFlybyAttack);
+    const BossAttack* entry = FindBossAttack(effects.species.boss, kFlyby);
     const Vector3 forward = FacingDirection(serpent.Yaw());
     const float halfLength = kWakeHalfLengthPerScale * serpent.scale;
     creatures::CurrentStrip strip;
@@ -61,10 +62,10 @@ void AddWake(const CreatureEffects& effects)
 void KukulcanHazards(const CreatureEffects& effects)
 {
     const creatures::Creature& serpent = effects.creature;
-    if (InAttackSteps(serpent, kSpiralAttack, kCirclingStep, kDivingStep) && StrikePointSet(serpent)) {
+    if (InAttackSteps(serpent, kSpiral, kCirclingStep, kDivingStep) && StrikePointSet(serpent)) {
         MarkDiveDisc(effects);
     }
-    if (InAttackSteps(serpent, kFlybyAttack, kWakeStep, kWakeStep)) AddWake(effects);
+    if (InAttackSteps(serpent, kFlyby, kWakeStep, kWakeStep)) AddWake(effects);
 }
 
 }  // namespace game

@@ -6,17 +6,18 @@
 #include "bosses/effects/effect_lists.h"
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/style_presence.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint8_t kStunnedAttack = 6;
-constexpr std::uint8_t kFangAttack = 82;
-constexpr std::uint8_t kFlybyAttack = 83;
-constexpr std::uint8_t kAcidAttack = 84;
-constexpr std::uint8_t kSpiralAttack = 85;
+using boss_moves::kStunned;
+using boss_moves::kFang;
+using boss_moves::kFlyby;
+using boss_moves::kAcid;
+using boss_moves::kSpiral;
 
 constexpr EngageReaches kSerpentReaches{12.0f, 20.0f};
 constexpr float kMoteSeconds = 0.9f;
@@ -77,7 +78,7 @@ void FlybyLook(const AttackLookFrame& f)
     for (std::int32_t i = 0; i < kFlybyCloudBursts; ++i) {
         const Vector3 at = f.position - f.forward * (Random(f, 3.0f, 10.0f) * f.scale) +
                            f.side * Random(f, -4.0f, 4.0f) - kLookUp * Random(f, 0.0f, 4.0f);
-        Emit(f, at, f.forward * 6.0f - kLookUp, 0.2f, 0.8f, 0.7f, 0.1f, 0.0f, kCloud, 1);
+        Emit(f, at, f.forward * 6.0f - kLookUp, 0.2f, 0.8f, 0.7f, 0.1f, 0.0f, kCloudBlock, 1);
     }
 }
 
@@ -91,7 +92,7 @@ void SpiralLook(const AttackLookFrame& f)
 {
     if (f.step == 0 && ChanceThisPass(f, 20.0f)) {
         const Vector3 at = f.position + f.side * (Random(f, -3.0f, 3.0f) * f.scale) + kLookUp * Random(f, 0.0f, 3.0f);
-        Emit(f, at, kLookUp * 2.0f + f.side * 3.0f, 0.2f, 0.4f, 0.8f, 0.08f, 0.0f, kCloud, 1);
+        Emit(f, at, kLookUp * 2.0f + f.side * 3.0f, 0.2f, 0.4f, 0.8f, 0.08f, 0.0f, kCloudBlock, 1);
     }
     if (NewStepIs(f, 1)) {
         Sound(f, f.mouth, audio::kSoundSnakeHiss, 1.0f, 0.45f, 90.0f);
@@ -122,15 +123,15 @@ void PresentKukulcan(const CreatureEffects& effects)
     const StylePresence presence = NoteStylePresence(effects, kSerpentReaches);
     FixRestPointOnGround(effects);
     const AttackLookFrame f = MeasureAttackLook(effects);
-    if (presence.engaged && f.attack != kStunnedAttack) FallingMotes(f);
+    if (presence.engaged && f.attack != kStunned) FallingMotes(f);
     Hiss(f);
     if (presence.firstEngaged) Awakening(f);
     switch (f.attack) {
-    case kFangAttack: FangLook(f); break;
-    case kFlybyAttack: FlybyLook(f); break;
-    case kAcidAttack: AcidLook(f); break;
-    case kSpiralAttack: SpiralLook(f); break;
-    case kStunnedAttack: StunnedLook(f); break;
+    case kFang: FangLook(f); break;
+    case kFlyby: FlybyLook(f); break;
+    case kAcid: AcidLook(f); break;
+    case kSpiral: SpiralLook(f); break;
+    case kStunned: StunnedLook(f); break;
     default: break;
     }
 }

@@ -2,13 +2,14 @@
 // swallowing step.
 #include "bosses/effects/attack_look_frame.h"
 #include "bosses/effects/named_style_blocks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint8_t kSwallow = 107;
+using boss_moves::kSwallow;
 constexpr float kSwallowRadius = 16.0f;
 constexpr float kSwallowPull = 6.0f;
 

@@ -10,6 +10,7 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/long_body.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_record.h"
 
 namespace game {
@@ -18,10 +19,10 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kSonar = 104;
-constexpr std::uint8_t kAbyssBite = 105;
-constexpr std::uint8_t kShards = 106;
-constexpr std::uint8_t kSwallow = 107;
+using boss_moves::kSonar;
+using boss_moves::kAbyssBite;
+using boss_moves::kShards;
+using boss_moves::kSwallow;
 
 constexpr float kSwallowRadius = 16.0f;
 constexpr std::uint32_t kShardCount = 10;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "bosses/effects/named_style_blocks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 #include "models/definitions/creature_species.h"
@@ -19,7 +20,7 @@ namespace {
 using creatures::Creature;
 using creatures::MagnetZone;
 
-constexpr std::uint8_t kMagnetAttack = 165;
+using boss_moves::kMagnet;
 constexpr std::uint8_t kPullStep = 1;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
@@ -98,8 +99,8 @@ void MagnetHazards(const CreatureEffects& effects)
     const Creature& boss = effects.creature;
     creatures::CreatureWorld& creatures = effects.context.creatures;
     std::vector<MagnetZone>& zones = creatures.bossEffects.magnetZones;
-    if (boss.attackId != kMagnetAttack || zones.size() >= creatures::kMaxMagnetZones) return;
-    const BossAttack* entry = FindBossAttack(effects.species.boss, kMagnetAttack);
+    if (boss.attackId != kMagnet || zones.size() >= creatures::kMaxMagnetZones) return;
+    const BossAttack* entry = FindBossAttack(effects.species.boss, kMagnet);
     const MagnetZone zone = ZoneOf(boss, effects.species, entry);
     const bool pulling = boss.attackStep == kPullStep;
     if (pulling) zones.push_back(zone);

@@ -12,6 +12,7 @@
 #include "bosses/effects/styles/desert_look_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
@@ -21,10 +22,10 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kOrbs = 69;
-constexpr std::uint8_t kMudHands = 70;
-constexpr std::uint8_t kSulphurCloud = 71;
-constexpr std::uint8_t kDrain = 72;
+using boss_moves::kOrbs;
+using boss_moves::kMudHands;
+using boss_moves::kCloud;
+using boss_moves::kDrain;
 
 constexpr EngageReaches kMorkathReaches{12.0f, 20.0f};
 constexpr float kWalkingSpeed = 0.5f;
@@ -98,7 +99,7 @@ void Steps(const MorkathTerms& m)
 const BossAttack* HazeEntry(const MorkathTerms& m)
 {
     const AttackLookFrame& look = m.look;
-    const BossAttack* cloud = FindBossAttack(look.species.boss, kSulphurCloud);
+    const BossAttack* cloud = FindBossAttack(look.species.boss, kCloud);
     if (cloud == nullptr || m.clouded) return nullptr;
     const std::uint32_t phase = BossPhaseForHealth(look.species.boss, BossLifeShare(look.boss));
     return static_cast<std::int64_t>(phase) >= cloud->from ? cloud : nullptr;
@@ -201,7 +202,7 @@ void PresentMorkath(const CreatureEffects& effects)
     const AttackLookFrame look = MeasureAttackLook(effects);
     const StylePresence presence = NoteStylePresence(effects, kMorkathReaches);
     const MorkathTerms m{look, OrbLaunchPoint(look.boss, look.species), BodyTall(look),
-                         InAttackSteps(look.boss, kSulphurCloud, 1, 1)};
+                         InAttackSteps(look.boss, kCloud, 1, 1)};
     FixNest(look);
     if (presence.firstEngaged) {
         Sound(look, look.mouth, audio::kSoundSkeletonRattle, 1.0f, 1.4f, 50.0f);
@@ -216,7 +217,7 @@ void PresentMorkath(const CreatureEffects& effects)
     switch (look.attack) {
     case kOrbs: Orbs(m); break;
     case kMudHands: MudHands(m); break;
-    case kSulphurCloud: Cloud(m); break;
+    case kCloud: Cloud(m); break;
     case kDrain: Drain(m); break;
     default: break;
     }

@@ -1,13 +1,14 @@
 // Morrigan's gameplay: where her flock sets out when it takes off, which its flight is drawn
 // from.
 #include "bosses/effects/named_style_blocks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_record.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint8_t kFlock = 99;
+using boss_moves::kFlock;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/held_attacks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_record.h"
 
 namespace game {
@@ -22,10 +23,10 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr EngageReaches kReaches{14.0f, 24.0f};
 
-constexpr std::uint8_t kScythe = 96;
-constexpr std::uint8_t kCrows = 97;
-constexpr std::uint8_t kBloodMark = 98;
-constexpr std::uint8_t kFlock = 99;
+using boss_moves::kScythe;
+using boss_moves::kCrows;
+using boss_moves::kBloodMark;
+using boss_moves::kFlock;
 
 constexpr float kScytheRadius = 4.0f;
 constexpr float kSheddingSpeed = 0.4f;

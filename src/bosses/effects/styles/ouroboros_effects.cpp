@@ -13,6 +13,7 @@
 #include "bosses/effects/styles/sky_style_terms.h"
 #include "bosses/geometry/arena_frame.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
 #include "creatures/world/creature_world.h"
@@ -24,9 +25,9 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kWallClimb = 130;
-constexpr std::uint8_t kRockRain = 131;
-constexpr std::uint8_t kRingRoll = 148;
+using boss_moves::kWallClimb;
+using boss_moves::kRockRain;
+using boss_moves::kRingRoll;
 
 // The crash strip: half its length along the facing and half its width across, at size 1.
 constexpr float kCrashHalfLength = 13.7f;

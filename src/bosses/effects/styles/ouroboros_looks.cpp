@@ -9,6 +9,7 @@
 #include "bosses/effects/effect_lists.h"
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/styles/sky_style_terms.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
@@ -17,11 +18,11 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kRingBite = 128;
-constexpr std::uint8_t kRebirth = 129;
-constexpr std::uint8_t kWallClimb = 130;
-constexpr std::uint8_t kRockRain = 131;
-constexpr std::uint8_t kRingRoll = 148;
+using boss_moves::kRingBite;
+using boss_moves::kRebirth;
+using boss_moves::kWallClimb;
+using boss_moves::kRockRain;
+using boss_moves::kRingRoll;
 
 // The length of the body ahead of its feet and its height up the wall, at size 1.
 constexpr float kBodyReach = 13.7f;
@@ -36,7 +37,7 @@ constexpr float kRollingSpeed = 1.0f;
 bool IsRolling(const AttackLookFrame& look)
 {
     const creatures::Creature& boss = look.boss;
-    if (look.attack == 0) return std::hypot(boss.velocity.x, boss.velocity.z) > kRollingSpeed;
+    if (look.attack == 0) return HorizontalSpeed(boss) > kRollingSpeed;
     return (look.attack == kRockRain && look.step <= 1) || (look.attack == kWallClimb && look.step == 0);
 }
 

@@ -10,6 +10,7 @@
 #include "bosses/effects/styles/beat_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -22,8 +23,8 @@ using creatures::Creature;
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kGoldenRaysAttack = 118;
-constexpr std::uint8_t kWhirlpoolsAttack = 119;
+using boss_moves::kGoldenRays;
+using boss_moves::kCrushingWhirlpools;
 
 // The whirlpools, with the values a species without an entry gets.
 constexpr std::uint32_t kWhirlpoolsWithoutEntry = 4;
@@ -50,8 +51,8 @@ constexpr float kRayDamageShare = 0.15f;
 void CastWhirlpools(const CreatureEffects& effects)
 {
     const Creature& boss = effects.creature;
-    if (!effects.newStep || boss.attackId != kWhirlpoolsAttack || boss.attackStep != 1) return;
-    const BossAttack* entry = FindBossAttack(effects.species.boss, kWhirlpoolsAttack);
+    if (!effects.newStep || boss.attackId != kCrushingWhirlpools || boss.attackStep != 1) return;
+    const BossAttack* entry = FindBossAttack(effects.species.boss, kCrushingWhirlpools);
     const auto n = static_cast<std::int32_t>(
         std::clamp(entry != nullptr ? entry->count : kWhirlpoolsWithoutEntry, 1u, kMostWhirlpools));
     const float orbit = kWhirlpoolOrbit * boss.scale;
@@ -97,8 +98,8 @@ void BurnRayPieces(const CreatureEffects& effects, const BossAttack& entry, floa
 void BurnGoldenRays(const CreatureEffects& effects)
 {
     Creature& boss = effects.creature;
-    if (boss.attackId != kGoldenRaysAttack || boss.attackStep != 1) return;
-    const BossAttack* entry = FindBossAttack(effects.species.boss, kGoldenRaysAttack);
+    if (boss.attackId != kGoldenRays || boss.attackStep != 1) return;
+    const BossAttack* entry = FindBossAttack(effects.species.boss, kGoldenRays);
     if (entry == nullptr) return;
     float& burnt = boss.boss.styleMarks.beat.raysBurnt;
     // Reset on the step's first pass even when the point comes later, so a cast never

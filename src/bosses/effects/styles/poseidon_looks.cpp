@@ -14,6 +14,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_record.h"
 #include "creatures/world/creature_world.h"
 
@@ -23,10 +24,10 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kTridentAttack = 116;
-constexpr std::uint8_t kStatuePoseAttack = 117;
-constexpr std::uint8_t kGoldenRaysAttack = 118;
-constexpr std::uint8_t kWhirlpoolsAttack = 119;
+using boss_moves::kSolarTrident;
+using boss_moves::kStatuePose;
+using boss_moves::kGoldenRays;
+using boss_moves::kCrushingWhirlpools;
 
 constexpr float kCrownHeightsWithoutHead = 5.0f;  // times the scaled height
 constexpr float kMovingSpeed = 0.3f;
@@ -152,10 +153,10 @@ void PresentPoseidon(const CreatureEffects& effects)
     Footsteps(colossus);
     DrippingWater(colossus);
     switch (look.attack) {
-    case kTridentAttack: TridentLook(colossus); break;
-    case kStatuePoseAttack: StatuePoseLook(colossus); break;
-    case kGoldenRaysAttack: GoldenRaysLook(colossus); break;
-    case kWhirlpoolsAttack: WhirlpoolsLook(colossus); break;
+    case kSolarTrident: TridentLook(colossus); break;
+    case kStatuePose: StatuePoseLook(colossus); break;
+    case kGoldenRays: GoldenRaysLook(colossus); break;
+    case kCrushingWhirlpools: WhirlpoolsLook(colossus); break;
     default: break;
     }
 }

@@ -13,6 +13,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/clearance_ring.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_record.h"
 #include "creatures/world/creature_world.h"
@@ -21,10 +22,10 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kDrillChargeAttack = 120;
-constexpr std::uint8_t kExcavateAttack = 121;
-constexpr std::uint8_t kShrapnelAttack = 122;
-constexpr std::uint8_t kSeismicWavesAttack = 123;
+using boss_moves::kDrillCharge;
+using boss_moves::kExcavate;
+using boss_moves::kShrapnel;
+using boss_moves::kSeismicWaves;
 
 constexpr float kMovingSpeed = 0.3f;
 constexpr std::uint32_t kMostShells = 12;
@@ -201,10 +202,10 @@ void PresentReyEnano(const CreatureEffects& effects)
     Footsteps(look);
     HeartGlow(king);
     switch (look.attack) {
-    case kDrillChargeAttack: DrillChargeLook(king); break;
-    case kExcavateAttack: ExcavateLook(look); break;
-    case kShrapnelAttack: ShrapnelLook(look); break;
-    case kSeismicWavesAttack: SeismicWavesLook(look); break;
+    case kDrillCharge: DrillChargeLook(king); break;
+    case kExcavate: ExcavateLook(look); break;
+    case kShrapnel: ShrapnelLook(look); break;
+    case kSeismicWaves: SeismicWavesLook(look); break;
     default: break;
     }
 }

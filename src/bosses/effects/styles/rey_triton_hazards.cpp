@@ -6,6 +6,7 @@
 #include "bosses/effects/styles/tide_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
@@ -13,9 +14,9 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kThrowAttack = 79;
-constexpr std::uint8_t kCurrentAttack = 80;
-constexpr std::uint8_t kTidalWaveAttack = 81;
+using boss_moves::kThrow;
+using boss_moves::kCurrent;
+using boss_moves::kTidalWave;
 constexpr std::uint8_t kFlowStep = 1;
 constexpr std::uint8_t kFlightStep = 1;
 constexpr std::uint8_t kStuckStep = 2;
@@ -61,7 +62,7 @@ void KeepThrowDirection(const CreatureEffects& effects)
 {
     creatures::Creature& king = effects.creature;
     creatures::TideStyleMarks& thrown = king.boss.styleMarks.tide;
-    const bool inThrow = king.attackId == kThrowAttack;
+    const bool inThrow = king.attackId == kThrow;
     if (inThrow && king.attackStep == kStuckStep) return;
     if (!inThrow || king.attackStep != kFlightStep || !StrikePointSet(king)) {
         thrown.throwing = 0;
@@ -81,8 +82,8 @@ void ReyTritonHazards(const CreatureEffects& effects)
     const creatures::Creature& king = effects.creature;
     const BossAttack* entry = king.attackId != 0 ? FindBossAttack(effects.species.boss, king.attackId) : nullptr;
     if (entry != nullptr && king.attackStep == kFlowStep) {
-        if (king.attackId == kCurrentAttack) AddSidewaysCurrent(effects, *entry);
-        if (king.attackId == kTidalWaveAttack) AddWaveFront(effects, *entry);
+        if (king.attackId == kCurrent) AddSidewaysCurrent(effects, *entry);
+        if (king.attackId == kTidalWave) AddWaveFront(effects, *entry);
     }
     KeepThrowDirection(effects);
 }

@@ -14,6 +14,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/held_attacks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
@@ -24,11 +25,11 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kMusterAttack = 44;
-constexpr std::uint8_t kTridentAttack = 78;
-constexpr std::uint8_t kThrowAttack = 79;
-constexpr std::uint8_t kCurrentAttack = 80;
-constexpr std::uint8_t kTidalWaveAttack = 81;
+using boss_moves::kMuster;
+using boss_moves::kTrident;
+using boss_moves::kThrow;
+using boss_moves::kCurrent;
+using boss_moves::kTidalWave;
 
 constexpr EngageReaches kKingReaches{12.0f, 20.0f};
 
@@ -251,11 +252,11 @@ void PresentReyTriton(const CreatureEffects& effects)
     if (presence.firstEngaged) Awakening(look);
     if (look.frame.attack == 0 && !presence.engaged) IdleTap(look);
     switch (look.frame.attack) {
-    case kMusterAttack: MusterLook(look); break;
-    case kTridentAttack: TridentLook(look); break;
-    case kThrowAttack: ThrowLook(look); break;
-    case kCurrentAttack: CurrentLook(look); break;
-    case kTidalWaveAttack: TidalWaveLook(look); break;
+    case kMuster: MusterLook(look); break;
+    case kTrident: TridentLook(look); break;
+    case kThrow: ThrowLook(look); break;
+    case kCurrent: CurrentLook(look); break;
+    case kTidalWave: TidalWaveLook(look); break;
     default: break;
     }
 }

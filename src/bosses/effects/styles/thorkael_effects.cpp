@@ -9,6 +9,7 @@
 #include "bosses/effects/styles/sky_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/target_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
 #include "creatures/world/creature_world.h"
@@ -20,9 +21,9 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kLightningStep = 137;
-constexpr std::uint8_t kTeslaCoils = 138;
-constexpr std::uint8_t kPlasmaJavelins = 139;
+using boss_moves::kLightningStep;
+using boss_moves::kTeslaCoils;
+using boss_moves::kPlasmaJavelins;
 
 constexpr std::uint32_t kFewestCoils = 2;
 constexpr std::uint32_t kMostCoils = 4;

@@ -2,7 +2,6 @@
 // sparks it sheds as it walks, the halberd's bolt, the flash of a lightning step, the hum and
 // the landings of the tesla coils and the javelins' charge and joining bolt.
 #include <algorithm>
-#include <cmath>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -11,16 +10,17 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/styles/sky_style_terms.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "models/definitions/boss_section.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint8_t kHalberdStorm = 136;
-constexpr std::uint8_t kLightningStep = 137;
-constexpr std::uint8_t kTeslaCoils = 138;
-constexpr std::uint8_t kPlasmaJavelins = 139;
+using boss_moves::kHalberdStorm;
+using boss_moves::kLightningStep;
+using boss_moves::kTeslaCoils;
+using boss_moves::kPlasmaJavelins;
 
 constexpr float kCrownHeight = 12.0f;  // at size 1
 constexpr float kWalkingSpeed = 1.0f;
@@ -42,7 +42,7 @@ void Awaken(const AttackLookFrame& look)
 void AlwaysAround(const AttackLookFrame& look)
 {
     const creatures::Creature& boss = look.boss;
-    if (std::hypot(boss.velocity.x, boss.velocity.z) > kWalkingSpeed && ChanceThisPass(look, 6.0f)) {
+    if (HorizontalSpeed(boss) > kWalkingSpeed && ChanceThisPass(look, 6.0f)) {
         Emit(look,
              look.position + kLookUp * (Random(look, 2.0f, 8.0f) * look.scale) +
                  look.side * (Random(look, -1.5f, 1.5f) * look.scale),

@@ -15,6 +15,7 @@
 #include "bosses/effects/styles/van_der_meer_whirlpools.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/held_attacks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
@@ -23,11 +24,11 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kSabreAttack = 49;
-constexpr std::uint8_t kHookAttack = 50;
-constexpr std::uint8_t kCannonsAttack = 51;
-constexpr std::uint8_t kWhirlpoolsAttack = 52;
-constexpr std::uint8_t kMistAttack = 53;
+using boss_moves::kSabre;
+using boss_moves::kHook;
+using boss_moves::kCannons;
+using boss_moves::kWhirlpools;
+using boss_moves::kMist;
 constexpr std::uint8_t kHiddenMistStep = 1;
 
 constexpr std::int32_t kSabreArcPoints = 12;
@@ -197,8 +198,8 @@ struct AttackRow {
 };
 
 constexpr AttackRow kAttackRows[] = {
-    {kSabreAttack, &SabreLook},           {kHookAttack, &HookLook}, {kCannonsAttack, &CannonsLook},
-    {kWhirlpoolsAttack, &WhirlpoolsLook}, {kMistAttack, &MistLook},
+    {kSabre, &SabreLook},           {kHook, &HookLook}, {kCannons, &CannonsLook},
+    {kWhirlpools, &WhirlpoolsLook}, {kMist, &MistLook},
 };
 
 }  // namespace
@@ -212,7 +213,7 @@ void PresentVanDerMeer(const CreatureEffects& effects)
                               look.position + kLookUp * (0.45f * tall) + look.side * (0.7f * sc) +
                                   look.forward * (0.4f * sc),
                               tall, StepProgress(look.boss)};
-    const bool hidden = look.attack == kMistAttack && look.step == kHiddenMistStep;
+    const bool hidden = look.attack == kMist && look.step == kHiddenMistStep;
     Drips(captain, hidden);
     Bubbles(captain, hidden);
     for (const AttackRow& row : kAttackRows) {

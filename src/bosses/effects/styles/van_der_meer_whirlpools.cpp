@@ -9,6 +9,7 @@
 
 #include "bosses/effects/dungeon_volleys.h"
 #include "bosses/effects/named_style_blocks.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -17,7 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr std::uint8_t kWhirlpoolsAttack = 52;
+using boss_moves::kWhirlpools;
 constexpr std::uint8_t kRiseStep = 1;
 
 constexpr std::int32_t kDefaultWhirlpools = 3;
@@ -78,8 +79,8 @@ float WhirlpoolAngle(float yaw, std::int32_t i, std::int32_t n)
 void VanDerMeerHazards(const CreatureEffects& effects)
 {
     const creatures::Creature& boss = effects.creature;
-    if (boss.attackId != kWhirlpoolsAttack || boss.attackStep != kRiseStep || !effects.newStep) return;
-    const VolleyTerms volley = MeasureVolley(effects, FindBossAttack(effects.species.boss, kWhirlpoolsAttack));
+    if (boss.attackId != kWhirlpools || boss.attackStep != kRiseStep || !effects.newStep) return;
+    const VolleyTerms volley = MeasureVolley(effects, FindBossAttack(effects.species.boss, kWhirlpools));
     const std::int32_t n = WhirlpoolCount(volley.entry);
     auto& winds = effects.context.creatures.bossEffects.whirlwinds;
     for (std::int32_t i = 0; i < n && winds.size() < creatures::kMaxWhirlwinds; ++i) {

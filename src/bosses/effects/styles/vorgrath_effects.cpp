@@ -9,6 +9,7 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_frame.h"
+#include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
 #include "creatures/ai/world_traces.h"
@@ -27,8 +28,8 @@ constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
 
-constexpr std::uint8_t kBoneWalls = 102;
-constexpr std::uint8_t kCausticAsh = 103;
+using boss_moves::kBoneWalls;
+using boss_moves::kCausticAsh;
 
 // Bone walls: one piece per 0.9 block of the ring, 8 to 40 of them.
 constexpr float kWallRadius = 4.5f;

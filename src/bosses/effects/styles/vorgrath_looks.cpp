@@ -13,6 +13,7 @@
 #include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/species_geometry.h"
 #include "creatures/world/creature_world.h"
@@ -25,11 +26,11 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kRadiansPerDegree = kPi / 180.0f;
 
-constexpr std::uint8_t kAwaken = 28;
-constexpr std::uint8_t kBoneBite = 100;
-constexpr std::uint8_t kBrokenFlight = 101;
-constexpr std::uint8_t kBoneWalls = 102;
-constexpr std::uint8_t kCausticAsh = 103;
+using boss_moves::kAwaken;
+using boss_moves::kBoneBite;
+using boss_moves::kBrokenFlight;
+using boss_moves::kBoneWalls;
+using boss_moves::kCausticAsh;
 
 constexpr float kLandingRadius = 6.0f;
 constexpr float kWallRadius = 4.5f;

@@ -16,6 +16,7 @@
 #include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "world/world.h"
@@ -29,9 +30,9 @@ using creatures::Creature;
 constexpr float kPi = std::numbers::pi_v<float>;
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
 
-constexpr std::uint8_t kHammer = 91;
-constexpr std::uint8_t kAnvil = 92;
-constexpr std::uint8_t kLava = 95;
+using boss_moves::kHammer;
+using boss_moves::kAnvil;
+using boss_moves::kLava;
 
 constexpr std::uint8_t kAnvilNotPlaced = 0;
 constexpr std::uint8_t kAnvilStands = 1;

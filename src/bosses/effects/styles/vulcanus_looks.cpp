@@ -11,6 +11,7 @@
 #include "bosses/effects/style_presence.h"
 #include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 
@@ -21,11 +22,11 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr EngageReaches kReaches{14.0f, 24.0f};
 
-constexpr std::uint8_t kHammer = 91;
-constexpr std::uint8_t kAnvil = 92;
-constexpr std::uint8_t kVent = 93;
-constexpr std::uint8_t kColumns = 94;
-constexpr std::uint8_t kLava = 95;
+using boss_moves::kHammer;
+using boss_moves::kAnvil;
+using boss_moves::kVent;
+using boss_moves::kColumns;
+using boss_moves::kLava;
 constexpr std::uint8_t kAnvilStands = 1;
 
 constexpr float kHammerRadius = 6.0f;
@@ -147,7 +148,7 @@ void VentLook(const VulcanusLook& v)
             const Vector3 jet = look.forward * -Random(look, 0.4f, 1.0f) + look.side * Random(look, -0.8f, 0.8f) -
                                 kLookUp * Random(look, 0.6f, 1.2f);
             Emit(look, vent, jet * Random(look, 5.0f, 9.0f), 0.1f, 0.6f, 0.9f, 0.35f * look.scale, -0.5f,
-                 k == 0 ? blocks::kCoralPinkPlaced : kCloud, 1);
+                 k == 0 ? blocks::kCoralPinkPlaced : kCloudBlock, 1);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "bosses/effects/styles/sky_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -18,9 +19,9 @@ namespace {
 
 using creatures::Creature;
 
-constexpr std::uint8_t kCelestialArc = 124;
-constexpr std::uint8_t kTwinTornadoes = 126;
-constexpr std::uint8_t kMeteorRain = 127;
+using boss_moves::kCelestialArc;
+using boss_moves::kTwinTornadoes;
+using boss_moves::kMeteorRain;
 
 constexpr float kTornadoRadius = 6.0f;
 constexpr float kTornadoSwirl = 0.7f;

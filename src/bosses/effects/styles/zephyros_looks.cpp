@@ -12,6 +12,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/hazard_points.h"
+#include "bosses/ground/boss_ids.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
@@ -22,10 +23,10 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::uint8_t kCelestialArc = 124;
-constexpr std::uint8_t kGravityWell = 125;
-constexpr std::uint8_t kTwinTornadoes = 126;
-constexpr std::uint8_t kMeteorRain = 127;
+using boss_moves::kCelestialArc;
+using boss_moves::kGravityWell;
+using boss_moves::kTwinTornadoes;
+using boss_moves::kMeteorRain;
 
 constexpr float kWindSoundSeconds = 2.2f;
 constexpr float kWindCircle = 3.5f;
