@@ -50,6 +50,7 @@ public:
     float GiantPoseWeight(const creatures::Creature& boss) const override;
     std::uint8_t BossPoseFlags(const creatures::Creature& boss, const CreatureSpecies& species) const override;
     Vector3 HeadTopPoint(const creatures::Creature& boss, const CreatureSpecies& species) const override;
+    Vector3 SecondPartForwardPoint(const creatures::Creature& boss, const CreatureSpecies& species) const override;
     float ArenaLocalPolar(const creatures::Creature& boss, const Vector3& point, float& distance) const override;
     bool HookPoints(const creatures::Creature& boss, const CreatureSpecies& species, Vector3& hand,
                     Vector3& tip) const override;

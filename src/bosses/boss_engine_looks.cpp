@@ -22,8 +22,13 @@ std::uint8_t BossEngine::BossPoseFlags(const Creature& boss, const CreatureSpeci
 
 Vector3 BossEngine::HeadTopPoint(const Creature& boss, const CreatureSpecies& species) const
 {
-    // The head's own height on the centre line: where a diving head aims from.
-    return HeadAxisPoint(boss, species);
+    return game::HeadTopPoint(boss, species);
+}
+
+Vector3 BossEngine::SecondPartForwardPoint(const Creature& boss, const CreatureSpecies& species) const
+{
+    // Where the weapon arm's smash lands, as the smash itself finds it.
+    return SmashGroundPoint(species, boss.position, boss.Yaw(), boss.scale);
 }
 
 float BossEngine::ArenaLocalPolar(const Creature& boss, const Vector3& point, float& distance) const

@@ -208,5 +208,60 @@ TEST_F(MarkerScene, ABossSetBuildsItsOwnBoxesOnlyWithinItsRangeOfTheCamera)
     }
 }
 
+TEST_F(MarkerScene, TheChargesDashedLineRunsFromTheFrontToThePathItsLookTraced)
+{
+    // The cart and the ram: their looks keep the traced charge path's end in the beam end.
+    scene.species[0].dungeon = 5;
+    for (const std::uint8_t attack : {std::uint8_t{60}, std::uint8_t{62}}) {
+        SCOPED_TRACE(static_cast<int>(attack));
+        scene.world.creatures.clear();
+        Creature& boss = scene.Add(0, {0.0f, 64.0f, 8.0f});
+        boss.attackId = attack;
+        boss.attackDuration = 2.0f;
+        const Vector3 front{0.0f, 64.0f, 8.0f + 0.5f * 0.8f + 1.9f};
+        const Vector3 end = front + Vector3{6.0f, 0.0f, 8.0f};  // 10 blocks: 16 dashes apart
+        boss.boss.styleMarks.presence.beamEnd = end;
+        BuildAttackMarkers(scene.world, scene.species, scene.library, scene.camera.position);
+        const std::vector<MeshInstance>& markers = scene.world.effectBlocks.markers;
+        ASSERT_EQ(markers.size(), 9u);  // every other one of the 17 points
+        for (const MeshInstance& m : markers) {
+            const Vector3 c = CentreOf(m);
+            const float along = ((c.x - front.x) * 6.0f + (c.z - front.z) * 8.0f) / 10.0f;
+            EXPECT_NEAR(HorizontalDistance(c, front + Vector3{6.0f, 0.0f, 8.0f} * (along / 10.0f)), 0.0f, 1e-3f);
+            EXPECT_FLOAT_EQ(m.y, 64.06f);
+        }
+        EXPECT_NEAR(HorizontalDistance(CentreOf(markers.front()), front), 0.0f, 1e-3f);
+        EXPECT_NEAR(HorizontalDistance(CentreOf(markers.back()), end), 0.0f, 1e-3f);
+    }
+}
+
+// A giant whose weapon arm lands its smash well ahead of where its arm is raised.
+class SmashingPort : public creatures_testing::QuietBossPort {
+public:
+    Vector3 SecondPartPoint(const Creature& boss, const game::CreatureSpecies&) const override
+    {
+        return boss.position + Vector3{1.0f, 6.0f, 0.5f};
+    }
+    Vector3 SecondPartForwardPoint(const Creature& boss, const game::CreatureSpecies&) const override
+    {
+        return boss.position + Vector3{0.0f, 0.0f, 5.0f};
+    }
+};
+
+TEST_F(MarkerScene, TheSmashRingLiesWhereTheArmsBlowLands)
+{
+    SmashingPort smashing;
+    scene.world.bossPort = &smashing;
+    scene.species[0].giant = 1;
+    Creature& boss = scene.Add(0, {0.0f, 64.0f, 8.0f});
+    boss.attackId = 29;
+    boss.attackDuration = 1.0f;
+    BuildAttackMarkers(scene.world, scene.species, scene.library, scene.camera.position);
+    const std::vector<MeshInstance>& markers = scene.world.effectBlocks.markers;
+    ASSERT_EQ(markers.size(), 64u);
+    for (const MeshInstance& m : markers)
+        EXPECT_NEAR(HorizontalDistance(CentreOf(m), {0.0f, 64.0f, 13.0f}), 4.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace creatures

@@ -127,7 +127,7 @@ Built Build(const Setup& s)
     port.arenaAngle = s.arenaAngle;
     ModelLibrary library;
     EffectBlockLists lists;
-    AddBossKindEffects(lists, boss, species, BossEffectLists{}, port, library, Vector3{}, 0.0f);
+    AddBossKindEffects(lists, boss, species, BossEffectLists{}, port, library, Vector3{}, 0.0f, 0.0f);
     built.boxes = lists.pass;
     built.markers = lists.markers;
     return built;

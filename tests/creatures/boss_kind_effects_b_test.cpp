@@ -93,7 +93,7 @@ Built Build(const Case& c, Creature boss, const Vector3& player = {0.0f, 63.0f, 
     EffectBlockLists lists;
     const ModelLibrary library;
     const BossEffectLists effects;
-    AddBossKindEffects(lists, boss, species, effects, port, library, player, 0.37f);
+    AddBossKindEffects(lists, boss, species, effects, port, library, player, 0.37f, 0.0f);
     return {lists.pass, boss.leapTarget};
 }
 
@@ -223,6 +223,41 @@ TEST(BossKindEffects, OnlyTheOpenPlasmaColumnsShowAndEachRisesBeforeItBoils)
         EXPECT_EQ(built.boxes.size(), m.boxes);
         for (const EffectBlock& box : built.boxes)
             EXPECT_TRUE(box.block == 240 || box.block == 247 || box.block == 249) << static_cast<int>(box.block);
+    }
+}
+
+TEST(BossKindEffects, TheBloodCastersSacrificeShowsWhileItsWindowIsOpenOrItsPowerHeld)
+{
+    struct Sacrifice {
+        const char* what;
+        float window;
+        std::uint8_t empowered;
+        std::size_t spiral;  // boxes of 243 and 244 round the body
+        std::size_t hand;    // boxes of 240 round the raised hand
+    };
+    const Sacrifice cases[] = {
+        {"window open", 3.0f, 0, 16, 6},
+        {"power held after the window", 0.0f, 1, 16, 6},
+        {"neither", 0.0f, 0, 0, 0},
+    };
+    const Case idle{"kharra idle", 18, 0, 0, 0.0f, false, false, 0.0f, 0, {}, -1.0f, false};
+    for (const Sacrifice& c : cases) {
+        SCOPED_TRACE(c.what);
+        Creature boss = FreshBoss();
+        boss.boss.auraTime = c.window;
+        boss.boss.auraOn = c.empowered;
+        const Built built = Build(idle, boss);
+        std::size_t spiral = 0;
+        std::size_t hand = 0;
+        for (const EffectBlock& box : built.boxes) {
+            if (box.block == 243 || box.block == 244) ++spiral;
+            if (box.block == 240) {
+                ++hand;
+                EXPECT_NEAR(Flat(CentreOf(box), kBoss), 0.35f, 1e-3f);
+            }
+        }
+        EXPECT_EQ(spiral, c.spiral);
+        EXPECT_EQ(hand, c.hand);
     }
 }
 

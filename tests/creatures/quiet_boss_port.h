@@ -49,6 +49,10 @@ public:
     {
         return boss.position;
     }
+    Vector3 SecondPartForwardPoint(const Creature& boss, const game::CreatureSpecies&) const override
+    {
+        return boss.position;
+    }
     Vector3 ThirdPartPoint(const Creature& boss, const game::CreatureSpecies&) const override
     {
         return boss.position;

@@ -66,6 +66,9 @@ Vector3 GroundAhead(const Vector3& origin, float angle, float forward, float sid
     return {p.x, origin.y, p.z};
 }
 
+// How far the top of the head stands above the head part's joint, in model voxels.
+constexpr float kHeadRiseVoxels = 6.0f;
+
 Vector3 HeadAt(const CreatureSpecies& species)
 {
     const ModelPart* head = BonePart(species, BoneId::kHead);
@@ -238,10 +241,16 @@ Vector3 HeadAxisPoint(const creatures::Creature& creature, const CreatureSpecies
     return BossModelPoint(creature, species, {0.0f, head.y, HorizontalLength(head)});
 }
 
+Vector3 HeadTopPoint(const creatures::Creature& creature, const CreatureSpecies& species)
+{
+    const Vector3 head = HeadAt(species);
+    return BossModelPoint(creature, species, {0.0f, head.y + kHeadRiseVoxels, HorizontalLength(head)});
+}
+
 Vector3 HeadFrontPoint(const creatures::Creature& creature, const CreatureSpecies& species)
 {
     const Vector3 head = HeadAt(species);
-    return BossModelPoint(creature, species, {0.0f, head.y + 6.0f, HorizontalLength(head) + 6.9f});
+    return BossModelPoint(creature, species, {0.0f, head.y + kHeadRiseVoxels, HorizontalLength(head) + 6.9f});
 }
 
 Vector3 WeakPointPosition(const creatures::Creature& creature, const CreatureSpecies& species)

@@ -51,6 +51,8 @@ bool SweepLinePoint(const creatures::Creature& creature, const BossAttack& entry
 // The head's height and reach, placed on the centre line (the whirlpool queen's, once
 // «Late ground bosses and sea bosses» lands).
 Vector3 HeadAxisPoint(const creatures::Creature& creature, const CreatureSpecies& species);
+// On top of the head, straight above its centre line.
+Vector3 HeadTopPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // Ahead of and above the head.
 Vector3 HeadFrontPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // The heart, leaning with the body in the attacks that bend it.

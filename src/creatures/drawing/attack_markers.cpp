@@ -57,7 +57,7 @@ void AddGiantSmashRing(EffectBlockLists& lists, const Creature& creature, const 
 {
     if (species.giant == 0 || creature.attackId != 29 || creature.attackStep != 0 || port == nullptr)
         return;
-    AddInstanceRing(lists.markers, port->SecondPartPoint(creature, species), RadiusOf(species, 29, 4.0f), 64,
+    AddInstanceRing(lists.markers, port->SecondPartForwardPoint(creature, species), RadiusOf(species, 29, 4.0f), 64,
                     0.32f * MarkerPulse(creature.attackElapsed, 14.0f));
 }
 
@@ -96,7 +96,8 @@ void AddChargeMarkers(EffectBlockLists& lists, const Creature& creature, const g
     if (a == 59 && s <= 3 && port != nullptr)
         AddMarkerRing(lists, port->FrontStrikePoint(creature, species), RadiusOf(species, 59, 3.0f), v);
     if ((a == 60 || a == 62) && s == 0) {
-        const Vector3& target = creature.targetPoint;
+        // The cart's and the ram's charge path, as their presentation traced it this step.
+        const Vector3& target = creature.boss.styleMarks.presence.beamEnd;
         const std::int32_t n =
             std::clamp(static_cast<std::int32_t>(std::floor(HorizontalDistance(target, front) / 0.6f)), 1, 80);
         const std::int32_t shift = static_cast<std::int32_t>(std::floor(8.0f * creature.attackElapsed));
@@ -367,9 +368,10 @@ void BuildAttackMarkers(CreatureWorld& world, const SpeciesList& speciesList, co
         AddChargeMarkers(lists, creature, *species, port);
         AddStunStars(lists, creature, *species, effectClock);
         const float range = BossKindEffectRange(species->dungeon);
-        if (port != nullptr && range > 0.0f && HorizontalDistance(creature.position, camera) <= range)
+        const float cameraDistance = HorizontalDistance(creature.position, camera);
+        if (port != nullptr && range > 0.0f && cameraDistance <= range)
             AddBossKindEffects(lists, creature, *species, world.bossEffects, *port, library, world.playerPosAfter,
-                               effectClock);
+                               effectClock, cameraDistance);
     }
     AddThrownBlocks(lists, world.bossEffects);
     if (port != nullptr)

@@ -181,7 +181,7 @@ std::int32_t KindBlock(const LookFacts& f, BossLook& look)
         }
         return (f.attacking || f.roused) && PositiveFmod(f.bossClock, 1.0f) < 0.18f ? 2 : 0;
     case 18:
-        if (f.creature.boss.kind18Timer > 0.0f || f.creature.boss.kind18 != 0)
+        if (SacrificeShown(f.creature.boss))
             SetGlow(look, 0.14f, 0xFF2A3A);
         if (striking) return 1;
         return f.roused || a == kStunned ? 2 : 0;

@@ -221,8 +221,9 @@ void SerpentAndForge(const KindFacts& f)
         const float r = (f.s == 1 ? 1.6f - 0.6f * f.p : 1.0f) * RadiusOf(f, 85, 2.5f);
         AddInstanceRing(f.lists.markers, f.boss.leapTarget, r, 48, 0.3f * MarkerPulse(f.clock, 16.0f));
     }
+    // The hammer's ring follows where the smith's blow will come down, as his effects keep it.
     if (f.species.dungeon == 13 && f.a == 91 && f.s <= 1)
-        AddInstanceRing(f.lists.markers, f.boss.leapTarget, RadiusOf(f, 91, 6.0f), 72,
+        AddInstanceRing(f.lists.markers, f.boss.boss.styleMarks.forge.hammerPoint, RadiusOf(f, 91, 6.0f), 72,
                         0.32f * MarkerPulse(f.boss.attackElapsed, 14.0f));
     if (f.species.dungeon == 14 && f.a == 98 && f.leaping) {
         if (f.s == 0 && f.p > 0.6f) {
@@ -350,7 +351,7 @@ void BloodQueen(const KindFacts& f)
             }
         }
     }
-    if (f.boss.boss.kind18Timer > 0.0f || f.boss.boss.kind18 != 0) {
+    if (SacrificeShown(f.boss.boss)) {
         for (std::int32_t k = 0; k < 16; ++k) {
             const float t = static_cast<float>(k) / 16.0f;
             const float a = 4.0f * f.clock + t * kTwoPi * 2.0f;
@@ -358,6 +359,12 @@ void BloodQueen(const KindFacts& f)
             const float r = 0.6f * f.species.width * f.boss.scale + 0.3f;
             AddEffectBlock(f.lists, f.boss.position + Vector3{std::cos(a) * r, h, std::sin(a) * r}, 0.18f,
                            k % 2 == 0 ? 243 : 244);
+        }
+        // The raised hand that holds the sacrifice's blood.
+        const Vector3 hand = f.port.SecondPartPoint(f.boss, f.species);
+        for (std::int32_t k = 0; k < 6; ++k) {
+            const float a = 5.0f * f.clock + kTwoPi * static_cast<float>(k) / 6.0f;
+            AddEffectBlock(f.lists, hand + Vector3{std::cos(a) * 0.35f, 0.0f, std::sin(a) * 0.35f}, 0.2f, 240);
         }
     }
 }
@@ -697,14 +704,16 @@ float BossKindEffectRange(game::BossAnimation kind)
 
 void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const game::CreatureSpecies& species,
                         const BossEffectLists& effects, const BossPort& port, const ModelLibrary& library,
-                        const Vector3& player, float effectClock)
+                        const Vector3& player, float effectClock, float cameraDistance)
 {
     KindFacts f{lists, boss, species, port, library, effects, player, effectClock};
+    f.cameraDistance = cameraDistance;
     f.a = boss.attackId;
     f.s = boss.attackStep;
     f.p = boss.attackDuration > 0.05f ? std::clamp(boss.attackElapsed / boss.attackDuration, 0.0f, 1.0f) : 1.0f;
     // A boss's raised strike point (its start and target are the leap's) counts as its leap.
     f.leaping = boss.leapState != 0 || boss.attackAnimating != 0;
+    RestingPlaceEffects(f);
     switch (species.dungeon) {
     case 7:
     case 8: GorgonAndQueen(f); break;

@@ -20,9 +20,10 @@ class BossPort;
 float BossKindEffectRange(game::BossAnimation kind);
 
 // The attack-effect lists give the whirlwinds and falling hazards that belong to the boss;
-// the player (of the last tick) is the one its grasp can chain.
+// the player (of the last tick) is the one its grasp can chain; some sets show part of their
+// effects only nearer the camera than their whole range.
 void AddBossKindEffects(EffectBlockLists& lists, const Creature& boss, const game::CreatureSpecies& species,
                         const BossEffectLists& effects, const BossPort& port, const ModelLibrary& library,
-                        const Vector3& player, float effectClock);
+                        const Vector3& player, float effectClock, float cameraDistance);
 
 }  // namespace creatures

@@ -30,6 +30,7 @@ struct KindFacts {
     const BossEffectLists& effects;
     const Vector3& player;
     float clock = 0.0f;  // the effect clock
+    float cameraDistance = 0.0f;  // horizontal blocks from the camera to the boss
     std::uint8_t a = 0;
     std::uint8_t s = 0;
     float p = 1.0f;
@@ -60,5 +61,7 @@ void WhirlpoolQueenEffects(const KindFacts& f);
 void StormKnightEffects(const KindFacts& f);
 void AnkhorEffects(const KindFacts& f);
 void KrakenEffects(const KindFacts& f);
+// The nest, sarcophagus, throne, floor, wall, anvil or perch an early dungeon boss keeps.
+void RestingPlaceEffects(const KindFacts& f);
 
 }  // namespace creatures

@@ -264,7 +264,7 @@ void Carillon(const BossLightScene& b)
 void Kharra(const BossLightScene& b)
 {
     const bool busy = b.attacking && b.attack != 6;
-    const bool alert = b.c.boss.kind18Timer > 0.0f || b.c.boss.kind18 != 0;
+    const bool alert = SacrificeShown(b.c.boss);
     const bool red = b.In(115, 1, 3);
     b.L(b.port.SecondPartPoint(b.c, b.s), 0xFF2A3A, (red ? 4.5f : 1.6f) * b.scale,
         red ? 0.9f : (busy || alert ? 0.7f : (b.Active() ? 0.35f : 0.18f)));

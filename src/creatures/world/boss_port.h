@@ -54,6 +54,8 @@ public:
     virtual Vector3 FrontStrikePoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
     virtual Vector3 MouthPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
     virtual Vector3 SecondPartPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
+    // Where the weapon arm's smash lands ahead of the boss, at the height of its feet.
+    virtual Vector3 SecondPartForwardPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
     virtual Vector3 ThirdPartPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
     virtual Vector3 HeadFrontPoint(const Creature& boss, const game::CreatureSpecies& species) const = 0;
     // A point along a long body: fraction 0 the tail end, 1 the mouth, raised by `size` blocks.

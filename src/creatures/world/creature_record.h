@@ -58,8 +58,6 @@ struct BossState {
     float clock = 0.0f;
     std::array<Vector3, 6> crystalColumns{};
     std::uint8_t crystalCount = 0;
-    float kind18Timer = 0.0f;
-    std::uint8_t kind18 = 0;
     std::uint8_t arena = 0;
     float arenaSpan = 280.0f;
     float arenaValue = 64.0f;
@@ -142,6 +140,8 @@ struct BossState {
     // A fan attack's marks: mask k for its ray or wave k, each player his own bit min(index, 31).
     std::array<std::uint32_t, 8> fanMasks{};  // per wave slot, wave index & 3
     std::array<std::uint8_t, 24> clearanceRing{};  // quarter blocks per 15-degree sector or fan ray
+    // The blood caster's sacrifice: the seconds its window stays open, and whether its next
+    // spell is empowered by it. Its looks, lights and effect boxes show either.
     float auraTime = 0.0f;
     std::uint8_t auraOn = 0;
     std::uint8_t arenaState = 0;  // 0 not looked for, 1 found, 2 none
@@ -156,6 +156,9 @@ struct BossState {
     // The named styles' attack effects.
     StyleEffectMarks styleMarks;
 };
+
+// The blood caster's sacrifice shows while its window is open or its power is held.
+inline bool SacrificeShown(const BossState& state) { return state.auraTime > 0.0f || state.auraOn != 0; }
 
 struct Creature {
     std::uint8_t ownerSlot = 0;  // 0 the host's own population (and every one-off), else a guest slot

@@ -268,6 +268,7 @@ TEST(BossBodyPoints, PartPointsTakeTheirPartOrTheModelsFallbackPoint)
         {"left hand tip", 0, 0, game::LeftHandTipPoint, {-0.7f, 4.0f, 2.4f}},
         {"head axis", 0, 0, game::HeadAxisPoint, {0.0f, 4.1f, 1.0198039f}},
         {"head front", 0, 0, game::HeadFrontPoint, {0.0f, 4.7f, 1.7098039f}},
+        {"head top, straight above the head's axis", 0, 0, game::HeadTopPoint, {0.0f, 4.7f, 1.0198039f}},
         {"orb launch", 0, 0, game::OrbLaunchPoint, {0.85f, 2.28f, 0.5f}},
         {"orb launch, gathering", 69, 0, game::OrbLaunchPoint, {0.85f, 3.0f, 0.3f}},
         {"body voxel", 0, 0, game::BodyVoxelPoint, {0.0f, 2.4f, 0.75f}},
