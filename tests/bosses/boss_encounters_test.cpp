@@ -117,7 +117,6 @@ TEST_F(EncounterScene, ThreeThresholdsInOneStepGiveThreePhasesAndTheLastFactorsO
 {
     const EntityId troll = Add(kTroll, 10.0f);
     Step();
-    EXPECT_EQ(BossPhaseEffects(tracker, troll, species), nullptr);  // still phase 0
     Of(troll).stats.health = 100.0f;
     Step();
     ASSERT_EQ(events.size(), 3u);
@@ -130,7 +129,6 @@ TEST_F(EncounterScene, ThreeThresholdsInOneStepGiveThreePhasesAndTheLastFactorsO
     EXPECT_FLOAT_EQ(stats.damage, 20.0f);
     EXPECT_FLOAT_EQ(stats.armor, 6.4f);
     EXPECT_FLOAT_EQ(stats.speedFactor, 1.25f);
-    EXPECT_EQ(BossPhaseEffects(tracker, troll, species), &species[kTroll].boss.phases[2].effects);
 
     // Healed above every threshold, the boss stays in its phase with its factors.
     Of(troll).stats.health = 1000.0f;
@@ -141,7 +139,7 @@ TEST_F(EncounterScene, ThreeThresholdsInOneStepGiveThreePhasesAndTheLastFactorsO
     EXPECT_FLOAT_EQ(Of(troll).stats.armor, 6.4f);
 }
 
-TEST_F(EncounterScene, APhaseWithoutEffectsAddsNone)
+TEST_F(EncounterScene, OneThresholdCrossedGivesItsPhaseAndFactors)
 {
     const EntityId troll = Add(kTroll, 10.0f);
     Step();
@@ -150,8 +148,6 @@ TEST_F(EncounterScene, APhaseWithoutEffectsAddsNone)
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].phase, 1);
     EXPECT_FLOAT_EQ(Of(troll).stats.damage, 12.0f);
-    EXPECT_EQ(BossPhaseEffects(tracker, troll, species), nullptr);
-    EXPECT_EQ(BossPhaseEffects(tracker, troll + 100, species), nullptr);
 }
 
 TEST_F(EncounterScene, WalkingAwayByDistance)

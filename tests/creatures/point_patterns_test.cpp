@@ -100,8 +100,6 @@ TEST(PointPatterns, LinesAndFans)
     ExpectPoint(FanPointAround(c, {0.0f, 66.0f, 4.0f}, 180.0f, 2, 3, 0.5f), {2.0f, 66.0f, 0.0f}, "fan end");
     ExpectPoint(FanPointAround(c, {0.0f, 66.0f, 4.0f}, 180.0f, 0, 1, 1.0f), {0.0f, 66.0f, 4.0f}, "fan single");
     EXPECT_FLOAT_EQ(ChainSegmentOffset(2, 0.5f), 0.65f);
-    EXPECT_FLOAT_EQ(SegmentsForLength(0.1f), 1.0f);
-    EXPECT_FLOAT_EQ(SegmentsForLength(2.0f), 3.0f);
 }
 
 TEST(PointPatterns, SpheresAgainstViewPlanes)

@@ -178,21 +178,4 @@ const BossEncounter* NearestEngagedBoss(const BossEncounterTracker& tracker)
     return nearest;
 }
 
-const game::EffectList* BossPhaseEffects(const BossEncounterTracker& tracker, EntityId entityId,
-                                         const std::vector<game::CreatureSpecies>& species)
-{
-    const auto entry = std::find_if(tracker.entries.begin(), tracker.entries.end(), [entityId](const BossEncounter& e) {
-        return e.entityId == entityId && e.phase != 0;
-    });
-    if (entry == tracker.entries.end()) {
-        return nullptr;
-    }
-    const game::CreatureSpecies* kind = game::GetCreatureSpecies(species, entry->speciesIndex);
-    if (kind == nullptr || entry->phase > kind->boss.phases.size()) {
-        return nullptr;
-    }
-    const game::EffectList& effects = kind->boss.phases[entry->phase - 1].effects;
-    return effects.empty() ? nullptr : &effects;
-}
-
 }  // namespace creatures

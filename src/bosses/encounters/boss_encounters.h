@@ -53,10 +53,4 @@ void UpdateBossEncounters(BossEncounterTracker& tracker, CreatureWorld& world,
 // The nearest boss the player has not walked away from (the earlier entry on a tie); null when none.
 const BossEncounter* NearestEngagedBoss(const BossEncounterTracker& tracker);
 
-// The effects the boss's current phase adds to its blows; null in phase 0, for an unknown
-// species or phase, or when the phase lists none.
-// The named styles read a phase's effects with it once «Named boss attack effects» lands.
-const game::EffectList* BossPhaseEffects(const BossEncounterTracker& tracker, EntityId entityId,
-                                         const std::vector<game::CreatureSpecies>& species);
-
 }  // namespace creatures

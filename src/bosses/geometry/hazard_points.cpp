@@ -36,27 +36,6 @@ float EffectFadeFactor(const creatures::BurningGround& strip)
     return ramp * strip.halfWidth * std::clamp(strip.remaining / kStripFadeSeconds, 0.0f, 1.0f);
 }
 
-float HazardFadeFactor(const TimedGroundEffect& effect)
-{
-    const float age = effect.clock - effect.start;
-    if (age < 0.0f) {
-        return 0.0f;
-    }
-    constexpr float kFlareSeconds = 0.25f;
-    constexpr float kSettleSeconds = 0.6f;
-    constexpr float kGlimmer = 0.18f;
-    float v = kGlimmer;
-    if (age < kFlareSeconds) {
-        v = std::max(4.0f * age * effect.peak, kGlimmer);
-    } else if (age < effect.hold + kFlareSeconds) {
-        v = effect.peak;
-    } else if (age < effect.hold + kFlareSeconds + kSettleSeconds) {
-        const float share = (age - effect.hold - kFlareSeconds) / kSettleSeconds;
-        v = effect.peak + (kGlimmer - effect.peak) * share;
-    }
-    return v * std::clamp(effect.start + effect.life - effect.clock, 0.0f, 1.0f);
-}
-
 bool PointOnRisenColumn(const creatures::CreatureWorld& creatures, const Vector3& point)
 {
     for (const creatures::BasaltColumn& column : creatures.bossEffects.basaltColumns) {

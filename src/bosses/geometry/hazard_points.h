@@ -12,22 +12,10 @@ class CreatureWorld;
 
 namespace game {
 
-// A glow laid on the ground for a while: it flares up, holds its peak, settles to a low
-// glimmer and fades out over its last second.
-struct TimedGroundEffect {
-    float clock = 0.0f;  // the effect clock now
-    float start = 0.0f;  // the clock when it appeared
-    float hold = 0.0f;   // seconds at its peak
-    float life = 0.0f;   // seconds from its start to its end
-    float peak = 1.0f;
-};
-
 // A lobbed hazard on its arc, or a dropped one hanging until its last 0.45 s and falling.
 Vector3 MovingHazardPoint(const creatures::FallingHazard& hazard);
 // The strip's current half-width: spreading over its ramp, narrowing in its last 1.5 s.
 float EffectFadeFactor(const creatures::BurningGround& strip);
-// The intensity of a timed ground effect now; «Named boss attack effects» lays them.
-float HazardFadeFactor(const TimedGroundEffect& effect);
 // True when the point stands on a basalt column risen at least 0.25 s ago.
 bool PointOnRisenColumn(const creatures::CreatureWorld& creatures, const Vector3& point);
 

@@ -237,9 +237,4 @@ float ChainSegmentOffset(std::int32_t i, float spacing)
     return static_cast<float>(i) * spacing * 0.5f + 0.15f;
 }
 
-float SegmentsForLength(float length)
-{
-    return std::max(std::floor(length / (2.0f / 3.0f) + 0.5f), 1.0f);
-}
-
 }  // namespace creatures

@@ -51,7 +51,5 @@ Vector3 FanPointAround(const Vector3& centre, const Vector3& point, float spread
                        std::int32_t n, float scale);
 
 float ChainSegmentOffset(std::int32_t i, float spacing);
-// Boss scripts place hazards with it.
-float SegmentsForLength(float length);
 
 }  // namespace creatures

@@ -226,27 +226,6 @@ float FindStandingHeight(const World& world, float x, float z, float y)
     return static_cast<float>(top);
 }
 
-Vector3 SideWallPoint(const World& world, const Vector3& centre, float heading, float heightOffset, std::int32_t slot)
-{
-    const float s = std::sin(heading);
-    const float c = std::cos(heading);
-    const float along = slot < 2 ? -1.5f : 1.5f;
-    const Vector3 start{centre.x + s * along, centre.y + 0.8f * heightOffset, centre.z + c * along};
-    const float side = slot % 2 == 0 ? 1.0f : -1.0f;
-    const Vector3 sideways{c * side, 0.0f, -s * side};
-    float reach = 10.0f;
-    for (float g = 1.0f; g <= 12.0f; g += 0.5f) {
-        const Vector3 p = start + sideways * g;
-        if (!IsFreeCell(CellAt(world, p.x, p.y, p.z))) {
-            reach = g - 0.7f;
-            break;
-        }
-    }
-    Vector3 result = start + sideways * std::max(reach, 0.5f);
-    result.y += 0.8f;
-    return result;
-}
-
 Vector3 SideStepPoint(const World& world, const Vector3& centre, const Vector3& point, std::int32_t kind)
 {
     if (kind != 1 && kind != 2) {

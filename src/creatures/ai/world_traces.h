@@ -36,9 +36,6 @@ bool LeapArcClear(const World& world, const Vector3& start, Vector3& target, flo
 // The height at which a body near height y stands in the column (x, z).
 float FindStandingHeight(const World& world, float x, float z, float y);
 
-// The point `side` blocks from a wall found beside the heading, slots 0..3 behind and ahead.
-// Boss scripts place walls with it.
-Vector3 SideWallPoint(const World& world, const Vector3& centre, float heading, float heightOffset, std::int32_t slot);
 // Kind 0 the point itself; kinds 1 and 2 a walk from it to its offset turned by ±0.85 rad.
 Vector3 SideStepPoint(const World& world, const Vector3& centre, const Vector3& point, std::int32_t kind);
 // The free walking distance in 24 directions, 15° apart, in quarter blocks (1..255).

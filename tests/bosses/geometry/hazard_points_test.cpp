@@ -66,33 +66,6 @@ TEST(BossHazardPoints, BurningStripSpreadsOverItsRampAndNarrowsAtItsEnd)
     }
 }
 
-TEST(BossHazardPoints, TimedGroundEffectFlaresHoldsSettlesAndFades)
-{
-    game::TimedGroundEffect glow;
-    glow.start = 10.0f;
-    glow.hold = 1.0f;
-    glow.life = 5.0f;
-    glow.peak = 0.8f;
-    struct Case {
-        float clock;
-        float intensity;
-    };
-    const Case cases[] = {
-        {9.0f, 0.0f},            // not yet
-        {10.0f, 0.18f},          // the glimmer floor while it flares
-        {10.2f, 0.64f},          // 4 × 0.2 × 0.8
-        {11.0f, 0.8f},           // held at its peak
-        {11.55f, 0.49f},         // half way down to the glimmer
-        {13.0f, 0.18f},
-        {14.5f, 0.09f},          // half through the last second
-        {15.5f, 0.0f},
-    };
-    for (const Case& c : cases) {
-        glow.clock = c.clock;
-        EXPECT_NEAR(game::HazardFadeFactor(glow), c.intensity, 1e-3f) << c.clock;
-    }
-}
-
 TEST(BossHazardPoints, BasaltColumnCountsOnlyOnceRisen)
 {
     BossScene scene;
