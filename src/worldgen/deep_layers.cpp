@@ -30,6 +30,7 @@ namespace {
 constexpr int kEdge = 32;
 constexpr int kColumns = kEdge * kEdge;
 constexpr std::int32_t kBandBlocks = 100;
+constexpr int kDeepBandTops = 3;  // the tops of bands 1, 2 and 3; band 0 reaches up to y 0
 constexpr std::int32_t kLowestCaveY = -444;
 constexpr std::int32_t kFloorTopY = -446;  // void stone up to here
 constexpr std::int32_t kCaveCloseFromY = -15;
@@ -149,6 +150,11 @@ struct DeepColumnMaps {
     std::array<float, kColumns> trenchSurface{};  // below 0 only where a trench cuts in
     std::array<std::int32_t, kColumns> darkStoneAbove{};  // solid cells above this y are dark stone
     std::int32_t lowestDarkStoneLine = 0;                 // the lowest of darkStoneAbove
+    // Block column i lies in band b + 1 or deeper up to y bandTop[b][i] and above it no more.
+    std::array<std::array<std::int32_t, kColumns>, kDeepBandTops> bandTop{};
+    // The lowest and highest of each band top along each row of block columns.
+    std::array<std::array<std::int32_t, kEdge>, kDeepBandTops> rowLowestBandTop{};
+    std::array<std::array<std::int32_t, kEdge>, kDeepBandTops> rowHighestBandTop{};
     bool trench = false;
 };
 
@@ -163,6 +169,29 @@ int BandAt(float wobble, std::int32_t y)
 {
     const float band = (wobble - static_cast<float>(y)) / static_cast<float>(kBandBlocks);
     return band < 0.0f ? 0 : std::min(3, static_cast<int>(band));
+}
+
+// The highest y at which BandAt(wobble, y) is `band` or more (1..3): found from the rounded
+// estimate and settled with BandAt itself, which never rises with y.
+std::int32_t BandTop(float wobble, int band)
+{
+    auto y = static_cast<std::int32_t>(std::floor(wobble)) - kBandBlocks * band;
+    while (BandAt(wobble, y + 1) >= band) ++y;
+    while (BandAt(wobble, y) < band) --y;
+    return y;
+}
+
+void FindBandTops(DeepColumnMaps& maps)
+{
+    for (int b = 0; b < kDeepBandTops; ++b) {
+        for (int i = 0; i < kColumns; ++i) maps.bandTop[b][i] = BandTop(maps.wobble[i], b + 1);
+        for (int z = 0; z < kEdge; ++z) {
+            const auto row = maps.bandTop[b].begin() + z * kEdge;
+            const auto [lowest, highest] = std::minmax_element(row, row + kEdge);
+            maps.rowLowestBandTop[b][z] = *lowest;
+            maps.rowHighestBandTop[b][z] = *highest;
+        }
+    }
 }
 
 // The deep ore veins grow in the stones and in the deep bands' marble and obsidians.
@@ -195,6 +224,7 @@ void PrepareMaps(const WorldGenerator& generator, const ColumnSample* grid, std:
         }
     }
     maps.lowestDarkStoneLine = *std::min_element(maps.darkStoneAbove.begin(), maps.darkStoneAbove.end());
+    FindBandTops(maps);
     std::int32_t lowest = 0;
     for (int j = 0; j <= 4 && lowest >= 0; ++j) {
         for (int i = 0; i <= 4; ++i) {
@@ -377,42 +407,35 @@ std::uint32_t BitsOf(const std::array<std::uint8_t, kEdge>& flags)
     return bits;
 }
 
-// The bands of the row at z. BandAt never rises with y, so where both ends of every block
-// column share one band every cell between has it.
+// The bands of the row at z, from the band tops of its block columns.
 void FindBands(const SectionContext& c, int z, RowCaves& row)
 {
     const std::int32_t bottom = c.y0 - kFlagBelow;
-    const float* wobbles = c.maps->wobble.data() + z * kEdge;
-    // Mostly the whole row lies in one band from bottom to top.
-    const int first = BandAt(wobbles[0], bottom);
+    const std::int32_t top = bottom + kFlagCount - 1;
+    // Mostly the whole row lies in one band from bottom to top: no band top of the row falls
+    // within [bottom, top), and each lies above all of it or below all of it.
+    int first = 0;
     bool oneBand = true;
-    for (int x = 0; x < kEdge; ++x) {
-        oneBand = oneBand && BandAt(wobbles[x], bottom) == first && BandAt(wobbles[x], bottom + kFlagCount - 1) == first;
+    for (int b = 0; b < kDeepBandTops; ++b) {
+        if (c.maps->rowLowestBandTop[b][z] >= top) {
+            ++first;
+        } else if (c.maps->rowHighestBandTop[b][z] >= bottom) {
+            oneBand = false;
+        }
     }
     if (oneBand) {
         for (std::array<std::uint8_t, kEdge>& bands : row.band) bands.fill(static_cast<std::uint8_t>(first));
         row.rowBand.fill(static_cast<std::int8_t>(first));
         return;
     }
+    // Up each block column the bands come deepest first, each up to its top.
     for (int x = 0; x < kEdge; ++x) {
-        const float wobble = c.maps->wobble[z * kEdge + x];
-        // The flags of each band of the block column run from `f` to the last one that still has
-        // it, found by halving: a flag between two of one band has that band too.
-        int band = BandAt(wobble, bottom);
-        for (int f = 0; f < kFlagCount;) {
-            int last = f;
-            int past = kFlagCount - 1;
-            if (BandAt(wobble, bottom + past) == band) {
-                last = past;
-            } else {
-                while (past - last > 1) {
-                    const int middle = (last + past) / 2;
-                    (BandAt(wobble, bottom + middle) == band ? last : past) = middle;
-                }
-            }
+        int f = 0;
+        for (int band = kDeepBandTops; band > 0; --band) {
+            const std::int32_t last = std::min(kFlagCount - 1, c.maps->bandTop[band - 1][z * kEdge + x] - bottom);
             for (; f <= last; ++f) row.band[f][x] = static_cast<std::uint8_t>(band);
-            if (f < kFlagCount) band = BandAt(wobble, bottom + f);
         }
+        for (; f < kFlagCount; ++f) row.band[f][x] = 0;
     }
     for (int f = 0; f < kFlagCount; ++f) {
         const std::array<std::uint8_t, kEdge>& bands = row.band[f];

@@ -176,6 +176,16 @@ bool FindCellSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t ce
     if (TakeCityBuildings(generator, cellX, cellZ, out)) {
         return false;
     }
+    // The roll and the site's ground settle most cells before the costlier colossal test.
+    const std::uint32_t h = CellHash(cellX, cellZ, kSiteSalt);
+    if (!SiteRollPasses(h)) {
+        return false;
+    }
+    SitePoint(cellX, cellZ, h, site.x, site.z);
+    site.biome = generator.SampleColumn(site.x, site.z).baseBiome;
+    if (site.biome == biome::kOcean || site.biome == biome::kRiver) {
+        return false;
+    }
     const std::int32_t x0 = CellOrigin(cellX, kStructureCellBlocks);
     const std::int32_t z0 = CellOrigin(cellZ, kStructureCellBlocks);
     site.legacy = IsLegacyStructureCell(generator, cellX, cellZ);
@@ -189,14 +199,7 @@ bool FindCellSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t ce
             return false;
         }
     }
-
-    const std::uint32_t h = CellHash(cellX, cellZ, kSiteSalt);
-    if (!SiteRollPasses(h)) {
-        return false;
-    }
-    SitePoint(cellX, cellZ, h, site.x, site.z);
-    site.biome = generator.SampleColumn(site.x, site.z).baseBiome;
-    return site.biome != biome::kOcean && site.biome != biome::kRiver;
+    return true;
 }
 
 // The cell's village, when its roll gives one and it can be laid out.
