@@ -108,6 +108,7 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"roble", "buttress roots", -24, -24, 16680252243438167830ull},
         {"roble", "crown, branch and nest", 44, 0, 4433575250061534395ull},
         {"roble", "larder", -48, 0, 17705783457991144543ull},
+        {"roble", "trunk south of the axis", 0, -16, 16950124712881264127ull},
         {"caldera", "hall under the rift", 0, 0, 15132612929208910806ull},
         {"caldera", "islands and rocks over the pit", 30, 0, 9381738699967963134ull},
         {"caldera", "hall and islands west", -40, -20, 4052532334106314982ull},
