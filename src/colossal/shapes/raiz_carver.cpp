@@ -461,6 +461,48 @@ bool OpenCavern(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air,
     return !(col.r >= rho - 6.0f && col.r < rho && c < k.Sb - 7.0f);
 }
 
+// The mountain's body leaves plain stone at world height y: under its top, with no rule of
+// this block column at that height, outside the cone, the pool, the shaft and its rim.
+bool SolidMountain(const RaizCarve& k, const RaizColumn& col, std::int32_t y)
+{
+    if (!col.hasSurface || y <= col.T || y >= col.G || y >= col.coneFrom || col.padZone || col.roadZone)
+        return false;
+    if ((k.rulesAt[HeightIndex(y)] & col.rules) != 0)
+        return false;
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    if (col.r < 12.0f && c > k.F0 - 5.0f && c <= k.F0)
+        return false;
+    if (col.r < k.R && c > k.Sb - 12.0f && c <= k.St)
+        return false;
+    return !(col.r >= k.R && col.r < k.R + 2.5f && c > k.St && c <= k.St + 2.5f);
+}
+
+// Writes `block` over world heights bottom..top of one block column where it differs: what
+// SetCarvedBlock does block by block, with the section looked up once per 32 heights.
+void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+                   std::int32_t top, BlockId block)
+{
+    bottom = std::max(bottom, kCarveLowestY);
+    top = std::min(top, kCarveTopY - 1);
+    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
+    for (std::int32_t y = bottom; y <= top;) {
+        const std::int32_t sectionTop = std::min(top, y | 31);
+        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
+        for (; section != nullptr && y <= sectionTop; ++y) {
+            BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (y & 31))];
+            if (cell == block)
+                continue;
+            if (cell == blocks::kAir)
+                ++section->nonAirCount;
+            else if (block == blocks::kAir)
+                --section->nonAirCount;
+            cell = block;
+            section->dirty = 1;
+        }
+        y = sectionTop + 1;
+    }
+}
+
 void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections& sections, std::int32_t lx,
                 std::int32_t lz, std::int32_t y)
 {
@@ -800,6 +842,14 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                             break;
                     }
                     if (end < y) {
+                        std::int32_t solid = y - 1;
+                        while (solid < top && SolidMountain(k, col, solid + 1))
+                            ++solid;
+                        if (solid >= y) {
+                            FillColumnRun(sections, lx, lz, y, solid, blocks::kStone);
+                            y = solid + 1;
+                            continue;
+                        }
                         CarveBlock(k, col, sections, lx, lz, y);
                         ++y;
                         continue;
