@@ -70,6 +70,8 @@ struct RaizCarve {
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> airAt{};
     // The highest world height up to which airAt keeps the value it has here.
     std::array<std::int32_t, kCarveTopY - kCarveLowestY> airRunTop{};
+    // The highest world height up to which rulesAt keeps the value it has here.
+    std::array<std::int32_t, kCarveTopY - kCarveLowestY> rulesRunTop{};
 };
 
 // The rules a block may need: a rule runs only where both the height and the block column
@@ -477,6 +479,18 @@ bool SolidMountain(const RaizCarve& k, const RaizColumn& col, std::int32_t y)
     return !(col.r >= k.R && col.r < k.R + 2.5f && c > k.St && c <= k.St + 2.5f);
 }
 
+// Where SolidMountain is false at world height y: the highest height up to which it stays
+// false for the same reason, so the carve asks it again only past there.
+std::int32_t NoSolidMountainUntil(const RaizCarve& k, const RaizColumn& col, std::int32_t y)
+{
+    if (!col.hasSurface || col.padZone || col.roadZone || y >= col.G || y >= col.coneFrom)
+        return kCarveTopY;
+    if (y <= col.T)
+        return col.T;
+    const std::size_t at = HeightIndex(y);
+    return (k.rulesAt[at] & col.rules) != 0 ? k.rulesRunTop[at] : y;
+}
+
 // Writes `block` over world heights bottom..top of one block column where it differs: what
 // SetCarvedBlock does block by block, with the section looked up once per 32 heights.
 void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
@@ -632,6 +646,7 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
     for (std::int32_t y = kCarveTopY - 1; y >= kCarveLowestY; --y) {
         const std::size_t at = HeightIndex(y);
         k.airRunTop[at] = y + 1 < kCarveTopY && k.airAt[at + 1] == k.airAt[at] ? k.airRunTop[at + 1] : y;
+        k.rulesRunTop[at] = y + 1 < kCarveTopY && k.rulesAt[at + 1] == k.rulesAt[at] ? k.rulesRunTop[at + 1] : y;
     }
     return k;
 }
@@ -828,6 +843,7 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             const RaizColumn& col = record.col;
             const SpanList& spans = record.spans;
             const ColumnAir& air = record.air;
+            std::int32_t noSolidUntil = kCarveLowestY - 1;  // SolidMountain is false up to there
             for (std::int32_t i = 0; i < spans.count; ++i) {
                 const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
                 const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);
@@ -842,13 +858,16 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                             break;
                     }
                     if (end < y) {
-                        std::int32_t solid = y - 1;
-                        while (solid < top && SolidMountain(k, col, solid + 1))
-                            ++solid;
-                        if (solid >= y) {
-                            FillColumnRun(sections, lx, lz, y, solid, blocks::kStone);
-                            y = solid + 1;
-                            continue;
+                        if (y > noSolidUntil) {
+                            std::int32_t solid = y - 1;
+                            while (solid < top && SolidMountain(k, col, solid + 1))
+                                ++solid;
+                            if (solid >= y) {
+                                FillColumnRun(sections, lx, lz, y, solid, blocks::kStone);
+                                y = solid + 1;
+                                continue;
+                            }
+                            noSolidUntil = NoSolidMountainUntil(k, col, y);
                         }
                         CarveBlock(k, col, sections, lx, lz, y);
                         ++y;
