@@ -39,6 +39,7 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"raiz", "cavern", 110, 0, 2102351582629421470ull},
         {"raiz", "halls over the shaft", -32, -12, 8497981122118442837ull},
         {"raiz", "shaft, halls and cavern rim", 0, -44, 6031020037468088167ull},
+        {"raiz", "halls over the shaft, east", 32, -12, 9894423945428231119ull},
         {"cielo", "valley", 0, 0, 16348209320448739085ull},
         {"cielo", "lift", 46, 0, 4183019436638758518ull},
         {"cielo", "fallen colossus", -132, 10, 17445282472881833657ull},
