@@ -70,6 +70,8 @@ struct RaizCarve {
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> airAt{};
     // The highest world height up to which airAt keeps the value it has here.
     std::array<std::int32_t, kCarveTopY - kCarveLowestY> airRunTop{};
+    // The highest world height up to which rulesAt keeps the value it has here.
+    std::array<std::int32_t, kCarveTopY - kCarveLowestY> rulesRunTop{};
 };
 
 // The rules a block may need: a rule runs only where both the height and the block column
@@ -461,6 +463,60 @@ bool OpenCavern(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air,
     return !(col.r >= rho - 6.0f && col.r < rho && c < k.Sb - 7.0f);
 }
 
+// The mountain's body leaves plain stone at world height y: under its top, with no rule of
+// this block column at that height, outside the cone, the pool, the shaft and its rim.
+bool SolidMountain(const RaizCarve& k, const RaizColumn& col, std::int32_t y)
+{
+    if (!col.hasSurface || y <= col.T || y >= col.G || y >= col.coneFrom || col.padZone || col.roadZone)
+        return false;
+    if ((k.rulesAt[HeightIndex(y)] & col.rules) != 0)
+        return false;
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    if (col.r < 12.0f && c > k.F0 - 5.0f && c <= k.F0)
+        return false;
+    if (col.r < k.R && c > k.Sb - 12.0f && c <= k.St)
+        return false;
+    return !(col.r >= k.R && col.r < k.R + 2.5f && c > k.St && c <= k.St + 2.5f);
+}
+
+// Where SolidMountain is false at world height y: the highest height up to which it stays
+// false for the same reason, so the carve asks it again only past there.
+std::int32_t NoSolidMountainUntil(const RaizCarve& k, const RaizColumn& col, std::int32_t y)
+{
+    if (!col.hasSurface || col.padZone || col.roadZone || y >= col.G || y >= col.coneFrom)
+        return kCarveTopY;
+    if (y <= col.T)
+        return col.T;
+    const std::size_t at = HeightIndex(y);
+    return (k.rulesAt[at] & col.rules) != 0 ? k.rulesRunTop[at] : y;
+}
+
+// Writes `block` over world heights bottom..top of one block column where it differs: what
+// SetCarvedBlock does block by block, with the section looked up once per 32 heights.
+void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+                   std::int32_t top, BlockId block)
+{
+    bottom = std::max(bottom, kCarveLowestY);
+    top = std::min(top, kCarveTopY - 1);
+    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
+    for (std::int32_t y = bottom; y <= top;) {
+        const std::int32_t sectionTop = std::min(top, y | 31);
+        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
+        for (; section != nullptr && y <= sectionTop; ++y) {
+            BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (y & 31))];
+            if (cell == block)
+                continue;
+            if (cell == blocks::kAir)
+                ++section->nonAirCount;
+            else if (block == blocks::kAir)
+                --section->nonAirCount;
+            cell = block;
+            section->dirty = 1;
+        }
+        y = sectionTop + 1;
+    }
+}
+
 void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections& sections, std::int32_t lx,
                 std::int32_t lz, std::int32_t y)
 {
@@ -590,6 +646,7 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
     for (std::int32_t y = kCarveTopY - 1; y >= kCarveLowestY; --y) {
         const std::size_t at = HeightIndex(y);
         k.airRunTop[at] = y + 1 < kCarveTopY && k.airAt[at + 1] == k.airAt[at] ? k.airRunTop[at + 1] : y;
+        k.rulesRunTop[at] = y + 1 < kCarveTopY && k.rulesAt[at + 1] == k.rulesAt[at] ? k.rulesRunTop[at + 1] : y;
     }
     return k;
 }
@@ -786,6 +843,7 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             const RaizColumn& col = record.col;
             const SpanList& spans = record.spans;
             const ColumnAir& air = record.air;
+            std::int32_t noSolidUntil = kCarveLowestY - 1;  // SolidMountain is false up to there
             for (std::int32_t i = 0; i < spans.count; ++i) {
                 const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
                 const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);
@@ -800,6 +858,17 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                             break;
                     }
                     if (end < y) {
+                        if (y > noSolidUntil) {
+                            std::int32_t solid = y - 1;
+                            while (solid < top && SolidMountain(k, col, solid + 1))
+                                ++solid;
+                            if (solid >= y) {
+                                FillColumnRun(sections, lx, lz, y, solid, blocks::kStone);
+                                y = solid + 1;
+                                continue;
+                            }
+                            noSolidUntil = NoSolidMountainUntil(k, col, y);
+                        }
                         CarveBlock(k, col, sections, lx, lz, y);
                         ++y;
                         continue;

@@ -24,6 +24,8 @@ constexpr std::uint32_t kBoneSalt = 0x4197BD4Au;
 // The trunk radius is kept for these roble heights, the rest worked out when asked.
 constexpr std::int32_t kRadiusLow = -64;
 constexpr std::int32_t kRadiusCount = 256;
+// The highest roble height a tree column's heights reach.
+constexpr std::int32_t kTreeTop = 166;
 
 struct Vec {
     float u, Y, v;
@@ -348,6 +350,90 @@ BlockId RobleBlock(const RobleCarve& k, RobleColumn& c, std::int32_t y, BlockId 
     return b;
 }
 
+// The roble heights Y the crown's boughs, leaves and canopy may hold in the column, low > high
+// where none reaches it: worked out from their shapes, widened by a margin far over rounding.
+struct CrownReach {
+    float low = 1e9f;
+    float high = -1e9f;
+};
+
+CrownReach FindCrownReach(const RobleCarve& k, const RobleColumn& c)
+{
+    constexpr float kMargin = 0.05f;
+    CrownReach reach;
+    const auto add = [&](float low, float high) {
+        reach.low = std::min(reach.low, low - kMargin);
+        reach.high = std::max(reach.high, high + kMargin);
+    };
+    for (std::size_t n = 0; n < k.boughs.size(); ++n) {
+        if (c.boughNear[n])
+            add(c.boughLow[n], std::min(c.boughHigh[n], 145.5f));
+        const float du = c.u - k.boughs[n].u;
+        const float dv = c.v - k.boughs[n].v;
+        if (c.leavesNear[n]) {
+            const float half = std::sqrt(std::max(361.0f - du * du - dv * dv, 0.0f)) / 1.4f;
+            add(143.0f - half, 143.0f + half);
+        }
+    }
+    if (c.canopyNear) {
+        const float half = std::sqrt(std::max(1600.0f - c.u * c.u - c.v * c.v, 0.0f)) / 1.6f;
+        add(std::max(136.0f - half, 120.0f), 136.0f + half);
+    }
+    return reach;
+}
+
+// Roble height Yi of the column is open air round the trunk, whatever the block was: clear of
+// the trunk's bark and door (2 beyond its radius), over the buttress roots, away from the
+// branch, over the ground, outside the crown's reach. The hives and the plug shaft are left to
+// the parts.
+bool OpenAirAt(const RobleCarve& k, const RobleColumn& c, const CrownReach& crown, std::int32_t Yi)
+{
+    const std::int32_t y = Yi + k.baseY - 27;
+    const float Y = static_cast<float>(Yi) + 0.5f;
+    if (Yi < (c.root ? 40 : 28) || Yi > kTreeTop || (c.branchNear && Y > 70.0f && Y < 106.0f))
+        return false;
+    if (Y > 105.0f && Y >= crown.low && Y <= crown.high)
+        return false;
+    return c.d >= k.Radius(Yi) + 2.0f && y > c.NT && (y <= c.th || c.d < kClearRadius);
+}
+
+// The column's spans less its open air: the run round the top of the trunk's open heights and
+// the run under the top of the tree's heights, each walked and tested height by height, are
+// emptied at once and the parts asked only for the rest. Dense columns spend many heights there.
+SpanList ClearOpenAir(const RobleCarve& k, const RobleColumn& c, const ColumnSections& sections, std::int32_t x,
+                      std::int32_t z, const SpanList& spans, std::int32_t yMin, std::int32_t yMax)
+{
+    if (c.d >= kTreeRadius || c.anyHiveNear || (c.fu == kShaftU && c.fv == 0))
+        return spans;
+    SpanList rest = spans;
+    const CrownReach crown = FindCrownReach(k, c);
+    const auto open = [&](std::int32_t Yi) { return OpenAirAt(k, c, crown, Yi); };
+    const auto clear = [&](std::int32_t low, std::int32_t high) {
+        if (low > high)
+            return;
+        const std::int32_t bottom = low + k.baseY - 27;
+        const std::int32_t top = high + k.baseY - 27;
+        rest = SpansWithout(rest, bottom, top);
+        ClearColumnRun(sections, x, z, std::max(bottom, yMin), std::min(top, yMax - 1));
+    };
+    const std::int32_t middle = c.branchNear ? 69 : 104;
+    std::int32_t low = middle;
+    std::int32_t high = middle - 1;
+    if (open(middle)) {
+        while (open(low - 1))
+            --low;
+        high = middle;
+        while (open(high + 1))
+            ++high;
+        clear(low, high);
+    }
+    std::int32_t under = kTreeTop;
+    while (under > high && open(under))
+        --under;
+    clear(under + 1, kTreeTop);
+    return rest;
+}
+
 // The height below which some buttress root whose section covers the column gives bark; 0
 // where none does.
 void FindRoot(RobleColumn& c)
@@ -477,8 +563,9 @@ void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
             SpanList spans;
             AddSpan(spans, std::min(c.th, c.NT) - 1, std::max(c.th, c.NT) + (c.d < kClearRadius ? 40 : 2));
             if (c.d < kTreeRadius)
-                AddSpan(spans, frame.baseY - 41, frame.baseY + 139);
+                AddSpan(spans, frame.baseY - 41, frame.baseY + kTreeTop - 27);
             MergeSpans(spans);
+            spans = ClearOpenAir(k, c, sections, x, z, spans, yMin, yMax);
             CarveSpans(sections, x, z, spans, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return RobleBlock(k, c, y, was); });
         }
