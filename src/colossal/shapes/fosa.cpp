@@ -824,6 +824,51 @@ BlockId GroundBlock(const FosaCarve& k, const FosaColumn& col, std::int32_t y, B
     return IsReplaceableForCarving(was) ? DeepRockOfNoise(col.rockNoise, y) : was;
 }
 
+// Where the pit's wall stands in the heights bottom..top of one cell of its noise, whatever the
+// noise there: the wall's radius grows with the base radius (which never shrinks going up) and
+// with the noise, so the cell's lowest radius is at its bottom and its highest at its top.
+WallSide SideOfPitWallInCell(const FosaTables& tables, FosaColumn& col, std::int32_t bottom, std::int32_t top)
+{
+    const ColumnNoise::Bounds n = col.nA.Around(static_cast<float>(bottom - 64) + 0.5f);
+    const float lowest = PitWallRadius(tables.wallBase[static_cast<std::size_t>(bottom - kCarveLowestY)], n.low);
+    const float highest = PitWallRadius(tables.wallBase[static_cast<std::size_t>(top - kCarveLowestY)], n.high);
+    if (col.dP < lowest)
+        return WallSide::kInside;
+    return col.dP >= highest + 2.5f ? WallSide::kBeyond : WallSide::kLining;
+}
+
+// A run of heights the pit's wall may reach, below the sea floor: cell by cell of the wall's
+// noise, the ground alone where the whole cell lies beyond the wall, the water where it lies
+// inside, block by block where the wall or its lining may cross it.
+void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
+                        std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
+{
+    SpanList one;
+    one.count = 1;
+    // Only this call's heights: the noise's cells met on the way cost their corners' hashes.
+    const std::int32_t last = std::min(run.end, yMax - 1);
+    for (std::int32_t bottom = std::max(run.start, yMin); bottom <= last;) {
+        // The noise's cells are 8 structure heights, from multiples of 8: world heights y..y | 7.
+        const std::int32_t top = std::min(last, bottom | 7);
+        one.spans[0] = {bottom, top};
+        const WallSide side = SideOfPitWallInCell(*k.tables, col, bottom, top);
+        if (side == WallSide::kBeyond) {
+            CarveSpans(sections, x, z, one, yMin, yMax,
+                       [&k, &col](std::int32_t y, BlockId was) { return GroundBlock(k, col, y, was); });
+        } else if (side == WallSide::kInside && top < kSeaLevelY) {
+            Cell water;
+            water.W = true;
+            CarveSpans(sections, x, z, one, yMin, yMax, [&k, &col, &water](std::int32_t y, BlockId) {
+                return FinishedBlock(k, col, BlockAtHeight(col, y), water);
+            });
+        } else {
+            CarveSpans(sections, x, z, one, yMin, yMax,
+                       [&k, &col](std::int32_t y, BlockId was) { return PlainFosaBlock(k, col, y, was); });
+        }
+        bottom = top + 1;
+    }
+}
+
 // The run `one` holds (heights of the column's plain heights, all of one kind).
 void CarvePlainRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
                    std::int32_t z, const SpanList& one, std::int32_t yMin, std::int32_t yMax)
@@ -848,8 +893,7 @@ void CarvePlainRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& se
                    [&k, &col](std::int32_t y, BlockId was) { return GroundBlock(k, col, y, was); });
         break;
     case PlainRun::kWall:
-        CarveSpans(sections, x, z, one, yMin, yMax,
-                   [&k, &col](std::int32_t y, BlockId was) { return PlainFosaBlock(k, col, y, was); });
+        CarveAcrossPitWall(k, col, sections, x, z, one.spans[0], yMin, yMax);
         break;
     }
 }
