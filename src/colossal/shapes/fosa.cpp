@@ -7,7 +7,6 @@
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
-#include "colossal/shapes/measured_columns.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
 
@@ -87,6 +86,12 @@ struct FosaColumn {
     std::array<std::array<float, 2>, 9> dHouse{};  // |u - cu|, |v - cv| for each terrace's three houses
     std::uint16_t nearHouses = 0;                  // bit per house whose walls, dome or tunnel reach here
     SpanList spans;
+    SpanList detailed;  // the heights of `spans` where more than the ground and the pit's wall may stand
+    SpanList plain;     // the rest of `spans`
+    // World heights where the plain heights' rule changes (see PlainRunAt).
+    std::int32_t openFrom = 0;     // the lowest above the sea floor
+    std::int32_t wallFrom = 0;     // the lowest the pit's wall or lining may reach
+    std::int32_t waterFrom = 0;    // the lowest surely inside the pit's wall, whatever the noise
     ColumnNoise nA;
     ColumnNoise nB;
 };
@@ -497,13 +502,35 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
     }
 }
 
-BlockId FosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was)
+BlockAt BlockAtHeight(FosaColumn& col, std::int32_t y)
 {
     BlockAt at;
     at.column = &col;
     at.y = y;
     at.h = y - 64;
     at.c = static_cast<float>(at.h) + 0.5f;
+    return at;
+}
+
+// The block the marks leave: air, the block worked out, or the water (air above the sea).
+BlockId FinishedBlock(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, const Cell& s)
+{
+    if (s.A)
+        return blocks::kAir;
+    if (!s.W)
+        return s.b;
+    if (at.c >= 0.5f)
+        return blocks::kAir;
+    if (at.c >= -60.0f)
+        return blocks::kWater;
+    // Rare glowing specks in the deep water, always at the same world cells.
+    const float speck = static_cast<float>(HashCoordinates(col.wx, at.y, col.wz, 33) & 0xFFFFu) / 65535.0f;
+    return speck > 0.9997f ? k.theme->glyph : blocks::kWater;
+}
+
+BlockId FosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was)
+{
+    BlockAt at = BlockAtHeight(col, y);
     Cell s;
     s.b = was;
     GroundAndPit(k, col, at, s);
@@ -523,17 +550,18 @@ BlockId FosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId w
         AnchorChain(k, col, at, s);
     if (col.village && at.c > -228.0f && at.c < -110.0f)
         Village(k, col, at, s);
-    if (s.A)
-        return blocks::kAir;
-    if (!s.W)
-        return s.b;
-    if (at.c >= 0.5f)
-        return blocks::kAir;
-    if (at.c >= -60.0f)
-        return blocks::kWater;
-    // Rare glowing specks in the deep water, always at the same world cells.
-    const float speck = static_cast<float>(HashCoordinates(col.wx, y, col.wz, 33) & 0xFFFFu) / 65535.0f;
-    return speck > 0.9997f ? k.theme->glyph : blocks::kWater;
+    return FinishedBlock(k, col, at, s);
+}
+
+// The block at a height of the column's `plain` heights, where only the ground and the pit's
+// wall stand: what FosaBlock gives there, without asking the other parts.
+BlockId PlainFosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was)
+{
+    BlockAt at = BlockAtHeight(col, y);
+    Cell s;
+    s.b = was;
+    GroundAndPit(k, col, at, s);
+    return FinishedBlock(k, col, at, s);
 }
 
 }  // namespace
@@ -588,6 +616,109 @@ std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const Col
 }
 
 namespace {
+
+// The heights both lists hold; each list's spans are apart from one another.
+SpanList SpansInBoth(const SpanList& a, const SpanList& b)
+{
+    SpanList out;
+    for (std::int32_t i = 0; i < a.count; ++i)
+        for (std::int32_t j = 0; j < b.count; ++j) {
+            const Span x = a.spans[static_cast<std::size_t>(i)];
+            const Span y = b.spans[static_cast<std::size_t>(j)];
+            AddSpan(out, std::max(x.start, y.start), std::min(x.end, y.end));
+        }
+    return out;
+}
+
+// Where the eye's shell and water, its bubble, floor, pool, pillars and pipe may reach the column.
+void AddEyeHeights(const FosaColumn& col, SpanList& out)
+{
+    const float across = Pow4(col.dE / 110.0f);
+    if (across < 1.12f) {
+        const float reach = 55.0f * std::sqrt(std::sqrt(1.12f - across)) + 1.0f;
+        AddHeightSpan(out, std::max(-438.0f, -385.0f - reach), std::min(-322.0f, -385.0f + reach));
+    }
+    if (col.dE < 67.5f)
+        AddHeightSpan(out, -431.0f, -429.0f + std::sqrt(std::max(0.0f, 67.2f * 67.2f - col.dE * col.dE)));
+    if (col.dE < 64.5f || col.dPool < 16.5f)
+        AddHeightSpan(out, -437.0f, -429.0f);
+    if (*std::min_element(col.dPillar.begin(), col.dPillar.end()) < 3.7f)
+        AddHeightSpan(out, -433.0f, -409.0f);
+    if (col.iv >= -1 && col.iv <= 1 && col.iu >= 25 && col.iu <= 111)
+        AddHeightSpan(out, -436.0f, -430.0f);
+}
+
+// Where a terrace's platform or one of its houses reaches the column.
+void AddVillageHeights(const FosaColumn& col, SpanList& out)
+{
+    for (std::size_t terrace = 0; terrace < kTerraces.size(); ++terrace) {
+        const float Rk = kTerraces[terrace];
+        const float Q = PitWallBase(Rk);
+        const bool platform = col.u < -70.0f && col.dW > Q - 2.0f && col.dW < Q + 22.0f;
+        const bool houses = ((col.nearHouses >> (3 * terrace)) & 7u) != 0;
+        if (platform || houses)
+            AddHeightSpan(out, Rk - 7.0f, Rk + 18.0f);
+    }
+}
+
+// Splits the column's spans into the heights where a part beyond the ground and the pit's wall
+// may stand, which FosaBlock works out, and the plain rest. Every part's reach is taken a block
+// wide each way, so a plain height is one where the other parts change nothing.
+void SplitDetailedHeights(FosaColumn& col)
+{
+    SpanList parts;
+    if (col.eye)
+        AddEyeHeights(col, parts);
+    if (col.chamber)
+        AddHeightSpan(parts, -434.0f, -408.0f);
+    if (col.whirlpool)
+        AddHeightSpan(parts, col.F, 0.5f);
+    if (col.lighthouse)
+        AddHeightSpan(parts, std::min(col.G, -56.0f), 54.0f);
+    if (col.ship)
+        AddHeightSpan(parts, -56.0f, -4.0f);
+    if (col.chain && col.links)
+        AddHeightSpan(parts, -356.0f, -54.0f);
+    if (col.chain && col.anchor)
+        AddHeightSpan(parts, -356.0f, -330.0f);
+    if (col.chain && (col.pod || col.strut))
+        AddHeightSpan(parts, kPods.back() - 6.0f, kPods.front() + 7.5f);
+    if (col.village)
+        AddVillageHeights(col, parts);
+    MergeSpans(parts);
+    col.detailed = SpansInBoth(col.spans, parts);
+    col.plain = col.spans;
+    for (std::int32_t n = 0; n < parts.count; ++n)
+        col.plain = SpansWithout(col.plain, parts.spans[static_cast<std::size_t>(n)].start,
+                                 parts.spans[static_cast<std::size_t>(n)].end);
+}
+
+// The lowest world height whose block centre lies above structure height `level`.
+std::int32_t FirstHeightAbove(float level)
+{
+    const float clamped = std::clamp(level, static_cast<float>(kCarveLowestY - 66), static_cast<float>(kCarveTopY));
+    auto above = [clamped](std::int32_t y) { return static_cast<float>(y - 64) + 0.5f > clamped; };
+    std::int32_t y = static_cast<std::int32_t>(std::floor(clamped)) + 64;
+    while (above(y - 1))
+        --y;
+    while (!above(y))
+        ++y;
+    return y;
+}
+
+// The heights where the pit's wall starts to matter and where it surely holds the column: the
+// wall's base radius never shrinks going up, so each is one cut in the table.
+void FindPitWallHeights(const FosaTables& tables, FosaColumn& col)
+{
+    const auto& base = tables.wallBase;
+    const float dP = col.dP;
+    const auto reach = std::partition_point(base.begin(), base.end(), [dP](float b) { return dP >= b + 7.5f; });
+    const auto sure = std::partition_point(base.begin(), base.end(), [dP](float b) { return !(dP < b - 5.0f); });
+    // GroundAndPit leaves the wall alone at and below structure height -360.
+    col.wallFrom = std::max(kCarveLowestY + static_cast<std::int32_t>(reach - base.begin()), FirstHeightAbove(-360.0f));
+    col.waterFrom = kCarveLowestY + static_cast<std::int32_t>(sure - base.begin());
+    col.openFrom = FirstHeightAbove(col.G);
+}
 
 // The column's values that hold at every height, and its span.
 void MeasureColumn(const WorldGenerator& generator, const ColossalPlan& frame, std::int32_t wx, std::int32_t wz,
@@ -661,6 +792,158 @@ void MeasureColumn(const WorldGenerator& generator, const ColossalPlan& frame, s
     const float top = col.dL < 20.0f ? 56.0f : std::max(2.0f, col.G + 2.0f);
     AddHeightSpan(col.spans, bottom, top);
     MergeSpans(col.spans);
+    SplitDetailedHeights(col);
+    FindPitWallHeights(tables, col);
+}
+
+// How a run of plain heights is worked out: the sky, the water or the deep water with its
+// specks, the ground alone (sand, grass, the host rock), or block by block where the pit's
+// wall may stand.
+enum class PlainRun { kSky, kWater, kDeepWater, kGround, kWall };
+
+// World heights 4 and 64: the structure heights -60 and 0, where the water darkens and ends.
+constexpr std::int32_t kDeepWaterTopY = 4;
+constexpr std::int32_t kSeaLevelY = 64;
+
+PlainRun PlainRunAt(const FosaColumn& col, std::int32_t y)
+{
+    const bool open = y >= col.openFrom || (y >= col.wallFrom && y >= col.waterFrom && y < kSeaLevelY);
+    if (open)
+        return y >= kSeaLevelY ? PlainRun::kSky : (y >= kDeepWaterTopY ? PlainRun::kWater : PlainRun::kDeepWater);
+    return y < col.wallFrom ? PlainRun::kGround : PlainRun::kWall;
+}
+
+// The block the ground alone leaves below the sea floor: what GroundAndPit gives there away from the wall.
+BlockId GroundBlock(const FosaCarve& k, const FosaColumn& col, std::int32_t y, BlockId was)
+{
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    if (c > col.sandBelow)
+        return k.theme->sand;
+    if (c > col.grassBelow)
+        return blocks::kGrass;
+    return IsReplaceableForCarving(was) ? DeepRockOfNoise(col.rockNoise, y) : was;
+}
+
+// Where the pit's wall stands in the heights bottom..top of one cell of its noise, whatever the
+// noise there: the wall's radius grows with the base radius (which never shrinks going up) and
+// with the noise, so the cell's lowest radius is at its bottom and its highest at its top.
+WallSide SideOfPitWallInCell(const FosaTables& tables, FosaColumn& col, std::int32_t bottom, std::int32_t top)
+{
+    const ColumnNoise::Bounds n = col.nA.Around(static_cast<float>(bottom - 64) + 0.5f);
+    const float lowest = PitWallRadius(tables.wallBase[static_cast<std::size_t>(bottom - kCarveLowestY)], n.low);
+    const float highest = PitWallRadius(tables.wallBase[static_cast<std::size_t>(top - kCarveLowestY)], n.high);
+    if (col.dP < lowest)
+        return WallSide::kInside;
+    return col.dP >= highest + 2.5f ? WallSide::kBeyond : WallSide::kLining;
+}
+
+// A run of heights the pit's wall may reach, below the sea floor: cell by cell of the wall's
+// noise, the ground alone where the whole cell lies beyond the wall, the water where it lies
+// inside, block by block where the wall or its lining may cross it.
+void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
+                        std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
+{
+    SpanList one;
+    one.count = 1;
+    // Only this call's heights: the noise's cells met on the way cost their corners' hashes.
+    const std::int32_t last = std::min(run.end, yMax - 1);
+    for (std::int32_t bottom = std::max(run.start, yMin); bottom <= last;) {
+        // The noise's cells are 8 structure heights, from multiples of 8: world heights y..y | 7.
+        const std::int32_t top = std::min(last, bottom | 7);
+        one.spans[0] = {bottom, top};
+        const WallSide side = SideOfPitWallInCell(*k.tables, col, bottom, top);
+        if (side == WallSide::kBeyond) {
+            CarveSpans(sections, x, z, one, yMin, yMax,
+                       [&k, &col](std::int32_t y, BlockId was) { return GroundBlock(k, col, y, was); });
+        } else if (side == WallSide::kInside && top < kSeaLevelY) {
+            Cell water;
+            water.W = true;
+            CarveSpans(sections, x, z, one, yMin, yMax, [&k, &col, &water](std::int32_t y, BlockId) {
+                return FinishedBlock(k, col, BlockAtHeight(col, y), water);
+            });
+        } else {
+            CarveSpans(sections, x, z, one, yMin, yMax,
+                       [&k, &col](std::int32_t y, BlockId was) { return PlainFosaBlock(k, col, y, was); });
+        }
+        bottom = top + 1;
+    }
+}
+
+// The run `one` holds (heights of the column's plain heights, all of one kind).
+void CarvePlainRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
+                   std::int32_t z, const SpanList& one, std::int32_t yMin, std::int32_t yMax)
+{
+    switch (PlainRunAt(col, one.spans[0].start)) {
+    case PlainRun::kSky:
+        CarveSpans(sections, x, z, one, yMin, yMax, [](std::int32_t, BlockId) { return blocks::kAir; });
+        break;
+    case PlainRun::kWater:
+        CarveSpans(sections, x, z, one, yMin, yMax, [](std::int32_t, BlockId) { return blocks::kWater; });
+        break;
+    case PlainRun::kDeepWater: {
+        Cell water;
+        water.W = true;
+        CarveSpans(sections, x, z, one, yMin, yMax, [&k, &col, &water](std::int32_t y, BlockId) {
+            return FinishedBlock(k, col, BlockAtHeight(col, y), water);
+        });
+        break;
+    }
+    case PlainRun::kGround:
+        CarveSpans(sections, x, z, one, yMin, yMax,
+                   [&k, &col](std::int32_t y, BlockId was) { return GroundBlock(k, col, y, was); });
+        break;
+    case PlainRun::kWall:
+        CarveAcrossPitWall(k, col, sections, x, z, one.spans[0], yMin, yMax);
+        break;
+    }
+}
+
+// The column's plain heights cut where their rule changes, each piece carved as one run.
+void CarvePlainHeights(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
+                       std::int32_t z, std::int32_t yMin, std::int32_t yMax)
+{
+    std::array<std::int32_t, 5> cuts = {col.openFrom, col.wallFrom, col.waterFrom, kDeepWaterTopY, kSeaLevelY};
+    std::sort(cuts.begin(), cuts.end());
+    SpanList one;
+    one.count = 1;
+    for (std::int32_t n = 0; n < col.plain.count; ++n) {
+        const Span span = col.plain.spans[static_cast<std::size_t>(n)];
+        std::int32_t start = span.start;
+        for (const std::int32_t cut : cuts) {
+            if (cut <= start || cut > span.end)
+                continue;
+            one.spans[0] = {start, cut - 1};
+            CarvePlainRun(k, col, sections, x, z, one, yMin, yMax);
+            start = cut;
+        }
+        one.spans[0] = {start, span.end};
+        CarvePlainRun(k, col, sections, x, z, one, yMin, yMax);
+    }
+}
+
+// The measured-column loop (see CarveMeasuredColumns) with the whole rule over each column's
+// detailed heights and runs over the plain rest.
+void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const FosaCarve& k, std::int32_t cx,
+                      std::int32_t cz, const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                      const std::int32_t* columnHeights)
+{
+    const ColossalPlan& frame = *plan.colossal;
+    bool fresh = false;
+    ColumnRecords<FosaColumn>& measured =
+        ThreadColumnRecords<FosaColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
+    for (std::int32_t z = 0; z < 32; ++z) {
+        for (std::int32_t x = 0; x < 32; ++x) {
+            FosaColumn& col = measured.records[static_cast<std::size_t>(z * 32 + x)];
+            if (fresh)
+                MeasureColumn(generator, frame, 32 * cx + x, 32 * cz + z,
+                              columnHeights != nullptr ? &columnHeights[z * 32 + x] : nullptr, col);
+            if (!col.inside || !SpansReach(col.spans, yMin, yMax))
+                continue;
+            CarveSpans(sections, x, z, col.detailed, yMin, yMax,
+                       [&k, &col](std::int32_t y, BlockId was) { return FosaBlock(k, col, y, was); });
+            CarvePlainHeights(k, col, sections, x, z, yMin, yMax);
+        }
+    }
 }
 
 }  // namespace
@@ -670,17 +953,11 @@ void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
 {
     if (FieldsOf(plan) == nullptr || !ClampCarveRange(plan, cx, cz, yMin, yMax))
         return;
-    const ColossalPlan& frame = *plan.colossal;
     FosaCarve k;
-    k.theme = &frame.definition->blocks;
+    k.theme = &plan.colossal->definition->blocks;
     k.tables = &Tables();
     k.keyRoom = plan.keyRoom >= 0;
-    CarveMeasuredColumns<FosaColumn>(
-        generator, plan, cx, cz, sections, yMin, yMax, columnHeights,
-        [&generator, &frame](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& record) {
-            MeasureColumn(generator, frame, wx, wz, surface, record);
-        },
-        [&k](FosaColumn& record, std::int32_t y, BlockId was) { return FosaBlock(k, record, y, was); });
+    CarveFosaColumns(generator, plan, k, cx, cz, sections, yMin, yMax, columnHeights);
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
 }
 
