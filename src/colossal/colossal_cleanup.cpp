@@ -26,35 +26,43 @@ bool IsWaterClass(BlockId id) { return id == blocks::kWater || id == blocks::kKe
 
 bool IsAquaticPlant(BlockId id) { return id == blocks::kKelp || id == blocks::kSeaGrass; }
 
-bool IsPlant(BlockId id)
+constexpr BlockId kPlants[] = {
+    blocks::kFlowerRed,   blocks::kFlowerYellow, blocks::kTallGrass,   blocks::kPebbles,     blocks::kMushroomRed,
+    blocks::kMushroomBrown, blocks::kDryTallGrass, blocks::kDeadBush,  blocks::kKelp,        blocks::kSeaGrass,
+    blocks::kFlowerBlue,  blocks::kFlowerWhite,  blocks::kFlowerPink,  blocks::kCrop};
+
+constexpr BlockId kTreeBlocks[] = {
+    blocks::kWood,          blocks::kLeaves,         blocks::kBirchWood,       blocks::kBirchMark,
+    blocks::kBirchLeaves,   blocks::kPineWood,       blocks::kPineLeaves,      blocks::kBushLeaves,
+    blocks::kCactus,        blocks::kAcaciaWood,     blocks::kAcaciaLeaves,    blocks::kJungleWood,
+    blocks::kJungleLeaves,  blocks::kMapleWood,      blocks::kMapleLeaves,     blocks::kGoldenLeaves,
+    blocks::kBamboo,        blocks::kBambooLeaves,   blocks::kMangroveWood,    blocks::kMangroveLeaves,
+    blocks::kMushroomStem,  blocks::kDarkWood,       blocks::kDarkLeaves,      blocks::kPalmWood,
+    blocks::kPalmLeaves,    blocks::kCharredWood,    blocks::kPrimordialWood,  blocks::kPrimordialLeaves,
+    blocks::kGiantFern,     blocks::kCelestialWood,  blocks::kCelestialLeaves};
+
+// The clean-up asks both of nearly every block it visits: one look-up by id each, made from the
+// two lists above when the program is built.
+constexpr std::uint8_t kPlantFlag = 1;
+constexpr std::uint8_t kTreeFlag = 2;
+
+static_assert(sizeof(BlockId) == 1, "the clean-up classes are indexed by every block id");
+
+constexpr std::array<std::uint8_t, 256> MakeCleanUpClasses()
 {
-    switch (id) {
-    case blocks::kFlowerRed: case blocks::kFlowerYellow: case blocks::kTallGrass: case blocks::kPebbles:
-    case blocks::kMushroomRed: case blocks::kMushroomBrown: case blocks::kDryTallGrass: case blocks::kDeadBush:
-    case blocks::kKelp: case blocks::kSeaGrass: case blocks::kFlowerBlue: case blocks::kFlowerWhite:
-    case blocks::kFlowerPink: case blocks::kCrop:
-        return true;
-    default:
-        return false;
-    }
+    std::array<std::uint8_t, 256> classes{};
+    for (const BlockId id : kPlants)
+        classes[id] |= kPlantFlag;
+    for (const BlockId id : kTreeBlocks)
+        classes[id] |= kTreeFlag;
+    return classes;
 }
 
-bool IsTree(BlockId id)
-{
-    switch (id) {
-    case blocks::kWood: case blocks::kLeaves: case blocks::kBirchWood: case blocks::kBirchMark:
-    case blocks::kBirchLeaves: case blocks::kPineWood: case blocks::kPineLeaves: case blocks::kBushLeaves:
-    case blocks::kCactus: case blocks::kAcaciaWood: case blocks::kAcaciaLeaves: case blocks::kJungleWood:
-    case blocks::kJungleLeaves: case blocks::kMapleWood: case blocks::kMapleLeaves: case blocks::kGoldenLeaves:
-    case blocks::kBamboo: case blocks::kBambooLeaves: case blocks::kMangroveWood: case blocks::kMangroveLeaves:
-    case blocks::kMushroomStem: case blocks::kDarkWood: case blocks::kDarkLeaves: case blocks::kPalmWood:
-    case blocks::kPalmLeaves: case blocks::kCharredWood: case blocks::kPrimordialWood: case blocks::kPrimordialLeaves:
-    case blocks::kGiantFern: case blocks::kCelestialWood: case blocks::kCelestialLeaves:
-        return true;
-    default:
-        return false;
-    }
-}
+constexpr std::array<std::uint8_t, 256> kCleanUpClasses = MakeCleanUpClasses();
+
+bool IsPlant(BlockId id) { return (kCleanUpClasses[id] & kPlantFlag) != 0; }
+
+bool IsTree(BlockId id) { return (kCleanUpClasses[id] & kTreeFlag) != 0; }
 
 bool IsNeverLoose(BlockId id)
 {
