@@ -107,6 +107,24 @@ struct ColumnView {
         const ChunkSection* s = SectionOf(y);
         return s == nullptr ? blocks::kAir : s->blocks[static_cast<std::size_t>(x + 32 * (y & 31) + 1024 * z)];
     }
+    // The lowest height of y..high holding a block other than air in a present section, with
+    // that block, else high + 1: the air between is passed a section at a time.
+    std::int32_t NextNonAir(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t high, BlockId& block) const
+    {
+        const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
+        while (y <= high) {
+            const std::int32_t sectionTop = std::min(high, y | 31);
+            const ChunkSection* s = SectionOf(y);
+            if (s != nullptr)
+                for (; y <= sectionTop; ++y) {
+                    block = s->blocks[base + static_cast<std::size_t>(32 * (y & 31))];
+                    if (block != blocks::kAir)
+                        return y;
+                }
+            y = sectionTop + 1;
+        }
+        return y;
+    }
 };
 
 struct CleanUpCounts {
@@ -225,12 +243,9 @@ void CleanUpAfterColossalCarve(WorldGenerator& generator, const std::vector<std:
                 const std::int32_t H = heights[cell];
                 const std::int32_t low = std::max({yMin + 1, kLowestLevel, H - 96});
                 const std::int32_t high = std::min(H + 56, yMax - 2);
-                for (std::int32_t y = low; y <= high; ++y) {
-                    if (view.SectionOf(y) == nullptr)
-                        continue;
-                    BlockId block = view.At(x, y, z);
-                    if (block == blocks::kAir)
-                        continue;
+                BlockId block = blocks::kAir;
+                for (std::int32_t y = view.NextNonAir(x, low, z, high, block); y <= high;
+                     y = view.NextNonAir(x, y + 1, z, high, block)) {
                     if (IsPlant(block)) {
                         const BlockId under = below(x, y, z);
                         if (under == blocks::kAir || under == blocks::kWater || under == blocks::kFlare ||
