@@ -109,11 +109,13 @@ void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t
         const std::int32_t sectionTop = std::min(top, (y | 31));
         ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
         if (section != nullptr) {
+            // One height apart is 32 cells apart: walk the run with a pointer, counting what it empties.
+            BlockId* cell = section->blocks.data() + base + static_cast<std::size_t>(32 * (y & 31));
+            BlockId* const end = cell + static_cast<std::size_t>(32 * (sectionTop - y + 1));
             std::int32_t cleared = 0;
-            for (std::int32_t at = y; at <= sectionTop; ++at) {
-                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (at & 31))];
-                cleared += cell != blocks::kAir ? 1 : 0;
-                cell = blocks::kAir;
+            for (; cell != end; cell += 32) {
+                cleared += *cell != blocks::kAir ? 1 : 0;
+                *cell = blocks::kAir;
             }
             if (cleared != 0) {
                 section->nonAirCount -= cleared;
