@@ -129,15 +129,6 @@ float DeepRockNoise(const WorldGenerator& generator, std::int32_t x, std::int32_
     return SimplexNoise2D(generator, 0.015f * static_cast<float>(x) + 311.0f, 0.015f * static_cast<float>(z) - 77.0f);
 }
 
-BlockId DeepRockOfNoise(float noise, std::int32_t y)
-{
-    if (y >= 0)
-        return blocks::kStone;
-    const float band = std::floor((8.0f * noise - static_cast<float>(y)) / 100.0f);
-    constexpr std::array<BlockId, 4> kBands = {blocks::kSlate, blocks::kCalcite, blocks::kBasalt, blocks::kVoidStone};
-    return kBands[static_cast<std::size_t>(std::clamp(band, 0.0f, 3.0f))];
-}
-
 BlockId DeepRockBlock(const WorldGenerator& generator, std::int32_t x, std::int32_t y, std::int32_t z)
 {
     if (y >= 0)

@@ -53,7 +53,19 @@ BlockId DeepRockBlock(const WorldGenerator& generator, std::int32_t x, std::int3
 // DeepRockBlock in two steps, for a carver that keeps the column's noise in its own record:
 // the noise of world column (x, z), then the rock at height y for it.
 float DeepRockNoise(const WorldGenerator& generator, std::int32_t x, std::int32_t z);
-BlockId DeepRockOfNoise(float noise, std::int32_t y);
+// Band ⌊(8 noise - y) / 100⌋, held to 0..3, told by comparisons rather than a floor: inline, as
+// the carvers ask it of every rock block they fill.
+inline BlockId DeepRockOfNoise(float noise, std::int32_t y)
+{
+    if (y >= 0)
+        return blocks::kStone;
+    const float band = (8.0f * noise - static_cast<float>(y)) / 100.0f;
+    if (band < 1.0f)
+        return blocks::kSlate;
+    if (band < 2.0f)
+        return blocks::kCalcite;
+    return band < 3.0f ? blocks::kBasalt : blocks::kVoidStone;
+}
 
 // The closing pass of every carver: the plan's props as furniture blocks, only where the
 // generator stamps furniture placeholders.

@@ -26,35 +26,43 @@ bool IsWaterClass(BlockId id) { return id == blocks::kWater || id == blocks::kKe
 
 bool IsAquaticPlant(BlockId id) { return id == blocks::kKelp || id == blocks::kSeaGrass; }
 
-bool IsPlant(BlockId id)
+constexpr BlockId kPlants[] = {
+    blocks::kFlowerRed,   blocks::kFlowerYellow, blocks::kTallGrass,   blocks::kPebbles,     blocks::kMushroomRed,
+    blocks::kMushroomBrown, blocks::kDryTallGrass, blocks::kDeadBush,  blocks::kKelp,        blocks::kSeaGrass,
+    blocks::kFlowerBlue,  blocks::kFlowerWhite,  blocks::kFlowerPink,  blocks::kCrop};
+
+constexpr BlockId kTreeBlocks[] = {
+    blocks::kWood,          blocks::kLeaves,         blocks::kBirchWood,       blocks::kBirchMark,
+    blocks::kBirchLeaves,   blocks::kPineWood,       blocks::kPineLeaves,      blocks::kBushLeaves,
+    blocks::kCactus,        blocks::kAcaciaWood,     blocks::kAcaciaLeaves,    blocks::kJungleWood,
+    blocks::kJungleLeaves,  blocks::kMapleWood,      blocks::kMapleLeaves,     blocks::kGoldenLeaves,
+    blocks::kBamboo,        blocks::kBambooLeaves,   blocks::kMangroveWood,    blocks::kMangroveLeaves,
+    blocks::kMushroomStem,  blocks::kDarkWood,       blocks::kDarkLeaves,      blocks::kPalmWood,
+    blocks::kPalmLeaves,    blocks::kCharredWood,    blocks::kPrimordialWood,  blocks::kPrimordialLeaves,
+    blocks::kGiantFern,     blocks::kCelestialWood,  blocks::kCelestialLeaves};
+
+// The clean-up asks both of nearly every block it visits: one look-up by id each, made from the
+// two lists above when the program is built.
+constexpr std::uint8_t kPlantFlag = 1;
+constexpr std::uint8_t kTreeFlag = 2;
+
+static_assert(sizeof(BlockId) == 1, "the clean-up classes are indexed by every block id");
+
+constexpr std::array<std::uint8_t, 256> MakeCleanUpClasses()
 {
-    switch (id) {
-    case blocks::kFlowerRed: case blocks::kFlowerYellow: case blocks::kTallGrass: case blocks::kPebbles:
-    case blocks::kMushroomRed: case blocks::kMushroomBrown: case blocks::kDryTallGrass: case blocks::kDeadBush:
-    case blocks::kKelp: case blocks::kSeaGrass: case blocks::kFlowerBlue: case blocks::kFlowerWhite:
-    case blocks::kFlowerPink: case blocks::kCrop:
-        return true;
-    default:
-        return false;
-    }
+    std::array<std::uint8_t, 256> classes{};
+    for (const BlockId id : kPlants)
+        classes[id] |= kPlantFlag;
+    for (const BlockId id : kTreeBlocks)
+        classes[id] |= kTreeFlag;
+    return classes;
 }
 
-bool IsTree(BlockId id)
-{
-    switch (id) {
-    case blocks::kWood: case blocks::kLeaves: case blocks::kBirchWood: case blocks::kBirchMark:
-    case blocks::kBirchLeaves: case blocks::kPineWood: case blocks::kPineLeaves: case blocks::kBushLeaves:
-    case blocks::kCactus: case blocks::kAcaciaWood: case blocks::kAcaciaLeaves: case blocks::kJungleWood:
-    case blocks::kJungleLeaves: case blocks::kMapleWood: case blocks::kMapleLeaves: case blocks::kGoldenLeaves:
-    case blocks::kBamboo: case blocks::kBambooLeaves: case blocks::kMangroveWood: case blocks::kMangroveLeaves:
-    case blocks::kMushroomStem: case blocks::kDarkWood: case blocks::kDarkLeaves: case blocks::kPalmWood:
-    case blocks::kPalmLeaves: case blocks::kCharredWood: case blocks::kPrimordialWood: case blocks::kPrimordialLeaves:
-    case blocks::kGiantFern: case blocks::kCelestialWood: case blocks::kCelestialLeaves:
-        return true;
-    default:
-        return false;
-    }
-}
+constexpr std::array<std::uint8_t, 256> kCleanUpClasses = MakeCleanUpClasses();
+
+bool IsPlant(BlockId id) { return (kCleanUpClasses[id] & kPlantFlag) != 0; }
+
+bool IsTree(BlockId id) { return (kCleanUpClasses[id] & kTreeFlag) != 0; }
 
 bool IsNeverLoose(BlockId id)
 {
@@ -98,6 +106,24 @@ struct ColumnView {
     {
         const ChunkSection* s = SectionOf(y);
         return s == nullptr ? blocks::kAir : s->blocks[static_cast<std::size_t>(x + 32 * (y & 31) + 1024 * z)];
+    }
+    // The lowest height of y..high holding a block other than air in a present section, with
+    // that block, else high + 1: the air between is passed a section at a time.
+    std::int32_t NextNonAir(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t high, BlockId& block) const
+    {
+        const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
+        while (y <= high) {
+            const std::int32_t sectionTop = std::min(high, y | 31);
+            const ChunkSection* s = SectionOf(y);
+            if (s != nullptr)
+                for (; y <= sectionTop; ++y) {
+                    block = s->blocks[base + static_cast<std::size_t>(32 * (y & 31))];
+                    if (block != blocks::kAir)
+                        return y;
+                }
+            y = sectionTop + 1;
+        }
+        return y;
     }
 };
 
@@ -217,12 +243,9 @@ void CleanUpAfterColossalCarve(WorldGenerator& generator, const std::vector<std:
                 const std::int32_t H = heights[cell];
                 const std::int32_t low = std::max({yMin + 1, kLowestLevel, H - 96});
                 const std::int32_t high = std::min(H + 56, yMax - 2);
-                for (std::int32_t y = low; y <= high; ++y) {
-                    if (view.SectionOf(y) == nullptr)
-                        continue;
-                    BlockId block = view.At(x, y, z);
-                    if (block == blocks::kAir)
-                        continue;
+                BlockId block = blocks::kAir;
+                for (std::int32_t y = view.NextNonAir(x, low, z, high, block); y <= high;
+                     y = view.NextNonAir(x, y + 1, z, high, block)) {
                     if (IsPlant(block)) {
                         const BlockId under = below(x, y, z);
                         if (under == blocks::kAir || under == blocks::kWater || under == blocks::kFlare ||

@@ -136,6 +136,25 @@ TEST(ColossalCarving, DeepRockBandsAndReplaceableBlocks)
         EXPECT_FALSE(IsReplaceableForCarving(id)) << int(id);
 }
 
+// The band turns where (8 noise - y) / 100 reaches a whole number: the heights either side of
+// each turn, for noises that move it up, not at all and down.
+TEST(ColossalCarving, DeepRockBandsTurnAtTheirEdges)
+{
+    struct Case {
+        float noise;
+        std::int32_t y;
+        BlockId rock;
+    };
+    const Case cases[] = {{0.0f, 0, blocks::kStone},       {0.0f, -1, blocks::kSlate},     {0.0f, -99, blocks::kSlate},
+                          {0.0f, -100, blocks::kCalcite},  {0.0f, -199, blocks::kCalcite}, {0.0f, -200, blocks::kBasalt},
+                          {0.0f, -299, blocks::kBasalt},   {0.0f, -300, blocks::kVoidStone},
+                          {0.0f, -447, blocks::kVoidStone}, {1.0f, -91, blocks::kSlate},    {1.0f, -92, blocks::kCalcite},
+                          {-1.0f, -107, blocks::kSlate},   {-1.0f, -108, blocks::kCalcite}, {-1.0f, -308, blocks::kVoidStone},
+                          {-1.0f, -307, blocks::kBasalt},  {0.5f, 20, blocks::kStone}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DeepRockOfNoise(c.noise, c.y), c.rock) << c.noise << " at " << c.y;
+}
+
 ColossalPlan Frame(std::uint8_t facing)
 {
     ColossalPlan frame;

@@ -2,7 +2,9 @@
 // threshold must not change with the way the noise was worked out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "colossal/colossal_carving.h"
 #include "colossal/shapes/shape_blocks.h"
@@ -76,3 +78,71 @@ TEST(ColumnNoise, AroundHoldsTheValueOfEveryHeight)
         }
     }
 }
+
+namespace {
+
+struct NoiseColumn {
+    float x, z, cell;
+    std::uint32_t seed;
+};
+
+// Columns of whole, fractional and tiny cells, both sides of zero.
+constexpr NoiseColumn kWalkedColumns[] = {{0.5f, 0.5f, 4.0f, 21u},      {-186.5f, 26.25f, 9.0f, 13u},
+                                         {1234.75f, -987.5f, 22.0f, 61u}, {45.5f, 3.5f, 2.5f, 31u},
+                                         {-7.25f, -300.5f, 0.75f, 5u},    {3.5f, 3.5f, 3.0f, 41u}};
+
+// The heights round every cell edge of -450..320: each edge, the floats just either side of it,
+// and the block centres between. Walked up, then down, the cell the column keeps must follow.
+std::vector<float> HeightsRoundCellEdges(float cell)
+{
+    std::vector<float> heights;
+    for (float y = -450.5f; y < 320.0f; y += 1.0f)
+        heights.push_back(y);
+    for (float edge = std::floor(-450.0f / cell) * cell; edge < 320.0f; edge += cell)
+        for (const float y : {std::nextafter(edge, -INFINITY), edge, std::nextafter(edge, INFINITY)})
+            heights.push_back(y);
+    std::sort(heights.begin(), heights.end());
+    return heights;
+}
+
+TEST(ColumnNoise, StepsAcrossCellEdgesUpAndDownToTheBit)
+{
+    for (const NoiseColumn& c : kWalkedColumns) {
+        std::vector<float> heights = HeightsRoundCellEdges(c.cell);
+        std::vector<float> walk = heights;
+        walk.insert(walk.end(), heights.rbegin(), heights.rend());
+        ColumnNoise values(c.x, c.z, c.cell, c.seed);
+        ColumnNoise over(c.x, c.z, c.cell, c.seed);
+        for (const float y : walk) {
+            const float expected = ColossalNoise3D(c.x, y, c.z, c.cell, c.seed);
+            ASSERT_EQ(values.At(y), expected) << c.x << ", " << y << ", " << c.z << " cell " << c.cell;
+            ASSERT_EQ(over.Over(y, 0.6f), expected > 0.6f) << c.x << ", " << y << ", " << c.z << " cell " << c.cell;
+        }
+    }
+}
+
+// A run of heights tested at once answers for each height what the frame's noise does.
+TEST(ColumnNoise, OverMaskHoldsTheTestOfEveryHeightOfTheRun)
+{
+    struct Run {
+        float firstY;
+        std::int32_t count;
+    };
+    const Run runs[] = {{-447.5f, 32}, {-0.5f, 32}, {3.5f, 7}, {100.5f, 1}, {-30.5f, 32}, {287.5f, 32}, {18.5f, 0}};
+    for (const NoiseColumn& c : kWalkedColumns) {
+        for (const float threshold : {0.3f, 0.52f, 0.7f, 0.88f}) {
+            ColumnNoise column(c.x, c.z, c.cell, c.seed);
+            for (const Run& run : runs) {
+                const std::uint32_t mask = column.OverMask(run.firstY, run.count, threshold);
+                for (std::int32_t i = 0; i < 32; ++i) {
+                    const float y = run.firstY + static_cast<float>(i);
+                    const bool expected = i < run.count && ColossalNoise3D(c.x, y, c.z, c.cell, c.seed) > threshold;
+                    ASSERT_EQ(((mask >> i) & 1u) != 0, expected)
+                        << c.x << ", " << y << ", " << c.z << " cell " << c.cell << " threshold " << threshold;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

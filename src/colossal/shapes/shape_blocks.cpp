@@ -14,56 +14,90 @@ ColumnNoise::ColumnNoise(float x, float z, float cell, std::uint32_t seed) : cel
     const float fz = z / cell;
     const float X = std::floor(fx);
     const float Z = std::floor(fz);
-    sx_ = SmoothStep01(fx - X);
-    sz_ = SmoothStep01(fz - Z);
+    const float sx = SmoothStep01(fx - X);
+    const float sz = SmoothStep01(fz - Z);
+    wx_ = {1.0f - sx, sx};
+    wz_ = {1.0f - sz, sz};
     ix_ = static_cast<std::int32_t>(X);
     iz_ = static_cast<std::int32_t>(Z);
 }
 
-void ColumnNoise::HashCell(std::int32_t iy)
+void ColumnNoise::HashFace(std::int32_t iy, int b)
 {
-    for (int c = 0; c < 2; ++c)
-        for (int b = 0; b < 2; ++b)
-            for (int a = 0; a < 2; ++a)
-                corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] = HashUnit(ix_ + a, iy + b, iz_ + c, seed_);
-    iy_ = iy;
-    known_ = true;
-    std::array<float, 2> faces{};
-    for (int b = 0; b < 2; ++b)
-        for (int c = 0; c < 2; ++c)
-            for (int a = 0; a < 2; ++a)
-                faces[static_cast<std::size_t>(b)] += corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] *
-                                                      (a != 0 ? sx_ : 1.0f - sx_) * (c != 0 ? sz_ : 1.0f - sz_);
-    low_ = std::min(faces[0], faces[1]);
-    high_ = std::max(faces[0], faces[1]);
+    float face = 0.0f;
+    for (int c = 0; c < 2; ++c) {
+        for (int a = 0; a < 2; ++a) {
+            const float weighted = HashUnit(ix_ + a, iy + b, iz_ + c, seed_) * wx_[static_cast<std::size_t>(a)];
+            weighted_[static_cast<std::size_t>(a + 2 * b + 4 * c)] = weighted;
+            face += weighted * wz_[static_cast<std::size_t>(c)];
+        }
+    }
+    faces_[static_cast<std::size_t>(b)] = face;
 }
 
-float ColumnNoise::Blend(float sy) const
+void ColumnNoise::HashCell(std::int32_t iy)
 {
+    // A step to the next cell up or down shares a face with the last cell: its corners move
+    // to the other face and only the new face is hashed.
+    const bool up = known_ && iy == iy_ + 1;
+    const bool down = known_ && iy == iy_ - 1;
+    if (up || down) {
+        const int kept = up ? 0 : 1;
+        for (int c = 0; c < 2; ++c)
+            for (int a = 0; a < 2; ++a)
+                weighted_[static_cast<std::size_t>(a + 2 * kept + 4 * c)] =
+                    weighted_[static_cast<std::size_t>(a + 2 * (1 - kept) + 4 * c)];
+        faces_[static_cast<std::size_t>(kept)] = faces_[static_cast<std::size_t>(1 - kept)];
+        HashFace(iy, 1 - kept);
+    } else {
+        HashFace(iy, 0);
+        HashFace(iy, 1);
+    }
+    iy_ = iy;
+    known_ = true;
+    low_ = std::min(faces_[0], faces_[1]);
+    high_ = std::max(faces_[0], faces_[1]);
+}
+
+float ColumnNoise::BlendAt(float fraction) const
+{
+    const float sy = SmoothStep01(fraction);
     // The same products in the same order as ColossalNoise3D, so the sums agree exactly.
+    const std::array<float, 2> wy = {1.0f - sy, sy};
     float sum = 0.0f;
     for (int c = 0; c < 2; ++c)
         for (int b = 0; b < 2; ++b)
             for (int a = 0; a < 2; ++a)
-                sum += corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] * (a != 0 ? sx_ : 1.0f - sx_) *
-                       (b != 0 ? sy : 1.0f - sy) * (c != 0 ? sz_ : 1.0f - sz_);
+                sum += weighted_[static_cast<std::size_t>(a + 2 * b + 4 * c)] * wy[static_cast<std::size_t>(b)] *
+                       wz_[static_cast<std::size_t>(c)];
     return sum;
 }
 
-float ColumnNoise::At(float y)
-{
-    const float sy = EnterCellOf(y);
-    return Blend(SmoothStep01(sy));
-}
+float ColumnNoise::At(float y) { return BlendAt(EnterCellOf(y)); }
 
-bool ColumnNoise::Over(float y, float threshold)
+std::uint32_t ColumnNoise::OverMask(float firstY, std::int32_t count, float threshold)
 {
-    const float sy = EnterCellOf(y);
-    if (high_ < threshold - kFaceSlack)
-        return false;
-    if (low_ > threshold + kFaceSlack)
-        return true;
-    return Blend(SmoothStep01(sy)) > threshold;
+    count = std::clamp(count, std::int32_t{0}, std::int32_t{32});
+    std::uint32_t mask = 0;
+    for (std::int32_t i = 0; i < count;) {
+        const float y = firstY + static_cast<float>(i);
+        const float sy = EnterCellOf(y);
+        const bool clearUnder = high_ < threshold - kFaceSlack;
+        const bool clearOver = low_ > threshold + kFaceSlack;
+        if (!clearUnder && !clearOver) {
+            mask |= BlendAt(sy) > threshold ? 1u << i : 0u;
+            ++i;
+            continue;
+        }
+        // The rest of the run within this cell takes the same answer.
+        std::int32_t end = i + 1;
+        while (end < count && CellOf(firstY + static_cast<float>(end)) == iy_)
+            ++end;
+        if (clearOver)
+            mask |= (end - i == 32 ? ~0u : ((1u << (end - i)) - 1u)) << i;
+        i = end;
+    }
+    return mask;
 }
 
 void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top)
@@ -75,11 +109,13 @@ void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t
         const std::int32_t sectionTop = std::min(top, (y | 31));
         ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
         if (section != nullptr) {
+            // One height apart is 32 cells apart: walk the run with a pointer, counting what it empties.
+            BlockId* cell = section->blocks.data() + base + static_cast<std::size_t>(32 * (y & 31));
+            BlockId* const end = cell + static_cast<std::size_t>(32 * (sectionTop - y + 1));
             std::int32_t cleared = 0;
-            for (std::int32_t at = y; at <= sectionTop; ++at) {
-                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (at & 31))];
-                cleared += cell != blocks::kAir ? 1 : 0;
-                cell = blocks::kAir;
+            for (; cell != end; cell += 32) {
+                cleared += *cell != blocks::kAir ? 1 : 0;
+                *cell = blocks::kAir;
             }
             if (cleared != 0) {
                 section->nonAirCount -= cleared;

@@ -255,8 +255,9 @@ inline void AddHeightSpan(SpanList& list, float low, float high)
 }
 
 // ColossalNoise3D up one column: (x, z), the cell and the seed stay, y changes block by block.
-// The lattice corners are hashed again only when y enters another cell; every value is the
-// one ColossalNoise3D gives, to the bit.
+// The lattice corners are hashed again only when y enters another cell, and a step into the
+// next cell up or down keeps the four shared corners; every value is the one ColossalNoise3D
+// gives, to the bit.
 class ColumnNoise {
 public:
     ColumnNoise() = default;
@@ -264,7 +265,18 @@ public:
     float At(float y);
     // At(y) > threshold, to the bit. Within a cell the value lies between its two faces'
     // values, so the sum is skipped where both faces are clear of the threshold.
-    bool Over(float y, float threshold);
+    bool Over(float y, float threshold)
+    {
+        const float sy = EnterCellOf(y);
+        if (high_ < threshold - kFaceSlack)
+            return false;
+        if (low_ > threshold + kFaceSlack)
+            return true;
+        return BlendAt(sy) > threshold;
+    }
+    // Bit i is Over(firstY + i, threshold), for i below count (at most 32): a whole run of
+    // heights at once, a cell settled by its faces filled without a test per height.
+    std::uint32_t OverMask(float firstY, std::int32_t count, float threshold);
     // Two values that At(y) surely lies between, without the sum: the cell's face values
     // widened by the rounding slack. A caller whose test is settled by both ends skips At.
     struct Bounds {
@@ -282,8 +294,8 @@ private:
     // far under this slack.
     static constexpr float kFaceSlack = 1e-4f;
 
+    std::int32_t CellOf(float y) const { return static_cast<std::int32_t>(std::floor(y / cell_)); }
     // Hashes the corners of y's cell when y has left the last one; y's fraction within it.
-    // Inline: the carvers step up a column block by block and mostly stay in the cell.
     float EnterCellOf(float y)
     {
         const float fy = y / cell_;
@@ -294,17 +306,23 @@ private:
         return fy - Y;
     }
     void HashCell(std::int32_t iy);
-    float Blend(float sy) const;
+    // Hashes face b (0 bottom, 1 top) of cell iy: its corners and its value.
+    void HashFace(std::int32_t iy, int b);
+    // The value at fraction sy up the cell last hashed.
+    float BlendAt(float sy) const;
 
     float cell_ = 1.0f;
     std::uint32_t seed_ = 0;
     std::int32_t ix_ = 0;
     std::int32_t iz_ = 0;
-    float sx_ = 0.0f;
-    float sz_ = 0.0f;
+    std::array<float, 2> wx_{};  // the x weight of corner a = 0 and 1, and the z weight of c
+    std::array<float, 2> wz_{};
     std::int32_t iy_ = 0;
     bool known_ = false;
-    std::array<float, 8> corners_{};
+    // Corner (a, b, c) at a + 2b + 4c, already times its x weight: the first product of every
+    // term of the sum, so it is made once per cell.
+    std::array<float, 8> weighted_{};
+    std::array<float, 2> faces_{};  // the values on the cell's bottom and top faces
     float low_ = 0.0f;   // the lower and higher of the cell's bottom and top faces' values
     float high_ = 0.0f;
 };
