@@ -92,6 +92,8 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"canon", "rim over the west ledges", -60, -104, 15011079699434165043ull},
         {"canon", "far rim", 4, 120, 3169093663596385926ull},
         {"canon", "far rim over the bowl", 36, 120, 8737618268815465905ull},
+        {"canon", "far rim east of the bowl", 132, 120, 16371587695694015853ull},
+        {"canon", "beside the anvil, west", 68, -8, 17765134624132418700ull},
         {"ferrocarril", "helix axis", 0, 0, 11781515901542014802ull},
         {"ferrocarril", "helix turns", -33, -51, 11877170540525967824ull},
         {"ferrocarril", "station, helix and ribs", -60, -40, 3465918758935296953ull},
