@@ -93,6 +93,7 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"canon", "far rim", 4, 120, 3169093663596385926ull},
         {"canon", "far rim over the bowl", 36, 120, 8737618268815465905ull},
         {"canon", "far rim east of the bowl", 132, 120, 16371587695694015853ull},
+        {"canon", "wall under the far rim", 4, 88, 16500497948184905877ull},
         {"canon", "beside the anvil, west", 68, -8, 17765134624132418700ull},
         {"ferrocarril", "helix axis", 0, 0, 11781515901542014802ull},
         {"ferrocarril", "helix turns", -33, -51, 11877170540525967824ull},
