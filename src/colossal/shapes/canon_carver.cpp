@@ -90,6 +90,9 @@ struct CanonColumn {
     float rockTop = -1e9f;
     // From here up the canyon's air reaches this column even against its noise.
     float certainAirFrom = 1e9f;
+    // Up to here the canyon's air misses this column even with its noise (every height where
+    // the canyon is closed): outside the rules the ground decides the block.
+    float outsideTop = -1e9f;
     void Cover(float low, float high)
     {
         ruleLow = std::min(ruleLow, low - 1.0f);
@@ -168,6 +171,26 @@ void MeasureAnvil(const CanonCarve& k, CanonColumn& col)
         }
 }
 
+// The highest height whose block the canyon's air misses even with its noise; -1e9 when it
+// reaches every carved height. The wall's half-width only grows with height: found by halving.
+float HighestOutsideHeight(const CanonColumn& col)
+{
+    const auto outside = [&col](std::int32_t h) {
+        return WallWithoutNoise(col, static_cast<float>(h) + 0.5f) + 2.5f <= col.absVc;
+    };
+    std::int32_t low = kCarveLowestY - 64;  // a height below every carved one
+    if (!outside(low))
+        return -1e9f;
+    std::int32_t high = kCarveTopY - 64;  // a height over every carved one
+    if (outside(high))
+        return static_cast<float>(high) + 0.5f;
+    while (high - low > 1) {
+        const std::int32_t mid = low + (high - low) / 2;
+        (outside(mid) ? low : high) = mid;
+    }
+    return static_cast<float>(low) + 0.5f;
+}
+
 // Everything of the column but the per-block rules; false when the footprint leaves it alone.
 bool MeasureColumn(const CanonCarve& k, CanonColumn& col, const std::int32_t* columnHeights, std::int32_t index)
 {
@@ -193,8 +216,8 @@ bool MeasureColumn(const CanonCarve& k, CanonColumn& col, const std::int32_t* co
     col.bulge = 52.0f * std::exp(-bulge * bulge);
     if (!col.edge)
         col.roofFloor = ColossalNoise3D(col.u, 0.0f, col.v, 3.0f, 9) > 0.7f;
-    // The wall's half-width only grows with height, so the heights the canyon cannot reach
-    // even with its noise lie below one block: found by halving, up to the natural top.
+    // The wall's half-width only grows with height, so the canyon's certain air runs from one
+    // height up and the heights it cannot reach even with its noise lie below one: found by halving.
     const float natural = std::min(col.H - 1.0f, col.T);
     if (!col.edge) {
         const auto open = [&col](std::int32_t h) {
@@ -210,25 +233,18 @@ bool MeasureColumn(const CanonCarve& k, CanonColumn& col, const std::int32_t* co
             col.certainAirFrom = static_cast<float>(high) + 0.5f;
         }
     }
-    if (col.edge || WallWithoutNoise(col, natural) + 2.5f <= col.absVc) {
+    col.outsideTop = col.edge ? 1e9f : HighestOutsideHeight(col);
+    // Where the canyon misses the natural top, the kept rock reaches it; otherwise it ends
+    // under the first height the canyon may reach.
+    if (col.edge || WallWithoutNoise(col, natural) + 2.5f <= col.absVc)
         col.rockTop = natural;
-    } else {
-        const auto outside = [&col](std::int32_t h) {
-            return WallWithoutNoise(col, static_cast<float>(h) + 0.5f) + 2.5f <= col.absVc;
-        };
-        std::int32_t low = kCarveLowestY - 64;  // a height below every carved one
-        if (outside(low)) {
-            std::int32_t high = static_cast<std::int32_t>(std::floor(natural - 0.5f)) + 1;  // its c is over natural
-            while (high - low > 1) {
-                const std::int32_t mid = low + (high - low) / 2;
-                (outside(mid) ? low : high) = mid;
-            }
-            col.rockTop = static_cast<float>(low) + 0.5f;
-        }
-    }
+    else
+        col.rockTop = col.outsideTop;
     MeasureRampsAndLandings(col);
     MeasureAnvil(k, col);
-    if (col.d < 66.0f)
+    // The anvil's body (at most 36 across its axis, its noise adding 1.5), its pillars (3.6 round
+    // a ring of 32), the stair and the vault with its corridor all lie within 37.5 of the axis.
+    if (col.d < 37.5f)
         col.Cover(-253.0f, -142.0f);
     if (col.u >= 28.0f && col.u <= kAnvilU) {
         const float target =
@@ -286,6 +302,20 @@ struct CanonVoxel {
         }
         return n;
     }
+    // holds(noise) for a test that, once true, stays true as the noise grows: the bounds of the
+    // noise's cell often settle it without the noise being read.
+    template <typename Holds>
+    bool HoldsWithNoise(Holds&& holds)
+    {
+        if (!known) {
+            const ColumnNoise::Bounds bounds = noises->wall.Around(c);
+            if (holds(bounds.low))
+                return true;
+            if (!holds(bounds.high))
+                return false;
+        }
+        return holds(Noise());
+    }
     // The canyon's air reaches this far across: the half-width with the noise beyond |vc|.
     bool InsideWall(float absVc)
     {
@@ -293,7 +323,7 @@ struct CanonVoxel {
             return true;
         if (wall + 2.5f <= absVc)
             return false;
-        return wall + 5.0f * (Noise() - 0.5f) > absVc;
+        return HoldsWithNoise([this, absVc](float noise) { return wall + 5.0f * (noise - 0.5f) > absVc; });
     }
 };
 
@@ -302,12 +332,33 @@ struct CanonVoxel {
 // division of odd integers.
 BlockId StrataBlock(const CanonCarve& k, CanonVoxel& p)
 {
-    const std::int32_t twice = 2 * p.h + 1;
-    const auto floorDiv22 = [](std::int32_t x) { return x >= 0 ? x / 22 : -((21 - x) / 22); };
-    std::int32_t band = floorDiv22(twice - 6);
-    if (band != floorDiv22(twice + 6))
-        band = static_cast<std::int32_t>(std::floor((p.c + 6.0f * (p.Noise() - 0.5f)) / 11.0f));
+    const std::int32_t twiceLow = 2 * p.h + 1 - 6;  // twice (c - 3)
+    std::int32_t band = twiceLow >= 0 ? twiceLow / 22 : -((21 - twiceLow) / 22);
+    if (twiceLow - 22 * band >= 10) {  // twice (c + 3) lies in the next band
+        // The band only grows with the noise: where both ends of its cell's bounds give one
+        // band, the noise itself is not read.
+        const auto bandAt = [&p](float n) {
+            return static_cast<std::int32_t>(std::floor((p.c + 6.0f * (n - 0.5f)) / 11.0f));
+        };
+        if (p.known) {
+            band = bandAt(p.n);
+        } else {
+            const ColumnNoise::Bounds bounds = p.noises->wall.Around(p.c);
+            band = bandAt(bounds.low);
+            if (band != bandAt(bounds.high))
+                band = bandAt(p.Noise());
+        }
+    }
     return k.strata[static_cast<std::size_t>(((band % 4) + 4) % 4)];
+}
+
+// The ground's block at p, under the terrain's surface or in the band up to the rim's top.
+BlockId GroundBlock(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p)
+{
+    // The top two layers are grass or trim whatever the strata below them.
+    if (col.heights && p.c > col.T - 2.0f)
+        return col.trimTop ? k.theme->trim : blocks::kGrass;
+    return p.noises->Gravel(p.c) ? k.theme->grav : StrataBlock(k, p);
 }
 
 BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId was)
@@ -319,10 +370,7 @@ BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, CanonVoxel&
         // Rock the terrain put below its own surface stays; caves and water in the band are filled.
         if (!(c > col.H - 1.0f || IsReplaceableForCarving(was)))
             return was;
-        // The top two layers are grass or trim whatever the strata below them.
-        if (col.heights && c > col.T - 2.0f)
-            return col.trimTop ? k.theme->trim : blocks::kGrass;
-        return p.noises->Gravel(c) ? k.theme->grav : StrataBlock(k, p);
+        return GroundBlock(k, col, p);
     }
     if (col.heights && c <= kPlateauTopH && col.w > 0.0f)
         return blocks::kAir;
@@ -354,7 +402,8 @@ BlockId LandingRules(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p,
         const float du = here.du;
         if (col.absVc < here.reach) {
             if (here.landing->menhir) {
-                if (std::sqrt(du * du + Square(1.2f * (c - lh + 4.0f))) < 6.0f + 1.5f * p.Noise())
+                const float reach = std::sqrt(du * du + Square(1.2f * (c - lh + 4.0f)));
+                if (p.HoldsWithNoise([reach](float noise) { return reach < 6.0f + 1.5f * noise; }))
                     b = c > lh ? blocks::kAir : (c > lh - 1.0f ? k.theme->path : k.theme->marble);
             } else {
                 const float side = std::fabs(du);
@@ -401,8 +450,10 @@ BlockId AnvilRules(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, B
 {
     const std::int32_t h = p.h;
     const float c = p.c;
-    if (c > -252.0f && c <= kAnvilTopH &&
-        col.d < 36.0f * (1.0f - 0.12f * std::clamp((kAnvilTopH - c) / 80.0f, 0.0f, 1.0f)) + 3.0f * (p.Noise() - 0.5f)) {
+    const auto inAnvil = [&col, c](float noise) {
+        return col.d < 36.0f * (1.0f - 0.12f * std::clamp((kAnvilTopH - c) / 80.0f, 0.0f, 1.0f)) + 3.0f * (noise - 0.5f);
+    };
+    if (c > -252.0f && c <= kAnvilTopH && p.HoldsWithNoise(inAnvil)) {
         b = StrataBlock(k, p);
         if (c > kAnvilTopH - 1.5f)
             b = std::fabs(col.d - 18.0f) < 1.1f ? k.theme->grav : (col.d < 3.0f ? k.theme->iron : k.theme->path);
@@ -450,13 +501,48 @@ BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, 
     return b;
 }
 
-// One block column measured: what stays the same up it, its merged spans (none: nothing to
-// carve) and its noises.
+// One block column measured: what stays the same up it, its merged spans less the certain air
+// (none of either: nothing to carve), that air, and its noises.
 struct MeasuredCanonColumn {
     CanonColumn col;
     SpanList spans;
+    SpanList air;
     CanonNoises noises;
 };
+
+// The lowest world height whose block centre passes `holds`, a test that stays true from
+// there up; kCarveTopY when none of the carved heights does. Found by halving.
+template <typename Holds>
+std::int32_t FirstHeightWhere(Holds&& holds)
+{
+    std::int32_t low = kCarveLowestY - 1;
+    std::int32_t high = kCarveTopY;
+    while (high - low > 1) {
+        const std::int32_t mid = low + (high - low) / 2;
+        (holds(static_cast<float>(mid - 64) + 0.5f) ? high : low) = mid;
+    }
+    return high;
+}
+
+// Heights outside every rule and inside the canyon's certain air are air whatever the block
+// (see CarveCanonColumn): those of the spans move from the spans to the air list.
+void SplitCertainAir(const CanonColumn& col, MeasuredCanonColumn& out)
+{
+    const float openTop = std::max(kPlateauTopH, col.T);
+    SpanList air;
+    AddSpan(air, FirstHeightWhere([&col](float c) { return c >= col.certainAirFrom && c > kFloorH; }),
+            FirstHeightWhere([openTop](float c) { return c > openTop; }) - 1);
+    air = SpansWithout(air, FirstHeightWhere([&col](float c) { return c > col.ruleLow; }),
+                       FirstHeightWhere([&col](float c) { return c > col.ruleHigh; }) - 1);
+    for (std::int32_t n = 0; n < air.count; ++n) {
+        const Span run = air.spans[static_cast<std::size_t>(n)];
+        for (std::int32_t m = 0; m < out.spans.count; ++m) {
+            const Span span = out.spans.spans[static_cast<std::size_t>(m)];
+            AddSpan(out.air, std::max(span.start, run.start), std::min(span.end, run.end));
+        }
+        out.spans = SpansWithout(out.spans, run.start, run.end);
+    }
+}
 
 MeasuredCanonColumn MeasureCanonColumn(const CanonCarve& k, const ColossalPlan& frame, std::int32_t wx, std::int32_t wz,
                                        const std::int32_t* columnHeights, std::int32_t index)
@@ -472,27 +558,46 @@ MeasuredCanonColumn MeasureCanonColumn(const CanonCarve& k, const ColossalPlan& 
     if (out.spans.count == 0)
         return out;
     MergeSpans(out.spans);
+    SplitCertainAir(col, out);
     out.noises.u = col.u;
     out.noises.v = col.v;
     out.noises.wall = ColumnNoise(col.u, col.v, 9.0f, 13);
     return out;
 }
 
-// Heights outside every rule are air inside the canyon's certain air and the terrain's own rock
-// under the canyon's reach, whatever the later rules say; only the others go through them.
+// Heights outside every rule are air inside the canyon's certain air (cleared in runs), the
+// terrain's own rock under the canyon's reach, and ground where the canyon's air cannot come,
+// whatever the later rules say; only the others go through them.
 void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const ColumnSections& sections, std::int32_t x,
                       std::int32_t z, std::int32_t yMin, std::int32_t yMax)
 {
     const CanonColumn& col = record.col;
-    const float openTop = std::max(kPlateauTopH, col.T);
+    for (std::int32_t n = 0; n < record.air.count; ++n) {
+        const Span run = record.air.spans[static_cast<std::size_t>(n)];
+        ClearColumnRun(sections, x, z, std::max(run.start, yMin), std::min(run.end, yMax - 1));
+    }
     CarveSpans(sections, x, z, record.spans, yMin, yMax, [&](std::int32_t y, BlockId was) {
         const float c = static_cast<float>(y - 64) + 0.5f;
         const bool ruled = c > col.ruleLow && c <= col.ruleHigh;
         if (!ruled) {
-            if (c >= col.certainAirFrom && c > kFloorH && c <= openTop)
-                return blocks::kAir;
             if (c <= col.rockTop && !IsReplaceableForCarving(was))
                 return was;
+            if (c <= col.outsideTop && c <= col.T) {
+                // The ground out of the canyon's reach: the terrain's rock below its surface
+                // stays, the rest is filled; neither the wall nor the floor is asked.
+                if (c <= col.H - 1.0f && !IsReplaceableForCarving(was))
+                    return was;
+                CanonVoxel p;
+                p.h = y - 64;
+                p.c = c;
+                p.noises = &record.noises;
+                return GroundBlock(k, col, p);
+            }
+            if (col.heights && c > col.T && c > kFloorH) {
+                // Over the ground the footprint is cleared up to the plateau's top, the canyon's
+                // air or not; over that the canyon is closed.
+                return c <= kPlateauTopH ? blocks::kAir : was;
+            }
         }
         return CanonBlock(k, col, y, ruled, was, record.noises);
     });
@@ -526,7 +631,7 @@ void CarveCanon(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
             MeasuredCanonColumn& record = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
             if (fresh)
                 record = MeasureCanonColumn(k, frame, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
-            if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
+            if (!SpansReach(record.spans, yMin, yMax) && !SpansReach(record.air, yMin, yMax))
                 continue;
             CarveCanonColumn(k, record, sections, x, z, yMin, yMax);
         }
