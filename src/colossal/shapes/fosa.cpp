@@ -7,6 +7,7 @@
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/measured_columns.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
 
@@ -921,29 +922,22 @@ void CarvePlainHeights(const FosaCarve& k, FosaColumn& col, const ColumnSections
     }
 }
 
-// The measured-column loop (see CarveMeasuredColumns) with the whole rule over each column's
-// detailed heights and runs over the plain rest.
+// Each measured column: the whole rule over its detailed heights and runs over the plain rest.
 void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const FosaCarve& k, std::int32_t cx,
                       std::int32_t cz, const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
                       const std::int32_t* columnHeights)
 {
     const ColossalPlan& frame = *plan.colossal;
-    bool fresh = false;
-    ColumnRecords<FosaColumn>& measured =
-        ThreadColumnRecords<FosaColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
-    for (std::int32_t z = 0; z < 32; ++z) {
-        for (std::int32_t x = 0; x < 32; ++x) {
-            FosaColumn& col = measured.records[static_cast<std::size_t>(z * 32 + x)];
-            if (fresh)
-                MeasureColumn(generator, frame, 32 * cx + x, 32 * cz + z,
-                              columnHeights != nullptr ? &columnHeights[z * 32 + x] : nullptr, col);
-            if (!col.inside || !SpansReach(col.spans, yMin, yMax))
-                continue;
+    ForEachMeasuredColumn<FosaColumn>(
+        generator, plan, cx, cz, yMin, yMax, columnHeights,
+        [&](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& col) {
+            MeasureColumn(generator, frame, wx, wz, surface, col);
+        },
+        [&](FosaColumn& col, std::int32_t x, std::int32_t z) {
             CarveSpans(sections, x, z, col.detailed, yMin, yMax,
                        [&k, &col](std::int32_t y, BlockId was) { return FosaBlock(k, col, y, was); });
             CarvePlainHeights(k, col, sections, x, z, yMin, yMax);
-        }
-    }
+        });
 }
 
 }  // namespace
