@@ -121,28 +121,4 @@ TEST(ColumnNoise, StepsAcrossCellEdgesUpAndDownToTheBit)
     }
 }
 
-// A run of heights tested at once answers for each height what the frame's noise does.
-TEST(ColumnNoise, OverMaskHoldsTheTestOfEveryHeightOfTheRun)
-{
-    struct Run {
-        float firstY;
-        std::int32_t count;
-    };
-    const Run runs[] = {{-447.5f, 32}, {-0.5f, 32}, {3.5f, 7}, {100.5f, 1}, {-30.5f, 32}, {287.5f, 32}, {18.5f, 0}};
-    for (const NoiseColumn& c : kWalkedColumns) {
-        for (const float threshold : {0.3f, 0.52f, 0.7f, 0.88f}) {
-            ColumnNoise column(c.x, c.z, c.cell, c.seed);
-            for (const Run& run : runs) {
-                const std::uint32_t mask = column.OverMask(run.firstY, run.count, threshold);
-                for (std::int32_t i = 0; i < 32; ++i) {
-                    const float y = run.firstY + static_cast<float>(i);
-                    const bool expected = i < run.count && ColossalNoise3D(c.x, y, c.z, c.cell, c.seed) > threshold;
-                    ASSERT_EQ(((mask >> i) & 1u) != 0, expected)
-                        << c.x << ", " << y << ", " << c.z << " cell " << c.cell << " threshold " << threshold;
-                }
-            }
-        }
-    }
-}
-
 }  // namespace

@@ -75,31 +75,6 @@ float ColumnNoise::BlendAt(float fraction) const
 
 float ColumnNoise::At(float y) { return BlendAt(EnterCellOf(y)); }
 
-std::uint32_t ColumnNoise::OverMask(float firstY, std::int32_t count, float threshold)
-{
-    count = std::clamp(count, std::int32_t{0}, std::int32_t{32});
-    std::uint32_t mask = 0;
-    for (std::int32_t i = 0; i < count;) {
-        const float y = firstY + static_cast<float>(i);
-        const float sy = EnterCellOf(y);
-        const bool clearUnder = high_ < threshold - kFaceSlack;
-        const bool clearOver = low_ > threshold + kFaceSlack;
-        if (!clearUnder && !clearOver) {
-            mask |= BlendAt(sy) > threshold ? 1u << i : 0u;
-            ++i;
-            continue;
-        }
-        // The rest of the run within this cell takes the same answer.
-        std::int32_t end = i + 1;
-        while (end < count && CellOf(firstY + static_cast<float>(end)) == iy_)
-            ++end;
-        if (clearOver)
-            mask |= (end - i == 32 ? ~0u : ((1u << (end - i)) - 1u)) << i;
-        i = end;
-    }
-    return mask;
-}
-
 void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top)
 {
     bottom = std::max(bottom, kCarveLowestY);

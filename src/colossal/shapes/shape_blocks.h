@@ -274,9 +274,6 @@ public:
             return true;
         return BlendAt(sy) > threshold;
     }
-    // Bit i is Over(firstY + i, threshold), for i below count (at most 32): a whole run of
-    // heights at once, a cell settled by its faces filled without a test per height.
-    std::uint32_t OverMask(float firstY, std::int32_t count, float threshold);
     // Two values that At(y) surely lies between, without the sum: the cell's face values
     // widened by the rounding slack. A caller whose test is settled by both ends skips At.
     struct Bounds {
@@ -294,7 +291,6 @@ private:
     // far under this slack.
     static constexpr float kFaceSlack = 1e-4f;
 
-    std::int32_t CellOf(float y) const { return static_cast<std::int32_t>(std::floor(y / cell_)); }
     // Hashes the corners of y's cell when y has left the last one; y's fraction within it.
     float EnterCellOf(float y)
     {
