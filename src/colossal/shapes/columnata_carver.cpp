@@ -39,8 +39,6 @@ std::array<RiverPillar, 8> MakeRiverPillars()
     return pillars;
 }
 
-float Frac(float x) { return x - std::floor(x); }
-
 // The block's 3-D noise, sampled only when a rule's outcome depends on it.
 struct BlockNoise {
     ColumnNoise& column;
@@ -58,14 +56,26 @@ struct BlockNoise {
     }
 };
 
-// Structure heights low..high as world heights, added when not empty.
-void AddSpan(SpanList& spans, float low, float high)
+// The highest structure height whose block centre h + 0.5 lies at or below `limit`, and the
+// highest whose centre lies below it: the per-block comparisons turned into run ends, exactly.
+std::int32_t HighestAtOrBelow(float limit)
 {
-    const std::int32_t bottom = static_cast<std::int32_t>(std::floor(low)) + 63;
-    const std::int32_t top = static_cast<std::int32_t>(std::ceil(high)) + 65;
-    if (top < bottom || spans.count >= kMaxSpans)
-        return;
-    spans.spans[static_cast<std::size_t>(spans.count++)] = {bottom, top};
+    std::int32_t h = static_cast<std::int32_t>(std::floor(limit));
+    while (static_cast<float>(h) + 0.5f > limit)
+        --h;
+    while (static_cast<float>(h + 1) + 0.5f <= limit)
+        ++h;
+    return h;
+}
+
+std::int32_t HighestBelow(float limit)
+{
+    std::int32_t h = static_cast<std::int32_t>(std::floor(limit));
+    while (static_cast<float>(h) + 0.5f >= limit)
+        --h;
+    while (static_cast<float>(h + 1) + 0.5f < limit)
+        ++h;
+    return h;
 }
 
 // What one block column shares up its spans.
@@ -115,9 +125,76 @@ void RiverRule(const ColumnataCarve& k, const ColumnataColumn& c, float fy, Bloc
     }
 }
 
-// Returns whether the block lies in the hall.
+// The structure heights the hall and its shell may reach, whatever the block column.
+constexpr std::int32_t kHallLowestHeight = -251;
+constexpr std::int32_t kHallHighestHeight = -39;
+
+// What a block column holds at each structure height of a window where a block lies in the
+// hall: air, then the floor, the column, the platform and the river, each over the last.
+struct HallStack {
+    std::int32_t low = 0;  // the structure heights painted
+    std::int32_t high = -1;
+    std::array<BlockId, kHallHighestHeight - kHallLowestHeight + 1> blocks{};
+
+    BlockId& At(std::int32_t h) { return blocks[static_cast<std::size_t>(h - kHallLowestHeight)]; }
+    BlockId At(std::int32_t h) const { return blocks[static_cast<std::size_t>(h - kHallLowestHeight)]; }
+    // Heights from..to within the window become `id`.
+    void Fill(std::int32_t from, std::int32_t to, BlockId id)
+    {
+        from = std::max(from, low);
+        to = std::min(to, high);
+        if (from <= to)
+            std::fill(&At(from), &At(to) + 1, id);
+    }
+};
+
+// Paints the hall's blocks over structure heights low..high (held to the hall's reach). The
+// glyph and river noises are asked only where the column or the river stands.
+void PaintHall(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t low, std::int32_t high,
+               ColumnNoise& noise, ColumnNoise& glyphs, HallStack& hall)
+{
+    hall.low = std::max(low, kHallLowestHeight);
+    hall.high = std::min(high, kHallHighestHeight);
+    if (hall.low > hall.high)
+        return;
+    hall.Fill(hall.low, hall.high, blocks::kAir);
+    // The floor, up to centre -232, with coral specks in its top layer.
+    hall.Fill(hall.low, -234, k.theme->ember);
+    if (hall.low <= -233 && -233 <= hall.high)
+        hall.At(-233) = ColossalNoise3D(c.u, -232.5f, c.v, 6.0f, 44) > 0.7f ? k.theme->coralDark : k.theme->ember;
+    if (c.near && c.cell.cu <= 110.0f) {
+        const std::int32_t top = HighestAtOrBelow(c.columnTop);
+        const std::int32_t crown = HighestAtOrBelow(c.columnTop - 1.0f) + 1;
+        hall.Fill(hall.low, std::min(top, crown - 1), c.thick ? k.theme->marbleDark : k.theme->work);
+        const std::int32_t glyphTop = std::min({top, crown - 1, -225, hall.high});
+        for (std::int32_t h = hall.low; h <= glyphTop; ++h)
+            if (glyphs.Over(static_cast<float>(h) + 0.5f, 0.6f))
+                hall.At(h) = k.theme->glyph;
+        hall.Fill(crown, top, c.crowned && c.cell.hd >= 4.0f ? k.theme->sun : k.theme->trim);
+    }
+    if (c.onPlatform) {
+        const std::int32_t top = HighestAtOrBelow(kPlatformTop);
+        const std::int32_t rim = HighestAtOrBelow(kPlatformTop - 1.0f) + 1;
+        hall.Fill(hall.low, std::min(top, rim - 1), k.theme->work);
+        hall.Fill(rim, top, k.theme->trim);
+    }
+    if (c.riverZone) {
+        // The river's bed and walls reach centre -205; a pillar standing here reaches its top.
+        float reach = -205.0f;
+        for (std::size_t i = 0; i < k.pillars.size(); ++i)
+            if ((c.pillars >> i & 1u) != 0)
+                reach = std::max(reach, k.pillars[i].top);
+        const std::int32_t top = std::min(hall.high, HighestAtOrBelow(reach));
+        for (std::int32_t h = hall.low; h <= top; ++h) {
+            BlockNoise n{noise, static_cast<float>(h) + 0.5f};
+            RiverRule(k, c, n.fy, n, hall.At(h));
+        }
+    }
+}
+
+// Returns whether the block lies in the hall; there it takes the hall's painted block.
 bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y, float fy, BlockNoise& n,
-              ColumnNoise& glyphs, BlockId& B)
+              const HallStack& hall, BlockId& B)
 {
     const float au = std::abs(c.u);
     const float av = std::abs(c.v);
@@ -137,20 +214,7 @@ bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y,
             B = DeepRockBlock(*k.generator, c.wx, y, c.wz);
         return false;
     }
-    B = blocks::kAir;
-    if (fy <= -232.0f)
-        B = fy > -233.0f && ColossalNoise3D(c.u, fy, c.v, 6.0f, 44) > 0.7f ? k.theme->coralDark : k.theme->ember;
-    if (c.near && fy <= c.columnTop && c.cell.cu <= 110.0f) {
-        B = c.thick ? k.theme->marbleDark : k.theme->work;
-        if (fy > c.columnTop - 1.0f)
-            B = c.crowned && c.cell.hd >= 4.0f ? k.theme->sun : k.theme->trim;
-        else if (fy < -224.0f && glyphs.Over(fy, 0.6f))
-            B = k.theme->glyph;
-    }
-    if (c.onPlatform && fy <= kPlatformTop)
-        B = fy > kPlatformTop - 1.0f ? k.theme->trim : k.theme->work;
-    if (c.riverZone)
-        RiverRule(k, c, fy, n, B);
+    B = hall.At(y - 64);
     return true;
 }
 
@@ -162,7 +226,7 @@ void HollowColumnRule(const ColumnataCarve& k, const ColumnataColumn& c, float f
     if (c.d < 9.0f && -52.0f < fy && fy <= k.G + 17.0f) {
         B = blocks::kAir;
         // A ramp 1.5 blocks thick, one turn per 18 blocks, round an open core of radius 5.
-        if (c.d > 5.0f && Frac((k.G + 14.0f - fy) / 18.0f - c.turn) * 18.0f < 1.5f)
+        if (c.d > 5.0f && Fraction((k.G + 14.0f - fy) / 18.0f - c.turn) * 18.0f < 1.5f)
             B = k.theme->path;
     }
     if (c.d >= 8.0f && c.u < -206.0f && std::abs(c.v) < 2.0f && k.G - 1.0f < fy && fy <= k.G + 6.0f)
@@ -250,54 +314,47 @@ bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach,
 struct MadeColumn {
     ColumnataColumn column;
     bool inside = false;
-    // World heights where the rules give air whatever stood there (empty when low > high).
-    std::int32_t airLow = 0;
-    std::int32_t airHigh = -1;
 };
 
-// Where the hall is surely open (its least extent, under its ceiling) in a block column no
-// hollow column, gallery, cold chamber or stump reaches, the rules leave air above the
-// highest of the floor, the column, the platform and the river's walls and pillars. Two blocks
-// of margin each way.
-void FindOpenHall(const ColumnataCarve& k, MadeColumn& made)
-{
-    const ColumnataColumn& c = made.column;
-    if (!(std::abs(c.u) < 198.99f && std::abs(c.v) < 91.99f) || c.stump || c.d < 12.0f ||
-        (c.u > -209.0f && c.u < -179.0f && std::abs(c.v) < 18.0f) || (c.u > 195.0f && std::abs(c.v) < 16.0f))
-        return;
-    float ruledTop = -232.0f;
-    if (c.near && c.cell.cu <= 110.0f)
-        ruledTop = std::max(ruledTop, c.columnTop);
-    if (c.onPlatform)
-        ruledTop = std::max(ruledTop, kPlatformTop);
-    if (c.riverZone) {
-        ruledTop = std::max(ruledTop, -205.0f);
-        for (std::size_t i = 0; i < k.pillars.size(); ++i)
-            if ((c.pillars >> i & 1u) != 0)
-                ruledTop = std::max(ruledTop, k.pillars[i].top);
-    }
-    // Heights y with ruledTop < y - 63.5 < -52.01 - sink.
-    made.airLow = static_cast<std::int32_t>(std::floor(ruledTop)) + 66;
-    made.airHigh = static_cast<std::int32_t>(std::floor(-52.01f - c.sink)) + 61;
-}
+bool InHallReach(const ColumnataColumn& c) { return std::abs(c.u) < 207.0f && std::abs(c.v) < 102.0f; }
 
-SpanList ColumnSpans(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t yMin, std::int32_t yMax)
+// The heights the rules other than the hall's may act on: the stump, the hollow column, the
+// gallery and the cold chamber, a block wider each way. The gallery is carved only within the
+// hall's reach: its two westmost rows of block columns stay rock.
+SpanList OtherRuleSpans(const ColumnataCarve& k, const ColumnataColumn& c)
 {
     SpanList spans;
     if (c.stump)
-        AddSpan(spans, c.T - 7.0f, c.stumpTop + 1.0f);
+        AddHeightSpan(spans, c.T - 7.0f, c.stumpTop + 1.0f);
     if (c.d < 14.0f)
-        AddSpan(spans, -55.0f, k.G + 20.0f);
-    if (std::abs(c.u) < 207.0f && std::abs(c.v) < 102.0f)
-        AddSpan(spans, -251.0f, -38.0f);
+        AddHeightSpan(spans, -55.0f, k.G + 20.0f);
+    if (c.u > -209.0f && c.u < -179.0f && std::abs(c.v) < 18.0f && InHallReach(c))
+        AddHeightSpan(spans, -57.0f, -41.0f);
     if (c.u > 195.0f && std::abs(c.v) < 16.0f)
-        AddSpan(spans, -208.0f, -188.0f);
+        AddHeightSpan(spans, -208.0f, -188.0f);
+    return spans;
+}
+
+// The world heights where the block surely lies in the hall and no other rule acts: there the
+// block is the hall's painted one, whatever stood there.
+SpanList SurelyHallSpans(const ColumnataColumn& c, const SpanList& others)
+{
+    SpanList open;
+    if (!(std::abs(c.u) < 198.99f && std::abs(c.v) < 91.99f))
+        return open;
+    AddSpan(open, -250 + 64, HighestBelow(-52.01f - c.sink) + 64);
+    for (std::int32_t s = 0; s < others.count; ++s)
+        open = SpansWithout(open, others.spans[static_cast<std::size_t>(s)].start, others.spans[static_cast<std::size_t>(s)].end);
+    return open;
+}
+
+// Every height a rule may act on.
+SpanList ColumnSpans(const ColumnataColumn& c, const SpanList& others)
+{
+    SpanList spans = others;
+    if (InHallReach(c))
+        AddHeightSpan(spans, -251.0f, -38.0f);
     MergeSpans(spans);
-    for (std::int32_t s = 0; s < spans.count; ++s) {
-        Span& span = spans.spans[static_cast<std::size_t>(s)];
-        span.start = std::max(span.start, yMin);
-        span.end = std::min(span.end, yMax - 1);
-    }
     return spans;
 }
 
@@ -344,39 +401,37 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
             if (fresh) {
                 record = {};
                 record.inside = MakeColumn(k, frame, reach, x0, z0, lx, lz, columnHeights, record.column);
-                if (record.inside)
-                    FindOpenHall(k, record);
             }
             if (!record.inside)
                 continue;
             // A copy: the block writes below cannot touch it, so it stays in registers.
             const ColumnataColumn c = record.column;
-            SpanList spans = ColumnSpans(k, c, yMin, yMax);
+            const SpanList others = OtherRuleSpans(k, c);
+            SpanList spans = ColumnSpans(c, others);
             if (!SpansReach(spans, yMin, yMax))
                 continue;
-            if (record.airLow <= record.airHigh && record.airLow < yMax && record.airHigh >= yMin) {
-                ClearColumnRun(sections, lx, lz, std::max(yMin, record.airLow), std::min(yMax - 1, record.airHigh));
-                spans = SpansWithout(spans, record.airLow, record.airHigh);
-            }
             ColumnNoise noise(c.u, c.v, 9.0f, 13);
             ColumnNoise glyphs(c.u, c.v, 4.0f, 45);
-            for (std::int32_t s = 0; s < spans.count; ++s) {
-                const Span span = spans.spans[static_cast<std::size_t>(s)];
-                for (std::int32_t y = span.start; y <= span.end; ++y) {
-                    const std::int32_t h = y - 64;
-                    const float fy = static_cast<float>(h) + 0.5f;
-                    const BlockId S = CarvedBlockAt(sections, lx, y, lz);
-                    BlockNoise n{noise, fy};
-                    BlockId B = S;
-                    StumpRule(k, c, fy, B);
-                    const bool inHall = HallRule(k, c, y, fy, n, glyphs, B);
-                    HollowColumnRule(k, c, fy, B);
-                    GalleryRule(k, c, fy, B);
-                    ColdChamberRule(k, c, h, inHall, B);
-                    if (B != S && sections[static_cast<std::size_t>((y >> 5) + 14)] != nullptr)
-                        SetCarvedBlock(sections, lx, y, lz, B);
-                }
-            }
+            HallStack hall;
+            if (InHallReach(c))
+                PaintHall(k, c, yMin - 64, yMax - 65, noise, glyphs, hall);
+            const SpanList surelyHall = SurelyHallSpans(c, others);
+            CarveSpans(sections, lx, lz, surelyHall, yMin, yMax, [&hall](std::int32_t y, BlockId) { return hall.At(y - 64); });
+            for (std::int32_t s = 0; s < surelyHall.count; ++s)
+                spans = SpansWithout(spans, surelyHall.spans[static_cast<std::size_t>(s)].start,
+                                     surelyHall.spans[static_cast<std::size_t>(s)].end);
+            CarveSpans(sections, lx, lz, spans, yMin, yMax, [&](std::int32_t y, BlockId S) {
+                const std::int32_t h = y - 64;
+                const float fy = static_cast<float>(h) + 0.5f;
+                BlockNoise n{noise, fy};
+                BlockId B = S;
+                StumpRule(k, c, fy, B);
+                const bool inHall = HallRule(k, c, y, fy, n, hall, B);
+                HollowColumnRule(k, c, fy, B);
+                GalleryRule(k, c, fy, B);
+                ColdChamberRule(k, c, h, inHall, B);
+                return B;
+            });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
