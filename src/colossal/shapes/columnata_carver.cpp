@@ -134,6 +134,7 @@ constexpr std::int32_t kHallHighestHeight = -39;
 struct HallStack {
     std::int32_t low = 0;  // the structure heights painted
     std::int32_t high = -1;
+    std::int32_t solidTop = -233;  // above it every painted height is air
     std::array<BlockId, kHallHighestHeight - kHallLowestHeight + 1> blocks{};
 
     BlockId& At(std::int32_t h) { return blocks[static_cast<std::size_t>(h - kHallLowestHeight)]; }
@@ -171,12 +172,14 @@ void PaintHall(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t l
             if (glyphs.Over(static_cast<float>(h) + 0.5f, 0.6f))
                 hall.At(h) = k.theme->glyph;
         hall.Fill(crown, top, c.crowned && c.cell.hd >= 4.0f ? k.theme->sun : k.theme->trim);
+        hall.solidTop = std::max(hall.solidTop, top);
     }
     if (c.onPlatform) {
         const std::int32_t top = HighestAtOrBelow(kPlatformTop);
         const std::int32_t rim = HighestAtOrBelow(kPlatformTop - 1.0f) + 1;
         hall.Fill(hall.low, std::min(top, rim - 1), k.theme->work);
         hall.Fill(rim, top, k.theme->trim);
+        hall.solidTop = std::max(hall.solidTop, top);
     }
     if (c.riverZone) {
         // The river's bed and walls reach centre -205; a pillar standing here reaches its top.
@@ -185,6 +188,7 @@ void PaintHall(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t l
             if ((c.pillars >> i & 1u) != 0)
                 reach = std::max(reach, k.pillars[i].top);
         const std::int32_t top = std::min(hall.high, HighestAtOrBelow(reach));
+        hall.solidTop = std::max(hall.solidTop, top);
         for (std::int32_t h = hall.low; h <= top; ++h) {
             BlockNoise n{noise, static_cast<float>(h) + 0.5f};
             RiverRule(k, c, n.fy, n, hall.At(h));
@@ -416,7 +420,17 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
             if (InHallReach(c))
                 PaintHall(k, c, yMin - 64, yMax - 65, noise, glyphs, hall);
             const SpanList surelyHall = SurelyHallSpans(c, others);
-            CarveSpans(sections, lx, lz, surelyHall, yMin, yMax, [&hall](std::int32_t y, BlockId) { return hall.At(y - 64); });
+            // Over the highest of the floor, the column, the platform and the river the hall is open.
+            const std::int32_t openFrom = hall.solidTop + 65;
+            CarveSpans(sections, lx, lz, surelyHall, yMin, std::min(yMax, openFrom),
+                       [&hall](std::int32_t y, BlockId) { return hall.At(y - 64); });
+            for (std::int32_t s = 0; s < surelyHall.count; ++s) {
+                const Span open = surelyHall.spans[static_cast<std::size_t>(s)];
+                const std::int32_t bottom = std::max({open.start, openFrom, yMin});
+                const std::int32_t top = std::min(open.end, yMax - 1);
+                if (bottom <= top)
+                    ClearColumnRun(sections, lx, lz, bottom, top);
+            }
             for (std::int32_t s = 0; s < surelyHall.count; ++s)
                 spans = SpansWithout(spans, surelyHall.spans[static_cast<std::size_t>(s)].start,
                                      surelyHall.spans[static_cast<std::size_t>(s)].end);
