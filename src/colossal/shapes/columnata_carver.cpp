@@ -2,6 +2,7 @@
 // chamber), per block the rules from the stumps on the surface down to the cold chamber, in order.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -108,19 +109,33 @@ void StumpRule(const ColumnataCarve& k, const ColumnataColumn& c, float fy, Bloc
     B = fy > c.stumpTop - 1.0f ? k.theme->trim : c.thick ? k.theme->marbleDark : k.theme->work;
 }
 
+// Whether a block column `a` from the river's middle lies within its half-width 14 + 4 (n - 0.5).
+// The half-width grows with the noise, so the bounds of the noise's cell settle most blocks.
+bool WithinRiver(float a, float fy, BlockNoise& n)
+{
+    if (!n.known) {
+        const ColumnNoise::Bounds bounds = n.column.Around(fy);
+        if (a < 14.0f + 4.0f * (bounds.low - 0.5f))
+            return true;
+        if (!(a < 14.0f + 4.0f * (bounds.high - 0.5f)))
+            return false;
+    }
+    return a < 14.0f + 4.0f * (n.Get() - 0.5f);
+}
+
 void RiverRule(const ColumnataCarve& k, const ColumnataColumn& c, float fy, BlockNoise& n, BlockId& B)
 {
     const float a = std::abs(c.u - 165.0f);
     // The river's half-width stays within 12..16, so the noise matters only nearer than that.
-    if (a < 16.01f && fy <= -222.0f && a < 14.0f + 4.0f * (n.Get() - 0.5f))
+    if (a < 16.01f && fy <= -222.0f && WithinRiver(a, fy, n))
         B = k.theme->ember;
     else if (a >= 16.0f && -234.0f < fy && fy <= -205.0f)
         B = fy > -206.0f ? k.theme->trim : c.thick ? k.theme->marbleDark : k.theme->work;
     else if (a >= 14.0f && a < 16.0f && -222.0f < fy && fy <= -205.0f)
         B = k.theme->glyph;
-    for (std::size_t i = 0; i < k.pillars.size(); ++i) {
-        const RiverPillar& p = k.pillars[i];
-        if ((c.pillars >> i & 1u) != 0 && -207.0f < fy && fy <= p.top)
+    for (unsigned bits = c.pillars; bits != 0; bits &= bits - 1) {
+        const RiverPillar& p = k.pillars[static_cast<std::size_t>(std::countr_zero(bits))];
+        if (-207.0f < fy && fy <= p.top)
             B = fy > p.top - 1.0f ? k.theme->sun : k.theme->work;
     }
 }
