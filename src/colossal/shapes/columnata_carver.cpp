@@ -57,8 +57,8 @@ struct BlockNoise {
     }
 };
 
-// The highest structure height whose block centre h + 0.5 lies at or below `limit`, and the
-// highest whose centre lies below it: the per-block comparisons turned into run ends, exactly.
+// The highest structure height whose block centre h + 0.5 lies at or below `limit`: the
+// per-block comparison turned into a run end, exactly.
 std::int32_t HighestAtOrBelow(float limit)
 {
     std::int32_t h = static_cast<std::int32_t>(std::floor(limit));
@@ -69,14 +69,29 @@ std::int32_t HighestAtOrBelow(float limit)
     return h;
 }
 
-std::int32_t HighestBelow(float limit)
+// The hall's wall in one block column, what does not depend on the height or the wall noise
+// worked out once: the hall reaches the column, is surely in it or surely out of it whatever
+// the noise, and the heights those hold below.
+struct HallWall {
+    float au = 0.0f, av = 0.0f, sink = 0.0f;
+    bool reach = false, surelyIn = false, surelyOut = false;
+    float reachTop = 0.0f, surelyInTop = 0.0f, surelyOutTop = 0.0f, shellTop = 0.0f;
+};
+
+HallWall HallWallAt(float u, float v, float sink)
 {
-    std::int32_t h = static_cast<std::int32_t>(std::floor(limit));
-    while (static_cast<float>(h) + 0.5f >= limit)
-        --h;
-    while (static_cast<float>(h + 1) + 0.5f < limit)
-        ++h;
-    return h;
+    HallWall wall;
+    wall.au = std::abs(u);
+    wall.av = std::abs(v);
+    wall.sink = sink;
+    wall.reach = wall.au < 207.0f && wall.av < 102.0f;
+    wall.surelyIn = wall.au < 198.99f && wall.av < 91.99f;
+    wall.surelyOut = wall.au >= 205.0f || wall.av >= 100.0f;
+    wall.reachTop = -38.0f - sink;
+    wall.surelyInTop = -52.01f - sink;
+    wall.surelyOutTop = -40.0f - sink;
+    wall.shellTop = -50.01f - sink;
+    return wall;
 }
 
 // What one block column shares up its spans.
@@ -89,6 +104,7 @@ struct ColumnataColumn {
     bool near = false, thick = false, stump = false, crowned = false;
     float stumpTop = 0.0f, T = 0.0f, columnTop = 0.0f, d = 0.0f, turn = 0.0f;
     float sink = 0.0f;  // how far the hall's ceiling sinks toward the ends of u
+    HallWall wall;
     bool onPlatform = false, riverZone = false;
     std::uint8_t pillars = 0;       // bit k: river pillar k stands on this block column
     std::int32_t chamberPillar = 0;  // a cold-chamber pillar's p + 7 here, 0 none
@@ -211,30 +227,151 @@ void PaintHall(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t l
     }
 }
 
-// Returns whether the block lies in the hall; there it takes the hall's painted block.
-bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y, float fy, BlockNoise& n,
+// Where a block of the hall's reach lies. A greater wall noise pulls the wall in and its top
+// down, and a higher block lies nearer the top, so the part never comes earlier in this order
+// as the noise or the height grows (bar the hall's bottom layer, which is shell).
+enum class HallPart : std::uint8_t { kHall, kShell, kNone };
+
+// The wall noise lies in 0..1; these bound it with room for its rounding.
+constexpr float kWallNoiseLeast = -0.001f;
+constexpr float kWallNoiseMost = 1.001f;
+constexpr std::int32_t kWallNoiseCell = 9;  // heights 9k..9k + 8 share a noise cell
+
+// The part of the block at structure height centre fy of block column c when the wall noise is n.
+HallPart HallPartAt(const HallWall& wall, float fy, float n)
+{
+    if (!(wall.reach && -251.0f < fy && fy < wall.reachTop))
+        return HallPart::kNone;
+    // Well inside the hall's least extent the block is in the hall whatever the noise says; the
+    // same holds outside its greatest extent, and for the shell well below its ceiling.
+    if (wall.surelyIn && -250.0f < fy && fy < wall.surelyInTop)
+        return HallPart::kHall;
+    const bool surelyOut = wall.surelyOut || fy <= -250.0f || fy >= wall.surelyOutTop;
+    const float ceiling = -40.0f - 12.0f * n - wall.sink;
+    if (!surelyOut && wall.au < 205.0f - 6.0f * n && wall.av < 100.0f - 8.0f * n && fy < ceiling)
+        return HallPart::kHall;
+    if (fy < wall.shellTop || fy < ceiling + 2.0f)
+        return HallPart::kShell;
+    return HallPart::kNone;
+}
+
+// The part of the block, asking the noise only where the bounds around it leave it open.
+HallPart HallPartWithin(const HallWall& wall, float fy, const ColumnNoise::Bounds& bounds, ColumnNoise& noise)
+{
+    const HallPart low = HallPartAt(wall, fy, bounds.low);
+    return low == HallPartAt(wall, fy, bounds.high) ? low : HallPartAt(wall, fy, noise.At(fy));
+}
+
+// The part of the block, asking the noise only where neither its whole range nor the bounds of
+// its cell settle it.
+HallPart HallPartOf(const HallWall& wall, float fy, ColumnNoise& noise)
+{
+    const HallPart least = HallPartAt(wall, fy, kWallNoiseLeast);
+    if (least == HallPartAt(wall, fy, kWallNoiseMost))
+        return least;
+    return HallPartWithin(wall, fy, noise.Around(fy), noise);
+}
+
+// The block the hall's rules leave at world height y: the painted one in the hall, deep rock
+// for carvable ground in its shell. Returns whether the block lies in the hall.
+bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y, HallPart part,
               const HallStack& hall, BlockId& B)
 {
-    const float au = std::abs(c.u);
-    const float av = std::abs(c.v);
-    const float sink = c.sink;
-    // Above -38 - sink neither the hall nor its shell reach, whatever the noise says.
-    if (!(au < 207.0f && av < 102.0f && -251.0f < fy && fy < -38.0f - sink))
-        return false;
-    // The noise is 0..1: well inside the hall's least extent the block is in the hall whatever it says.
-    // The same holds outside its greatest extent, and for the shell well below its ceiling.
-    const bool surelyIn = au < 198.99f && av < 91.99f && -250.0f < fy && fy < -52.01f - sink;
-    const bool surelyOut = au >= 205.0f || av >= 100.0f || fy <= -250.0f || fy >= -40.0f - sink;
-    const bool inHall = surelyIn || (!surelyOut && au < 205.0f - 6.0f * n.Get() && av < 100.0f - 8.0f * n.Get() &&
-                                     fy < -40.0f - 12.0f * n.Get() - sink);
-    if (!inHall) {
-        const bool underShellTop = fy < -50.01f - sink || fy < -40.0f - 12.0f * n.Get() - sink + 2.0f;
-        if (underShellTop && IsReplaceableForCarving(B))
-            B = DeepRockBlock(*k.generator, c.wx, y, c.wz);
-        return false;
+    if (part == HallPart::kHall) {
+        B = hall.At(y - 64);
+        return true;
     }
-    B = hall.At(y - 64);
-    return true;
+    if (part == HallPart::kShell && IsReplaceableForCarving(B))
+        B = DeepRockBlock(*k.generator, c.wx, y, c.wz);
+    return false;
+}
+
+// A stretch of structure heights from..to in one part.
+struct HallRun {
+    std::int32_t from = 0;
+    std::int32_t to = -1;
+    HallPart part = HallPart::kNone;
+};
+
+// Whether heights from..to all lie in one part while the noise stays within least..most: by the
+// order of the parts, when the lowest height at the least noise and the highest at the most agree.
+bool SettledRun(const ColumnataColumn& c, std::int32_t from, std::int32_t to, float least, float most,
+                HallPart& part)
+{
+    if (from == kHallLowestHeight && to > from)
+        return false;
+    part = HallPartAt(c.wall, static_cast<float>(from) + 0.5f, least);
+    return part == HallPartAt(c.wall, static_cast<float>(to) + 0.5f, most);
+}
+
+// Structure heights low..high of block column c as runs of one part, bottom up, each handed to
+// `visit`: settled against the noise's whole range where it can be, else a noise cell at a time
+// by the cell's bounds, else block by block.
+template <typename Visit>
+void ForEachHallRun(const ColumnataColumn& c, std::int32_t low, std::int32_t high, ColumnNoise& noise, Visit&& visit)
+{
+    HallRun run;
+    const auto extend = [&](std::int32_t from, std::int32_t to, HallPart part) {
+        if (run.from <= run.to && run.part == part && run.to + 1 == from) {
+            run.to = to;
+            return;
+        }
+        if (run.from <= run.to)
+            visit(run);
+        run = {from, to, part};
+    };
+    HallPart part = HallPart::kNone;
+    for (std::int32_t h = low; h <= high;) {
+        if (SettledRun(c, h, high, kWallNoiseLeast, kWallNoiseMost, part)) {
+            extend(h, high, part);
+            break;
+        }
+        const std::int32_t cellTop = std::min(high, h - FloorMod(h, kWallNoiseCell) + kWallNoiseCell - 1);
+        if (SettledRun(c, h, cellTop, kWallNoiseLeast, kWallNoiseMost, part)) {
+            extend(h, cellTop, part);
+            h = cellTop + 1;
+            continue;
+        }
+        const ColumnNoise::Bounds bounds = noise.Around(static_cast<float>(h) + 0.5f);
+        if (SettledRun(c, h, cellTop, bounds.low, bounds.high, part)) {
+            extend(h, cellTop, part);
+            h = cellTop + 1;
+            continue;
+        }
+        for (; h <= cellTop; ++h)
+            extend(h, h, HallPartWithin(c.wall, static_cast<float>(h) + 0.5f, bounds, noise));
+    }
+    if (run.from <= run.to)
+        visit(run);
+}
+
+// Writes world heights from..to of the hall, where no other rule acts: the painted blocks up to
+// the highest solid one, air over it.
+void WriteHallRun(const ColumnSections& sections, const ColumnataColumn& c, const HallStack& hall,
+                  std::int32_t from, std::int32_t to)
+{
+    const std::int32_t paintedTop = std::min(to, hall.solidTop + 64);
+    if (from <= paintedTop) {
+        SpanList painted;
+        AddSpan(painted, from, paintedTop);
+        CarveSpans(sections, c.x, c.z, painted, from, paintedTop + 1,
+                   [&hall](std::int32_t y, BlockId) { return hall.At(y - 64); });
+    }
+    const std::int32_t openFrom = std::max(from, paintedTop + 1);
+    if (openFrom <= to)
+        ClearColumnRun(sections, c.x, c.z, openFrom, to);
+}
+
+// Writes world heights from..to of the hall's shell, where no other rule acts: deep rock over
+// the ground the carvers may replace.
+void WriteShellRun(const ColumnataCarve& k, const ColumnSections& sections, const ColumnataColumn& c,
+                   std::int32_t from, std::int32_t to)
+{
+    SpanList shell;
+    AddSpan(shell, from, to);
+    CarveSpans(sections, c.x, c.z, shell, from, to + 1, [&](std::int32_t y, BlockId was) {
+        return IsReplaceableForCarving(was) ? DeepRockBlock(*k.generator, c.wx, y, c.wz) : was;
+    });
 }
 
 void HollowColumnRule(const ColumnataCarve& k, const ColumnataColumn& c, float fy, BlockId& B)
@@ -317,6 +454,7 @@ bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach,
     c.d = std::sqrt((c.u + 206.0f) * (c.u + 206.0f) + c.v * c.v);
     c.turn = (std::atan2(c.v, c.u + 206.0f) + kPi) / (2.0f * kPi);
     c.sink = 30.0f * Pow4(std::abs(c.u) / 205.0f);
+    c.wall = HallWallAt(c.u, c.v, c.sink);
     c.onPlatform = HexRadius(c.u, c.v) < 15.0f;
     c.riverZone = c.cell.cu > 110.0f || c.u > 110.0f;
     for (std::size_t i = 0; i < k.pillars.size(); ++i)
@@ -337,8 +475,8 @@ struct MadeColumn {
 
 bool InHallReach(const ColumnataColumn& c) { return std::abs(c.u) < 207.0f && std::abs(c.v) < 102.0f; }
 
-// The heights the rules other than the hall's may act on: the stump, the hollow column, the
-// gallery and the cold chamber, a block wider each way. The gallery is carved only within the
+// The heights the rules other than the hall's may act on, merged: the stump, the hollow column,
+// the gallery and the cold chamber, a block wider each way. The gallery is carved only within the
 // hall's reach: its two westmost rows of block columns stay rock.
 SpanList OtherRuleSpans(const ColumnataCarve& k, const ColumnataColumn& c)
 {
@@ -351,20 +489,20 @@ SpanList OtherRuleSpans(const ColumnataCarve& k, const ColumnataColumn& c)
         AddHeightSpan(spans, -57.0f, -41.0f);
     if (c.u > 195.0f && std::abs(c.v) < 16.0f)
         AddHeightSpan(spans, -208.0f, -188.0f);
+    MergeSpans(spans);
     return spans;
 }
 
-// The world heights where the block surely lies in the hall and no other rule acts: there the
-// block is the hall's painted one, whatever stood there.
-SpanList SurelyHallSpans(const ColumnataColumn& c, const SpanList& others)
+// The world heights of window yMin..yMax - 1 that the hall reaches and no other rule acts on:
+// there the hall's rules alone give the block.
+SpanList HallOnlySpans(const SpanList& others, std::int32_t yMin, std::int32_t yMax)
 {
-    SpanList open;
-    if (!(std::abs(c.u) < 198.99f && std::abs(c.v) < 91.99f))
-        return open;
-    AddSpan(open, -250 + 64, HighestBelow(-52.01f - c.sink) + 64);
+    SpanList only;
+    AddSpan(only, std::max(yMin, kHallLowestHeight + 64), std::min(yMax - 1, kHallHighestHeight + 64));
     for (std::int32_t s = 0; s < others.count; ++s)
-        open = SpansWithout(open, others.spans[static_cast<std::size_t>(s)].start, others.spans[static_cast<std::size_t>(s)].end);
-    return open;
+        only = SpansWithout(only, others.spans[static_cast<std::size_t>(s)].start,
+                            others.spans[static_cast<std::size_t>(s)].end);
+    return only;
 }
 
 // Every height a rule may act on.
@@ -426,36 +564,30 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
             // A copy: the block writes below cannot touch it, so it stays in registers.
             const ColumnataColumn c = record.column;
             const SpanList others = OtherRuleSpans(k, c);
-            SpanList spans = ColumnSpans(c, others);
-            if (!SpansReach(spans, yMin, yMax))
+            if (!SpansReach(ColumnSpans(c, others), yMin, yMax))
                 continue;
-            ColumnNoise noise(c.u, c.v, 9.0f, 13);
+            ColumnNoise noise(c.u, c.v, static_cast<float>(kWallNoiseCell), 13);
             ColumnNoise glyphs(c.u, c.v, 4.0f, 45);
             HallStack hall;
-            if (InHallReach(c))
+            if (InHallReach(c)) {
                 PaintHall(k, c, yMin - 64, yMax - 65, noise, glyphs, hall);
-            const SpanList surelyHall = SurelyHallSpans(c, others);
-            // Over the highest of the floor, the column, the platform and the river the hall is open.
-            const std::int32_t openFrom = hall.solidTop + 65;
-            CarveSpans(sections, lx, lz, surelyHall, yMin, std::min(yMax, openFrom),
-                       [&hall](std::int32_t y, BlockId) { return hall.At(y - 64); });
-            for (std::int32_t s = 0; s < surelyHall.count; ++s) {
-                const Span open = surelyHall.spans[static_cast<std::size_t>(s)];
-                const std::int32_t bottom = std::max({open.start, openFrom, yMin});
-                const std::int32_t top = std::min(open.end, yMax - 1);
-                if (bottom <= top)
-                    ClearColumnRun(sections, lx, lz, bottom, top);
+                const SpanList hallOnly = HallOnlySpans(others, yMin, yMax);
+                for (std::int32_t s = 0; s < hallOnly.count; ++s) {
+                    const Span only = hallOnly.spans[static_cast<std::size_t>(s)];
+                    ForEachHallRun(c, only.start - 64, only.end - 64, noise, [&](const HallRun& run) {
+                        if (run.part == HallPart::kHall)
+                            WriteHallRun(sections, c, hall, run.from + 64, run.to + 64);
+                        else if (run.part == HallPart::kShell)
+                            WriteShellRun(k, sections, c, run.from + 64, run.to + 64);
+                    });
+                }
             }
-            for (std::int32_t s = 0; s < surelyHall.count; ++s)
-                spans = SpansWithout(spans, surelyHall.spans[static_cast<std::size_t>(s)].start,
-                                     surelyHall.spans[static_cast<std::size_t>(s)].end);
-            CarveSpans(sections, lx, lz, spans, yMin, yMax, [&](std::int32_t y, BlockId S) {
+            CarveSpans(sections, lx, lz, others, yMin, yMax, [&](std::int32_t y, BlockId S) {
                 const std::int32_t h = y - 64;
                 const float fy = static_cast<float>(h) + 0.5f;
-                BlockNoise n{noise, fy};
                 BlockId B = S;
                 StumpRule(k, c, fy, B);
-                const bool inHall = HallRule(k, c, y, fy, n, hall, B);
+                const bool inHall = HallRule(k, c, y, HallPartOf(c.wall, fy, noise), hall, B);
                 HollowColumnRule(k, c, fy, B);
                 GalleryRule(k, c, fy, B);
                 ColdChamberRule(k, c, h, inHall, B);
