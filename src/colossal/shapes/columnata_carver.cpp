@@ -255,13 +255,6 @@ HallPart HallPartAt(const HallWall& wall, float fy, float n)
     return HallPart::kNone;
 }
 
-// The part of the block, asking the noise only where the bounds around it leave it open.
-HallPart HallPartWithin(const HallWall& wall, float fy, const ColumnNoise::Bounds& bounds, ColumnNoise& noise)
-{
-    const HallPart low = HallPartAt(wall, fy, bounds.low);
-    return low == HallPartAt(wall, fy, bounds.high) ? low : HallPartAt(wall, fy, noise.At(fy));
-}
-
 // The part of the block, asking the noise only where neither its whole range nor the bounds of
 // its cell settle it.
 HallPart HallPartOf(const HallWall& wall, float fy, ColumnNoise& noise)
@@ -269,7 +262,9 @@ HallPart HallPartOf(const HallWall& wall, float fy, ColumnNoise& noise)
     const HallPart least = HallPartAt(wall, fy, kWallNoiseLeast);
     if (least == HallPartAt(wall, fy, kWallNoiseMost))
         return least;
-    return HallPartWithin(wall, fy, noise.Around(fy), noise);
+    const ColumnNoise::Bounds bounds = noise.Around(fy);
+    const HallPart low = HallPartAt(wall, fy, bounds.low);
+    return low == HallPartAt(wall, fy, bounds.high) ? low : HallPartAt(wall, fy, noise.At(fy));
 }
 
 // The block the hall's rules leave at world height y: the painted one in the hall, deep rock
@@ -305,8 +300,8 @@ bool SettledRun(const ColumnataColumn& c, std::int32_t from, std::int32_t to, fl
 }
 
 // Structure heights low..high of block column c as runs of one part, bottom up, each handed to
-// `visit`: settled against the noise's whole range where it can be, else a noise cell at a time
-// by the cell's bounds, else block by block.
+// `visit`: settled all at once against the noise's whole range where it can be, else a noise
+// cell at a time by that range or the cell's bounds, else block by block.
 template <typename Visit>
 void ForEachHallRun(const ColumnataColumn& c, std::int32_t low, std::int32_t high, ColumnNoise& noise, Visit&& visit)
 {
@@ -321,11 +316,11 @@ void ForEachHallRun(const ColumnataColumn& c, std::int32_t low, std::int32_t hig
         run = {from, to, part};
     };
     HallPart part = HallPart::kNone;
+    if (SettledRun(c, low, high, kWallNoiseLeast, kWallNoiseMost, part)) {
+        visit(HallRun{low, high, part});
+        return;
+    }
     for (std::int32_t h = low; h <= high;) {
-        if (SettledRun(c, h, high, kWallNoiseLeast, kWallNoiseMost, part)) {
-            extend(h, high, part);
-            break;
-        }
         const std::int32_t cellTop = std::min(high, h - FloorMod(h, kWallNoiseCell) + kWallNoiseCell - 1);
         if (SettledRun(c, h, cellTop, kWallNoiseLeast, kWallNoiseMost, part)) {
             extend(h, cellTop, part);
@@ -338,8 +333,11 @@ void ForEachHallRun(const ColumnataColumn& c, std::int32_t low, std::int32_t hig
             h = cellTop + 1;
             continue;
         }
-        for (; h <= cellTop; ++h)
-            extend(h, h, HallPartWithin(c.wall, static_cast<float>(h) + 0.5f, bounds, noise));
+        // The cell's bounds leave it open: mostly the wall crosses it, so each block asks the noise.
+        for (; h <= cellTop; ++h) {
+            const float fy = static_cast<float>(h) + 0.5f;
+            extend(h, h, HallPartAt(c.wall, fy, noise.At(fy)));
+        }
     }
     if (run.from <= run.to)
         visit(run);
@@ -471,6 +469,11 @@ bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach,
 struct MadeColumn {
     ColumnataColumn column;
     bool inside = false;
+    // The wall's and the glyphs' noise up the column, kept from one section's call to the next
+    // so a cell hashed for one is not hashed again for the next.
+    ColumnNoise wallNoise;
+    ColumnNoise glyphNoise;
+    SpanList others;  // the heights the rules other than the hall's may act on
 };
 
 bool InHallReach(const ColumnataColumn& c) { return std::abs(c.u) < 207.0f && std::abs(c.v) < 102.0f; }
@@ -505,14 +508,12 @@ SpanList HallOnlySpans(const SpanList& others, std::int32_t yMin, std::int32_t y
     return only;
 }
 
-// Every height a rule may act on.
-SpanList ColumnSpans(const ColumnataColumn& c, const SpanList& others)
+// Whether a rule may act on a height of window yMin..yMax - 1.
+bool RulesReachWindow(const ColumnataColumn& c, const SpanList& others, std::int32_t yMin, std::int32_t yMax)
 {
-    SpanList spans = others;
-    if (InHallReach(c))
-        AddHeightSpan(spans, -251.0f, -38.0f);
-    MergeSpans(spans);
-    return spans;
+    if (SpansReach(others, yMin, yMax))
+        return true;
+    return InHallReach(c) && kHallLowestHeight + 64 < yMax && kHallHighestHeight + 64 >= yMin;
 }
 
 }  // namespace
@@ -558,16 +559,22 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
             if (fresh) {
                 record = {};
                 record.inside = MakeColumn(k, frame, reach, x0, z0, lx, lz, columnHeights, record.column);
+                if (record.inside) {
+                    const ColumnataColumn& c = record.column;
+                    record.wallNoise = ColumnNoise(c.u, c.v, static_cast<float>(kWallNoiseCell), 13);
+                    record.glyphNoise = ColumnNoise(c.u, c.v, 4.0f, 45);
+                    record.others = OtherRuleSpans(k, c);
+                }
             }
             if (!record.inside)
                 continue;
             // A copy: the block writes below cannot touch it, so it stays in registers.
             const ColumnataColumn c = record.column;
-            const SpanList others = OtherRuleSpans(k, c);
-            if (!SpansReach(ColumnSpans(c, others), yMin, yMax))
+            const SpanList& others = record.others;
+            if (!RulesReachWindow(c, others, yMin, yMax))
                 continue;
-            ColumnNoise noise(c.u, c.v, static_cast<float>(kWallNoiseCell), 13);
-            ColumnNoise glyphs(c.u, c.v, 4.0f, 45);
+            ColumnNoise& noise = record.wallNoise;
+            ColumnNoise& glyphs = record.glyphNoise;
             HallStack hall;
             if (InHallReach(c)) {
                 PaintHall(k, c, yMin - 64, yMax - 65, noise, glyphs, hall);
