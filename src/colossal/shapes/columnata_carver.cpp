@@ -8,6 +8,7 @@
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/columnata.h"
+#include "colossal/shapes/columnata_wall.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
 
@@ -67,31 +68,6 @@ std::int32_t HighestAtOrBelow(float limit)
     while (static_cast<float>(h + 1) + 0.5f <= limit)
         ++h;
     return h;
-}
-
-// The hall's wall in one block column, what does not depend on the height or the wall noise
-// worked out once: the hall reaches the column, is surely in it or surely out of it whatever
-// the noise, and the heights those hold below.
-struct HallWall {
-    float au = 0.0f, av = 0.0f, sink = 0.0f;
-    bool reach = false, surelyIn = false, surelyOut = false;
-    float reachTop = 0.0f, surelyInTop = 0.0f, surelyOutTop = 0.0f, shellTop = 0.0f;
-};
-
-HallWall HallWallAt(float u, float v, float sink)
-{
-    HallWall wall;
-    wall.au = std::abs(u);
-    wall.av = std::abs(v);
-    wall.sink = sink;
-    wall.reach = wall.au < 207.0f && wall.av < 102.0f;
-    wall.surelyIn = wall.au < 198.99f && wall.av < 91.99f;
-    wall.surelyOut = wall.au >= 205.0f || wall.av >= 100.0f;
-    wall.reachTop = -38.0f - sink;
-    wall.surelyInTop = -52.01f - sink;
-    wall.surelyOutTop = -40.0f - sink;
-    wall.shellTop = -50.01f - sink;
-    return wall;
 }
 
 // What one block column shares up its spans.
@@ -155,10 +131,6 @@ void RiverRule(const ColumnataCarve& k, const ColumnataColumn& c, float fy, Bloc
             B = fy > p.top - 1.0f ? k.theme->sun : k.theme->work;
     }
 }
-
-// The structure heights the hall and its shell may reach, whatever the block column.
-constexpr std::int32_t kHallLowestHeight = -251;
-constexpr std::int32_t kHallHighestHeight = -39;
 
 // What a block column holds at each structure height of a window where a block lies in the
 // hall: air, then the floor, the column, the platform and the river, each over the last.
@@ -227,46 +199,6 @@ void PaintHall(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t l
     }
 }
 
-// Where a block of the hall's reach lies. A greater wall noise pulls the wall in and its top
-// down, and a higher block lies nearer the top, so the part never comes earlier in this order
-// as the noise or the height grows (bar the hall's bottom layer, which is shell).
-enum class HallPart : std::uint8_t { kHall, kShell, kNone };
-
-// The wall noise lies in 0..1; these bound it with room for its rounding.
-constexpr float kWallNoiseLeast = -0.001f;
-constexpr float kWallNoiseMost = 1.001f;
-constexpr std::int32_t kWallNoiseCell = 9;  // heights 9k..9k + 8 share a noise cell
-
-// The part of the block at structure height centre fy of block column c when the wall noise is n.
-HallPart HallPartAt(const HallWall& wall, float fy, float n)
-{
-    if (!(wall.reach && -251.0f < fy && fy < wall.reachTop))
-        return HallPart::kNone;
-    // Well inside the hall's least extent the block is in the hall whatever the noise says; the
-    // same holds outside its greatest extent, and for the shell well below its ceiling.
-    if (wall.surelyIn && -250.0f < fy && fy < wall.surelyInTop)
-        return HallPart::kHall;
-    const bool surelyOut = wall.surelyOut || fy <= -250.0f || fy >= wall.surelyOutTop;
-    const float ceiling = -40.0f - 12.0f * n - wall.sink;
-    if (!surelyOut && wall.au < 205.0f - 6.0f * n && wall.av < 100.0f - 8.0f * n && fy < ceiling)
-        return HallPart::kHall;
-    if (fy < wall.shellTop || fy < ceiling + 2.0f)
-        return HallPart::kShell;
-    return HallPart::kNone;
-}
-
-// The part of the block, asking the noise only where neither its whole range nor the bounds of
-// its cell settle it.
-HallPart HallPartOf(const HallWall& wall, float fy, ColumnNoise& noise)
-{
-    const HallPart least = HallPartAt(wall, fy, kWallNoiseLeast);
-    if (least == HallPartAt(wall, fy, kWallNoiseMost))
-        return least;
-    const ColumnNoise::Bounds bounds = noise.Around(fy);
-    const HallPart low = HallPartAt(wall, fy, bounds.low);
-    return low == HallPartAt(wall, fy, bounds.high) ? low : HallPartAt(wall, fy, noise.At(fy));
-}
-
 // The block the hall's rules leave at world height y: the painted one in the hall, deep rock
 // for carvable ground in its shell. Returns whether the block lies in the hall.
 bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y, HallPart part,
@@ -279,68 +211,6 @@ bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y,
     if (part == HallPart::kShell && IsReplaceableForCarving(B))
         B = DeepRockBlock(*k.generator, c.wx, y, c.wz);
     return false;
-}
-
-// A stretch of structure heights from..to in one part.
-struct HallRun {
-    std::int32_t from = 0;
-    std::int32_t to = -1;
-    HallPart part = HallPart::kNone;
-};
-
-// Whether heights from..to all lie in one part while the noise stays within least..most: by the
-// order of the parts, when the lowest height at the least noise and the highest at the most agree.
-bool SettledRun(const ColumnataColumn& c, std::int32_t from, std::int32_t to, float least, float most,
-                HallPart& part)
-{
-    if (from == kHallLowestHeight && to > from)
-        return false;
-    part = HallPartAt(c.wall, static_cast<float>(from) + 0.5f, least);
-    return part == HallPartAt(c.wall, static_cast<float>(to) + 0.5f, most);
-}
-
-// Structure heights low..high of block column c as runs of one part, bottom up, each handed to
-// `visit`: settled all at once against the noise's whole range where it can be, else a noise
-// cell at a time by that range or the cell's bounds, else block by block.
-template <typename Visit>
-void ForEachHallRun(const ColumnataColumn& c, std::int32_t low, std::int32_t high, ColumnNoise& noise, Visit&& visit)
-{
-    HallRun run;
-    const auto extend = [&](std::int32_t from, std::int32_t to, HallPart part) {
-        if (run.from <= run.to && run.part == part && run.to + 1 == from) {
-            run.to = to;
-            return;
-        }
-        if (run.from <= run.to)
-            visit(run);
-        run = {from, to, part};
-    };
-    HallPart part = HallPart::kNone;
-    if (SettledRun(c, low, high, kWallNoiseLeast, kWallNoiseMost, part)) {
-        visit(HallRun{low, high, part});
-        return;
-    }
-    for (std::int32_t h = low; h <= high;) {
-        const std::int32_t cellTop = std::min(high, h - FloorMod(h, kWallNoiseCell) + kWallNoiseCell - 1);
-        if (SettledRun(c, h, cellTop, kWallNoiseLeast, kWallNoiseMost, part)) {
-            extend(h, cellTop, part);
-            h = cellTop + 1;
-            continue;
-        }
-        const ColumnNoise::Bounds bounds = noise.Around(static_cast<float>(h) + 0.5f);
-        if (SettledRun(c, h, cellTop, bounds.low, bounds.high, part)) {
-            extend(h, cellTop, part);
-            h = cellTop + 1;
-            continue;
-        }
-        // The cell's bounds leave it open: mostly the wall crosses it, so each block asks the noise.
-        for (; h <= cellTop; ++h) {
-            const float fy = static_cast<float>(h) + 0.5f;
-            extend(h, h, HallPartAt(c.wall, fy, noise.At(fy)));
-        }
-    }
-    if (run.from <= run.to)
-        visit(run);
 }
 
 // Writes world heights from..to of the hall, where no other rule acts: the painted blocks up to
@@ -581,7 +451,7 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
                 const SpanList hallOnly = HallOnlySpans(others, yMin, yMax);
                 for (std::int32_t s = 0; s < hallOnly.count; ++s) {
                     const Span only = hallOnly.spans[static_cast<std::size_t>(s)];
-                    ForEachHallRun(c, only.start - 64, only.end - 64, noise, [&](const HallRun& run) {
+                    ForEachHallRun(c.wall, only.start - 64, only.end - 64, noise, [&](const HallRun& run) {
                         if (run.part == HallPart::kHall)
                             WriteHallRun(sections, c, hall, run.from + 64, run.to + 64);
                         else if (run.part == HallPart::kShell)
