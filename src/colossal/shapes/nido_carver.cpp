@@ -35,23 +35,86 @@ struct StrawRing {
 };
 
 // ColumnNoise made when its rule first asks: most columns never reach most rules.
-struct LazyNoise {
-    float x = 0.0f;
-    float z = 0.0f;
-    float cell = 1.0f;
-    std::uint32_t seed = 0;
-    bool made = false;
-    ColumnNoise noise;
+class LazyNoise {
+public:
     LazyNoise() = default;
-    LazyNoise(float nx, float nz, float ncell, std::uint32_t nseed) : x(nx), z(nz), cell(ncell), seed(nseed) {}
-    float At(float y)
+    LazyNoise(float x, float z, float cell, std::uint32_t seed) : x_(x), z_(z), cell_(cell), seed_(seed) {}
+    float At(float y) { return Made().At(y); }
+    bool Over(float y, float threshold) { return Made().Over(y, threshold); }
+    ColumnNoise::Bounds Around(float y) { return Made().Around(y); }
+
+private:
+    ColumnNoise& Made()
     {
-        if (!made) {
-            noise = ColumnNoise(x, z, cell, seed);
-            made = true;
+        if (!made_) {
+            noise_ = ColumnNoise(x_, z_, cell_, seed_);
+            made_ = true;
         }
-        return noise.At(y);
+        return noise_;
     }
+
+    float x_ = 0.0f;
+    float z_ = 0.0f;
+    float cell_ = 1.0f;
+    std::uint32_t seed_ = 0;
+    bool made_ = false;
+    ColumnNoise noise_;
+};
+
+// test(value) of the noise at y, for a test that can only turn once as the value grows: where the
+// noise's bounds give the same answer the value is not summed.
+template <typename Test>
+auto SettledByBounds(LazyNoise& noise, float y, Test&& test)
+{
+    const ColumnNoise::Bounds bounds = noise.Around(y);
+    const auto low = test(bounds.low);
+    if (low == test(bounds.high))
+        return low;
+    return test(noise.At(y));
+}
+
+// World heights low..high of one block column where a rule may change the block; empty when
+// low > high.
+struct HeightWindow {
+    std::int32_t low = 1;
+    std::int32_t high = 0;
+    bool Holds(std::int32_t y) const { return y >= low && y <= high; }
+};
+
+HeightWindow WindowIf(bool reaches, std::int32_t low, std::int32_t high)
+{
+    return reaches ? HeightWindow{low, high} : HeightWindow{};
+}
+
+// The least window holding both.
+HeightWindow Hull(const HeightWindow& a, const HeightWindow& b)
+{
+    if (a.low > a.high)
+        return b;
+    if (b.low > b.high)
+        return a;
+    return {std::min(a.low, b.low), std::max(a.high, b.high)};
+}
+
+// The world heights of structure heights low..high, widened a block each way.
+HeightWindow StructureWindow(float low, float high)
+{
+    return {static_cast<std::int32_t>(std::floor(low)) + 63, static_cast<std::int32_t>(std::ceil(high)) + 65};
+}
+
+// Where each rule may act in one block column.
+struct NidoReach {
+    HeightWindow causeway;
+    HeightWindow tower;
+    HeightWindow needle;
+    HeightWindow ledge;
+    HeightWindow cave;
+    HeightWindow bridge;  // the bone bridge, its ribs and the needle's path
+    HeightWindow feather;
+    HeightWindow nest;
+    HeightWindow interior;
+    HeightWindow clouds;                  // all four clouds'
+    std::array<HeightWindow, 4> cloud{};  // each cloud's
 };
 
 struct NidoCarve {
@@ -88,6 +151,7 @@ struct NidoColumn {
     LazyNoise rimStraw;
     LazyNoise glyph;
     std::array<LazyNoise, 4> clouds;
+    NidoReach reach;
 };
 
 std::int32_t FloorOf(float v) { return static_cast<std::int32_t>(std::floor(v)); }
@@ -138,6 +202,65 @@ void MeasureColumn(const NidoCarve& k, NidoColumn& col, std::int32_t surface)
         col.clouds[i] = LazyNoise(col.lx, col.lz, 6.0f, kCloudSeed + static_cast<std::uint32_t>(i));
 }
 
+// The ledge writes only where the column lies within 1 inside and 3.6 outside its base radius,
+// which runs from 26 at structure height 0 to 18 at 125; its straw rings only within 3 of a
+// ring's height, where the column lies within 2.1 of the ring.
+HeightWindow LedgeWindow(const NidoCarve& k, const NidoColumn& col)
+{
+    if (col.f <= 17.0f || col.f >= 29.6f)
+        return {};
+    constexpr float kHeightPerRadius = 125.0f / 8.0f;
+    // Above 125 the radius stays 18: a column that reaches it there has its window's top over 186.
+    const HeightWindow band =
+        StructureWindow((25.0f - col.f) * kHeightPerRadius, (29.6f - col.f) * kHeightPerRadius);
+    HeightWindow window = {std::max(band.low, 66), std::min(band.high, 186)};
+    for (const StrawRing& ring : k.rings) {
+        const float dx = col.lx - ring.x;
+        const float dz = col.lz - ring.z;
+        if (dx * dx + dz * dz < 2.2f * 2.2f)
+            window = Hull(window, {ring.y - 3, ring.y + 3});
+    }
+    return window;
+}
+
+// A cloud is an ellipsoid 8 high: the column's heights within it, above structure height 176.
+HeightWindow CloudWindow(const Cloud& c, const NidoColumn& col)
+{
+    const float ex = (col.lx - c.x) / c.r;
+    const float ez = (col.lz - c.z) / (0.8f * c.r);
+    const float left = 1.0f - ex * ex - ez * ez;
+    if (left <= 0.0f)
+        return {};
+    const float half = 8.0f * std::sqrt(left);
+    const HeightWindow window = StructureWindow(c.height - half, c.height + half);
+    return {std::max(window.low, 240), window.high};
+}
+
+// Where each rule may act, from the column's distances: every height a rule's own tests let
+// through lies in its window.
+NidoReach FindReach(const NidoCarve& k, const NidoColumn& col)
+{
+    NidoReach r;
+    r.causeway = WindowIf(col.causeway, col.s + 65, 66);
+    // The tower's radius stays under 28.6 below the flare and under 29.8 in it (from 125 up).
+    r.tower = WindowIf(col.f < 29.8f, col.f < 28.6f ? col.s + 62 : std::max(col.s + 62, 189), 213);
+    r.needle = WindowIf(col.g < 9.8f, col.s + 62, 199);
+    r.ledge = LedgeWindow(k, col);
+    r.cave = WindowIf(col.f < 30.0f, 133, 148);
+    const bool path = col.g < 11.7f;
+    const bool bridge = col.lx > 20.0f && col.lx < 37.0f && std::fabs(col.lz) < 5.8f;
+    r.bridge = WindowIf(path || bridge, 181, path ? 199 : 187);
+    r.feather = WindowIf(col.lx >= 23.0f && col.lx <= 43.0f && std::fabs(col.lz) <= 4.1f, 199, 219);
+    r.nest = WindowIf(col.f < 22.5f, 214, 220);
+    r.interior = WindowIf(col.f < 26.0f, 194, 215);
+    for (std::size_t i = 0; i < kClouds.size() && col.cloud; ++i) {
+        r.cloud[i] = CloudWindow(kClouds[i], col);
+        r.clouds = Hull(r.clouds, r.cloud[i]);
+    }
+    return r;
+}
+
+// The heights the carver visits: those of the column's spans.
 void CollectSpans(const NidoColumn& col, SpanList& spans)
 {
     // The tower's and the needle's spans run from the sea bed (at -45 or lower) to 242 and 203, but
@@ -154,46 +277,122 @@ void CollectSpans(const NidoColumn& col, SpanList& spans)
         AddSpan(spans, 239, 271);
 }
 
-// The tower's radius here; the carver's noise gives what NidoSpireRadius gives.
-float SpireRadius(NidoColumn& col, float hc)
+// The parts of the spans within low..high, appended to out.
+void AddSpansWithin(const SpanList& spans, std::int32_t low, std::int32_t high, SpanList& out)
 {
-    if (hc > kSpireFlareHeight)
-        return FlaredSpireRadius(hc);
-    return SpireRadiusFromNoise(hc, col.spire.At(0.5f * hc));
+    for (std::int32_t n = 0; n < spans.count && low <= high; ++n) {
+        const Span span = spans.spans[static_cast<std::size_t>(n)];
+        AddSpan(out, std::max(span.start, low), std::min(span.end, high));
+    }
 }
 
-// The noise moves the radius at most 2.5 either way of its base. The rules ask only whether
-// the column lies inside it, within 1.84 of its edge or within 1 outside it: away from that band
-// the answers are the same for any noise, so the radius is given as its base there.
-float SpireRadiusWhereItCounts(NidoColumn& col, float hc)
+// The heights both merged lists hold.
+SpanList SpansInBoth(const SpanList& a, const SpanList& b)
+{
+    SpanList both;
+    for (std::int32_t n = 0; n < b.count; ++n)
+        AddSpansWithin(a, b.spans[static_cast<std::size_t>(n)].start, b.spans[static_cast<std::size_t>(n)].end, both);
+    return both;
+}
+
+// The column's spans cut to the rules' windows: the heights no rule reaches are left alone.
+SpanList RuledSpans(const NidoColumn& col)
+{
+    SpanList outer;
+    CollectSpans(col, outer);
+    MergeSpans(outer);
+    const NidoReach& r = col.reach;
+    SpanList windows;
+    for (const HeightWindow& w : {r.causeway, r.tower, r.needle, r.ledge, r.cave, r.bridge, r.feather, r.nest,
+                                  r.interior, r.clouds})
+        AddSpan(windows, w.low, w.high);
+    MergeSpans(windows);
+    SpanList ruled = SpansInBoth(outer, windows);
+    MergeSpans(ruled);
+    return ruled;
+}
+
+// Where the column stands against the tower's radius w at one height: the only answers the
+// rules ask of it.
+struct SpireEdge {
+    bool inside = false;     // within w
+    bool nearEdge = false;   // beyond w - 1.84
+    bool withinOne = false;  // within w + 1
+    bool operator==(const SpireEdge&) const = default;
+};
+
+SpireEdge EdgeOf(float f, float w) { return {f < w, f > w - 1.84f, f < w + 1.0f}; }
+
+// The noise moves the radius at most 2.5 either way of its base: away from the edge's band the
+// answers are those of the base, and within it the noise's bounds mostly settle them.
+SpireEdge SpireEdgeAt(NidoColumn& col, float hc)
 {
     if (hc > kSpireFlareHeight)
-        return FlaredSpireRadius(hc);
+        return EdgeOf(col.f, FlaredSpireRadius(hc));
     const float base = SpireRadiusFromNoise(hc, 0.5f);
     if (col.f < base - 2.5f - 1.84f - 0.01f || col.f > base + 2.5f + 1.0f + 0.01f)
-        return base;
-    return SpireRadius(col, hc);
+        return EdgeOf(col.f, base);
+    return SettledByBounds(col.spire, 0.5f * hc, [&](float n) { return EdgeOf(col.f, SpireRadiusFromNoise(hc, n)); });
 }
 
-void TowerAndNeedle(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, float w, BlockId& p)
+// The heights where the tower surely fills the column without marble: well within its radius.
+bool TowerSurelyFills(const NidoColumn& col, float hc)
 {
-    const ColossalTheme& theme = *k.theme;
-    if (col.f < w && hc < 150.0f && h > col.s - 3) {
-        if (h < 148) {
-            p = BandBlock(theme, hc);
-            if (col.f > w - 1.84f && hc > 20.0f && col.marble.At(hc) > 0.72f)
-                p = theme.marble;
-        } else {
-            p = blocks::kGrass;
-        }
+    if (hc >= 148.0f)
+        return false;
+    if (hc > kSpireFlareHeight) {
+        const SpireEdge edge = EdgeOf(col.f, FlaredSpireRadius(hc));
+        return edge.inside && !edge.nearEdge;
     }
+    return col.f < SpireRadiusFromNoise(hc, 0.5f) - 2.5f - 1.84f - 0.01f;
+}
+
+// The runs of the ruled heights where the tower surely fills the column and no other rule
+// reaches: their blocks are the tower's bands whatever stood there. The ledge needs no cutting
+// out: it and its straw rings lie beyond the tower's base radius less one, outside these runs.
+SpanList TowerFillRuns(const NidoColumn& col, const SpanList& ruled)
+{
+    const NidoReach& r = col.reach;
+    constexpr std::int32_t kHighestFill = 211;  // structure height 147, the last of the bands
+    SpanList runs;
+    std::int32_t start = 0;
+    bool open = false;
+    const std::int32_t top = std::min(r.tower.high, kHighestFill);
+    for (std::int32_t y = std::max(r.tower.low, kCarveLowestY); y <= top + 1; ++y) {
+        const bool fills = y <= top && TowerSurelyFills(col, static_cast<float>(y - 64) + 0.5f);
+        if (fills && !open)
+            start = y;
+        else if (!fills && open)
+            AddSpan(runs, start, y - 1);
+        open = fills;
+    }
+    for (const HeightWindow& w : {r.causeway, r.needle, r.cave, r.bridge, r.feather, r.nest, r.interior, r.clouds})
+        if (w.low <= w.high)
+            runs = SpansWithout(runs, w.low, w.high);
+    return SpansInBoth(ruled, runs);
+}
+
+void Tower(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, const SpireEdge& edge, BlockId& p)
+{
+    if (!edge.inside || hc >= 150.0f || h <= col.s - 3)
+        return;
+    if (h >= 148) {
+        p = blocks::kGrass;
+        return;
+    }
+    p = BandBlock(*k.theme, hc);
+    if (edge.nearEdge && hc > 20.0f && col.marble.Over(hc, 0.72f))
+        p = k.theme->marble;
+}
+
+void Needle(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, BlockId& p)
+{
     const float b = 9.0f - 0.02f * std::max(hc, 0.0f);
     // The needle's noise moves its edge by at most 0.75: read only near it.
-    if (col.g < b + 0.75f && hc < 136.0f && h > col.s - 3) {
-        const float rn = b + 1.5f * (col.needle.At(hc) - 0.5f);
-        if (col.g < rn)
-            p = BandBlock(theme, hc);
-    }
+    if (col.g >= b + 0.75f || hc >= 136.0f || h <= col.s - 3)
+        return;
+    if (SettledByBounds(col.needle, hc, [&](float n) { return col.g < b + 1.5f * (n - 0.5f); }))
+        p = BandBlock(*k.theme, hc);
 }
 
 void SpiralLedge(const NidoCarve& k, const NidoColumn& col, std::int32_t y, std::int32_t h, float hc, BlockId& p)
@@ -226,17 +425,17 @@ void SpiralLedge(const NidoCarve& k, const NidoColumn& col, std::int32_t y, std:
     }
 }
 
-void EchoCave(const NidoColumn& col, std::int32_t y, float hc, float w, BlockId& p)
+void EchoCave(const NidoColumn& col, std::int32_t y, float hc, const SpireEdge& edge, BlockId& p)
 {
     if (y < 133 || y > 148 || col.f >= 30.0f)
         return;
     const float dy = (hc - 75.0f) * 1.3f;
     const float e = std::sqrt(dy * dy + col.lx * col.lx + col.lz * col.lz);
-    if (std::fabs(col.across) < 3.0f && y >= 135 && y <= 140 && col.f < w + 1.0f)
+    if (std::fabs(col.across) < 3.0f && y >= 135 && y <= 140 && edge.withinOne)
         p = blocks::kAir;
     if (e < 10.0f && y >= 135)
         p = blocks::kAir;
-    if (e < 10.5f && y == 134 && col.f < w)
+    if (e < 10.5f && y == 134 && edge.inside)
         p = blocks::kBone;
     const float arch = std::sqrt(col.across * col.across + (hc - 70.0f) * (hc - 70.0f));
     if (std::fabs(col.along) < 8.0f && std::fabs(col.along - 4.0f * std::floor(col.along / 4.0f) - 2.0f) < 0.78f &&
@@ -291,12 +490,13 @@ void Nest(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, BlockId
         return;
     const ColossalTheme& theme = *k.theme;
     const bool gap = col.lx > 0.0f && std::fabs(col.lz) < 2.5f;  // the rim opens towards the needle
-    if (col.f > 13.0f && !gap && hc < 155.0f - 0.45f * (col.f - 13.0f) + 2.0f * (col.rim.At(hc) - 0.5f)) {
+    const auto underRim = [&](float n) { return hc < 155.0f - 0.45f * (col.f - 13.0f) + 2.0f * (n - 0.5f); };
+    if (col.f > 13.0f && !gap && SettledByBounds(col.rim, hc, underRim)) {
         if (std::fabs(std::sin(0.7f * hc + 9.0f * col.a)) < 0.35f)
             p = theme.woodDark;
         else if (std::fabs(std::sin(7.0f * col.a - 0.9f * hc + 1.0f)) < 0.35f)
             p = theme.roots;
-        else if (hc < 152.0f || col.rimStraw.At(hc) > 0.55f)
+        else if (hc < 152.0f || col.rimStraw.Over(hc, 0.55f))
             p = theme.straw;
     }
     if (col.f <= 13.5f && h == 150) {
@@ -320,7 +520,7 @@ void Interior(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, Blo
     const bool inCorridorCells = col.ix >= 2 && col.ix <= 7;
     const bool corridor = inCorridorCells && col.iz >= -2 && col.iz <= 2 && h >= 132 && h <= 137;
     const bool inside = inCorridorCells && col.iz >= -1 && col.iz <= 1 && h >= 133 && h <= 136;
-    if (shell && p != blocks::kAir && col.glyph.At(hc) > 0.45f)
+    if (shell && p != blocks::kAir && col.glyph.Over(hc, 0.45f))
         p = theme.glyph;
     if (corridor && !inside)
         p = theme.work;
@@ -350,36 +550,52 @@ void Interior(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, Blo
     }
 }
 
-void Clouds(const NidoCarve& k, NidoColumn& col, float hc, BlockId& p)
+void Clouds(const NidoCarve& k, NidoColumn& col, std::int32_t y, float hc, BlockId& p)
 {
     if (!col.cloud || hc <= 176.0f)
         return;
     for (std::size_t i = 0; i < kClouds.size(); ++i) {
+        if (!col.reach.cloud[i].Holds(y))
+            continue;
         const Cloud& c = kClouds[i];
         const float ex = (col.lx - c.x) / c.r;
         const float ey = (hc - c.height) / 8.0f;
         const float ez = (col.lz - c.z) / (0.8f * c.r);
-        if (ex * ex + ey * ey + ez * ez < 1.0f && col.clouds[i].At(hc) > 0.35f)
+        if (ex * ex + ey * ey + ez * ez < 1.0f && col.clouds[i].Over(hc, 0.35f))
             p = k.theme->wind;
     }
 }
 
+// The block at world height y, each rule asked only within its window.
 BlockId NidoBlock(const NidoCarve& k, NidoColumn& col, std::int32_t y, BlockId was)
 {
+    const NidoReach& r = col.reach;
     const std::int32_t h = y - 64;
     const float hc = static_cast<float>(h) + 0.5f;
     BlockId p = was;
-    if (col.causeway && col.s < h && h <= 2)
+    if (r.causeway.Holds(y) && col.s < h)
         p = h == 2 ? k.theme->sand : k.theme->work;
-    const float w = SpireRadiusWhereItCounts(col, hc);
-    TowerAndNeedle(k, col, h, hc, w, p);
-    SpiralLedge(k, col, y, h, hc, p);
-    EchoCave(col, y, hc, w, p);
-    BridgeAndNeedlePath(k, col, y, h, hc, p);
-    FallenFeather(k, col, hc, p);
-    Nest(k, col, h, hc, p);
-    Interior(k, col, h, hc, p);
-    Clouds(k, col, hc, p);
+    const bool tower = r.tower.Holds(y);
+    const bool cave = r.cave.Holds(y);
+    const SpireEdge edge = tower || cave ? SpireEdgeAt(col, hc) : SpireEdge{};
+    if (tower)
+        Tower(k, col, h, hc, edge, p);
+    if (r.needle.Holds(y))
+        Needle(k, col, h, hc, p);
+    if (r.ledge.Holds(y))
+        SpiralLedge(k, col, y, h, hc, p);
+    if (cave)
+        EchoCave(col, y, hc, edge, p);
+    if (r.bridge.Holds(y))
+        BridgeAndNeedlePath(k, col, y, h, hc, p);
+    if (r.feather.Holds(y))
+        FallenFeather(k, col, hc, p);
+    if (r.nest.Holds(y))
+        Nest(k, col, h, hc, p);
+    if (r.interior.Holds(y))
+        Interior(k, col, h, hc, p);
+    if (r.clouds.Holds(y))
+        Clouds(k, col, y, hc, p);
     return p;
 }
 
@@ -425,12 +641,19 @@ void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             col.lx = local.u;
             col.lz = local.v;
             MeasureColumn(k, col, columnHeights[z * kColumnEdge + x]);
-            SpanList spans;
-            CollectSpans(col, spans);
-            if (spans.count == 0)
+            col.reach = FindReach(k, col);
+            const SpanList ruled = RuledSpans(col);
+            if (!SpansReach(ruled, yMin, yMax))
                 continue;
-            MergeSpans(spans);
-            CarveSpans(sections, x, z, spans, yMin, yMax,
+            const SpanList filled = TowerFillRuns(col, ruled);
+            CarveSpans(sections, x, z, filled, yMin, yMax, [&](std::int32_t y, BlockId) {
+                return BandBlock(*k.theme, static_cast<float>(y - 64) + 0.5f);
+            });
+            SpanList rest = ruled;
+            for (std::int32_t n = 0; n < filled.count; ++n)
+                rest = SpansWithout(rest, filled.spans[static_cast<std::size_t>(n)].start,
+                                    filled.spans[static_cast<std::size_t>(n)].end);
+            CarveSpans(sections, x, z, rest, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return NidoBlock(k, col, y, was); });
         }
     }
