@@ -105,7 +105,8 @@ HeightWindow StructureWindow(float low, float high)
 // Where each rule may act in one block column.
 struct NidoReach {
     HeightWindow causeway;
-    HeightWindow tower;
+    HeightWindow tower;  // below the flare
+    HeightWindow flare;
     HeightWindow needle;
     HeightWindow ledge;
     HeightWindow cave;
@@ -242,8 +243,13 @@ NidoReach FindReach(const NidoCarve& k, const NidoColumn& col)
 {
     NidoReach r;
     r.causeway = WindowIf(col.causeway, col.s + 65, 66);
-    // The tower's radius stays under 28.6 below the flare and under 29.8 in it (from 125 up).
-    r.tower = WindowIf(col.f < 29.8f, col.f < 28.6f ? col.s + 62 : std::max(col.s + 62, 189), 213);
+    // Below the flare (up to structure height 125) the tower's radius stays under its base, which
+    // narrows from 26 to 18, plus 2.5; above it the radius widens again, 0.48 a block from 18.
+    constexpr float kHeightPerRadius = 125.0f / 8.0f;
+    if (col.f < 28.6f)
+        r.tower = {col.s + 62, std::min(StructureWindow(0.0f, (28.5f - col.f) * kHeightPerRadius).high, 188)};
+    if (col.f < 29.8f)
+        r.flare = {std::max(StructureWindow(kSpireFlareHeight + (col.f - 18.0f) / 0.48f, 0.0f).low, 189), 213};
     r.needle = WindowIf(col.g < 9.8f, col.s + 62, 199);
     r.ledge = LedgeWindow(k, col);
     r.cave = WindowIf(col.f < 30.0f, 133, 148);
@@ -303,7 +309,7 @@ SpanList RuledSpans(const NidoColumn& col)
     MergeSpans(outer);
     const NidoReach& r = col.reach;
     SpanList windows;
-    for (const HeightWindow& w : {r.causeway, r.tower, r.needle, r.ledge, r.cave, r.bridge, r.feather, r.nest,
+    for (const HeightWindow& w : {r.causeway, r.tower, r.flare, r.needle, r.ledge, r.cave, r.bridge, r.feather, r.nest,
                                   r.interior, r.clouds})
         AddSpan(windows, w.low, w.high);
     MergeSpans(windows);
@@ -335,36 +341,60 @@ SpireEdge SpireEdgeAt(NidoColumn& col, float hc)
     return SettledByBounds(col.spire, 0.5f * hc, [&](float n) { return EdgeOf(col.f, SpireRadiusFromNoise(hc, n)); });
 }
 
-// The heights where the tower surely fills the column without marble: well within its radius.
-bool TowerSurelyFills(const NidoColumn& col, float hc)
+// The heights where the tower surely fills the column without marble: well within its radius,
+// or within it for both of the noise's bounds.
+bool TowerSurelyFills(NidoColumn& col, float hc)
 {
+    const auto fills = [](const SpireEdge& edge) { return edge.inside && !edge.nearEdge; };
     if (hc >= 148.0f)
         return false;
-    if (hc > kSpireFlareHeight) {
-        const SpireEdge edge = EdgeOf(col.f, FlaredSpireRadius(hc));
-        return edge.inside && !edge.nearEdge;
-    }
-    return col.f < SpireRadiusFromNoise(hc, 0.5f) - 2.5f - 1.84f - 0.01f;
+    if (hc > kSpireFlareHeight)
+        return fills(EdgeOf(col.f, FlaredSpireRadius(hc)));
+    const float base = SpireRadiusFromNoise(hc, 0.5f);
+    if (col.f < base - 2.5f - 1.84f - 0.01f)
+        return true;
+    if (col.f > base - 1.84f + 2.5f)
+        return false;
+    const ColumnNoise::Bounds bounds = col.spire.Around(0.5f * hc);
+    return fills(EdgeOf(col.f, SpireRadiusFromNoise(hc, bounds.low))) &&
+           fills(EdgeOf(col.f, SpireRadiusFromNoise(hc, bounds.high)));
+}
+
+// Where the ledge turns at structure height hc over the column: 0..33 blocks above its path.
+float LedgePhase(const NidoColumn& col, float hc)
+{
+    const float turn = (135.0f - hc) / 33.0f - col.t;
+    return 33.0f * (turn - std::floor(turn));
+}
+
+// Every part of the ledge (the air over it, the path, the posts and the straw rings) writes only
+// right over its path or just under it.
+bool LedgeQuiet(const NidoColumn& col, float hc)
+{
+    const float q = LedgePhase(col, hc);
+    return q >= 1.0f && q < 29.5f;
 }
 
 // The runs of the ruled heights where the tower surely fills the column and no other rule
-// reaches: their blocks are the tower's bands whatever stood there. The ledge needs no cutting
-// out: it and its straw rings lie beyond the tower's base radius less one, outside these runs.
-SpanList TowerFillRuns(const NidoColumn& col, const SpanList& ruled)
+// reaches: their blocks are the tower's bands whatever stood there.
+SpanList TowerFillRuns(NidoColumn& col, const SpanList& ruled)
 {
     const NidoReach& r = col.reach;
     constexpr std::int32_t kHighestFill = 211;  // structure height 147, the last of the bands
     SpanList runs;
-    std::int32_t start = 0;
-    bool open = false;
-    const std::int32_t top = std::min(r.tower.high, kHighestFill);
-    for (std::int32_t y = std::max(r.tower.low, kCarveLowestY); y <= top + 1; ++y) {
-        const bool fills = y <= top && TowerSurelyFills(col, static_cast<float>(y - 64) + 0.5f);
-        if (fills && !open)
-            start = y;
-        else if (!fills && open)
-            AddSpan(runs, start, y - 1);
-        open = fills;
+    for (const HeightWindow& window : {r.tower, r.flare}) {
+        std::int32_t start = 0;
+        bool open = false;
+        const std::int32_t top = std::min(window.high, kHighestFill);
+        for (std::int32_t y = std::max(window.low, kCarveLowestY); y <= top + 1; ++y) {
+            const float hc = static_cast<float>(y - 64) + 0.5f;
+            const bool fills = y <= top && TowerSurelyFills(col, hc) && (!r.ledge.Holds(y) || LedgeQuiet(col, hc));
+            if (fills && !open)
+                start = y;
+            else if (!fills && open)
+                AddSpan(runs, start, y - 1);
+            open = fills;
+        }
     }
     for (const HeightWindow& w : {r.causeway, r.needle, r.cave, r.bridge, r.feather, r.nest, r.interior, r.clouds})
         if (w.low <= w.high)
@@ -404,8 +434,7 @@ void SpiralLedge(const NidoCarve& k, const NidoColumn& col, std::int32_t y, std:
     const ColossalTheme& theme = *k.theme;
     const float c = std::clamp(hc, 0.0f, 125.0f);
     const float bF = 26.0f - 8.0f * c / 125.0f;
-    const float turn = (135.0f - hc) / 33.0f - col.t;
-    const float q = 33.0f * (turn - std::floor(turn));
+    const float q = LedgePhase(col, hc);
     if (col.f > bF - 0.5f && col.f < bF + 3.6f && q >= 29.5f && hc < 125.0f)
         p = blocks::kAir;
     if (col.f > bF - 1.0f && col.f < bF + 3.6f && q < 1.0f && h <= 118)
@@ -575,7 +604,7 @@ BlockId NidoBlock(const NidoCarve& k, NidoColumn& col, std::int32_t y, BlockId w
     BlockId p = was;
     if (r.causeway.Holds(y) && col.s < h)
         p = h == 2 ? k.theme->sand : k.theme->work;
-    const bool tower = r.tower.Holds(y);
+    const bool tower = r.tower.Holds(y) || r.flare.Holds(y);
     const bool cave = r.cave.Holds(y);
     const SpireEdge edge = tower || cave ? SpireEdgeAt(col, hc) : SpireEdge{};
     if (tower)
