@@ -252,13 +252,19 @@ NidoReach FindReach(const NidoCarve& k, const NidoColumn& col)
         r.flare = {std::max(StructureWindow(kSpireFlareHeight + (col.f - 18.0f) / 0.48f, 0.0f).low, 189), 213};
     r.needle = WindowIf(col.g < 9.8f, col.s + 62, 199);
     r.ledge = LedgeWindow(k, col);
-    r.cave = WindowIf(col.f < 30.0f, 133, 148);
+    // The cave's hollow and its bone floor lie within 10.5 of the axis, its slot and arches within
+    // 8.78 across the slot.
+    r.cave = WindowIf(col.f < 30.0f && (col.f < 10.5f || std::fabs(col.across) < 8.78f), 133, 148);
     const bool path = col.g < 11.7f;
     const bool bridge = col.lx > 20.0f && col.lx < 37.0f && std::fabs(col.lz) < 5.8f;
     r.bridge = WindowIf(path || bridge, 181, path ? 199 : 187);
     r.feather = WindowIf(col.lx >= 23.0f && col.lx <= 43.0f && std::fabs(col.lz) <= 4.1f, 199, 219);
-    r.nest = WindowIf(col.f < 22.5f, 214, 220);
-    r.interior = WindowIf(col.f < 26.0f, 194, 215);
+    // Within 13 of the axis only the nest's floor, at 150.
+    r.nest = WindowIf(col.f < 22.5f, 214, col.f > 13.0f ? 220 : 214);
+    // The chamber's shell reaches 8.8 round its axis, the shaft 4 round the tower's, and the
+    // corridor runs on cells 2..7 by -2..2.
+    const bool corridor = col.ix >= 2 && col.ix <= 7 && col.iz >= -2 && col.iz <= 2;
+    r.interior = WindowIf(col.f < 26.0f && (col.chamberReach < 8.8f || col.f < 4.0f || corridor), 194, 215);
     for (std::size_t i = 0; i < kClouds.size() && col.cloud; ++i) {
         r.cloud[i] = CloudWindow(kClouds[i], col);
         r.clouds = Hull(r.clouds, r.cloud[i]);
@@ -341,23 +347,26 @@ SpireEdge SpireEdgeAt(NidoColumn& col, float hc)
     return SettledByBounds(col.spire, 0.5f * hc, [&](float n) { return EdgeOf(col.f, SpireRadiusFromNoise(hc, n)); });
 }
 
-// The heights where the tower surely fills the column without marble: well within its radius,
-// or within it for both of the noise's bounds.
-bool TowerSurelyFills(NidoColumn& col, float hc)
+// What the tower surely does to the column at one height, if anything is sure.
+enum class TowerOutcome { kFills, kLeaves, kUnsure };
+
+// The tower leaves the block outside its radius; within it, away from the marble's band and under
+// the grass at 148, it fills it with its bands. Near its edge the noise's bounds mostly settle it.
+TowerOutcome TowerOutcomeAt(NidoColumn& col, float hc)
 {
-    const auto fills = [](const SpireEdge& edge) { return edge.inside && !edge.nearEdge; };
-    if (hc >= 148.0f)
-        return false;
+    const auto outcome = [hc](const SpireEdge& edge) {
+        if (!edge.inside || hc >= 150.0f)
+            return TowerOutcome::kLeaves;
+        return edge.nearEdge || hc >= 148.0f ? TowerOutcome::kUnsure : TowerOutcome::kFills;
+    };
     if (hc > kSpireFlareHeight)
-        return fills(EdgeOf(col.f, FlaredSpireRadius(hc)));
+        return outcome(EdgeOf(col.f, FlaredSpireRadius(hc)));
     const float base = SpireRadiusFromNoise(hc, 0.5f);
-    if (col.f < base - 2.5f - 1.84f - 0.01f)
-        return true;
-    if (col.f > base - 1.84f + 2.5f)
-        return false;
+    if (col.f < base - 2.5f - 1.84f - 0.01f || col.f > base + 2.5f + 1.0f + 0.01f)
+        return outcome(EdgeOf(col.f, base));
     const ColumnNoise::Bounds bounds = col.spire.Around(0.5f * hc);
-    return fills(EdgeOf(col.f, SpireRadiusFromNoise(hc, bounds.low))) &&
-           fills(EdgeOf(col.f, SpireRadiusFromNoise(hc, bounds.high)));
+    const TowerOutcome low = outcome(EdgeOf(col.f, SpireRadiusFromNoise(hc, bounds.low)));
+    return low == outcome(EdgeOf(col.f, SpireRadiusFromNoise(hc, bounds.high))) ? low : TowerOutcome::kUnsure;
 }
 
 // Where the ledge turns at structure height hc over the column: 0..33 blocks above its path.
@@ -375,31 +384,62 @@ bool LedgeQuiet(const NidoColumn& col, float hc)
     return q >= 1.0f && q < 29.5f;
 }
 
-// The runs of the ruled heights where the tower surely fills the column and no other rule
-// reaches: their blocks are the tower's bands whatever stood there.
-SpanList TowerFillRuns(NidoColumn& col, const SpanList& ruled)
+// Runs of heights found bottom up, one height at a time.
+struct RunFinder {
+    std::int32_t start = 0;
+    bool open = false;
+    void Step(bool in, std::int32_t y, SpanList& runs)
+    {
+        if (in && !open)
+            start = y;
+        else if (!in && open)
+            AddSpan(runs, start, y - 1);
+        open = in;
+    }
+};
+
+// The runs of the ruled heights that only the tower and the ledge reach, where the ledge is quiet:
+// where the tower surely fills the column their blocks are its bands whatever stood there, and
+// where it surely leaves it they stay as they are.
+struct TowerRuns {
+    SpanList filled;
+    SpanList untouched;
+};
+
+TowerRuns FindTowerRuns(NidoColumn& col, const SpanList& ruled)
 {
     const NidoReach& r = col.reach;
-    constexpr std::int32_t kHighestFill = 211;  // structure height 147, the last of the bands
-    SpanList runs;
-    for (const HeightWindow& window : {r.tower, r.flare}) {
-        std::int32_t start = 0;
-        bool open = false;
-        const std::int32_t top = std::min(window.high, kHighestFill);
-        for (std::int32_t y = std::max(window.low, kCarveLowestY); y <= top + 1; ++y) {
-            const float hc = static_cast<float>(y - 64) + 0.5f;
-            const bool fills = y <= top && TowerSurelyFills(col, hc) && (!r.ledge.Holds(y) || LedgeQuiet(col, hc));
-            if (fills && !open)
-                start = y;
-            else if (!fills && open)
-                AddSpan(runs, start, y - 1);
-            open = fills;
+    const HeightWindow reach = Hull(Hull(r.tower, r.flare), r.ledge);
+    TowerRuns runs;
+    RunFinder filled;
+    RunFinder untouched;
+    for (std::int32_t y = std::max(reach.low, kCarveLowestY); y <= reach.high + 1; ++y) {
+        const float hc = static_cast<float>(y - 64) + 0.5f;
+        const bool quiet = y <= reach.high && (!r.ledge.Holds(y) || LedgeQuiet(col, hc));
+        const bool tower = r.tower.Holds(y) || r.flare.Holds(y);
+        const TowerOutcome outcome = quiet && tower ? TowerOutcomeAt(col, hc) : TowerOutcome::kLeaves;
+        filled.Step(quiet && outcome == TowerOutcome::kFills, y, runs.filled);
+        untouched.Step(quiet && outcome == TowerOutcome::kLeaves, y, runs.untouched);
+    }
+    for (const HeightWindow& w : {r.causeway, r.needle, r.cave, r.bridge, r.feather, r.nest, r.interior, r.clouds}) {
+        if (w.low <= w.high) {
+            runs.filled = SpansWithout(runs.filled, w.low, w.high);
+            runs.untouched = SpansWithout(runs.untouched, w.low, w.high);
         }
     }
-    for (const HeightWindow& w : {r.causeway, r.needle, r.cave, r.bridge, r.feather, r.nest, r.interior, r.clouds})
-        if (w.low <= w.high)
-            runs = SpansWithout(runs, w.low, w.high);
-    return SpansInBoth(ruled, runs);
+    runs.filled = SpansInBoth(ruled, runs.filled);
+    return runs;
+}
+
+// The spans less each run while the list has room for the piece a cut may add: a run left in is
+// carved by the rules too, which give it the same blocks.
+SpanList SpansLessRuns(SpanList spans, const SpanList& runs)
+{
+    for (std::int32_t n = 0; n < runs.count; ++n)
+        if (spans.count < kMaxSpans)
+            spans = SpansWithout(spans, runs.spans[static_cast<std::size_t>(n)].start,
+                                 runs.spans[static_cast<std::size_t>(n)].end);
+    return spans;
 }
 
 void Tower(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, const SpireEdge& edge, BlockId& p)
@@ -674,14 +714,11 @@ void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             const SpanList ruled = RuledSpans(col);
             if (!SpansReach(ruled, yMin, yMax))
                 continue;
-            const SpanList filled = TowerFillRuns(col, ruled);
-            CarveSpans(sections, x, z, filled, yMin, yMax, [&](std::int32_t y, BlockId) {
+            const TowerRuns runs = FindTowerRuns(col, ruled);
+            CarveSpans(sections, x, z, runs.filled, yMin, yMax, [&](std::int32_t y, BlockId) {
                 return BandBlock(*k.theme, static_cast<float>(y - 64) + 0.5f);
             });
-            SpanList rest = ruled;
-            for (std::int32_t n = 0; n < filled.count; ++n)
-                rest = SpansWithout(rest, filled.spans[static_cast<std::size_t>(n)].start,
-                                    filled.spans[static_cast<std::size_t>(n)].end);
+            const SpanList rest = SpansLessRuns(SpansLessRuns(ruled, runs.filled), runs.untouched);
             CarveSpans(sections, x, z, rest, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return NidoBlock(k, col, y, was); });
         }
