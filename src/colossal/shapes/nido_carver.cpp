@@ -252,9 +252,11 @@ NidoReach FindReach(const NidoCarve& k, const NidoColumn& col)
         r.flare = {std::max(StructureWindow(kSpireFlareHeight + (col.f - 18.0f) / 0.48f, 0.0f).low, 189), 213};
     r.needle = WindowIf(col.g < 9.8f, col.s + 62, 199);
     r.ledge = LedgeWindow(k, col);
-    // The cave's hollow and its bone floor lie within 10.5 of the axis, its slot and arches within
-    // 8.78 across the slot.
-    r.cave = WindowIf(col.f < 30.0f && (col.f < 10.5f || std::fabs(col.across) < 8.78f), 133, 148);
+    // The cave's hollow and its bone floor lie within 10.5 of the axis, its slot within 3 across,
+    // its arches within 8 along the slot and 8.78 across it.
+    const float across = std::fabs(col.across);
+    const bool arches = std::fabs(col.along) < 8.0f && across < 8.78f;
+    r.cave = WindowIf(col.f < 30.0f && (col.f < 10.5f || across < 3.0f || arches), 133, 148);
     const bool path = col.g < 11.7f;
     const bool bridge = col.lx > 20.0f && col.lx < 37.0f && std::fabs(col.lz) < 5.8f;
     r.bridge = WindowIf(path || bridge, 181, path ? 199 : 187);
@@ -663,8 +665,15 @@ BlockId NidoBlock(const NidoCarve& k, NidoColumn& col, std::int32_t y, BlockId w
         Nest(k, col, h, hc, p);
     if (r.interior.Holds(y))
         Interior(k, col, h, hc, p);
-    if (r.clouds.Holds(y))
-        Clouds(k, col, y, hc, p);
+    return p;
+}
+
+// The clouds float above every other part (from structure height 176, the others end by 156),
+// so their heights are carved by their rule alone.
+BlockId CloudBlock(const NidoCarve& k, NidoColumn& col, std::int32_t y, BlockId was)
+{
+    BlockId p = was;
+    Clouds(k, col, y, static_cast<float>(y - 64) + 0.5f, p);
     return p;
 }
 
@@ -719,7 +728,13 @@ void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                 return BandBlock(*k.theme, static_cast<float>(y - 64) + 0.5f);
             });
             const SpanList rest = SpansLessRuns(SpansLessRuns(ruled, runs.filled), runs.untouched);
-            CarveSpans(sections, x, z, rest, yMin, yMax,
+            const HeightWindow& clouds = col.reach.clouds;
+            SpanList cloudy;
+            AddSpansWithin(rest, clouds.low, clouds.high, cloudy);
+            CarveSpans(sections, x, z, cloudy, yMin, yMax,
+                       [&](std::int32_t y, BlockId was) { return CloudBlock(k, col, y, was); });
+            const SpanList below = clouds.low <= clouds.high ? SpansWithout(rest, clouds.low, clouds.high) : rest;
+            CarveSpans(sections, x, z, below, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return NidoBlock(k, col, y, was); });
         }
     }
