@@ -408,11 +408,33 @@ struct TowerRuns {
     SpanList untouched;
 };
 
+// The runs less the heights the other rules reach, the filled ones kept to the ruled heights.
+TowerRuns CutOtherRules(const NidoReach& r, const SpanList& ruled, TowerRuns runs)
+{
+    for (const HeightWindow& w : {r.causeway, r.needle, r.cave, r.bridge, r.feather, r.nest, r.interior, r.clouds}) {
+        if (w.low <= w.high) {
+            runs.filled = SpansWithout(runs.filled, w.low, w.high);
+            runs.untouched = SpansWithout(runs.untouched, w.low, w.high);
+        }
+    }
+    runs.filled = SpansInBoth(ruled, runs.filled);
+    return runs;
+}
+
 TowerRuns FindTowerRuns(NidoColumn& col, const SpanList& ruled)
 {
     const NidoReach& r = col.reach;
     const HeightWindow reach = Hull(Hull(r.tower, r.flare), r.ledge);
     TowerRuns runs;
+    // The tower's radius never falls under 18 less the noise's 2.5: well within that, it fills
+    // every height of its windows up to the last of its bands, at structure height 147.
+    constexpr float kSurelyInsideRadius = 18.0f - 2.5f - 1.84f - 0.01f;
+    constexpr std::int32_t kLastBandY = 211;
+    if (col.f < kSurelyInsideRadius) {
+        for (const HeightWindow& window : {r.tower, r.flare})
+            AddSpan(runs.filled, std::max(window.low, kCarveLowestY), std::min(window.high, kLastBandY));
+        return CutOtherRules(r, ruled, runs);
+    }
     RunFinder filled;
     RunFinder untouched;
     for (std::int32_t y = std::max(reach.low, kCarveLowestY); y <= reach.high + 1; ++y) {
@@ -423,14 +445,7 @@ TowerRuns FindTowerRuns(NidoColumn& col, const SpanList& ruled)
         filled.Step(quiet && outcome == TowerOutcome::kFills, y, runs.filled);
         untouched.Step(quiet && outcome == TowerOutcome::kLeaves, y, runs.untouched);
     }
-    for (const HeightWindow& w : {r.causeway, r.needle, r.cave, r.bridge, r.feather, r.nest, r.interior, r.clouds}) {
-        if (w.low <= w.high) {
-            runs.filled = SpansWithout(runs.filled, w.low, w.high);
-            runs.untouched = SpansWithout(runs.untouched, w.low, w.high);
-        }
-    }
-    runs.filled = SpansInBoth(ruled, runs.filled);
-    return runs;
+    return CutOtherRules(r, ruled, runs);
 }
 
 // The spans less each run while the list has room for the piece a cut may add: a run left in is
