@@ -51,11 +51,13 @@ NidoReach FindReach(const NidoCarve& k, const NidoColumn& col)
     r.causeway = WindowIf(col.causeway, col.s + 65, 66);
     // Below the flare (up to structure height 125) the tower's radius stays under its base, which
     // narrows from 26 to 18, plus 2.5; above it the radius widens again, 0.48 a block from 18.
+    // Neither part writes under the surface less 2.
     constexpr float kHeightPerRadius = 125.0f / 8.0f;
     if (col.f < 28.6f)
         r.tower = {col.s + 62, std::min(StructureWindow(0.0f, (28.5f - col.f) * kHeightPerRadius).high, 188)};
     if (col.f < 29.8f)
-        r.flare = {std::max(StructureWindow(kSpireFlareHeight + (col.f - 18.0f) / 0.48f, 0.0f).low, 189), 213};
+        r.flare = {std::max({StructureWindow(kSpireFlareHeight + (col.f - 18.0f) / 0.48f, 0.0f).low, 189, col.s + 62}),
+                   213};
     r.needle = WindowIf(col.g < 9.8f, col.s + 62, 199);
     r.ledge = LedgeWindow(k, col);
     // The cave's hollow and its bone floor lie within 10.5 of the axis, its slot within 3 across,
