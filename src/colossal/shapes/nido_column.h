@@ -14,12 +14,14 @@ namespace nido {
 
 inline constexpr float kPi = 3.14159265358979f;
 
+// A cloud round the top: its centre (local x, structure height, local z) and its radius.
 struct Cloud {
     float x, height, z, r;
 };
 constexpr std::array<Cloud, 4> kClouds = {{{-60, 188, -10, 34}, {-10, 196, 10, 40}, {40, 186, -20, 30}, {70, 194, 14, 26}}};
 constexpr std::uint32_t kCloudSeed = 40;
 
+// A straw ring on the ledge: its height and its centre's local point.
 struct StrawRing {
     std::int32_t y = 0;  // world height
     float x = 0.0f;
@@ -53,8 +55,8 @@ private:
     ColumnNoise noise_;
 };
 
-// test(value) of the noise at y, for a test that can only turn once as the value grows: where the
-// noise's bounds give the same answer the value is not summed.
+// test(value) of the noise at y, for a test whose every answer can only turn once as the value
+// grows: where the noise's bounds give the same answers the value is not summed.
 template <typename Test>
 auto SettledByBounds(LazyNoise& noise, float y, Test&& test)
 {
