@@ -21,6 +21,7 @@
 #include "colossal/shapes/crater.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/fosa.h"
+#include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/roble.h"
 #include "colossal/shapes/taller.h"
@@ -47,6 +48,7 @@ inline BoundPlanMaker PlanAtFixedSite(ColossalShape shape, std::int32_t seed)
         case kShapeFosa: return PlanFosa(g, d, 0, 0, 3700, 5100, s);
         case kShapeRoble: return PlanRoble(g, d, 0, 0, 2400, -1800, s);
         case kShapeCaldera: return PlanCaldera(g, d, 0, 0, 3000, 2000, s);
+        case kShapeNido: return PlanNido(g, d, -1, -2, -3129, -10182);
         default: return nullptr;
         }
     };

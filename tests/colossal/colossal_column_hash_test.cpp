@@ -142,6 +142,16 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"fosa", "whirlpool", 40, 60, 5723316594435489329ull},
         {"fosa", "pit wall over the eye, east", 113, -47, 6543811162584487252ull},
         {"fosa", "pit wall over the eye, west", -15, -47, 18335970026241489261ull},
+        {"nido", "tower axis, shaft, ledge and nest", 0, 0, 1513955467380691673ull},
+        {"nido", "treasure chamber, bone bridge and feather", 15, 0, 13766626080255751291ull},
+        {"nido", "tower and ledge, north", 0, 20, 9550144538147229759ull},
+        {"nido", "tower's edge and ledge, south", 0, -30, 2284846572991462203ull},
+        {"nido", "chamber's side and ledge, north", 15, 20, 2897699852684928559ull},
+        {"nido", "flare over the ledge, south", 15, -30, 6401277573477297675ull},
+        {"nido", "needle and feather", 44, 0, 17388816107769250858ull},
+        {"nido", "causeway", -30, 10, 10660178912768203216ull},
+        {"nido", "causeway landing and tower, west", -30, -10, 11706581962688938169ull},
+        {"nido", "clouds", -60, -10, 2443275696408918505ull},
     };
     std::string current;
     std::unique_ptr<BoundColossal> bound;

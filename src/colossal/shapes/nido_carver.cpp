@@ -1,101 +1,28 @@
 // The nido's carver: the causeway, the tower with its spiral ledge, the echo cave, the needle
 // and its bone bridge, the fallen feather, the nest on top, the treasure chamber under it and
-// the clouds, decided block by block from the plan, the column's surface and the block there.
+// the clouds, decided from the plan, the column's surface and the block there: the runs the tower
+// settles are written whole, the clouds' heights by their rule alone, the rest block by block.
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/nido.h"
+#include "colossal/shapes/nido_column.h"
 #include "colossal/shapes/nido_spire.h"
 #include "colossal/shapes/shape_blocks.h"
 
+using namespace nido;
+
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr std::int32_t kColumnEdge = 32;
-
-struct Cloud {
-    float x, height, z, r;
-};
-constexpr std::array<Cloud, 4> kClouds = {{{-60, 188, -10, 34}, {-10, 196, 10, 40}, {40, 186, -20, 30}, {70, 194, 14, 26}}};
-constexpr std::uint32_t kCloudSeed = 40;
 
 // The ledge climbs one turn every 33 blocks; its angle at structure height h.
 float LedgeAngle(float h)
 {
     const float v = (135.0f - h) / 33.0f;
     return 2.0f * kPi * (v - std::floor(v)) - kPi;
-}
-
-struct StrawRing {
-    std::int32_t y = 0;  // world height
-    float x = 0.0f;
-    float z = 0.0f;
-};
-
-// ColumnNoise made when its rule first asks: most columns never reach most rules.
-struct LazyNoise {
-    float x = 0.0f;
-    float z = 0.0f;
-    float cell = 1.0f;
-    std::uint32_t seed = 0;
-    bool made = false;
-    ColumnNoise noise;
-    LazyNoise() = default;
-    LazyNoise(float nx, float nz, float ncell, std::uint32_t nseed) : x(nx), z(nz), cell(ncell), seed(nseed) {}
-    float At(float y)
-    {
-        if (!made) {
-            noise = ColumnNoise(x, z, cell, seed);
-            made = true;
-        }
-        return noise.At(y);
-    }
-};
-
-struct NidoCarve {
-    const DungeonPlan* plan = nullptr;
-    const ColossalTheme* theme = nullptr;
-    float cliff = 0.0f;
-    float caveSin = 0.0f;
-    float caveCos = 0.0f;
-    std::array<StrawRing, 7> rings{};
-};
-
-// What stays the same up one block column.
-struct NidoColumn {
-    float lx = 0.0f;
-    float lz = 0.0f;
-    std::int32_t ix = 0;
-    std::int32_t iz = 0;
-    float f = 0.0f;        // from the tower's axis
-    float a = 0.0f;        // its angle, radians
-    float t = 0.0f;        // the angle as a fraction of a turn from -pi
-    float postPhase = 0.0f;  // degrees past the last rail post, 0..20
-    float g = 0.0f;        // from the needle's axis
-    float t2 = 0.0f;       // the angle round the needle as a fraction of a turn
-    std::int32_t s = 0;    // the surface as a structure height
-    bool causeway = false;
-    bool cloud = false;
-    float along = 0.0f;    // across and along the cave's slot
-    float across = 0.0f;
-    float chamberReach = 0.0f;  // from the treasure chamber's axis
-    LazyNoise spire;
-    LazyNoise marble;
-    LazyNoise needle;
-    LazyNoise rim;
-    LazyNoise rimStraw;
-    LazyNoise glyph;
-    std::array<LazyNoise, 4> clouds;
-};
-
-std::int32_t FloorOf(float v) { return static_cast<std::int32_t>(std::floor(v)); }
-
-BlockId BandBlock(const ColossalTheme& theme, float hc)
-{
-    const std::int32_t band = ((FloorOf(hc / 4.0f) % 3) + 3) % 3;  // the remainder below zero too
-    return band == 0 ? theme.trim : theme.work;
 }
 
 float NestFloorValue(std::int32_t ix, std::int32_t iz)
@@ -107,93 +34,39 @@ float NestFloorValue(std::int32_t ix, std::int32_t iz)
     return static_cast<float>((m ^ (m >> 15)) & 0xFFFFu) / 65535.0f;
 }
 
-void MeasureColumn(const NidoCarve& k, NidoColumn& col, std::int32_t surface)
-{
-    col.ix = FloorOf(col.lx);
-    col.iz = FloorOf(col.lz);
-    col.f = std::sqrt(col.lx * col.lx + col.lz * col.lz);
-    col.a = std::atan2(col.lz, col.lx);
-    col.t = (col.a + kPi) / (2.0f * kPi);
-    const float degrees = col.a * 180.0f / kPi;
-    col.postPhase = degrees - 20.0f * std::floor(degrees / 20.0f);
-    col.g = std::sqrt((col.lx - 44.0f) * (col.lx - 44.0f) + col.lz * col.lz);
-    col.t2 = (std::atan2(col.lz, col.lx - 44.0f) + kPi) / (2.0f * kPi);
-    col.s = surface - 64;
-    const bool winding = std::fabs(2.0f * std::sin(col.lx / 13.0f) + col.lz) < 7.0f;
-    const bool causeway = col.lx > k.cliff - 6.0f && col.lx < -16.0f && winding;
-    const bool landing = col.lx > -31.0f && col.lx < -16.0f && std::fabs(col.lz) < 6.0f;
-    col.causeway = causeway || landing;
-    for (const Cloud& c : kClouds)
-        col.cloud = col.cloud || (std::fabs(col.lx - c.x) < c.r && std::fabs(col.lz - c.z) < 0.8f * c.r);
-    col.along = col.lz * k.caveSin + col.lx * k.caveCos;
-    col.across = col.lz * k.caveCos - col.lx * k.caveSin;
-    col.chamberReach = std::sqrt((col.lx - 15.0f) * (col.lx - 15.0f) + col.lz * col.lz);
-    col.spire = LazyNoise(8.0f * std::cos(col.a), 8.0f * std::sin(col.a), kSpireNoiseCell, kSpireNoiseSeed);
-    col.marble = LazyNoise(col.lx, col.lz, 4.0f, 9);
-    col.needle = LazyNoise(col.lx, col.lz, 3.0f, 13);
-    col.rim = LazyNoise(col.lx, col.lz, 3.0f, 21);
-    col.rimStraw = LazyNoise(1.5f * col.lx, 1.5f * col.lz, 2.0f, 23);
-    col.glyph = LazyNoise(col.lx, col.lz, 2.0f, 31);
-    for (std::size_t i = 0; i < col.clouds.size(); ++i)
-        col.clouds[i] = LazyNoise(col.lx, col.lz, 6.0f, kCloudSeed + static_cast<std::uint32_t>(i));
-}
-
-void CollectSpans(const NidoColumn& col, SpanList& spans)
-{
-    // The tower's and the needle's spans run from the sea bed (at -45 or lower) to 242 and 203, but
-    // below the surface less 2 only the ledge from 66 up writes, and above the nest's rim at 220
-    // nothing does: they are visited between those, which leaves the same blocks.
-    const std::int32_t bed = std::max(std::min(col.s, -45) + 63, std::min(col.s + 62, 66));
-    if (col.f < 40.0f)
-        AddSpan(spans, bed, 220);
-    if (col.g < 14.0f)
-        AddSpan(spans, bed, 203);
-    if (col.causeway)
-        AddSpan(spans, col.s + 62, 68);
-    if (col.cloud)
-        AddSpan(spans, 239, 271);
-}
-
-// The tower's radius here; the carver's noise gives what NidoSpireRadius gives.
-float SpireRadius(NidoColumn& col, float hc)
+// The noise moves the radius at most 2.5 either way of its base: away from the edge's band the
+// answers are those of the base, and within it the noise's bounds mostly settle them.
+SpireEdge SpireEdgeAt(NidoColumn& col, float hc)
 {
     if (hc > kSpireFlareHeight)
-        return FlaredSpireRadius(hc);
-    return SpireRadiusFromNoise(hc, col.spire.At(0.5f * hc));
-}
-
-// The noise moves the radius at most 2.5 either way of its base. The rules ask only whether
-// the column lies inside it, within 1.84 of its edge or within 1 outside it: away from that band
-// the answers are the same for any noise, so the radius is given as its base there.
-float SpireRadiusWhereItCounts(NidoColumn& col, float hc)
-{
-    if (hc > kSpireFlareHeight)
-        return FlaredSpireRadius(hc);
+        return EdgeOf(col.f, FlaredSpireRadius(hc));
     const float base = SpireRadiusFromNoise(hc, 0.5f);
     if (col.f < base - 2.5f - 1.84f - 0.01f || col.f > base + 2.5f + 1.0f + 0.01f)
-        return base;
-    return SpireRadius(col, hc);
+        return EdgeOf(col.f, base);
+    return SettledByBounds(col.spire, 0.5f * hc, [&](float n) { return EdgeOf(col.f, SpireRadiusFromNoise(hc, n)); });
 }
 
-void TowerAndNeedle(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, float w, BlockId& p)
+void Tower(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, const SpireEdge& edge, BlockId& p)
 {
-    const ColossalTheme& theme = *k.theme;
-    if (col.f < w && hc < 150.0f && h > col.s - 3) {
-        if (h < 148) {
-            p = BandBlock(theme, hc);
-            if (col.f > w - 1.84f && hc > 20.0f && col.marble.At(hc) > 0.72f)
-                p = theme.marble;
-        } else {
-            p = blocks::kGrass;
-        }
+    if (!edge.inside || hc >= 150.0f || h <= col.s - 3)
+        return;
+    if (h >= 148) {
+        p = blocks::kGrass;
+        return;
     }
+    p = BandBlock(*k.theme, hc);
+    if (edge.nearEdge && hc > 20.0f && col.marble.Over(hc, 0.72f))
+        p = k.theme->marble;
+}
+
+void Needle(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, BlockId& p)
+{
     const float b = 9.0f - 0.02f * std::max(hc, 0.0f);
     // The needle's noise moves its edge by at most 0.75: read only near it.
-    if (col.g < b + 0.75f && hc < 136.0f && h > col.s - 3) {
-        const float rn = b + 1.5f * (col.needle.At(hc) - 0.5f);
-        if (col.g < rn)
-            p = BandBlock(theme, hc);
-    }
+    if (col.g >= b + 0.75f || hc >= 136.0f || h <= col.s - 3)
+        return;
+    if (SettledByBounds(col.needle, hc, [&](float n) { return col.g < b + 1.5f * (n - 0.5f); }))
+        p = BandBlock(*k.theme, hc);
 }
 
 void SpiralLedge(const NidoCarve& k, const NidoColumn& col, std::int32_t y, std::int32_t h, float hc, BlockId& p)
@@ -205,8 +78,7 @@ void SpiralLedge(const NidoCarve& k, const NidoColumn& col, std::int32_t y, std:
     const ColossalTheme& theme = *k.theme;
     const float c = std::clamp(hc, 0.0f, 125.0f);
     const float bF = 26.0f - 8.0f * c / 125.0f;
-    const float turn = (135.0f - hc) / 33.0f - col.t;
-    const float q = 33.0f * (turn - std::floor(turn));
+    const float q = LedgePhase(col, hc);
     if (col.f > bF - 0.5f && col.f < bF + 3.6f && q >= 29.5f && hc < 125.0f)
         p = blocks::kAir;
     if (col.f > bF - 1.0f && col.f < bF + 3.6f && q < 1.0f && h <= 118)
@@ -226,17 +98,17 @@ void SpiralLedge(const NidoCarve& k, const NidoColumn& col, std::int32_t y, std:
     }
 }
 
-void EchoCave(const NidoColumn& col, std::int32_t y, float hc, float w, BlockId& p)
+void EchoCave(const NidoColumn& col, std::int32_t y, float hc, const SpireEdge& edge, BlockId& p)
 {
     if (y < 133 || y > 148 || col.f >= 30.0f)
         return;
     const float dy = (hc - 75.0f) * 1.3f;
     const float e = std::sqrt(dy * dy + col.lx * col.lx + col.lz * col.lz);
-    if (std::fabs(col.across) < 3.0f && y >= 135 && y <= 140 && col.f < w + 1.0f)
+    if (std::fabs(col.across) < 3.0f && y >= 135 && y <= 140 && edge.withinOne)
         p = blocks::kAir;
     if (e < 10.0f && y >= 135)
         p = blocks::kAir;
-    if (e < 10.5f && y == 134 && col.f < w)
+    if (e < 10.5f && y == 134 && edge.inside)
         p = blocks::kBone;
     const float arch = std::sqrt(col.across * col.across + (hc - 70.0f) * (hc - 70.0f));
     if (std::fabs(col.along) < 8.0f && std::fabs(col.along - 4.0f * std::floor(col.along / 4.0f) - 2.0f) < 0.78f &&
@@ -291,12 +163,13 @@ void Nest(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, BlockId
         return;
     const ColossalTheme& theme = *k.theme;
     const bool gap = col.lx > 0.0f && std::fabs(col.lz) < 2.5f;  // the rim opens towards the needle
-    if (col.f > 13.0f && !gap && hc < 155.0f - 0.45f * (col.f - 13.0f) + 2.0f * (col.rim.At(hc) - 0.5f)) {
+    const auto underRim = [&](float n) { return hc < 155.0f - 0.45f * (col.f - 13.0f) + 2.0f * (n - 0.5f); };
+    if (col.f > 13.0f && !gap && SettledByBounds(col.rim, hc, underRim)) {
         if (std::fabs(std::sin(0.7f * hc + 9.0f * col.a)) < 0.35f)
             p = theme.woodDark;
         else if (std::fabs(std::sin(7.0f * col.a - 0.9f * hc + 1.0f)) < 0.35f)
             p = theme.roots;
-        else if (hc < 152.0f || col.rimStraw.At(hc) > 0.55f)
+        else if (hc < 152.0f || col.rimStraw.Over(hc, 0.55f))
             p = theme.straw;
     }
     if (col.f <= 13.5f && h == 150) {
@@ -320,7 +193,7 @@ void Interior(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, Blo
     const bool inCorridorCells = col.ix >= 2 && col.ix <= 7;
     const bool corridor = inCorridorCells && col.iz >= -2 && col.iz <= 2 && h >= 132 && h <= 137;
     const bool inside = inCorridorCells && col.iz >= -1 && col.iz <= 1 && h >= 133 && h <= 136;
-    if (shell && p != blocks::kAir && col.glyph.At(hc) > 0.45f)
+    if (shell && p != blocks::kAir && col.glyph.Over(hc, 0.45f))
         p = theme.glyph;
     if (corridor && !inside)
         p = theme.work;
@@ -350,36 +223,59 @@ void Interior(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, Blo
     }
 }
 
-void Clouds(const NidoCarve& k, NidoColumn& col, float hc, BlockId& p)
+void Clouds(const NidoCarve& k, NidoColumn& col, std::int32_t y, float hc, BlockId& p)
 {
     if (!col.cloud || hc <= 176.0f)
         return;
     for (std::size_t i = 0; i < kClouds.size(); ++i) {
+        if (!col.reach.cloud[i].Holds(y))
+            continue;
         const Cloud& c = kClouds[i];
         const float ex = (col.lx - c.x) / c.r;
         const float ey = (hc - c.height) / 8.0f;
         const float ez = (col.lz - c.z) / (0.8f * c.r);
-        if (ex * ex + ey * ey + ez * ez < 1.0f && col.clouds[i].At(hc) > 0.35f)
+        if (ex * ex + ey * ey + ez * ez < 1.0f && col.clouds[i].Over(hc, 0.35f))
             p = k.theme->wind;
     }
 }
 
+// The block at world height y, each rule asked only within its window.
 BlockId NidoBlock(const NidoCarve& k, NidoColumn& col, std::int32_t y, BlockId was)
 {
+    const NidoReach& r = col.reach;
     const std::int32_t h = y - 64;
     const float hc = static_cast<float>(h) + 0.5f;
     BlockId p = was;
-    if (col.causeway && col.s < h && h <= 2)
+    if (r.causeway.Holds(y) && col.s < h)
         p = h == 2 ? k.theme->sand : k.theme->work;
-    const float w = SpireRadiusWhereItCounts(col, hc);
-    TowerAndNeedle(k, col, h, hc, w, p);
-    SpiralLedge(k, col, y, h, hc, p);
-    EchoCave(col, y, hc, w, p);
-    BridgeAndNeedlePath(k, col, y, h, hc, p);
-    FallenFeather(k, col, hc, p);
-    Nest(k, col, h, hc, p);
-    Interior(k, col, h, hc, p);
-    Clouds(k, col, hc, p);
+    const bool tower = r.tower.Holds(y) || r.flare.Holds(y);
+    const bool cave = r.cave.Holds(y);
+    const SpireEdge edge = tower || cave ? SpireEdgeAt(col, hc) : SpireEdge{};
+    if (tower)
+        Tower(k, col, h, hc, edge, p);
+    if (r.needle.Holds(y))
+        Needle(k, col, h, hc, p);
+    if (r.ledge.Holds(y))
+        SpiralLedge(k, col, y, h, hc, p);
+    if (cave)
+        EchoCave(col, y, hc, edge, p);
+    if (r.bridge.Holds(y))
+        BridgeAndNeedlePath(k, col, y, h, hc, p);
+    if (r.feather.Holds(y))
+        FallenFeather(k, col, hc, p);
+    if (r.nest.Holds(y))
+        Nest(k, col, h, hc, p);
+    if (r.interior.Holds(y))
+        Interior(k, col, h, hc, p);
+    return p;
+}
+
+// The clouds float above every other part (from structure height 176, the others end by 156),
+// so their heights are carved by their rule alone.
+BlockId CloudBlock(const NidoCarve& k, NidoColumn& col, std::int32_t y, BlockId was)
+{
+    BlockId p = was;
+    Clouds(k, col, y, static_cast<float>(y - 64) + 0.5f, p);
     return p;
 }
 
@@ -425,12 +321,21 @@ void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             col.lx = local.u;
             col.lz = local.v;
             MeasureColumn(k, col, columnHeights[z * kColumnEdge + x]);
-            SpanList spans;
-            CollectSpans(col, spans);
-            if (spans.count == 0)
+            const SpanList ruled = RuledSpans(col);
+            if (!SpansReach(ruled, yMin, yMax))
                 continue;
-            MergeSpans(spans);
-            CarveSpans(sections, x, z, spans, yMin, yMax,
+            const TowerRuns runs = FindTowerRuns(col, ruled);
+            CarveSpans(sections, x, z, runs.filled, yMin, yMax, [&](std::int32_t y, BlockId) {
+                return BandBlock(*k.theme, static_cast<float>(y - 64) + 0.5f);
+            });
+            const SpanList rest = SpansLessRuns(SpansLessRuns(ruled, runs.filled), runs.untouched);
+            const HeightWindow& clouds = col.reach.clouds;
+            SpanList cloudy;
+            AddSpansWithin(rest, clouds.low, clouds.high, cloudy);
+            CarveSpans(sections, x, z, cloudy, yMin, yMax,
+                       [&](std::int32_t y, BlockId was) { return CloudBlock(k, col, y, was); });
+            const SpanList below = clouds.low <= clouds.high ? SpansWithout(rest, clouds.low, clouds.high) : rest;
+            CarveSpans(sections, x, z, below, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return NidoBlock(k, col, y, was); });
         }
     }
