@@ -1,0 +1,76 @@
+// The caldera's rules block by block: what one block column keeps up its height (measured
+// once), and the block each rule leaves at a height, in their order from the cone's ground and
+// the rift down to the heart chamber.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "colossal/colossal_definitions.h"
+#include "colossal/shapes/caldera_layout.h"
+#include "colossal/shapes/shape_blocks.h"
+#include "worldgen/world_generator.h"
+
+namespace caldera {
+
+// What stays the same up one block column.
+struct CalderaColumn {
+    float u = 0.0f;
+    float v = 0.0f;
+    float rho = 0.0f;
+    std::int32_t iu = 0;
+    std::int32_t iv = 0;
+    std::int32_t wx = 0;
+    std::int32_t wz = 0;
+    bool heights = false;
+    float H = -64.0f;
+    float T = -64.0f;
+    float t = 0.0f;
+    float dV = 0.0f;
+    float dH = 0.0f;
+    float dC = 0.0f;
+    float tubeTurn = 0.0f;   // f: the tube's angle round its axis as a fraction of a turn
+    float shaftTurn = 0.0f;  // the heart shaft stair's
+    float trenchFloor = 0.0f;
+    float plainAbove = 39.0f;  // above it only the ground and the rift shape the column
+    bool islandZone = false;
+    std::array<std::uint8_t, 9> islands{};  // the islands whose body, stair or walkway reach the column
+    std::int32_t islandCount = 0;
+    std::array<float, 9> islandReach{};
+    std::array<float, 9> stairReach{};
+    std::array<float, 9> stairTurn{};
+    std::array<float, 9> walkReach{};
+    std::array<Rock, 10> rocks{};  // the rocks over the column, their horizontal reach squared below
+    std::int32_t rockCount = 0;
+    std::array<float, 10> rockReach2{};
+    float rocksLow = 0.0f;  // every rock over the column lies within these heights
+    float rocksHigh = 0.0f;
+    float floorNoise = -1.0f;  // the hall floor's noise, once per column where it is read
+    ColumnNoise q9;
+    ColumnNoise rift;
+    ColumnNoise riftEmber;
+    ColumnNoise hallShell;
+};
+
+struct CalderaCarve {
+    const WorldGenerator* generator = nullptr;
+    const std::array<Stair, 9>* stairs = nullptr;
+    const std::array<Rock, 10>* rocks = nullptr;
+    const ColossalTheme* theme = nullptr;
+    bool plugOpen = false;
+    bool keyRoom = false;
+    float trenchHeight = 0.0f;
+};
+
+// Fills what MeasureColumn needs beyond u, v, rho, wx and wz (set by the caller); the surface
+// heights are the call's, index the column's within them.
+void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t* columnHeights, std::int32_t index);
+
+// True for the columns whose rules reach below the ground band: the hall, the tube, the heart
+// chamber, the shaft and the tunnel.
+bool IsDeepColumn(const CalderaColumn& col);
+
+// The block at world height y of the column, `was` the block there now.
+BlockId CalderaBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t y, BlockId was);
+
+}  // namespace caldera

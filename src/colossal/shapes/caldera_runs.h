@@ -1,0 +1,106 @@
+// The caldera's run finder: per block column the heights its carve visits, the heights where
+// some rule can change a block, and the runs whose block is known without the rules (the sky
+// over the cone, the hall's air), and the loop that carves the visited heights run by run.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "colossal/shapes/caldera_rules.h"
+#include "colossal/shapes/shape_blocks.h"
+
+namespace caldera {
+
+// The world heights the column's carve visits: the ground band and, in deep columns, the depths.
+void CollectSpans(const CalderaColumn& col, SpanList& spans);
+
+// Structure heights low..high, inclusive, as world heights.
+struct RuleHeights {
+    std::array<Span, 40> spans{};
+    std::int32_t count = 0;
+    void Add(float low, float high)
+    {
+        if (high < low || count >= static_cast<std::int32_t>(spans.size()))
+            return;
+        spans[static_cast<std::size_t>(count++)] = {static_cast<std::int32_t>(std::floor(low)) + 64,
+                                                    static_cast<std::int32_t>(std::ceil(high)) + 64};
+    }
+};
+
+// Every height where some rule can change this column's block, a little widened: the heights
+// of the spans outside them keep what they hold, so they are not visited at all.
+void CollectRuleHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHeights& out);
+
+// The heights of `spans` that `rules` also holds, within yMin..yMax - 1, bottom up within each
+// rule span, carved run by run as CarveSpans carves (a section looked up once per 32 heights).
+template <typename Rule>
+void CarveRuleHeights(const ColumnSections& sections, std::int32_t x, std::int32_t z, const SpanList& spans,
+                      const RuleHeights& rules, std::int32_t yMin, std::int32_t yMax, Rule&& rule)
+{
+    for (std::int32_t n = 0; n < spans.count; ++n) {
+        const Span span = spans.spans[static_cast<std::size_t>(n)];
+        const std::int32_t low = std::max(span.start, yMin);
+        const std::int32_t high = std::min(span.end, yMax - 1);
+        std::int32_t from = low;
+        while (from <= high) {
+            // The lowest rule height at or above `from`, and where its run of rule heights ends.
+            std::int32_t next = high + 1;
+            std::int32_t runEnd = high;
+            for (std::int32_t r = 0; r < rules.count; ++r) {
+                const Span& held = rules.spans[static_cast<std::size_t>(r)];
+                if (held.end < from || held.start > high)
+                    continue;
+                const std::int32_t start = std::max(held.start, from);
+                if (start < next) {
+                    next = start;
+                    runEnd = std::min(held.end, high);
+                } else if (start == next) {
+                    runEnd = std::max(runEnd, std::min(held.end, high));
+                }
+            }
+            if (next > high)
+                break;
+            SpanList run;
+            AddSpan(run, next, runEnd);
+            CarveSpans(sections, x, z, run, yMin, yMax, rule);
+            from = runEnd + 1;
+        }
+    }
+}
+
+// The world height the cone clears the sky up to (structure height 200).
+constexpr std::int32_t kConeClearTopY = 263;
+
+// Where a column with surface heights holds nothing but air: from `fromY` up, past the
+// heights the islands, stairs and obelisk reach and over the cone's ground and the rift's
+// lips, the cone (`cleared`) leaves air up to kConeClearTopY and nothing changes above; a
+// column beyond the cone changes nothing there at all.
+struct SkyLine {
+    std::int32_t fromY = kCarveTopY;
+    bool cleared = false;
+};
+
+
+SkyLine SkyLineOf(const CalderaColumn& col);
+
+// The world heights fromY..toY of a column where it crosses the hall's sphere and nothing but
+// the sphere's air lands: the column misses the heart chamber's corridor, and the heights of
+// the rocks over it are left to the rules. Empty (fromY > toY) elsewhere.
+struct HallAir {
+    std::int32_t fromY = 1;
+    std::int32_t toY = 0;
+
+    bool Holds(const CalderaColumn& col, std::int32_t y) const
+    {
+        if (y < fromY || y > toY)
+            return false;
+        const float c = static_cast<float>(y - 64) + 0.5f;
+        return col.rockCount == 0 || c < col.rocksLow || c > col.rocksHigh;
+    }
+};
+
+HallAir HallAirOf(const CalderaColumn& col);
+
+}  // namespace caldera
