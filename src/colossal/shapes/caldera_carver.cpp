@@ -67,12 +67,9 @@ void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
             // Over the sky line only the cone's clearing acts: air up to its top, nothing above.
             const SkyLine sky = SkyLineOf(col);
             const std::int32_t top = sky.cleared ? std::min(yMax, kConeClearTopY + 1) : std::min(yMax, sky.fromY);
-            const HallAir hall = HallAirOf(col);
-            CarveRuleHeights(sections, x, z, spans, rules, yMin, top, [&](std::int32_t y, BlockId was) {
-                if (y >= sky.fromY || hall.Holds(col, y))
-                    return blocks::kAir;
-                return CalderaBlock(k, col, y, was);
-            });
+            const SpanList air = KnownAirOf(k, col, sky);
+            CarveRuleHeights(sections, x, z, spans, rules, air, yMin, top,
+                             [&](std::int32_t y, BlockId was) { return CalderaBlock(k, col, y, was); });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);

@@ -5,6 +5,86 @@
 
 namespace caldera {
 
+namespace {
+
+// The lowest structure height from about `guess` up whose centre passes `over`, a test that
+// fails below some height near `guess` and holds from it up: found with the rule's own
+// comparison, so the height is the one the rules would find block by block.
+template <typename Over>
+std::int32_t LowestHeightOver(float guess, Over&& over)
+{
+    auto h = static_cast<std::int32_t>(std::floor(guess)) - 2;
+    while (!over(static_cast<float>(h) + 0.5f))
+        ++h;
+    return h;
+}
+
+// The heights the islands, their stairs and walkways, and the obelisk reach over the column.
+void AddIslandHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHeights& out)
+{
+    for (std::int32_t n = 0; n < col.islandCount; ++n) {
+        const std::size_t i = col.islands[static_cast<std::size_t>(n)];
+        const Island& island = kIslands[i];
+        out.Add(std::min((*k.stairs)[i].base, island.top - 1.82f * island.radius - 4.0f) - 1.0f, island.top + 1.0f);
+    }
+    if (std::sqrt((col.u - 16.0f) * (col.u - 16.0f) + col.v * col.v) < 2.5f)
+        out.Add(180.0f, 190.0f);
+}
+
+// The world heights where a column crosses the hall's sphere or the pit under it and nothing but
+// their air lands: the column misses the heart chamber's corridor, and the heights of the rocks
+// over the pit are left to the rules.
+SpanList HallAirOf(const CalderaColumn& col)
+{
+    SpanList air;
+    if (col.rho >= 79.0f || (std::fabs(col.u) < 16.0f && col.v > 40.0f && col.v < 100.0f))
+        return air;
+    // The heights CalderaBlock finds inside the sphere, with its own comparisons; they form one
+    // run round the centre's height -40.
+    const auto inSphere = [&col](float c) {
+        return c > -100.0f && c < 39.0f && std::sqrt((c + 40.0f) * (c + 40.0f) + col.rho * col.rho) < 75.0f;
+    };
+    if (!inSphere(-40.5f))
+        return air;
+    const float half = std::sqrt(std::max(0.0f, 75.0f * 75.0f - col.rho * col.rho));
+    const std::int32_t low = LowestHeightOver(-40.0f - half, inSphere);
+    auto high = static_cast<std::int32_t>(std::ceil(-40.0f + half)) + 2;
+    while (!inSphere(static_cast<float>(high) + 0.5f))
+        --high;
+    AddSpan(air, low + 64, high + 64);
+    // Under the sphere the pit east of the walkway is open down to its roof.
+    if (col.rho < 66.0f && col.u > 6.0f)
+        AddSpan(air, LowestHeightOver(-170.0f, [](float c) { return c > -170.0f; }) + 64,
+                LowestHeightOver(-100.0f, [](float c) { return c > -100.0f; }) + 63);
+    MergeSpans(air);
+    if (col.rockCount == 0)
+        return air;
+    const std::int32_t rocksFrom = LowestHeightOver(col.rocksLow, [&col](float c) { return c >= col.rocksLow; });
+    const std::int32_t rocksTo = LowestHeightOver(col.rocksHigh, [&col](float c) { return c > col.rocksHigh; }) - 1;
+    return SpansWithout(air, rocksFrom + 64, rocksTo + 64);
+}
+
+// The world heights of the rift's middle where the ground is air and no rule after the ground
+// changes it: over the passages' reach up to the cone's top, or up to 200 where the cone
+// clears its sky over the ground, less the heights the islands, stairs and obelisk reach.
+SpanList RiftAirOf(const CalderaCarve& k, const CalderaColumn& col)
+{
+    SpanList air;
+    if (!col.heights || std::fabs(col.u) >= 70.0f || std::fabs(col.v) >= 10.0f)
+        return air;
+    const float top = col.t > 0.0f ? std::max(col.T + 1.0f, 200.0f) : col.T + 1.0f;
+    const std::int32_t low = LowestHeightOver(22.0f, [](float c) { return c > 22.0f; });
+    const std::int32_t high = LowestHeightOver(top, [top](float c) { return c > top; }) - 1;
+    AddSpan(air, low + 64, high + 64);
+    RuleHeights islands;
+    AddIslandHeights(k, col, islands);
+    for (std::int32_t n = 0; n < islands.count; ++n)
+        air = SpansWithout(air, islands.spans[static_cast<std::size_t>(n)].start, islands.spans[static_cast<std::size_t>(n)].end);
+    return air;
+}
+
+}  // namespace
+
 void CollectSpans(const CalderaColumn& col, SpanList& spans)
 {
     if (col.heights) {
@@ -28,13 +108,7 @@ void CollectRuleHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHei
         out.Add(col.H - 2.0f, 200.0f);
     if (std::fabs(u) < 70.0f && side < 19.0f)
         out.Add(20.0f, 400.0f);
-    for (std::int32_t n = 0; n < col.islandCount; ++n) {
-        const std::size_t i = col.islands[static_cast<std::size_t>(n)];
-        const Island& island = kIslands[i];
-        out.Add(std::min((*k.stairs)[i].base, island.top - 1.82f * island.radius - 4.0f) - 1.0f, island.top + 1.0f);
-    }
-    if (std::sqrt((u - 16.0f) * (u - 16.0f) + col.v * col.v) < 2.5f)
-        out.Add(180.0f, 190.0f);
+    AddIslandHeights(k, col, out);
     if (u > -206.0f && u < -108.0f && side < 4.0f)
         out.Add(col.trenchFloor - 2.0f, col.trenchFloor + 8.0f);
     if (std::fabs(u + 95.0f) < 16.0f && side < 16.0f)
@@ -76,39 +150,27 @@ SkyLine SkyLineOf(const CalderaColumn& col)
     if (!col.heights)
         return {};  // without surface heights the rift's stone reaches any height
     // In the rift's middle the ground up to the cone's top is air as well, so there the line
-    // lies just over the islands; elsewhere over the cone's ground too. The lowest such height,
-    // found with the very comparisons the rules make.
+    // lies just over the islands; elsewhere over the cone's ground too.
     const bool riftMiddle = std::fabs(col.u) < 70.0f && std::fabs(col.v) < 10.0f && col.t > 0.0f;
-    const auto over = [&col, riftMiddle](std::int32_t h) {
-        const float c = static_cast<float>(h) + 0.5f;
-        return c > col.plainAbove && (riftMiddle ? c > 20.0f : c > col.T + 1.0f);
-    };
-    auto h = static_cast<std::int32_t>(std::floor(riftMiddle ? col.plainAbove : std::max(col.plainAbove, col.T + 1.0f))) - 2;
-    while (!over(h))
-        ++h;
+    const std::int32_t h = LowestHeightOver(
+        riftMiddle ? col.plainAbove : std::max(col.plainAbove, col.T + 1.0f),
+        [&col, riftMiddle](float c) { return c > col.plainAbove && (riftMiddle ? c > 20.0f : c > col.T + 1.0f); });
     return {std::min(h + 64, kCarveTopY), col.t > 0.0f};
 }
 
-HallAir HallAirOf(const CalderaColumn& col)
+SpanList KnownAirOf(const CalderaCarve& k, const CalderaColumn& col, const SkyLine& sky)
 {
-    if (col.rho >= 79.0f || (std::fabs(col.u) < 16.0f && col.v > 40.0f && col.v < 100.0f))
-        return {};
-    // The heights CalderaBlock finds inside the sphere, with its own comparisons; they form one
-    // run round the centre's height -40.
-    const auto inSphere = [&col](std::int32_t h) {
-        const float c = static_cast<float>(h) + 0.5f;
-        return c > -100.0f && c < 39.0f && std::sqrt((c + 40.0f) * (c + 40.0f) + col.rho * col.rho) < 75.0f;
-    };
-    if (!inSphere(-41))
-        return {};
-    const float half = std::sqrt(std::max(0.0f, 75.0f * 75.0f - col.rho * col.rho));
-    auto low = static_cast<std::int32_t>(std::floor(-40.0f - half)) - 2;
-    while (!inSphere(low))
-        ++low;
-    auto high = static_cast<std::int32_t>(std::ceil(-40.0f + half)) + 2;
-    while (!inSphere(high))
-        --high;
-    return {low + 64, high + 64};
+    SpanList air;
+    if (sky.cleared)
+        AddSpan(air, sky.fromY, kConeClearTopY);
+    const SpanList hall = HallAirOf(col);
+    for (std::int32_t n = 0; n < hall.count; ++n)
+        AddSpan(air, hall.spans[static_cast<std::size_t>(n)].start, hall.spans[static_cast<std::size_t>(n)].end);
+    const SpanList rift = RiftAirOf(k, col);
+    for (std::int32_t n = 0; n < rift.count; ++n)
+        AddSpan(air, rift.spans[static_cast<std::size_t>(n)].start, rift.spans[static_cast<std::size_t>(n)].end);
+    MergeSpans(air);
+    return air;
 }
 
 }  // namespace caldera

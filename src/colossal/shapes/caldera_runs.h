@@ -33,11 +33,37 @@ struct RuleHeights {
 // of the spans outside them keep what they hold, so they are not visited at all.
 void CollectRuleHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHeights& out);
 
+// Carves world heights low..high of block column (x, z): the heights `air` holds are emptied in
+// runs, the rest are asked of `rule` as CarveSpans asks.
+template <typename Rule>
+void CarveRunAroundAir(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t low,
+                       std::int32_t high, const SpanList& air, Rule&& rule)
+{
+    std::int32_t from = low;
+    const auto ask = [&](std::int32_t bottom, std::int32_t top) {
+        SpanList run;
+        AddSpan(run, bottom, top);
+        CarveSpans(sections, x, z, run, bottom, top + 1, rule);
+    };
+    for (std::int32_t n = 0; n < air.count && from <= high; ++n) {
+        const Span empty = air.spans[static_cast<std::size_t>(n)];
+        if (empty.end < from)
+            continue;
+        if (empty.start > high)
+            break;
+        ask(from, empty.start - 1);
+        ClearColumnRun(sections, x, z, std::max(empty.start, from), std::min(empty.end, high));
+        from = std::min(empty.end, high) + 1;
+    }
+    ask(from, high);
+}
+
 // The heights of `spans` that `rules` also holds, within yMin..yMax - 1, bottom up within each
-// rule span, carved run by run as CarveSpans carves (a section looked up once per 32 heights).
+// rule span, carved run by run around the known air.
 template <typename Rule>
 void CarveRuleHeights(const ColumnSections& sections, std::int32_t x, std::int32_t z, const SpanList& spans,
-                      const RuleHeights& rules, std::int32_t yMin, std::int32_t yMax, Rule&& rule)
+                      const RuleHeights& rules, const SpanList& air, std::int32_t yMin, std::int32_t yMax,
+                      Rule&& rule)
 {
     for (std::int32_t n = 0; n < spans.count; ++n) {
         const Span span = spans.spans[static_cast<std::size_t>(n)];
@@ -62,9 +88,7 @@ void CarveRuleHeights(const ColumnSections& sections, std::int32_t x, std::int32
             }
             if (next > high)
                 break;
-            SpanList run;
-            AddSpan(run, next, runEnd);
-            CarveSpans(sections, x, z, run, yMin, yMax, rule);
+            CarveRunAroundAir(sections, x, z, next, runEnd, air, rule);
             from = runEnd + 1;
         }
     }
@@ -82,25 +106,12 @@ struct SkyLine {
     bool cleared = false;
 };
 
-
 SkyLine SkyLineOf(const CalderaColumn& col);
 
-// The world heights fromY..toY of a column where it crosses the hall's sphere and nothing but
-// the sphere's air lands: the column misses the heart chamber's corridor, and the heights of
-// the rocks over it are left to the rules. Empty (fromY > toY) elsewhere.
-struct HallAir {
-    std::int32_t fromY = 1;
-    std::int32_t toY = 0;
-
-    bool Holds(const CalderaColumn& col, std::int32_t y) const
-    {
-        if (y < fromY || y > toY)
-            return false;
-        const float c = static_cast<float>(y - 64) + 0.5f;
-        return col.rockCount == 0 || c < col.rocksLow || c > col.rocksHigh;
-    }
-};
-
-HallAir HallAirOf(const CalderaColumn& col);
+// The world heights of a column whose block is air whatever it held: the sky the cone clears,
+// the hall's sphere less the heights of the rocks over it, the rift's middle less the heights of
+// its islands; sorted and merged. Only the heights of the heart chamber's corridor and of the
+// rules after the air are left out.
+SpanList KnownAirOf(const CalderaCarve& k, const CalderaColumn& col, const SkyLine& sky);
 
 }  // namespace caldera
