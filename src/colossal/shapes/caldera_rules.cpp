@@ -27,7 +27,8 @@ float DistanceToSegment(float pu, float pv, float au, float av, float bu, float 
 // A spiral's angle round its axis as a fraction of a turn, 0..1.
 float TurnRound(float du, float dv) { return (std::atan2(dv, du) + kPi) / kTwoPi; }
 
-// The per-block noise q9, made when a rule first asks and shared by the rest.
+// The per-block noise q9, made when a rule first needs its value and shared by the rest; a rule
+// that only compares it asks its cell's bounds first.
 struct BlockNoise {
     CalderaColumn* col;
     float c;
@@ -41,30 +42,63 @@ struct BlockNoise {
         }
         return value;
     }
+    bool Over(float threshold) { return made ? value > threshold : col->q9.Over(c, threshold); }
+    ColumnNoise::Bounds Around() { return made ? ColumnNoise::Bounds{value, value} : col->q9.Around(c); }
 };
 
-BlockId GroundAndRift(const CalderaCarve& k, CalderaColumn& col, float c, bool inside, BlockNoise& q, BlockId b)
+// Where a block of the rift's side lies against the rift's edge w = 13 + 6 (q9 - 0.5), which
+// the noise moves within 10..16: inside it, or within the three blocks past it. The noise's
+// value is made only where the bounds of its cell leave the answer open.
+struct RiftSide {
+    bool within = false;
+    bool band = false;
+};
+
+RiftSide RiftSideAt(float side, BlockNoise& q)
 {
+    const auto edgeOf = [](float n) { return 13.0f + 6.0f * (n - 0.5f); };
+    const ColumnNoise::Bounds bounds = q.Around();
+    const float low = edgeOf(bounds.low);
+    const float high = edgeOf(bounds.high);
+    if (side < low)
+        return {true, false};
+    if (side >= high && (side < low + 3.0f || side >= high + 3.0f))
+        return {false, side < low + 3.0f};
+    const float w = edgeOf(q.Q9());
+    return {side < w, side >= w && side < w + 3.0f};
+}
+
+// The cone's ground: its stone, its top and the sky it clears.
+BlockId ConeGround(const CalderaCarve& k, const CalderaColumn& col, float c, BlockNoise& q, BlockId b)
+{
+    if (!col.heights || col.t <= 0.0f)
+        return b;
+    const ColossalTheme& t = *k.theme;
+    if (c > col.H - 1.0f && c <= col.T) {
+        if (c > col.T - 3.0f)
+            return col.T < 70.0f ? blocks::kGrass : t.sand;
+        return q.Over(0.62f) ? t.marbleDark : t.work;
+    }
+    return c > col.T && c <= 200.0f ? blocks::kAir : b;
+}
+
+// The cone's ground and, in the rift's reach, the rift cut through it.
+BlockId GroundAndRift(const CalderaCarve& k, CalderaColumn& col, float c, BlockNoise& q, BlockId b)
+{
+    if (!col.reach.rift)
+        return ConeGround(k, col, c, q, b);
     const ColossalTheme& t = *k.theme;
     const float side = std::fabs(col.v);
-    if (std::fabs(col.u) < 70.0f && c > 20.0f && side < 10.0f && c <= col.T + 1.0f)
+    if (c > 20.0f && side < 10.0f && c <= col.T + 1.0f)
         return blocks::kAir;  // the rift's middle, whatever the ground below it held
-    if (col.heights && col.t > 0.0f) {
-        if (c > col.H - 1.0f && c <= col.T) {
-            if (c > col.T - 3.0f)
-                b = col.T < 70.0f ? blocks::kGrass : t.sand;
-            else
-                b = q.Q9() > 0.62f ? t.marbleDark : t.work;
-        } else if (c > col.T && c <= 200.0f) {
+    b = ConeGround(k, col, c, q, b);
+    const bool inside = !col.heights || c <= col.T;
+    if (c > 20.0f) {
+        // Well inside the edge's least reach the noise cannot matter.
+        const RiftSide edge = side < 10.0f ? RiftSide{true, false} : RiftSideAt(side, q);
+        if (edge.within && c <= col.T + 1.0f) {
             b = blocks::kAir;
-        }
-    }
-    if (std::fabs(col.u) < 70.0f && c > 20.0f && side < 19.0f) {
-        // w lies in 10..16: well inside it the noise cannot matter.
-        const float w = side < 10.0f ? 16.0f : 13.0f + 6.0f * (q.Q9() - 0.5f);
-        if (side < w && c <= col.T + 1.0f) {
-            b = blocks::kAir;
-        } else if (side >= w && side < w + 3.0f && inside && col.rift.Over(c, 0.6f)) {
+        } else if (edge.band && inside && col.rift.Over(c, 0.6f)) {
             b = col.u < -50.0f && col.riftEmber.Over(c, 0.66f) ? t.ember : t.grav;
         }
     }
@@ -212,7 +246,7 @@ BlockId RocksBlock(const CalderaCarve& k, const CalderaColumn& col, float c, Blo
         const Rock& rock = col.rocks[static_cast<std::size_t>(n)];
         const float dy = 1.4f * (c - rock.h);
         if (std::sqrt(col.rockReach2[static_cast<std::size_t>(n)] + dy * dy) < rock.radius)
-            b = q.Q9() > 0.6f ? k.theme->grav : k.theme->roof;
+            b = q.Over(0.6f) ? k.theme->grav : k.theme->roof;
     }
     return b;
 }
@@ -302,6 +336,13 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
     if (col.dH < 4.0f)
         col.shaftTurn = TurnRound(u + 84.0f, v);
     col.trenchFloor = k.trenchHeight + (10.0f - k.trenchHeight) * std::clamp((u + 205.0f) / 96.0f, 0.0f, 1.0f);
+    const float side = std::fabs(v);
+    col.reach.rift = std::fabs(u) < 70.0f && side < 19.0f;
+    col.reach.approach = u > -206.0f && u < -66.0f && side < 16.0f;
+    col.reach.depths = col.dV < 46.0f;
+    col.reach.shaft = col.dH < 5.5f || (col.iu >= -81 && col.iu <= -41 && col.iv >= -2 && col.iv <= 2);
+    col.reach.hall = col.rho < 79.0f;
+    col.reach.heart = std::fabs(u) < 16.0f && v > 40.0f && v < 100.0f;
     col.islandZone = std::fabs(v) < 16.0f && std::fabs(u) < 70.0f;
     if (col.islandZone) {
         const std::array<Stair, 9>& stairs = *k.stairs;
@@ -361,10 +402,9 @@ BlockId CalderaBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t y, 
 {
     const std::int32_t h = y - 64;
     const float c = static_cast<float>(h) + 0.5f;
-    const bool inside = !col.heights || c <= col.T;
     BlockNoise q{&col, c};
     if (c > col.plainAbove)
-        return GroundAndRift(k, col, c, inside, q, was);
+        return GroundAndRift(k, col, c, q, was);
     if (col.rho < 79.0f && c > -100.0f && c < 39.0f) {
         // Inside the hall's sphere every rule before the hall gives way to its air; only the
         // rocks over the pit and the heart chamber's corridor come after it.
@@ -372,13 +412,15 @@ BlockId CalderaBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t y, 
         if (dS < 75.0f)
             return HeartBlock(k, col, h, dS, RocksBlock(k, col, c, q, blocks::kAir));
     }
-    BlockId b = GroundAndRift(k, col, c, inside, q, was);
+    BlockId b = GroundAndRift(k, col, c, q, was);
     b = IslandsBlock(k, col, y, h, c, q, b);
-    b = ApproachBlock(k, col, c, b);
-    if (c < 7.0f)
+    if (col.reach.approach)
+        b = ApproachBlock(k, col, c, b);
+    if (c < 7.0f && col.reach.depths)
         b = DepthsBlock(k, col, y, c, b);
-    b = ShaftBlock(k, col, h, c, b);
-    if (col.rho >= 79.0f && (std::fabs(col.u) >= 16.0f || col.v <= 40.0f))
+    if (col.reach.shaft)
+        b = ShaftBlock(k, col, h, c, b);
+    if (!col.reach.hall && !col.reach.heart)
         return b;  // beyond the hall and the heart chamber alike
     const float dS = std::sqrt((c + 40.0f) * (c + 40.0f) + col.rho * col.rho);
     b = HallBlock(k, col, h, c, dS, q, b);

@@ -13,6 +13,17 @@
 
 namespace caldera {
 
+// The groups of rules whose reach holds a block column: a group outside it leaves every block of
+// the column as it found it.
+struct RuleReach {
+    bool rift = false;      // the rift cut through the cone, its middle and its sides
+    bool approach = false;  // the crack trench, the antechamber, the passages and the vent
+    bool depths = false;    // the lava tube and the magma chamber
+    bool shaft = false;     // the heart shaft and the plugged tunnel
+    bool hall = false;      // the hall's sphere, its shell, floor, pit and rocks
+    bool heart = false;     // the gated corridor and the heart chamber
+};
+
 // What stays the same up one block column.
 struct CalderaColumn {
     float u = 0.0f;
@@ -33,6 +44,7 @@ struct CalderaColumn {
     float shaftTurn = 0.0f;  // the heart shaft stair's
     float trenchFloor = 0.0f;
     float plainAbove = 39.0f;  // above it only the ground and the rift shape the column
+    RuleReach reach;
     bool islandZone = false;
     std::array<std::uint8_t, 9> islands{};  // the islands whose body, stair or walkway reach the column
     std::int32_t islandCount = 0;
