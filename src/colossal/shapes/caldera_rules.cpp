@@ -282,7 +282,7 @@ BlockId HallBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t h, flo
 // The gated corridor from the hall and the heart chamber, the final chamber, at its end.
 BlockId HeartBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32_t h, float dS, BlockId b)
 {
-    if (std::fabs(col.u) >= 16.0f || col.v <= 40.0f || col.v >= 100.0f || h < -102 || h > -88)
+    if (!col.reach.heart || h < kHeartLowH || h > kHeartHighH)
         return b;
     const ColossalTheme& t = *k.theme;
     const std::int32_t iu = col.iu;
@@ -339,6 +339,7 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
     const float side = std::fabs(v);
     col.reach.rift = std::fabs(u) < 70.0f && side < 19.0f;
     col.reach.approach = u > -206.0f && u < -66.0f && side < 16.0f;
+    col.approachFloor = std::min(1.0f, col.trenchFloor - 1.0f);
     col.reach.depths = col.dV < 46.0f;
     col.reach.shaft = col.dH < 5.5f || (col.iu >= -81 && col.iu <= -41 && col.iv >= -2 && col.iv <= 2);
     col.reach.hall = col.rho < 79.0f;
@@ -414,7 +415,7 @@ BlockId CalderaBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t y, 
     }
     BlockId b = GroundAndRift(k, col, c, q, was);
     b = IslandsBlock(k, col, y, h, c, q, b);
-    if (col.reach.approach)
+    if (col.reach.approach && c > col.approachFloor)
         b = ApproachBlock(k, col, c, b);
     if (c < 7.0f && col.reach.depths)
         b = DepthsBlock(k, col, y, c, b);

@@ -13,6 +13,10 @@
 
 namespace caldera {
 
+// The heights the gated corridor and the heart chamber reach, inclusive.
+inline constexpr std::int32_t kHeartLowH = -102;
+inline constexpr std::int32_t kHeartHighH = -88;
+
 // The groups of rules whose reach holds a block column: a group outside it leaves every block of
 // the column as it found it.
 struct RuleReach {
@@ -45,6 +49,7 @@ struct CalderaColumn {
     float trenchFloor = 0.0f;
     float plainAbove = 39.0f;  // above it only the ground and the rift shape the column
     RuleReach reach;
+    float approachFloor = 0.0f;  // no rule of the approach reaches this height or below
     bool islandZone = false;
     std::array<std::uint8_t, 9> islands{};  // the islands whose body, stair or walkway reach the column
     std::int32_t islandCount = 0;

@@ -32,12 +32,12 @@ void AddIslandHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHeigh
 }
 
 // The world heights where a column crosses the hall's sphere or the pit under it and nothing but
-// their air lands: the column misses the heart chamber's corridor, and the heights of the rocks
-// over the pit are left to the rules.
+// their air lands: the heights of the heart chamber's corridor and of the rocks over the pit
+// are left to the rules.
 SpanList HallAirOf(const CalderaColumn& col)
 {
     SpanList air;
-    if (col.rho >= 79.0f || (std::fabs(col.u) < 16.0f && col.v > 40.0f && col.v < 100.0f))
+    if (col.rho >= 79.0f)
         return air;
     // The heights CalderaBlock finds inside the sphere, with its own comparisons; they form one
     // run round the centre's height -40.
@@ -57,6 +57,8 @@ SpanList HallAirOf(const CalderaColumn& col)
         AddSpan(air, LowestHeightOver(-170.0f, [](float c) { return c > -170.0f; }) + 64,
                 LowestHeightOver(-100.0f, [](float c) { return c > -100.0f; }) + 63);
     MergeSpans(air);
+    if (col.reach.heart)
+        air = SpansWithout(air, kHeartLowH + 64, kHeartHighH + 64);
     if (col.rockCount == 0)
         return air;
     const std::int32_t rocksFrom = LowestHeightOver(col.rocksLow, [&col](float c) { return c >= col.rocksLow; });
@@ -141,8 +143,8 @@ void CollectRuleHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHei
             out.Add(rock.h - rock.radius - 1.0f, rock.h + rock.radius + 1.0f);
         }
     }
-    if (std::fabs(u) < 16.0f && col.v > 40.0f && col.v < 100.0f)
-        out.Add(-102.0f, -88.0f);
+    if (col.reach.heart)
+        out.Add(static_cast<float>(kHeartLowH), static_cast<float>(kHeartHighH));
 }
 
 SkyLine SkyLineOf(const CalderaColumn& col)
