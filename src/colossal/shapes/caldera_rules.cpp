@@ -181,19 +181,15 @@ BlockId DepthsBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32_
 {
     const ColossalTheme& t = *k.theme;
     const float dV = col.dV;
-    if (dV < 46.0f && c < 5.0f && c > -330.0f) {  // the tube band (-342, 7) narrowed to where it carves
-        const float j = std::round((5.0f - c) / 64.0f - col.tubeTurn);
-        const float yp = 5.0f - 64.0f * (j + col.tubeTurn);
-        if (yp >= -331.0f) {
-            const float d2 = std::sqrt((c - yp) * (c - yp) + (dV - 34.0f) * (dV - 34.0f));
-            if (d2 < 9.0f) {
-                if (c - yp >= -4.95f)
-                    b = blocks::kAir;
-                else
-                    b = dV - 34.0f < 1.0f ? t.path : t.ember;  // a walkway inside, lava outside
-            } else if (d2 < 10.8f && !IsReplaceableForCarving(b)) {
-                b = t.trim;
-            }
+    const TubeCut tube = TubeAt(col, c);
+    if (tube.near) {
+        if (tube.fromAxisRing < 9.0f) {
+            if (tube.overAxis >= -4.95f)
+                b = blocks::kAir;
+            else
+                b = dV - 34.0f < 1.0f ? t.path : t.ember;  // a walkway inside, lava outside
+        } else if (tube.fromAxisRing < 10.8f && !IsReplaceableForCarving(b)) {
+            b = t.trim;
         }
     }
     if (dV < 33.0f && c > -362.0f && c < -290.0f) {
@@ -308,6 +304,37 @@ BlockId HeartBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32_t
 }
 
 }  // namespace
+
+TubeCut TubeAt(const CalderaColumn& col, float c)
+{
+    TubeCut cut;
+    if (col.dV >= 46.0f || c >= 5.0f || c <= -330.0f)  // the tube band (-342, 7) narrowed to where it carves
+        return cut;
+    const float j = std::round((5.0f - c) / 64.0f - col.tubeTurn);
+    const float yp = 5.0f - 64.0f * (j + col.tubeTurn);
+    if (yp < -331.0f)
+        return cut;
+    cut.near = true;
+    cut.overAxis = c - yp;
+    cut.fromAxisRing = std::sqrt((c - yp) * (c - yp) + (col.dV - 34.0f) * (col.dV - 34.0f));
+    return cut;
+}
+
+bool TubeAirAt(const CalderaColumn& col, float c)
+{
+    const TubeCut tube = TubeAt(col, c);
+    return tube.near && tube.fromAxisRing < 9.0f && tube.overAxis >= -4.95f;
+}
+
+bool MagmaAirAt(const CalderaColumn& col, float c)
+{
+    if (col.dV >= 33.0f || c <= -362.0f || c >= -290.0f)
+        return false;
+    // Air inside the chamber over the ring, the causeway and the island, but for the sun stone
+    // over the island's middle.
+    const float e = std::sqrt((1.3f * (c + 325.0f)) * (1.3f * (c + 325.0f)) + col.dV * col.dV);
+    return e < 30.0f && c > -335.0f && !(col.dV < 2.5f && c <= -323.0f);
+}
 
 void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t* columnHeights, std::int32_t index)
 {

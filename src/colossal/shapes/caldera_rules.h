@@ -87,6 +87,22 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
 // chamber, the shaft and the tunnel.
 bool IsDeepColumn(const CalderaColumn& col);
 
+// The lava tube's turn nearest height c, where the column's tube band reaches c: c's height over
+// the turn's axis and its distance from the ring the axis draws.
+struct TubeCut {
+    bool near = false;
+    float overAxis = 0.0f;
+    float fromAxisRing = 0.0f;
+};
+TubeCut TubeAt(const CalderaColumn& col, float c);
+
+// True where the lava tube leaves air at structure height c whatever the rules before it left;
+// the magma chamber may change it, and no other rule after it reaches a column the shaft, the
+// hall and the heart chamber miss.
+bool TubeAirAt(const CalderaColumn& col, float c);
+// True where the magma chamber, the last rule of the depths, leaves air at structure height c.
+bool MagmaAirAt(const CalderaColumn& col, float c);
+
 // The block at world height y of the column, `was` the block there now.
 BlockId CalderaBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t y, BlockId was);
 

@@ -85,6 +85,48 @@ SpanList RiftAirOf(const CalderaCarve& k, const CalderaColumn& col)
     return air;
 }
 
+// The heights of from..to where `holds` is true, for a test that holds on one run of them at
+// most: stepped in from both ends, so a close guess asks the test only a few times.
+template <typename Holds>
+Span RunWithin(std::int32_t from, std::int32_t to, Holds&& holds)
+{
+    while (from <= to && !holds(static_cast<float>(from) + 0.5f))
+        ++from;
+    while (to >= from && !holds(static_cast<float>(to) + 0.5f))
+        --to;
+    return {from, to};
+}
+
+// The world heights where the lava tube or the magma chamber leaves air and nothing after them
+// acts: round each of the tube's turns, less the chamber's heights, and inside the chamber.
+SpanList DepthsAirOf(const CalderaColumn& col)
+{
+    SpanList air;
+    if (!col.reach.depths || col.reach.shaft || col.reach.hall || col.reach.heart)
+        return air;
+    const float ring = col.dV - 34.0f;
+    if (std::fabs(ring) < 9.0f) {
+        const float half = std::sqrt(std::max(0.0f, 81.0f - ring * ring));
+        const auto tubeAir = [&col](float c) { return TubeAirAt(col, c); };
+        for (std::int32_t j = -1; j <= 7; ++j) {
+            const float yp = 5.0f - 64.0f * (static_cast<float>(j) + col.tubeTurn);
+            const Span run = RunWithin(static_cast<std::int32_t>(std::floor(yp - 4.95f)) - 1,
+                                       static_cast<std::int32_t>(std::ceil(yp + half)) + 1, tubeAir);
+            AddSpan(air, run.start + 64, run.end + 64);
+        }
+        if (col.dV < 33.0f)
+            air = SpansWithout(air, -362 + 64, -291 + 64);
+    }
+    if (col.dV < 33.0f) {
+        const float reach = std::sqrt(std::max(0.0f, 900.0f - col.dV * col.dV)) / 1.3f;
+        const Span run = RunWithin(std::max(-336, static_cast<std::int32_t>(std::floor(-325.0f - reach)) - 1),
+                                   std::min(-291, static_cast<std::int32_t>(std::ceil(-325.0f + reach)) + 1),
+                                   [&col](float c) { return MagmaAirAt(col, c); });
+        AddSpan(air, run.start + 64, run.end + 64);
+    }
+    return air;
+}
+
 }  // namespace
 
 void CollectSpans(const CalderaColumn& col, SpanList& spans)
@@ -165,12 +207,9 @@ SpanList KnownAirOf(const CalderaCarve& k, const CalderaColumn& col, const SkyLi
     SpanList air;
     if (sky.cleared)
         AddSpan(air, sky.fromY, kConeClearTopY);
-    const SpanList hall = HallAirOf(col);
-    for (std::int32_t n = 0; n < hall.count; ++n)
-        AddSpan(air, hall.spans[static_cast<std::size_t>(n)].start, hall.spans[static_cast<std::size_t>(n)].end);
-    const SpanList rift = RiftAirOf(k, col);
-    for (std::int32_t n = 0; n < rift.count; ++n)
-        AddSpan(air, rift.spans[static_cast<std::size_t>(n)].start, rift.spans[static_cast<std::size_t>(n)].end);
+    for (const SpanList& more : {HallAirOf(col), RiftAirOf(k, col), DepthsAirOf(col)})
+        for (std::int32_t n = 0; n < more.count; ++n)
+            AddSpan(air, more.spans[static_cast<std::size_t>(n)].start, more.spans[static_cast<std::size_t>(n)].end);
     MergeSpans(air);
     return air;
 }
