@@ -67,8 +67,8 @@ void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
             // Over the sky line only the cone's clearing acts: air up to its top, nothing above.
             const SkyLine sky = SkyLineOf(col);
             const std::int32_t top = sky.cleared ? std::min(yMax, kConeClearTopY + 1) : std::min(yMax, sky.fromY);
-            const SpanList air = KnownAirOf(k, col, sky);
-            CarveRuleHeights(sections, x, z, spans, rules, air, yMin, top,
+            const KnownRuns known = KnownRunsOf(k, col, sky);
+            CarveRuleHeights(sections, x, z, spans, rules, known, yMin, top,
                              [&](std::int32_t y, BlockId was) { return CalderaBlock(k, col, y, was); });
         }
     }

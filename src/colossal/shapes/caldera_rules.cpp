@@ -386,8 +386,19 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
                 col.islands[static_cast<std::size_t>(col.islandCount++)] = static_cast<std::uint8_t>(i);
         }
     }
-    // The hall tops out below 39, the approach below the trench's roof, the islands, stairs and
-    // walkways at their tops, the obelisk at 189.
+    // The hall tops out below its shell's top (under 39), the approach below 28 or the trench's
+    // roof, the shaft at 10, the depths below 7, the heart chamber at -88, the islands, stairs
+    // and walkways at their tops, the obelisk at 189.
+    if (col.reach.hall)
+        col.plainAbove = std::max(col.plainAbove, std::min(39.0f, -39.0f + std::sqrt(std::max(0.0f, 78.0f * 78.0f - col.rho * col.rho))));
+    if (col.reach.approach)
+        col.plainAbove = std::max(col.plainAbove, 28.0f);
+    if (col.reach.shaft)
+        col.plainAbove = std::max(col.plainAbove, 10.0f);
+    if (col.reach.depths)
+        col.plainAbove = std::max(col.plainAbove, 7.0f);
+    if (col.reach.heart)
+        col.plainAbove = std::max(col.plainAbove, static_cast<float>(kHeartHighH) + 1.0f);
     if (u > -206.0f && u < -108.0f && std::fabs(v) < 4.0f)
         col.plainAbove = std::max(col.plainAbove, col.trenchFloor + 8.0f);
     for (std::int32_t n = 0; n < col.islandCount; ++n)

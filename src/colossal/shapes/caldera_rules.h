@@ -47,7 +47,7 @@ struct CalderaColumn {
     float tubeTurn = 0.0f;   // f: the tube's angle round its axis as a fraction of a turn
     float shaftTurn = 0.0f;  // the heart shaft stair's
     float trenchFloor = 0.0f;
-    float plainAbove = 39.0f;  // above it only the ground and the rift shape the column
+    float plainAbove = -400.0f;  // above it only the ground and the rift shape the column
     RuleReach reach;
     float approachFloor = 0.0f;  // no rule of the approach reaches this height or below
     bool islandZone = false;

@@ -127,6 +127,38 @@ SpanList DepthsAirOf(const CalderaColumn& col)
     return air;
 }
 
+// Where only the cone's ground reaches a column (beyond the rift, over the heights the other
+// rules reach): its top, and its stone noise cell by noise cell where the cell's bounds settle
+// which stone it is. The heights are found with the rules' own comparisons.
+void AddConeGroundRuns(const CalderaCarve& k, CalderaColumn& col, KnownRuns& out)
+{
+    if (!col.heights || col.t <= 0.0f || col.reach.rift)
+        return;
+    const ColossalTheme& t = *k.theme;
+    const std::int32_t low = LowestHeightOver(std::max(col.plainAbove, col.H - 1.0f),
+                                              [&col](float c) { return c > col.plainAbove && c > col.H - 1.0f; });
+    const std::int32_t top = LowestHeightOver(col.T, [&col](float c) { return c > col.T; }) - 1;
+    const std::int32_t stoneTop =
+        std::min(top, LowestHeightOver(col.T - 3.0f, [&col](float c) { return c > col.T - 3.0f; }) - 1);
+    const auto cellOf = [](std::int32_t h) { return std::floor((static_cast<float>(h) + 0.5f) / 9.0f); };
+    for (std::int32_t h = low; h <= stoneTop;) {
+        const float cell = cellOf(h);
+        auto cellTop = static_cast<std::int32_t>(9.0f * (cell + 1.0f)) - 1;
+        while (cellOf(cellTop) != cell)
+            --cellTop;
+        while (cellOf(cellTop + 1) == cell)
+            ++cellTop;
+        cellTop = std::min(cellTop, stoneTop);
+        const ColumnNoise::Bounds stone = col.q9.Around(static_cast<float>(h) + 0.5f);
+        if (stone.low > 0.62f)
+            out.Add(h + 64, cellTop + 64, t.marbleDark);
+        else if (stone.high <= 0.62f)
+            out.Add(h + 64, cellTop + 64, t.work);
+        h = cellTop + 1;
+    }
+    out.Add(std::max(low, stoneTop + 1) + 64, top + 64, col.T < 70.0f ? blocks::kGrass : t.sand);
+}
+
 }  // namespace
 
 void CollectSpans(const CalderaColumn& col, SpanList& spans)
@@ -197,12 +229,46 @@ SkyLine SkyLineOf(const CalderaColumn& col)
     // lies just over the islands; elsewhere over the cone's ground too.
     const bool riftMiddle = std::fabs(col.u) < 70.0f && std::fabs(col.v) < 10.0f && col.t > 0.0f;
     const std::int32_t h = LowestHeightOver(
-        riftMiddle ? col.plainAbove : std::max(col.plainAbove, col.T + 1.0f),
+        std::max(col.plainAbove, riftMiddle ? 20.0f : col.T + 1.0f),
         [&col, riftMiddle](float c) { return c > col.plainAbove && (riftMiddle ? c > 20.0f : c > col.T + 1.0f); });
     return {std::min(h + 64, kCarveTopY), col.t > 0.0f};
 }
 
-SpanList KnownAirOf(const CalderaCarve& k, const CalderaColumn& col, const SkyLine& sky)
+void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+                   std::int32_t top, BlockId block)
+{
+    if (block == blocks::kAir) {
+        ClearColumnRun(sections, x, z, bottom, top);
+        return;
+    }
+    bottom = std::max(bottom, kCarveLowestY);
+    top = std::min(top, kCarveTopY - 1);
+    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
+    for (std::int32_t y = bottom; y <= top;) {
+        const std::int32_t sectionTop = std::min(top, (y | 31));
+        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
+        if (section != nullptr) {
+            BlockId* cell = section->blocks.data() + base + static_cast<std::size_t>(32 * (y & 31));
+            BlockId* const end = cell + static_cast<std::size_t>(32 * (sectionTop - y + 1));
+            std::int32_t filled = 0;
+            bool changed = false;
+            for (; cell != end; cell += 32) {
+                if (*cell == block)
+                    continue;
+                filled += *cell == blocks::kAir ? 1 : 0;
+                *cell = block;
+                changed = true;
+            }
+            if (changed) {
+                section->nonAirCount += filled;
+                section->dirty = 1;
+            }
+        }
+        y = sectionTop + 1;
+    }
+}
+
+KnownRuns KnownRunsOf(const CalderaCarve& k, CalderaColumn& col, const SkyLine& sky)
 {
     SpanList air;
     if (sky.cleared)
@@ -211,7 +277,15 @@ SpanList KnownAirOf(const CalderaCarve& k, const CalderaColumn& col, const SkyLi
         for (std::int32_t n = 0; n < more.count; ++n)
             AddSpan(air, more.spans[static_cast<std::size_t>(n)].start, more.spans[static_cast<std::size_t>(n)].end);
     MergeSpans(air);
-    return air;
+    // The cone's ground lies over every run of air but the sky's and under the sky's.
+    KnownRuns known;
+    std::int32_t n = 0;
+    for (; n < air.count && air.spans[static_cast<std::size_t>(n)].start < sky.fromY; ++n)
+        known.Add(air.spans[static_cast<std::size_t>(n)].start, air.spans[static_cast<std::size_t>(n)].end, blocks::kAir);
+    AddConeGroundRuns(k, col, known);
+    for (; n < air.count; ++n)
+        known.Add(air.spans[static_cast<std::size_t>(n)].start, air.spans[static_cast<std::size_t>(n)].end, blocks::kAir);
+    return known;
 }
 
 }  // namespace caldera

@@ -33,11 +33,43 @@ struct RuleHeights {
 // of the spans outside them keep what they hold, so they are not visited at all.
 void CollectRuleHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHeights& out);
 
-// Carves world heights low..high of block column (x, z): the heights `air` holds are emptied in
-// runs, the rest are asked of `rule` as CarveSpans asks.
+// A run of world heights whose block is known without asking the rules.
+struct KnownRun {
+    Span span;
+    BlockId block = blocks::kAir;
+};
+
+// The known runs of one block column, sorted and apart. A run that finds the list full is left
+// to the rules.
+struct KnownRuns {
+    std::array<KnownRun, 48> runs{};
+    std::int32_t count = 0;
+    void Add(std::int32_t start, std::int32_t end, BlockId block)
+    {
+        if (end < start)
+            return;
+        if (count > 0) {
+            KnownRun& last = runs[static_cast<std::size_t>(count - 1)];
+            if (last.block == block && last.span.end + 1 == start) {
+                last.span.end = end;
+                return;
+            }
+        }
+        if (count < static_cast<std::int32_t>(runs.size()))
+            runs[static_cast<std::size_t>(count++)] = {{start, end}, block};
+    }
+};
+
+// Writes `block` over world heights bottom..top of block column (x, z), section by section, as
+// CarveSpans writes it block by block.
+void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+                   std::int32_t top, BlockId block);
+
+// Carves world heights low..high of block column (x, z): the known runs are written whole, the
+// rest is asked of `rule` as CarveSpans asks.
 template <typename Rule>
-void CarveRunAroundAir(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t low,
-                       std::int32_t high, const SpanList& air, Rule&& rule)
+void CarveRunAroundKnown(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t low,
+                         std::int32_t high, const KnownRuns& known, Rule&& rule)
 {
     std::int32_t from = low;
     const auto ask = [&](std::int32_t bottom, std::int32_t top) {
@@ -45,24 +77,24 @@ void CarveRunAroundAir(const ColumnSections& sections, std::int32_t x, std::int3
         AddSpan(run, bottom, top);
         CarveSpans(sections, x, z, run, bottom, top + 1, rule);
     };
-    for (std::int32_t n = 0; n < air.count && from <= high; ++n) {
-        const Span empty = air.spans[static_cast<std::size_t>(n)];
-        if (empty.end < from)
+    for (std::int32_t n = 0; n < known.count && from <= high; ++n) {
+        const KnownRun& run = known.runs[static_cast<std::size_t>(n)];
+        if (run.span.end < from)
             continue;
-        if (empty.start > high)
+        if (run.span.start > high)
             break;
-        ask(from, empty.start - 1);
-        ClearColumnRun(sections, x, z, std::max(empty.start, from), std::min(empty.end, high));
-        from = std::min(empty.end, high) + 1;
+        ask(from, run.span.start - 1);
+        FillColumnRun(sections, x, z, std::max(run.span.start, from), std::min(run.span.end, high), run.block);
+        from = std::min(run.span.end, high) + 1;
     }
     ask(from, high);
 }
 
 // The heights of `spans` that `rules` also holds, within yMin..yMax - 1, bottom up within each
-// rule span, carved run by run around the known air.
+// rule span, carved run by run around the known runs.
 template <typename Rule>
 void CarveRuleHeights(const ColumnSections& sections, std::int32_t x, std::int32_t z, const SpanList& spans,
-                      const RuleHeights& rules, const SpanList& air, std::int32_t yMin, std::int32_t yMax,
+                      const RuleHeights& rules, const KnownRuns& known, std::int32_t yMin, std::int32_t yMax,
                       Rule&& rule)
 {
     for (std::int32_t n = 0; n < spans.count; ++n) {
@@ -88,7 +120,7 @@ void CarveRuleHeights(const ColumnSections& sections, std::int32_t x, std::int32
             }
             if (next > high)
                 break;
-            CarveRunAroundAir(sections, x, z, next, runEnd, air, rule);
+            CarveRunAroundKnown(sections, x, z, next, runEnd, known, rule);
             from = runEnd + 1;
         }
     }
@@ -108,10 +140,11 @@ struct SkyLine {
 
 SkyLine SkyLineOf(const CalderaColumn& col);
 
-// The world heights of a column whose block is air whatever it held: the sky the cone clears,
-// the hall's sphere less the heights of the rocks over it, the rift's middle less the heights of
-// its islands; sorted and merged. Only the heights of the heart chamber's corridor and of the
-// rules after the air are left out.
-SpanList KnownAirOf(const CalderaCarve& k, const CalderaColumn& col, const SkyLine& sky);
+// The runs of a column whose block is known whatever it held. Air: the sky the cone clears, the
+// hall's sphere and the pit less the heights of the rocks and of the heart chamber's corridor,
+// the rift's middle less the heights of its islands, the lava tube's turns and the magma
+// chamber. And the cone's ground where only the ground reaches: its top, and its stone where the
+// bounds of the stone's noise settle it.
+KnownRuns KnownRunsOf(const CalderaCarve& k, CalderaColumn& col, const SkyLine& sky);
 
 }  // namespace caldera
