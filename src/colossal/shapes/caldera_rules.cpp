@@ -184,10 +184,7 @@ BlockId DepthsBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32_
     const TubeCut tube = TubeAt(col, c);
     if (tube.near) {
         if (tube.fromAxisRing < 9.0f) {
-            if (tube.overAxis >= -4.95f)
-                b = blocks::kAir;
-            else
-                b = dV - 34.0f < 1.0f ? t.path : t.ember;  // a walkway inside, lava outside
+            b = tube.overAxis >= -4.95f ? blocks::kAir : TubeFloorBlock(k, col);
         } else if (tube.fromAxisRing < 10.8f && !IsReplaceableForCarving(b)) {
             b = t.trim;
         }
@@ -324,6 +321,17 @@ bool TubeAirAt(const CalderaColumn& col, float c)
 {
     const TubeCut tube = TubeAt(col, c);
     return tube.near && tube.fromAxisRing < 9.0f && tube.overAxis >= -4.95f;
+}
+
+bool TubeFloorAt(const CalderaColumn& col, float c)
+{
+    const TubeCut tube = TubeAt(col, c);
+    return tube.near && tube.fromAxisRing < 9.0f && tube.overAxis < -4.95f;
+}
+
+BlockId TubeFloorBlock(const CalderaCarve& k, const CalderaColumn& col)
+{
+    return col.dV - 34.0f < 1.0f ? k.theme->path : k.theme->ember;  // a walkway inside, lava outside
 }
 
 bool MagmaAirAt(const CalderaColumn& col, float c)

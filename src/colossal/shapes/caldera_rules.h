@@ -100,6 +100,10 @@ TubeCut TubeAt(const CalderaColumn& col, float c);
 // the magma chamber may change it, and no other rule after it reaches a column the shaft, the
 // hall and the heart chamber miss.
 bool TubeAirAt(const CalderaColumn& col, float c);
+// True where the lava tube's floor lies at structure height c, and the floor's block there:
+// settled whatever the rules before it left, as the tube's air is.
+bool TubeFloorAt(const CalderaColumn& col, float c);
+BlockId TubeFloorBlock(const CalderaCarve& k, const CalderaColumn& col);
 // True where the magma chamber, the last rule of the depths, leaves air at structure height c.
 bool MagmaAirAt(const CalderaColumn& col, float c);
 

@@ -97,34 +97,52 @@ Span RunWithin(std::int32_t from, std::int32_t to, Holds&& holds)
     return {from, to};
 }
 
-// The world heights where the lava tube or the magma chamber leaves air and nothing after them
-// acts: round each of the tube's turns, less the chamber's heights, and inside the chamber.
-SpanList DepthsAirOf(const CalderaColumn& col)
+// The runs the lava tube and the magma chamber settle where nothing after them acts: round each
+// of the tube's turns its air and the walkway or lava under it, less the chamber's heights, and
+// the chamber's air.
+void AddDepthsRuns(const CalderaCarve& k, const CalderaColumn& col, KnownRuns& out)
 {
-    SpanList air;
     if (!col.reach.depths || col.reach.shaft || col.reach.hall || col.reach.heart)
-        return air;
+        return;
     const float ring = col.dV - 34.0f;
     if (std::fabs(ring) < 9.0f) {
         const float half = std::sqrt(std::max(0.0f, 81.0f - ring * ring));
-        const auto tubeAir = [&col](float c) { return TubeAirAt(col, c); };
+        SpanList air;
+        SpanList floor;
+        // The tube carves only heights -330..4, and only round turns from -331 up.
+        const auto band = [](std::int32_t from, std::int32_t to) {
+            return Span{std::max(from, -330), std::min(to, 4)};
+        };
         for (std::int32_t j = -1; j <= 7; ++j) {
             const float yp = 5.0f - 64.0f * (static_cast<float>(j) + col.tubeTurn);
-            const Span run = RunWithin(static_cast<std::int32_t>(std::floor(yp - 4.95f)) - 1,
-                                       static_cast<std::int32_t>(std::ceil(yp + half)) + 1, tubeAir);
-            AddSpan(air, run.start + 64, run.end + 64);
+            if (yp < -331.0f)
+                continue;
+            const std::int32_t axis = static_cast<std::int32_t>(std::floor(yp - 4.95f));
+            const Span openGuess = band(axis - 1, static_cast<std::int32_t>(std::ceil(yp + half)) + 1);
+            const Span open = RunWithin(openGuess.start, openGuess.end, [&col](float c) { return TubeAirAt(col, c); });
+            AddSpan(air, open.start + 64, open.end + 64);
+            const Span underGuess = band(static_cast<std::int32_t>(std::floor(yp - half)) - 1, axis + 1);
+            const Span under =
+                RunWithin(underGuess.start, underGuess.end, [&col](float c) { return TubeFloorAt(col, c); });
+            AddSpan(floor, under.start + 64, under.end + 64);
         }
-        if (col.dV < 33.0f)
+        if (col.dV < 33.0f) {
             air = SpansWithout(air, -362 + 64, -291 + 64);
+            floor = SpansWithout(floor, -362 + 64, -291 + 64);
+        }
+        const BlockId floorBlock = TubeFloorBlock(k, col);
+        for (std::int32_t n = 0; n < air.count; ++n)
+            out.Add(air.spans[static_cast<std::size_t>(n)].start, air.spans[static_cast<std::size_t>(n)].end, blocks::kAir);
+        for (std::int32_t n = 0; n < floor.count; ++n)
+            out.Add(floor.spans[static_cast<std::size_t>(n)].start, floor.spans[static_cast<std::size_t>(n)].end, floorBlock);
     }
     if (col.dV < 33.0f) {
         const float reach = std::sqrt(std::max(0.0f, 900.0f - col.dV * col.dV)) / 1.3f;
         const Span run = RunWithin(std::max(-336, static_cast<std::int32_t>(std::floor(-325.0f - reach)) - 1),
                                    std::min(-291, static_cast<std::int32_t>(std::ceil(-325.0f + reach)) + 1),
                                    [&col](float c) { return MagmaAirAt(col, c); });
-        AddSpan(air, run.start + 64, run.end + 64);
+        out.Add(run.start + 64, run.end + 64, blocks::kAir);
     }
-    return air;
 }
 
 // Where only the cone's ground reaches a column (beyond the rift, over the heights the other
@@ -194,8 +212,10 @@ void CollectRuleHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHei
     if (col.dV < 46.0f && std::fabs(col.dV - 34.0f) < 10.8f) {
         for (std::int32_t j = -1; j <= 7; ++j) {
             const float yp = 5.0f - 64.0f * (static_cast<float>(j) + col.tubeTurn);
+            // The tube's trim reaches 10.8 from the axis ring, so no more than this from yp.
+            const float reach = std::sqrt(std::max(0.0f, 10.8f * 10.8f - (col.dV - 34.0f) * (col.dV - 34.0f))) + 1.0f;
             if (yp >= -331.0f)
-                out.Add(std::max(yp - 12.0f, -331.0f), std::min(yp + 12.0f, 5.0f));
+                out.Add(std::max(yp - reach, -331.0f), std::min(yp + reach, 5.0f));
         }
     }
     if (col.dV < 33.0f)
@@ -270,21 +290,20 @@ void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t 
 
 KnownRuns KnownRunsOf(const CalderaCarve& k, CalderaColumn& col, const SkyLine& sky)
 {
+    // The sky's air and the rift's may overlap, so the air is merged before it is added.
     SpanList air;
     if (sky.cleared)
         AddSpan(air, sky.fromY, kConeClearTopY);
-    for (const SpanList& more : {HallAirOf(col), RiftAirOf(k, col), DepthsAirOf(col)})
+    for (const SpanList& more : {HallAirOf(col), RiftAirOf(k, col)})
         for (std::int32_t n = 0; n < more.count; ++n)
             AddSpan(air, more.spans[static_cast<std::size_t>(n)].start, more.spans[static_cast<std::size_t>(n)].end);
     MergeSpans(air);
-    // The cone's ground lies over every run of air but the sky's and under the sky's.
     KnownRuns known;
-    std::int32_t n = 0;
-    for (; n < air.count && air.spans[static_cast<std::size_t>(n)].start < sky.fromY; ++n)
+    for (std::int32_t n = 0; n < air.count; ++n)
         known.Add(air.spans[static_cast<std::size_t>(n)].start, air.spans[static_cast<std::size_t>(n)].end, blocks::kAir);
+    AddDepthsRuns(k, col, known);
     AddConeGroundRuns(k, col, known);
-    for (; n < air.count; ++n)
-        known.Add(air.spans[static_cast<std::size_t>(n)].start, air.spans[static_cast<std::size_t>(n)].end, blocks::kAir);
+    known.Sort();
     return known;
 }
 

@@ -39,8 +39,8 @@ struct KnownRun {
     BlockId block = blocks::kAir;
 };
 
-// The known runs of one block column, sorted and apart. A run that finds the list full is left
-// to the rules.
+// The known runs of one block column, apart from each other, sorted once all are added. A run
+// that finds the list full is left to the rules.
 struct KnownRuns {
     std::array<KnownRun, 48> runs{};
     std::int32_t count = 0;
@@ -57,6 +57,11 @@ struct KnownRuns {
         }
         if (count < static_cast<std::int32_t>(runs.size()))
             runs[static_cast<std::size_t>(count++)] = {{start, end}, block};
+    }
+    void Sort()
+    {
+        std::sort(runs.begin(), runs.begin() + count,
+                  [](const KnownRun& a, const KnownRun& b) { return a.span.start < b.span.start; });
     }
 };
 
