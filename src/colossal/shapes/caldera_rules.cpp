@@ -256,12 +256,12 @@ BlockId HallBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t h, flo
     else if (dS < 78.0f && c > -104.0f && !IsReplaceableForCarving(b) && col.hallShell.Over(c, 0.72f))
         b = u >= 0.0f ? t.grav : t.ember;
     if (col.floorNoise >= 0.0f && c > -104.0f && c <= -100.0f)
-        b = col.floorNoise > 0.68f ? t.work : t.ember;
+        b = HallFloorBlock(k, col);
     if (col.rho < 66.0f && u > 6.0f && c > -173.0f && c <= -100.0f) {
         if (c > -170.0f)
             b = blocks::kAir;
         else if (c > -171.0f)
-            b = Hash01(col.iu, 0, col.iv, 9) > 0.8f ? t.glyph : t.roof;
+            b = PitFloorBlock(k, col);
         else
             b = t.roof;
     }
@@ -332,6 +332,16 @@ bool TubeFloorAt(const CalderaColumn& col, float c)
 BlockId TubeFloorBlock(const CalderaCarve& k, const CalderaColumn& col)
 {
     return col.dV - 34.0f < 1.0f ? k.theme->path : k.theme->ember;  // a walkway inside, lava outside
+}
+
+BlockId HallFloorBlock(const CalderaCarve& k, const CalderaColumn& col)
+{
+    return col.floorNoise > 0.68f ? k.theme->work : k.theme->ember;
+}
+
+BlockId PitFloorBlock(const CalderaCarve& k, const CalderaColumn& col)
+{
+    return Hash01(col.iu, 0, col.iv, 9) > 0.8f ? k.theme->glyph : k.theme->roof;
 }
 
 bool MagmaAirAt(const CalderaColumn& col, float c)

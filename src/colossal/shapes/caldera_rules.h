@@ -104,6 +104,9 @@ bool TubeAirAt(const CalderaColumn& col, float c);
 // settled whatever the rules before it left, as the tube's air is.
 bool TubeFloorAt(const CalderaColumn& col, float c);
 BlockId TubeFloorBlock(const CalderaCarve& k, const CalderaColumn& col);
+// The hall floor's block west of the walkway, and the glyph or roof of the pit's floor east of it.
+BlockId HallFloorBlock(const CalderaCarve& k, const CalderaColumn& col);
+BlockId PitFloorBlock(const CalderaCarve& k, const CalderaColumn& col);
 // True where the magma chamber, the last rule of the depths, leaves air at structure height c.
 bool MagmaAirAt(const CalderaColumn& col, float c);
 

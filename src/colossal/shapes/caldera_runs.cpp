@@ -145,6 +145,28 @@ void AddDepthsRuns(const CalderaCarve& k, const CalderaColumn& col, KnownRuns& o
     }
 }
 
+// The runs of the hall's floor, each one block up a column: west of the walkway its floor
+// (heights -104..-101) and the walkway on it, under the walkway its pillar down to -140, east
+// of it the pit's floor (-173..-171). The rules after them, the rocks and the heart chamber,
+// reach none of these heights where the runs are given.
+void AddHallFloorRuns(const CalderaCarve& k, const CalderaColumn& col, KnownRuns& out)
+{
+    if (!col.reach.hall || col.reach.heart || (col.rockCount > 0 && col.rocksLow <= -99.0f))
+        return;
+    const ColossalTheme& t = *k.theme;
+    const bool walkway = col.u > -48.0f && col.u < -6.0f && std::fabs(col.v) < 2.0f;
+    if (col.floorNoise >= 0.0f) {
+        out.Add(-104 + 64, -102 + 64, HallFloorBlock(k, col));
+        out.Add(-101 + 64, -101 + 64, walkway ? t.path : HallFloorBlock(k, col));
+    } else if (std::fabs(col.u) <= 6.0f && col.rho < 70.0f) {
+        out.Add(-140 + 64, -102 + 64, t.marbleDark);
+        out.Add(-101 + 64, -101 + 64, t.path);
+    } else if (col.rho < 66.0f && col.u > 6.0f) {
+        out.Add(-173 + 64, -172 + 64, t.roof);
+        out.Add(-171 + 64, -171 + 64, PitFloorBlock(k, col));
+    }
+}
+
 // Where only the cone's ground reaches a column (beyond the rift, over the heights the other
 // rules reach): its top, and its stone noise cell by noise cell where the cell's bounds settle
 // which stone it is. The heights are found with the rules' own comparisons.
@@ -301,6 +323,7 @@ KnownRuns KnownRunsOf(const CalderaCarve& k, CalderaColumn& col, const SkyLine& 
     KnownRuns known;
     for (std::int32_t n = 0; n < air.count; ++n)
         known.Add(air.spans[static_cast<std::size_t>(n)].start, air.spans[static_cast<std::size_t>(n)].end, blocks::kAir);
+    AddHallFloorRuns(k, col, known);
     AddDepthsRuns(k, col, known);
     AddConeGroundRuns(k, col, known);
     known.Sort();
