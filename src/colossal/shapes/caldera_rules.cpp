@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/random.h"
 
@@ -383,9 +384,23 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
     col.trenchFloor = k.trenchHeight + (10.0f - k.trenchHeight) * std::clamp((u + 205.0f) / 96.0f, 0.0f, 1.0f);
     const float side = std::fabs(v);
     col.reach.rift = std::fabs(u) < 70.0f && side < 19.0f;
-    col.reach.approach = u > -206.0f && u < -66.0f && side < 16.0f;
+    // The approach's parts: the trench, the antechamber, the passage to the hall, the vent and
+    // the passage to the trench, with the heights they reach up to.
+    const std::array<std::pair<bool, float>, 5> approachParts = {{
+        {u > -206.0f && u < -108.0f && side < 4.0f, col.trenchFloor + 8.0f},
+        {std::fabs(u + 95.0f) < 16.0f && side < 16.0f, 28.0f},
+        {u > -95.0f && u < -66.0f && side < 3.0f, 22.0f},
+        {std::fabs(u + 116.0f) < 4.0f && side < 4.0f, 12.0f},
+        {u > -120.0f && u < -95.0f && side < 3.0f, 16.0f},
+    }};
+    for (const auto& [reaches, top] : approachParts) {
+        col.reach.approach = col.reach.approach || reaches;
+        if (reaches)
+            col.plainAbove = std::max(col.plainAbove, top);
+    }
     col.approachFloor = std::min(1.0f, col.trenchFloor - 1.0f);
-    col.reach.depths = col.dV < 46.0f;
+    // The tube's trim reaches 10.8 from the ring its axis draws at 34; the chamber lies within 33.
+    col.reach.depths = col.dV < 33.0f || (col.dV < 46.0f && std::fabs(col.dV - 34.0f) < 11.0f);
     col.reach.shaft = col.dH < 5.5f || (col.iu >= -81 && col.iu <= -41 && col.iv >= -2 && col.iv <= 2);
     col.reach.hall = col.rho < 79.0f;
     col.reach.heart = std::fabs(u) < 16.0f && v > 40.0f && v < 100.0f;
@@ -404,21 +419,17 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
                 col.islands[static_cast<std::size_t>(col.islandCount++)] = static_cast<std::uint8_t>(i);
         }
     }
-    // The hall tops out below its shell's top (under 39), the approach below 28 or the trench's
-    // roof, the shaft at 10, the depths below 7, the heart chamber at -88, the islands, stairs
+    // The hall tops out below its shell's top (under 39), the approach's parts as above, the
+    // shaft at 10, the depths below 7, the heart chamber at -88, the islands, stairs
     // and walkways at their tops, the obelisk at 189.
     if (col.reach.hall)
         col.plainAbove = std::max(col.plainAbove, std::min(39.0f, -39.0f + std::sqrt(std::max(0.0f, 78.0f * 78.0f - col.rho * col.rho))));
-    if (col.reach.approach)
-        col.plainAbove = std::max(col.plainAbove, 28.0f);
     if (col.reach.shaft)
         col.plainAbove = std::max(col.plainAbove, 10.0f);
     if (col.reach.depths)
         col.plainAbove = std::max(col.plainAbove, 7.0f);
     if (col.reach.heart)
         col.plainAbove = std::max(col.plainAbove, static_cast<float>(kHeartHighH) + 1.0f);
-    if (u > -206.0f && u < -108.0f && std::fabs(v) < 4.0f)
-        col.plainAbove = std::max(col.plainAbove, col.trenchFloor + 8.0f);
     for (std::int32_t n = 0; n < col.islandCount; ++n)
         col.plainAbove = std::max(col.plainAbove, kIslands[col.islands[static_cast<std::size_t>(n)]].top + 1.0f);
     if (std::sqrt((u - 16.0f) * (u - 16.0f) + v * v) < 2.5f)
