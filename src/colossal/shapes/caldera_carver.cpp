@@ -6,12 +6,10 @@
 #include "colossal/shapes/caldera.h"
 #include "colossal/shapes/caldera_fields.h"
 #include "colossal/shapes/caldera_runs.h"
-#include "world/colossal_stages.h"
 
 namespace {
 
 constexpr std::int32_t kColumnEdge = 32;
-constexpr std::uint32_t kBothSeals = 3;
 
 }  // namespace
 
@@ -24,15 +22,7 @@ void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
     if (fields == nullptr || !ClampCarveRange(plan, cx, cz, yMin, yMax))
         return;
     const ColossalPlan& frame = *plan.colossal;
-    CalderaCarve k;
-    k.generator = &generator;
-    k.stairs = &Stairs();
-    k.rocks = &Rocks();
-    k.theme = &frame.definition->blocks;
-    const auto mask = static_cast<std::uint32_t>(FindColossalStage(generator.colossalStages.get(), plan.siteKey));
-    k.plugOpen = (mask & kBothSeals) == kBothSeals;
-    k.keyRoom = plan.keyRoom >= 0;
-    k.trenchHeight = fields->trenchHeight;
+    const CalderaCarve k = CalderaCarveOf(generator, plan, *fields);
     const float edge = static_cast<float>(frame.definition->footprintRadius - 2);
 
     const std::int32_t x0 = kColumnEdge * cx;

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <utility>
 
+#include "colossal/shapes/caldera_fields.h"
 #include "core/random.h"
+#include "world/colossal_stages.h"
 
 namespace caldera {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kTwoPi = 2.0f * kPi;
+constexpr std::uint32_t kBothSeals = 3;
 
 float Hash01(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t seed) { return HashUnit(x, y, z, seed); }
 
@@ -302,6 +305,20 @@ BlockId HeartBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32_t
 }
 
 }  // namespace
+
+CalderaCarve CalderaCarveOf(const WorldGenerator& generator, const DungeonPlan& plan, const CalderaFields& fields)
+{
+    CalderaCarve k;
+    k.generator = &generator;
+    k.stairs = &Stairs();
+    k.rocks = &Rocks();
+    k.theme = &plan.colossal->definition->blocks;
+    const auto mask = static_cast<std::uint32_t>(FindColossalStage(generator.colossalStages.get(), plan.siteKey));
+    k.plugOpen = (mask & kBothSeals) == kBothSeals;
+    k.keyRoom = plan.keyRoom >= 0;
+    k.trenchHeight = fields.trenchHeight;
+    return k;
+}
 
 TubeCut TubeAt(const CalderaColumn& col, float c)
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "colossal/colossal_definitions.h"
+#include "colossal/shapes/caldera_fields.h"
 #include "colossal/shapes/caldera_layout.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "worldgen/world_generator.h"
@@ -79,8 +80,12 @@ struct CalderaCarve {
     float trenchHeight = 0.0f;
 };
 
-// Fills what MeasureColumn needs beyond u, v, rho, wx and wz (set by the caller); the surface
-// heights are the call's, index the column's within them.
+// What a carve of the plan reads throughout: the generator, the tables, the theme, the plug's
+// stage and the trench's outer ground.
+CalderaCarve CalderaCarveOf(const WorldGenerator& generator, const DungeonPlan& plan, const CalderaFields& fields);
+
+// Measures the column: every field beyond u, v, rho, wx and wz, which the caller sets; the
+// surface heights are the call's (null below the surface), index the column's within them.
 void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t* columnHeights, std::int32_t index);
 
 // True for the columns whose rules reach below the ground band: the hall, the tube, the heart
