@@ -81,7 +81,7 @@ BlockId ConeGround(const CalderaCarve& k, const CalderaColumn& col, float c, Blo
     if (c > col.H - 1.0f && c <= col.T) {
         if (c > col.T - 3.0f)
             return col.T < 70.0f ? blocks::kGrass : t.sand;
-        return q.Over(0.62f) ? t.marbleDark : t.work;
+        return q.Over(kDarkStoneOver) ? t.marbleDark : t.work;
     }
     return c > col.T && c <= 200.0f ? blocks::kAir : b;
 }
@@ -469,7 +469,7 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
     }
     if (col.rho < 70.0f && u < -6.0f)
         col.floorNoise = ColossalNoise3D(u, 0.0f, v, 6.0f, 41);
-    col.q9 = ColumnNoise(u, v, 9.0f, 13);
+    col.q9 = ColumnNoise(u, v, kStoneNoiseCell, 13);
     col.rift = ColumnNoise(u, v, 4.0f, 17);
     col.riftEmber = ColumnNoise(u, v, 4.0f, 19);
     col.hallShell = ColumnNoise(u, v, 4.0f, 21);

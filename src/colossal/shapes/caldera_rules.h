@@ -14,6 +14,11 @@
 
 namespace caldera {
 
+// The cone's stone: its noise's cell (the noise q9 shared by several rules) and the value over
+// which the stone is the dark marble.
+inline constexpr float kStoneNoiseCell = 9.0f;
+inline constexpr float kDarkStoneOver = 0.62f;
+
 // The heights the gated corridor and the heart chamber reach, inclusive.
 inline constexpr std::int32_t kHeartLowH = -102;
 inline constexpr std::int32_t kHeartHighH = -88;

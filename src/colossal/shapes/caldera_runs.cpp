@@ -19,6 +19,25 @@ std::int32_t LowestHeightOver(float guess, Over&& over)
     return h;
 }
 
+// The heights of from..to where `holds` is true, for a test that holds on one run of them at
+// most: stepped in from both ends, so a close guess asks the test only a few times.
+template <typename Holds>
+Span RunWithin(std::int32_t from, std::int32_t to, Holds&& holds)
+{
+    while (from <= to && !holds(static_cast<float>(from) + 0.5f))
+        ++from;
+    while (to >= from && !holds(static_cast<float>(to) + 0.5f))
+        --to;
+    return {from, to};
+}
+
+// Appends the spans of `from` to `to`, unmerged.
+void AppendSpans(SpanList& to, const SpanList& from)
+{
+    for (std::int32_t n = 0; n < from.count; ++n)
+        AddSpan(to, from.spans[static_cast<std::size_t>(n)].start, from.spans[static_cast<std::size_t>(n)].end);
+}
+
 // The heights the islands, their stairs and walkways, and the obelisk reach over the column.
 void AddIslandHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHeights& out)
 {
@@ -47,11 +66,9 @@ SpanList HallAirOf(const CalderaColumn& col)
     if (!inSphere(-40.5f))
         return air;
     const float half = std::sqrt(std::max(0.0f, 75.0f * 75.0f - col.rho * col.rho));
-    const std::int32_t low = LowestHeightOver(-40.0f - half, inSphere);
-    auto high = static_cast<std::int32_t>(std::ceil(-40.0f + half)) + 2;
-    while (!inSphere(static_cast<float>(high) + 0.5f))
-        --high;
-    AddSpan(air, low + 64, high + 64);
+    const Span sphere = RunWithin(static_cast<std::int32_t>(std::floor(-40.0f - half)) - 2,
+                                  static_cast<std::int32_t>(std::ceil(-40.0f + half)) + 2, inSphere);
+    AddSpan(air, sphere.start + 64, sphere.end + 64);
     // Under the sphere the pit east of the walkway is open down to its roof.
     if (col.rho < 66.0f && col.u > 6.0f)
         AddSpan(air, LowestHeightOver(-170.0f, [](float c) { return c > -170.0f; }) + 64,
@@ -83,18 +100,6 @@ SpanList RiftAirOf(const CalderaCarve& k, const CalderaColumn& col)
     for (std::int32_t n = 0; n < islands.count; ++n)
         air = SpansWithout(air, islands.spans[static_cast<std::size_t>(n)].start, islands.spans[static_cast<std::size_t>(n)].end);
     return air;
-}
-
-// The heights of from..to where `holds` is true, for a test that holds on one run of them at
-// most: stepped in from both ends, so a close guess asks the test only a few times.
-template <typename Holds>
-Span RunWithin(std::int32_t from, std::int32_t to, Holds&& holds)
-{
-    while (from <= to && !holds(static_cast<float>(from) + 0.5f))
-        ++from;
-    while (to >= from && !holds(static_cast<float>(to) + 0.5f))
-        --to;
-    return {from, to};
 }
 
 // The runs the lava tube and the magma chamber settle where nothing after them acts: round each
@@ -130,11 +135,8 @@ void AddDepthsRuns(const CalderaCarve& k, const CalderaColumn& col, KnownRuns& o
             air = SpansWithout(air, -362 + 64, -291 + 64);
             floor = SpansWithout(floor, -362 + 64, -291 + 64);
         }
-        const BlockId floorBlock = TubeFloorBlock(k, col);
-        for (std::int32_t n = 0; n < air.count; ++n)
-            out.Add(air.spans[static_cast<std::size_t>(n)].start, air.spans[static_cast<std::size_t>(n)].end, blocks::kAir);
-        for (std::int32_t n = 0; n < floor.count; ++n)
-            out.Add(floor.spans[static_cast<std::size_t>(n)].start, floor.spans[static_cast<std::size_t>(n)].end, floorBlock);
+        out.AddEach(air, blocks::kAir);
+        out.AddEach(floor, TubeFloorBlock(k, col));
     }
     if (col.dV < 33.0f) {
         const float reach = std::sqrt(std::max(0.0f, 900.0f - col.dV * col.dV)) / 1.3f;
@@ -180,19 +182,19 @@ void AddConeGroundRuns(const CalderaCarve& k, CalderaColumn& col, KnownRuns& out
     const std::int32_t top = LowestHeightOver(col.T, [&col](float c) { return c > col.T; }) - 1;
     const std::int32_t stoneTop =
         std::min(top, LowestHeightOver(col.T - 3.0f, [&col](float c) { return c > col.T - 3.0f; }) - 1);
-    const auto cellOf = [](std::int32_t h) { return std::floor((static_cast<float>(h) + 0.5f) / 9.0f); };
+    const auto cellOf = [](std::int32_t h) { return std::floor((static_cast<float>(h) + 0.5f) / kStoneNoiseCell); };
     for (std::int32_t h = low; h <= stoneTop;) {
         const float cell = cellOf(h);
-        auto cellTop = static_cast<std::int32_t>(9.0f * (cell + 1.0f)) - 1;
+        auto cellTop = static_cast<std::int32_t>(kStoneNoiseCell * (cell + 1.0f)) - 1;
         while (cellOf(cellTop) != cell)
             --cellTop;
         while (cellOf(cellTop + 1) == cell)
             ++cellTop;
         cellTop = std::min(cellTop, stoneTop);
         const ColumnNoise::Bounds stone = col.q9.Around(static_cast<float>(h) + 0.5f);
-        if (stone.low > 0.62f)
+        if (stone.low > kDarkStoneOver)
             out.Add(h + 64, cellTop + 64, t.marbleDark);
-        else if (stone.high <= 0.62f)
+        else if (stone.high <= kDarkStoneOver)
             out.Add(h + 64, cellTop + 64, t.work);
         h = cellTop + 1;
     }
@@ -316,13 +318,11 @@ KnownRuns KnownRunsOf(const CalderaCarve& k, CalderaColumn& col, const SkyLine& 
     SpanList air;
     if (sky.cleared)
         AddSpan(air, sky.fromY, kConeClearTopY);
-    for (const SpanList& more : {HallAirOf(col), RiftAirOf(k, col)})
-        for (std::int32_t n = 0; n < more.count; ++n)
-            AddSpan(air, more.spans[static_cast<std::size_t>(n)].start, more.spans[static_cast<std::size_t>(n)].end);
+    AppendSpans(air, HallAirOf(col));
+    AppendSpans(air, RiftAirOf(k, col));
     MergeSpans(air);
     KnownRuns known;
-    for (std::int32_t n = 0; n < air.count; ++n)
-        known.Add(air.spans[static_cast<std::size_t>(n)].start, air.spans[static_cast<std::size_t>(n)].end, blocks::kAir);
+    known.AddEach(air, blocks::kAir);
     AddHallFloorRuns(k, col, known);
     AddDepthsRuns(k, col, known);
     AddConeGroundRuns(k, col, known);

@@ -1,6 +1,7 @@
 // The caldera's run finder: per block column the heights its carve visits, the heights where
-// some rule can change a block, and the runs whose block is known without the rules (the sky
-// over the cone, the hall's air), and the loop that carves the visited heights run by run.
+// some rule can change a block, the runs whose block is known without asking the rules (air,
+// the cone's ground, the floors of the hall and of the lava tube), and the loop that carves the
+// visited heights, writing the known runs whole and asking the rules for the rest.
 #pragma once
 
 #include <algorithm>
@@ -57,6 +58,11 @@ struct KnownRuns {
         }
         if (count < static_cast<std::int32_t>(runs.size()))
             runs[static_cast<std::size_t>(count++)] = {{start, end}, block};
+    }
+    void AddEach(const SpanList& spans, BlockId block)
+    {
+        for (std::int32_t n = 0; n < spans.count; ++n)
+            Add(spans.spans[static_cast<std::size_t>(n)].start, spans.spans[static_cast<std::size_t>(n)].end, block);
     }
     void Sort()
     {
