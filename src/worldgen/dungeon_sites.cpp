@@ -11,6 +11,7 @@
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/plan_inputs.h"
+#include "worldgen/plan_samples.h"
 #include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 
@@ -174,7 +175,7 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
             std::int32_t x = 0;
             std::int32_t z = 0;
             EntranceCandidate(cellX, cellZ, pass, u, x, z);
-            const ColumnSample sample = generator.SampleColumn(x, z);
+            const ColumnSample sample = PlannedSample(generator, x, z);
             if (sample.voidness > 0.5f || sample.lava > 0.5f) continue;
             if (!sunkenPass && (sample.height <= 66 || sample.water >= 0.05f)) continue;
             if (sunkenPass && sample.height > 60) continue;
@@ -204,7 +205,7 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
                 for (std::int32_t i = 0; i < kGroundGrid; ++i) {
                     const std::int32_t sx = WrapAdd(x, -kSiteInset + i * kGroundStep);
                     const std::int32_t sz = WrapAdd(z, -kSiteInset + j * kGroundStep);
-                    lowest = std::min(lowest, generator.SampleColumn(sx, sz).height);
+                    lowest = std::min(lowest, PlannedSample(generator, sx, sz).height);
                 }
             }
             DungeonSiteRequest request;
@@ -237,7 +238,7 @@ DungeonPlanPtr SearchTrenchSite(WorldGenerator& generator, std::int32_t cellX, s
     bool trench = false;
     for (std::int32_t j = 0; j < kTrenchProbes && !trench; ++j) {
         for (std::int32_t i = 0; i < kTrenchProbes && !trench; ++i) {
-            const ColumnSample s = generator.SampleColumn(WrapAdd(originX, kTrenchProbeInset + kTrenchProbeStep * i),
+            const ColumnSample s = PlannedSample(generator, WrapAdd(originX, kTrenchProbeInset + kTrenchProbeStep * i),
                                                           WrapAdd(originZ, kTrenchProbeInset + kTrenchProbeStep * j));
             trench = s.biome == biome::kAbyssalTrench;
         }
@@ -252,7 +253,7 @@ DungeonPlanPtr SearchTrenchSite(WorldGenerator& generator, std::int32_t cellX, s
         for (std::int32_t i = 0; i < kDeepGrid; ++i) {
             const std::int32_t sx = WrapAdd(originX, kSiteInset + kDeepStep * i);
             const std::int32_t sz = WrapAdd(originZ, kSiteInset + kDeepStep * j);
-            const ColumnSample s = generator.SampleColumn(sx, sz);
+            const ColumnSample s = PlannedSample(generator, sx, sz);
             if (s.trench > 0.9f && (!found || s.height < depth)) {
                 found = true;
                 x = sx;
