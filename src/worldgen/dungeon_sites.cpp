@@ -182,12 +182,9 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
 
             const float km = SpawnDistance(generator, x, z) / 1000.0f / settings.zoneDistance;
             if (km <= kNearestEntranceKm) continue;
-            if (IsInCity(generator, x, z, kCityMargin)) continue;
-            if (!skipColossal && GeneratorColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach,
-                                                      x + kColossalReach, z + kColossalReach)) {
-                continue;
-            }
 
+            // The pick needs only the sample and the hashes, so it turns an entrance down
+            // before the costlier city and colossal tests.
             std::uint64_t biomes = BiomeBit(sample.baseBiome) | BiomeBit(sample.biome);
             if (!generator.lowHeight) biomes &= ~kTrenchBit;
             const auto eligible = [&](const DungeonDefinition& d) {
@@ -199,6 +196,11 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
                     return CellHash(cellX, cellZ, (kPickBase + pass * kPassStep - u * kPickTryStep) ^ kSaltMix) % total;
                 });
             if (chosen == nullptr) continue;
+            if (IsInCity(generator, x, z, kCityMargin)) continue;
+            if (!skipColossal && GeneratorColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach,
+                                                               x + kColossalReach, z + kColossalReach)) {
+                continue;
+            }
 
             std::int32_t lowest = sample.height;
             for (std::int32_t j = 0; j < kGroundGrid; ++j) {
