@@ -68,6 +68,12 @@ public:
         return slot.stamp == stamp_ && slot.key == key ? &slot.level : nullptr;
     }
     void Put(std::uint64_t key, float level) { slots_[Index(key)] = {key, level, stamp_}; }
+    // Puts the level only into a slot no other cell of this filling holds.
+    void PutIfFree(std::uint64_t key, float level)
+    {
+        Slot& slot = slots_[Index(key)];
+        if (slot.stamp != stamp_) slot = {key, level, stamp_};
+    }
     void Clear()
     {
         if (++stamp_ == 0) {
@@ -138,7 +144,12 @@ struct RiverCaches {
     LevelTable<kDiscTableBitsX, kDiscTableBitsZ> disc;
     LevelTable<kDiscTableBitsX, kDiscTableBitsZ> settled;
     VisitedCells visited;
-    std::vector<std::uint64_t> stack;
+    // The cells a flood reached, in the order it reached them, with their disc levels.
+    struct FloodedCell {
+        std::uint64_t key = 0;
+        float disc = 0.0f;
+    };
+    std::vector<FloodedCell> queue;
     // The world's tables for `key`, taken from `sharedOwner`; none for a generator sharing no plans.
     const SharedPlans* sharedOwner = nullptr;
     std::shared_ptr<SharedRiverTables> shared;
@@ -381,17 +392,18 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
         const float start = level;
         int passes = 0;
         // Flood the cells at or above the level; the highest lower neighbour found is
-        // where the water would spill, and the level settles there.
+        // where the water would spill, and the level settles there. Whether the flood
+        // overflows and where it spills do not hang on the order it goes in: breadth first,
+        // an overflowing flood stays a compact patch, whose discs share the most cells.
         while (level < kNoRiverLevel && level > static_cast<float>(kSeaLevel)) {
             caches.visited.Clear();
-            caches.stack.clear();
-            caches.stack.push_back(startKey);
+            caches.queue.clear();
+            caches.queue.push_back({startKey, start});
             caches.visited.Insert(startKey);
             float spill = -1e9f;
             bool overflow = false;
-            while (!caches.stack.empty() && !overflow) {
-                const std::uint64_t cell = caches.stack.back();
-                caches.stack.pop_back();
+            for (std::size_t next = 0; next < caches.queue.size() && !overflow; ++next) {
+                const std::uint64_t cell = caches.queue[next].key;
                 for (const DirectionStep& step : kAxisDirections) {
                     const std::int32_t nx = ColumnKeyX(cell) + step.dx;
                     const std::int32_t nz = ColumnKeyZ(cell) + step.dz;
@@ -408,14 +420,23 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
                         continue;
                     }
                     caches.visited.Insert(neighbour);
-                    caches.stack.push_back(neighbour);
+                    caches.queue.push_back({neighbour, d});
                     if (caches.visited.Size() > kFloodCellLimit) {
                         overflow = true;
                         break;
                     }
                 }
             }
-            if (overflow || spill < -1e8f || start - spill > kMaxSettleDrop) {
+            if (overflow) {
+                // A flooded cell whose disc lies at this level floods this very patch from its
+                // own start, overflows as this flood did and settles here too. It is kept only
+                // in a free slot: the levels already kept are the ones being asked.
+                for (const RiverCaches::FloodedCell& cell : caches.queue) {
+                    if (cell.disc == level) caches.settled.PutIfFree(cell.key, level);
+                }
+                break;
+            }
+            if (spill < -1e8f || start - spill > kMaxSettleDrop) {
                 break;
             }
             level = spill;
