@@ -175,7 +175,7 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
             std::int32_t x = 0;
             std::int32_t z = 0;
             EntranceCandidate(cellX, cellZ, pass, u, x, z);
-            const ColumnSample sample = PlannedSample(generator, x, z);
+            const PlannedColumn sample = PlannedSample(generator, x, z);
             if (sample.voidness > 0.5f || sample.lava > 0.5f) continue;
             if (!sunkenPass && (sample.height <= 66 || sample.water >= 0.05f)) continue;
             if (sunkenPass && sample.height > 60) continue;
@@ -240,7 +240,7 @@ DungeonPlanPtr SearchTrenchSite(WorldGenerator& generator, std::int32_t cellX, s
     bool trench = false;
     for (std::int32_t j = 0; j < kTrenchProbes && !trench; ++j) {
         for (std::int32_t i = 0; i < kTrenchProbes && !trench; ++i) {
-            const ColumnSample s = PlannedSample(generator, WrapAdd(originX, kTrenchProbeInset + kTrenchProbeStep * i),
+            const PlannedColumn s = PlannedSample(generator, WrapAdd(originX, kTrenchProbeInset + kTrenchProbeStep * i),
                                                           WrapAdd(originZ, kTrenchProbeInset + kTrenchProbeStep * j));
             trench = s.biome == biome::kAbyssalTrench;
         }
@@ -255,7 +255,7 @@ DungeonPlanPtr SearchTrenchSite(WorldGenerator& generator, std::int32_t cellX, s
         for (std::int32_t i = 0; i < kDeepGrid; ++i) {
             const std::int32_t sx = WrapAdd(originX, kSiteInset + kDeepStep * i);
             const std::int32_t sz = WrapAdd(originZ, kSiteInset + kDeepStep * j);
-            const ColumnSample s = PlannedSample(generator, sx, sz);
+            const PlannedColumn s = PlannedSample(generator, sx, sz);
             if (s.trench > 0.9f && (!found || s.height < depth)) {
                 found = true;
                 x = sx;

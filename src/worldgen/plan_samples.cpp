@@ -1,14 +1,17 @@
 #include "worldgen/plan_samples.h"
 
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "worldgen/sampler_inputs.h"
 
 namespace {
 
-// A new area's plans sample a few thousand columns; a column asked again is mostly asked
-// within the same few plans, so a table of this many slots keeps nearly all of them.
-constexpr int kSlotBits = 13;
+// The plans of a new area (the villages and roads of its road cells, its dungeon searches and
+// cities) sample tens of thousands of columns a few kilometres apart, and the next plans there
+// ask many of them again: a table of this many slots (about 1 MB a thread, of which only the
+// pages written are taken) keeps most of them.
+constexpr int kSlotBits = 15;
 constexpr std::size_t kSlotMask = (std::size_t{1} << kSlotBits) - 1;
 
 // One column per slot, chosen by a mix of its coordinates; a newer column takes the slot over.
@@ -19,12 +22,18 @@ struct PlannedSamples {
         std::int32_t x = 0;
         std::int32_t z = 0;
         std::uint32_t stamp = 0;  // of the inputs that filled it; 0 never is one
-        ColumnSample sample;
+        PlannedColumn sample;
+    };
+    struct FreeMemory {
+        void operator()(Slot* slots) const { std::free(slots); }
     };
     bool keyed = false;
     SamplerInputs inputs;
     std::uint32_t stamp = 1;
-    std::vector<Slot> slots = std::vector<Slot>(kSlotMask + 1);
+    // Zeroed memory, an all-zero slot being an empty one: the system hands its pages out as
+    // slots are first written, so a new thread does not pay for the whole table at once.
+    // Null when it could not be had; the samples are then made every time.
+    std::unique_ptr<Slot[], FreeMemory> slots{static_cast<Slot*>(std::calloc(kSlotMask + 1, sizeof(Slot)))};
 };
 
 thread_local PlannedSamples plannedSamples;
@@ -40,13 +49,23 @@ std::size_t SlotOf(std::int32_t x, std::int32_t z)
 
 }  // namespace
 
-ColumnSample PlannedSample(const WorldGenerator& generator, std::int32_t x, std::int32_t z)
+namespace {
+
+PlannedColumn PlanningPart(const ColumnSample& sample)
+{
+    return {sample.height, sample.baseBiome, sample.biome, sample.water, sample.voidness, sample.lava, sample.trench};
+}
+
+}  // namespace
+
+PlannedColumn PlannedSample(const WorldGenerator& generator, std::int32_t x, std::int32_t z)
 {
     PlannedSamples& table = plannedSamples;
+    if (table.slots == nullptr) return PlanningPart(generator.SampleColumn(x, z));
     const SamplerInputs inputs = SamplerInputsOf(generator);
     if (!table.keyed || !(table.inputs == inputs)) {
         if (++table.stamp == 0) {
-            for (PlannedSamples::Slot& slot : table.slots) slot.stamp = 0;
+            for (std::size_t i = 0; i <= kSlotMask; ++i) table.slots[i].stamp = 0;
             table.stamp = 1;
         }
         table.inputs = inputs;
@@ -54,7 +73,7 @@ ColumnSample PlannedSample(const WorldGenerator& generator, std::int32_t x, std:
     }
     PlannedSamples::Slot& slot = table.slots[SlotOf(x, z)];
     if (slot.stamp != table.stamp || slot.x != x || slot.z != z) {
-        slot.sample = generator.SampleColumn(x, z);
+        slot.sample = PlanningPart(generator.SampleColumn(x, z));
         slot.x = x;
         slot.z = z;
         slot.stamp = table.stamp;

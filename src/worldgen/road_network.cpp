@@ -277,7 +277,7 @@ RoadPathPtr TraceRoad(WorldGenerator& generator, const RoadNode& first, const Ro
                 return nullptr;
             }
         }
-        const ColumnSample sample = PlannedSample(generator, x, z);
+        const PlannedColumn sample = PlannedSample(generator, x, z);
         if (sample.voidness > 0.05f || sample.lava > 0.05f) return nullptr;
         if (sample.height <= kSeaLevel || sample.water > 0.5f) {
             water += segment;

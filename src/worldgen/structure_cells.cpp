@@ -55,7 +55,7 @@ void ModelCellToFootprint(const StructureDefinition& definition, std::uint8_t ro
     }
 }
 
-ColumnSample SampleModelCell(const WorldGenerator& generator, const StructurePlacement& placement, std::int32_t mx,
+PlannedColumn SampleModelCell(const WorldGenerator& generator, const StructurePlacement& placement, std::int32_t mx,
                              std::int32_t mz)
 {
     std::int32_t lx = 0;
@@ -496,7 +496,7 @@ bool FitStructureOnLand(const WorldGenerator& generator, StructurePlacement& pla
     std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
     std::int32_t highest = std::numeric_limits<std::int32_t>::min();
     for (const auto& [i, j] : kPoints) {
-        const ColumnSample sample = PlannedSample(generator, WrapAdd(placement.x0, i * (placement.width - 1) / 2),
+        const PlannedColumn sample = PlannedSample(generator, WrapAdd(placement.x0, i * (placement.width - 1) / 2),
                                                            WrapAdd(placement.z0, j * (placement.depth - 1) / 2));
         if (sample.water > kMaxLandWater || sample.height <= kSeaTopY) {
             return false;
@@ -529,11 +529,11 @@ bool FitStructureOnShore(const WorldGenerator& generator, StructurePlacement& pl
             CentreFootprint(candidate, WrapAdd(x, shift * kModelForward[rotation][0]),
                             WrapAdd(z, shift * kModelForward[rotation][1]));
             const std::int32_t middle = definition.sizeX / 2;
-            const ColumnSample bank = SampleModelCell(generator, candidate, middle, definition.sizeZ - 1);
+            const PlannedColumn bank = SampleModelCell(generator, candidate, middle, definition.sizeZ - 1);
             if (bank.height < kBankLowest || bank.height > kBankHighest || bank.water > kShoreWater) {
                 continue;
             }
-            const auto isWater = [](const ColumnSample& sample) {
+            const auto isWater = [](const PlannedColumn& sample) {
                 return sample.height <= kSeaTopY || sample.water > kShoreWater;
             };
             if (!isWater(SampleModelCell(generator, candidate, middle, 0)) ||

@@ -11,11 +11,22 @@
 
 namespace {
 
+std::string Describe(std::int32_t height, BiomeId baseBiome, BiomeId biome, float water, float voidness, float lava,
+                     float trench)
+{
+    return std::to_string(height) + " " + std::to_string(baseBiome) + " " + std::to_string(biome) + " " +
+           std::to_string(water) + " " + std::to_string(voidness) + " " + std::to_string(lava) + " " +
+           std::to_string(trench);
+}
+
+std::string Describe(const PlannedColumn& c)
+{
+    return Describe(c.height, c.baseBiome, c.biome, c.water, c.voidness, c.lava, c.trench);
+}
+
 std::string Describe(const ColumnSample& s)
 {
-    return std::to_string(s.height) + " " + std::to_string(s.baseBiome) + " " + std::to_string(s.biome) + " " +
-           std::to_string(s.water) + " " + std::to_string(s.waterLevel) + " " + std::to_string(s.voidness) + " " +
-           std::to_string(s.temperature) + " " + std::to_string(s.trench);
+    return Describe(s.height, s.baseBiome, s.biome, s.water, s.voidness, s.lava, s.trench);
 }
 
 }  // namespace
