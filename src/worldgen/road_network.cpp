@@ -1,4 +1,3 @@
-#include "worldgen/plan_samples.h"
 #include "worldgen/road_network.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
 #include "worldgen/plan_inputs.h"
+#include "worldgen/plan_samples.h"
 #include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 

@@ -1,4 +1,3 @@
-#include "worldgen/plan_samples.h"
 #include "worldgen/structure_cells.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/plan_samples.h"
 #include "worldgen/shared_plans.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/colossal_queries.h"
