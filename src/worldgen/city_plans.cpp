@@ -8,6 +8,7 @@
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/plan_samples.h"
 #include "worldgen/shared_plans.h"
 
 namespace {
@@ -93,7 +94,7 @@ bool MeasureCityGround(const WorldGenerator& generator, std::int32_t x, std::int
         for (const std::size_t i : kRimFirst) {
             const std::int32_t dx = kGroundOffsets[i];
             const std::int32_t dz = kGroundOffsets[j];
-            const ColumnSample sample = generator.SampleColumn(x + dx, z + dz);
+            const PlannedColumn sample = PlannedSample(generator, x + dx, z + dz);
             if (sample.water > kMaxGroundWater || sample.height < kMinGroundHeight ||
                 sample.baseBiome != centreBiome || sample.voidness > kMaxGroundVoid) {
                 return false;
@@ -290,7 +291,7 @@ CityPlanPtr PlanCity(WorldGenerator& generator, std::int32_t cellX, std::int32_t
         const std::uint32_t h = CellHash(cellX, cellZ, SeriesSalt(kTrySaltBase, static_cast<std::uint32_t>(i)));
         const std::int32_t x = originX + kCentreMarginBlocks + static_cast<std::int32_t>((h >> 4) % kCentreSpanBlocks);
         const std::int32_t z = originZ + kCentreMarginBlocks + static_cast<std::int32_t>((h >> 15) % kCentreSpanBlocks);
-        const ColumnSample centre = generator.SampleColumn(x, z);
+        const PlannedColumn centre = PlannedSample(generator, x, z);
         if (!IsCityBiome(centre.baseBiome) || centre.voidness > 0.0f || centre.lava > 0.0f) {
             continue;
         }

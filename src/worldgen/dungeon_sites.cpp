@@ -11,6 +11,7 @@
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/plan_inputs.h"
+#include "worldgen/plan_samples.h"
 #include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 
@@ -174,19 +175,16 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
             std::int32_t x = 0;
             std::int32_t z = 0;
             EntranceCandidate(cellX, cellZ, pass, u, x, z);
-            const ColumnSample sample = generator.SampleColumn(x, z);
+            const PlannedColumn sample = PlannedSample(generator, x, z);
             if (sample.voidness > 0.5f || sample.lava > 0.5f) continue;
             if (!sunkenPass && (sample.height <= 66 || sample.water >= 0.05f)) continue;
             if (sunkenPass && sample.height > 60) continue;
 
             const float km = SpawnDistance(generator, x, z) / 1000.0f / settings.zoneDistance;
             if (km <= kNearestEntranceKm) continue;
-            if (IsInCity(generator, x, z, kCityMargin)) continue;
-            if (!skipColossal && GeneratorColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach,
-                                                      x + kColossalReach, z + kColossalReach)) {
-                continue;
-            }
 
+            // The pick needs only the sample and the hashes, so it turns an entrance down
+            // before the costlier city and colossal tests.
             std::uint64_t biomes = BiomeBit(sample.baseBiome) | BiomeBit(sample.biome);
             if (!generator.lowHeight) biomes &= ~kTrenchBit;
             const auto eligible = [&](const DungeonDefinition& d) {
@@ -198,13 +196,18 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
                     return CellHash(cellX, cellZ, (kPickBase + pass * kPassStep - u * kPickTryStep) ^ kSaltMix) % total;
                 });
             if (chosen == nullptr) continue;
+            if (IsInCity(generator, x, z, kCityMargin)) continue;
+            if (!skipColossal && GeneratorColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach,
+                                                               x + kColossalReach, z + kColossalReach)) {
+                continue;
+            }
 
             std::int32_t lowest = sample.height;
             for (std::int32_t j = 0; j < kGroundGrid; ++j) {
                 for (std::int32_t i = 0; i < kGroundGrid; ++i) {
                     const std::int32_t sx = WrapAdd(x, -kSiteInset + i * kGroundStep);
                     const std::int32_t sz = WrapAdd(z, -kSiteInset + j * kGroundStep);
-                    lowest = std::min(lowest, generator.SampleColumn(sx, sz).height);
+                    lowest = std::min(lowest, PlannedSample(generator, sx, sz).height);
                 }
             }
             DungeonSiteRequest request;
@@ -237,7 +240,7 @@ DungeonPlanPtr SearchTrenchSite(WorldGenerator& generator, std::int32_t cellX, s
     bool trench = false;
     for (std::int32_t j = 0; j < kTrenchProbes && !trench; ++j) {
         for (std::int32_t i = 0; i < kTrenchProbes && !trench; ++i) {
-            const ColumnSample s = generator.SampleColumn(WrapAdd(originX, kTrenchProbeInset + kTrenchProbeStep * i),
+            const PlannedColumn s = PlannedSample(generator, WrapAdd(originX, kTrenchProbeInset + kTrenchProbeStep * i),
                                                           WrapAdd(originZ, kTrenchProbeInset + kTrenchProbeStep * j));
             trench = s.biome == biome::kAbyssalTrench;
         }
@@ -252,7 +255,7 @@ DungeonPlanPtr SearchTrenchSite(WorldGenerator& generator, std::int32_t cellX, s
         for (std::int32_t i = 0; i < kDeepGrid; ++i) {
             const std::int32_t sx = WrapAdd(originX, kSiteInset + kDeepStep * i);
             const std::int32_t sz = WrapAdd(originZ, kSiteInset + kDeepStep * j);
-            const ColumnSample s = generator.SampleColumn(sx, sz);
+            const PlannedColumn s = PlannedSample(generator, sx, sz);
             if (s.trench > 0.9f && (!found || s.height < depth)) {
                 found = true;
                 x = sx;

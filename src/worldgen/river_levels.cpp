@@ -11,6 +11,7 @@
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
+#include "worldgen/sampler_inputs.h"
 #include "worldgen/shared_plans.h"
 
 namespace {
@@ -40,69 +41,6 @@ constexpr int kDiscTableBitsX = kRiverDiscTableBitsX;
 constexpr int kDiscTableBitsZ = kRiverDiscTableBitsZ;
 constexpr int kVisitedSlotBits = 10;  // over three times the flood's cell limit
 
-// Everything the levels depend on: the raw land heights they are taken from read the
-// noise of the seed, the spawn (through the distance rings), the terrain-height flag
-// and the world-generation settings. The caches of a thread belong to one such key,
-// so two generators that differ in any of them never see each other's levels.
-struct RiverCacheKey {
-    std::int32_t seed = 0;
-    std::int32_t spawnX = 0;
-    std::int32_t spawnZ = 0;
-    bool lowHeight = false;
-    std::int32_t shape = 0;
-    float edgeKm = 0.0f;
-    float islandKm = 0.0f;
-    std::int32_t flatHeight = 0;
-    float zoneDistance = 0.0f;
-    float reliefScale = 0.0f;
-    float biomeSize = 0.0f;
-    float temperatureShift = 0.0f;
-    float humidityShift = 0.0f;
-
-    bool operator==(const RiverCacheKey&) const = default;
-
-    // FNV-1a over every field, for the world's shared tables.
-    std::uint64_t Fingerprint() const
-    {
-        std::uint64_t h = 0xCBF29CE484222325ull;
-        const auto mix = [&h](std::uint32_t v) {
-            for (int i = 0; i < 4; ++i) {
-                h ^= (v >> (8 * i)) & 0xFFu;
-                h *= 0x100000001B3ull;
-            }
-        };
-        mix(static_cast<std::uint32_t>(seed));
-        mix(static_cast<std::uint32_t>(spawnX));
-        mix(static_cast<std::uint32_t>(spawnZ));
-        mix(lowHeight ? 1u : 0u);
-        mix(static_cast<std::uint32_t>(shape));
-        for (const float v : {edgeKm, islandKm, zoneDistance, reliefScale, biomeSize, temperatureShift, humidityShift})
-            mix(std::bit_cast<std::uint32_t>(v));
-        mix(static_cast<std::uint32_t>(flatHeight));
-        return h;
-    }
-};
-
-RiverCacheKey KeyOf(const WorldGenerator& generator)
-{
-    const WorldGenSettings& s = generator.Settings();
-    RiverCacheKey key;
-    key.seed = generator.seed;
-    key.spawnX = generator.spawnX;
-    key.spawnZ = generator.spawnZ;
-    key.lowHeight = generator.lowHeight;
-    key.shape = s.shape;
-    key.edgeKm = s.edgeKm;
-    key.islandKm = s.islandKm;
-    key.flatHeight = s.flatHeight;
-    key.zoneDistance = s.zoneDistance;
-    key.reliefScale = s.reliefScale;
-    key.biomeSize = s.biomeSize;
-    key.temperatureShift = s.temperatureShift;
-    key.humidityShift = s.humidityShift;
-    return key;
-}
-
 // The cell keys mixed in a few multiplications: the caches are looked up for every sample
 // of a column, and which bucket a key lands in changes nothing they hold.
 struct CellKeyMix {
@@ -130,6 +68,12 @@ public:
         return slot.stamp == stamp_ && slot.key == key ? &slot.level : nullptr;
     }
     void Put(std::uint64_t key, float level) { slots_[Index(key)] = {key, level, stamp_}; }
+    // Puts the level only into a slot no other cell of this filling holds.
+    void PutIfFree(std::uint64_t key, float level)
+    {
+        Slot& slot = slots_[Index(key)];
+        if (slot.stamp != stamp_) slot = {key, level, stamp_};
+    }
     void Clear()
     {
         if (++stamp_ == 0) {
@@ -194,13 +138,18 @@ private:
 
 struct RiverCaches {
     bool keyed = false;
-    RiverCacheKey key;
+    SamplerInputs key;
     LevelTable<kChannelTableBitsX, kChannelTableBitsZ> channel;
     LevelTable<kCellTableBitsX, kCellTableBitsZ> cell;
     LevelTable<kDiscTableBitsX, kDiscTableBitsZ> disc;
     LevelTable<kDiscTableBitsX, kDiscTableBitsZ> settled;
     VisitedCells visited;
-    std::vector<std::uint64_t> stack;
+    // The cells a flood reached, in the order it reached them, with their disc levels.
+    struct FloodedCell {
+        std::uint64_t key = 0;
+        float disc = 0.0f;
+    };
+    std::vector<FloodedCell> queue;
     // The world's tables for `key`, taken from `sharedOwner`; none for a generator sharing no plans.
     const SharedPlans* sharedOwner = nullptr;
     std::shared_ptr<SharedRiverTables> shared;
@@ -212,7 +161,7 @@ thread_local RiverCaches riverCaches;
 RiverCaches& CachesFor(const WorldGenerator& generator)
 {
     RiverCaches& caches = riverCaches;
-    const RiverCacheKey key = KeyOf(generator);
+    const SamplerInputs key = SamplerInputsOf(generator);
     if (!caches.keyed || !(caches.key == key)) {
         caches.channel.Clear();
         caches.cell.Clear();
@@ -302,12 +251,17 @@ float WorldGenerator::RiverField(std::int32_t x, std::int32_t z) const
 
 namespace {
 
-// The levels below, with the thread's caches found once by the caller.
-float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t x, std::int32_t z, float v)
+// The levels below, with the thread's caches found once by the caller. `centreHeight` is given
+// by a cell's level, which starts from its centre with that column's river field `v` and land
+// height: a course through that very cell reads them instead of sampling them again.
+float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t x, std::int32_t z, float v,
+                   const std::int32_t* centreHeight = nullptr)
 {
     // One Newton step from the column towards the river's zero line.
-    const float gx = (generator.RiverField(WrapAdd(x, 2), z) - v) * (1.0f / kGradientStepBlocks);
-    const float gz = (generator.RiverField(x, WrapAdd(z, 2)) - v) * (1.0f / kGradientStepBlocks);
+    const float fieldX = generator.RiverField(WrapAdd(x, 2), z);
+    const float fieldZ = generator.RiverField(x, WrapAdd(z, 2));
+    const float gx = (fieldX - v) * (1.0f / kGradientStepBlocks);
+    const float gz = (fieldZ - v) * (1.0f / kGradientStepBlocks);
     const float g2 = gx * gx + gz * gz;
     float dx = 0.0f;
     float dz = 0.0f;
@@ -330,9 +284,10 @@ float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::in
     // The land height along the river course through the cell centre.
     const std::int32_t px = CellCentre(cx);
     const std::int32_t pz = CellCentre(cz);
-    const float r0 = generator.RiverField(px, pz);
-    const float a = generator.RiverField(WrapAdd(px, 2), pz) - r0;
-    const float b = generator.RiverField(px, WrapAdd(pz, 2)) - r0;
+    const bool fromCentre = centreHeight != nullptr && px == x && pz == z;
+    const float r0 = fromCentre ? v : generator.RiverField(px, pz);
+    const float a = (fromCentre ? fieldX : generator.RiverField(WrapAdd(px, 2), pz)) - r0;
+    const float b = (fromCentre ? fieldZ : generator.RiverField(px, WrapAdd(pz, 2))) - r0;
     const float n = std::sqrt(a * a + b * b);
     float tx = 1.0f;
     float tz = 0.0f;
@@ -345,7 +300,7 @@ float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::in
         const float step = kCourseSampleSpacing * static_cast<float>(i);
         const std::int32_t sx = FloorToColumn(static_cast<float>(px) + step * tx);
         const std::int32_t sz = FloorToColumn(static_cast<float>(pz) + step * tz);
-        heightSum += generator.SampleColumnRaw(sx, sz, true).height;
+        heightSum += fromCentre && sx == x && sz == z ? *centreHeight : generator.SampleColumnRaw(sx, sz, true).height;
     }
     const float m = static_cast<float>(heightSum) / 3.0f - 1.5f;
     const float level = ChannelLevelForHeight(m);
@@ -363,7 +318,8 @@ float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32
     }
     const std::int32_t px = CellCentre(cellX);
     const std::int32_t pz = CellCentre(cellZ);
-    const float h = static_cast<float>(generator.SampleColumnRaw(px, pz, true).height);
+    const std::int32_t centreHeight = generator.SampleColumnRaw(px, pz, true).height;
+    const float h = static_cast<float>(centreHeight);
     const auto inLakeBasin = [&] {
         return FractalNoise2D(generator, static_cast<float>(px) * 0.0022f - 733.0f,
                               static_cast<float>(pz) * 0.0022f + 91.0f, 2, 2.0f, 0.5f) > 0.5f;
@@ -375,7 +331,7 @@ float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32
     } else {
         const float v = generator.RiverField(px, pz);
         if (std::fabs(v) < 0.012f) {
-            level = ChannelLevel(generator, caches, px, pz, v);
+            level = ChannelLevel(generator, caches, px, pz, v, &centreHeight);
         }
     }
     PutLevel(caches.cell, shared, key, level);
@@ -389,9 +345,11 @@ float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32
     if (const float* found = FindLevel(caches.disc, shared, key)) {
         return *found;
     }
+    // No cell lies below sea level, so the first cell at sea level settles the disc and the
+    // cells after it need not be sampled.
     float level = kNoRiverLevel;
-    for (int j = -kDiscReach; j <= kDiscReach; ++j) {
-        for (int i = -kDiscReach; i <= kDiscReach; ++i) {
+    for (int j = -kDiscReach; j <= kDiscReach && level > static_cast<float>(kSeaLevel); ++j) {
+        for (int i = -kDiscReach; i <= kDiscReach && level > static_cast<float>(kSeaLevel); ++i) {
             if (i * i + j * j <= kDiscRadiusSquared) {
                 level = std::fmin(level, CellLevel(generator, caches, cellX + i, cellZ + j));
             }
@@ -434,17 +392,18 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
         const float start = level;
         int passes = 0;
         // Flood the cells at or above the level; the highest lower neighbour found is
-        // where the water would spill, and the level settles there.
+        // where the water would spill, and the level settles there. Whether the flood
+        // overflows and where it spills do not hang on the order it goes in: breadth first,
+        // an overflowing flood stays a compact patch, whose discs share the most cells.
         while (level < kNoRiverLevel && level > static_cast<float>(kSeaLevel)) {
             caches.visited.Clear();
-            caches.stack.clear();
-            caches.stack.push_back(startKey);
+            caches.queue.clear();
+            caches.queue.push_back({startKey, start});
             caches.visited.Insert(startKey);
             float spill = -1e9f;
             bool overflow = false;
-            while (!caches.stack.empty() && !overflow) {
-                const std::uint64_t cell = caches.stack.back();
-                caches.stack.pop_back();
+            for (std::size_t next = 0; next < caches.queue.size() && !overflow; ++next) {
+                const std::uint64_t cell = caches.queue[next].key;
                 for (const DirectionStep& step : kAxisDirections) {
                     const std::int32_t nx = ColumnKeyX(cell) + step.dx;
                     const std::int32_t nz = ColumnKeyZ(cell) + step.dz;
@@ -461,14 +420,23 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
                         continue;
                     }
                     caches.visited.Insert(neighbour);
-                    caches.stack.push_back(neighbour);
+                    caches.queue.push_back({neighbour, d});
                     if (caches.visited.Size() > kFloodCellLimit) {
                         overflow = true;
                         break;
                     }
                 }
             }
-            if (overflow || spill < -1e8f || start - spill > kMaxSettleDrop) {
+            if (overflow) {
+                // A flooded cell whose disc lies at this level floods this very patch from its
+                // own start, overflows as this flood did and settles here too. It is kept only
+                // in a free slot: the levels already kept are the ones being asked.
+                for (const RiverCaches::FloodedCell& cell : caches.queue) {
+                    if (cell.disc == level) caches.settled.PutIfFree(cell.key, level);
+                }
+                break;
+            }
+            if (spill < -1e8f || start - spill > kMaxSettleDrop) {
                 break;
             }
             level = spill;

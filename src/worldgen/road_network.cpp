@@ -11,6 +11,7 @@
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
 #include "worldgen/plan_inputs.h"
+#include "worldgen/plan_samples.h"
 #include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 
@@ -276,7 +277,7 @@ RoadPathPtr TraceRoad(WorldGenerator& generator, const RoadNode& first, const Ro
                 return nullptr;
             }
         }
-        const ColumnSample sample = generator.SampleColumn(x, z);
+        const PlannedColumn sample = PlannedSample(generator, x, z);
         if (sample.voidness > 0.05f || sample.lava > 0.05f) return nullptr;
         if (sample.height <= kSeaLevel || sample.water > 0.5f) {
             water += segment;
@@ -312,29 +313,33 @@ RoadPathPtr RoadBetween(WorldGenerator& generator, const RoadNode& a, const Road
 
 namespace {
 
-// Whether a road from `node` to one of the nodes it may link with could come near the road
-// cell at (x0, z0): a road keeps inside the box of its two ends widened by its stubs and its
-// sway. A node none of whose links could adds no road to the cell, so whether it or they stand
-// need not be known (which takes their villages' layouts).
-bool MayLinkAcross(const RoadNode& node, const std::vector<NodeSlot>& slots, std::int64_t x0, std::int64_t z0)
+// Whether a road between `a` and `b` could come near the road cell at (x0, z0): a road keeps
+// inside the box of its two ends widened by its stubs and its sway.
+bool RoadMayMeetCell(const RoadNode& a, const RoadNode& b, std::int64_t x0, std::int64_t z0)
 {
     const double reachX0 = static_cast<double>(x0 - kCellMargin) - kRoadBoxWidening;
     const double reachX1 = static_cast<double>(x0 + kRoadCellBlocks + kCellMargin) + kRoadBoxWidening;
     const double reachZ0 = static_cast<double>(z0 - kCellMargin) - kRoadBoxWidening;
     const double reachZ1 = static_cast<double>(z0 + kRoadCellBlocks + kCellMargin) + kRoadBoxWidening;
-    const double nx = node.position.x;
-    const double nz = node.position.z;
+    const double ax = a.position.x;
+    const double az = a.position.z;
+    const double bx = b.position.x;
+    const double bz = b.position.z;
+    return std::min(ax, bx) <= reachX1 && std::max(ax, bx) >= reachX0 && std::min(az, bz) <= reachZ1 &&
+           std::max(az, bz) >= reachZ0;
+}
+
+// Whether a road from `node` to one of the nodes it may link with could come near the cell.
+// A node none of whose links could adds no road to the cell, so whether it or they stand need
+// not be known (which takes their villages' layouts).
+bool MayLinkAcross(const RoadNode& node, const std::vector<NodeSlot>& slots, std::int64_t x0, std::int64_t z0)
+{
     for (const NodeSlot& other : slots) {
         if (other.node.owner == node.owner) continue;
-        const double ox = other.node.position.x;
-        const double oz = other.node.position.z;
-        const double dx = ox - nx;
-        const double dz = oz - nz;
+        const double dx = static_cast<double>(other.node.position.x) - node.position.x;
+        const double dz = static_cast<double>(other.node.position.z) - node.position.z;
         if (!(dx * dx + dz * dz < kLinkDistanceSq)) continue;
-        if (std::min(nx, ox) <= reachX1 && std::max(nx, ox) >= reachX0 && std::min(nz, oz) <= reachZ1 &&
-            std::max(nz, oz) >= reachZ0) {
-            return true;
-        }
+        if (RoadMayMeetCell(node, other.node, x0, z0)) return true;
     }
     return false;
 }
@@ -381,12 +386,17 @@ std::shared_ptr<const RoadList> PlanRoadsOfCell(WorldGenerator& generator, std::
                 if (l.distanceSq != r.distanceSq) return l.distanceSq < r.distanceSq;
                 return l.slot->node.key < r.slot->node.key;
             });
+            // Past the last candidate whose road could come near the cell, no link adds a road
+            // to it: those candidates are neither laid out nor traced.
+            std::size_t reaching = candidates.size();
+            while (reaching > 0 && !RoadMayMeetCell(node, candidates[reaching - 1].slot->node, x0, z0)) --reaching;
             bool haveFirst = false;
             float firstX = 0.0f;
             float firstZ = 0.0f;
             // The nearest present nodes, at most kLinkCandidates of them.
             std::size_t taken = 0;
-            for (const Candidate& candidate : candidates) {
+            for (std::size_t c = 0; c < reaching; ++c) {
+                const Candidate& candidate = candidates[c];
                 if (taken == kLinkCandidates) break;
                 if (!IsPresent(generator, *candidate.slot)) continue;
                 ++taken;

@@ -10,6 +10,7 @@
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/plan_samples.h"
 #include "worldgen/shared_plans.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/colossal_queries.h"
@@ -54,13 +55,13 @@ void ModelCellToFootprint(const StructureDefinition& definition, std::uint8_t ro
     }
 }
 
-ColumnSample SampleModelCell(const WorldGenerator& generator, const StructurePlacement& placement, std::int32_t mx,
+PlannedColumn SampleModelCell(const WorldGenerator& generator, const StructurePlacement& placement, std::int32_t mx,
                              std::int32_t mz)
 {
     std::int32_t lx = 0;
     std::int32_t lz = 0;
     ModelCellToFootprint(*placement.definition, placement.rotation, mx, mz, lx, lz);
-    return generator.SampleColumn(WrapAdd(placement.x0, lx), WrapAdd(placement.z0, lz));
+    return PlannedSample(generator, WrapAdd(placement.x0, lx), WrapAdd(placement.z0, lz));
 }
 
 // Copies the buildings of the cities near the cell that start in it; false when no city
@@ -166,7 +167,7 @@ bool VillageRollPasses(const WorldGenerator& generator, std::int32_t cellX, std:
 }
 
 // The first steps of planning a cell: false when it holds a city's buildings (appended to
-// `out`), lies under a colossal or has no site on land.
+// `out`) or has no site on land.
 bool FindCellSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out,
                   CellSite& site)
 {
@@ -176,30 +177,33 @@ bool FindCellSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t ce
     if (TakeCityBuildings(generator, cellX, cellZ, out)) {
         return false;
     }
-    // The roll and the site's ground settle most cells before the costlier colossal test.
     const std::uint32_t h = CellHash(cellX, cellZ, kSiteSalt);
     if (!SiteRollPasses(h)) {
         return false;
     }
     SitePoint(cellX, cellZ, h, site.x, site.z);
-    site.biome = generator.SampleColumn(site.x, site.z).baseBiome;
+    site.biome = PlannedSample(generator, site.x, site.z).baseBiome;
     if (site.biome == biome::kOcean || site.biome == biome::kRiver) {
         return false;
     }
+    site.legacy = IsLegacyStructureCell(generator, cellX, cellZ);
+    return true;
+}
+
+// Whether a colossal structure keeps the cell's village or lone structure away (never in a
+// cell an older world already had). It is asked last, once the cell's site holds something:
+// siting the colossal structures of a region costs more than laying out a village.
+bool ColossalClaimsCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, const CellSite& site)
+{
+    if (site.legacy) return false;
     const std::int32_t x0 = CellOrigin(cellX, kStructureCellBlocks);
     const std::int32_t z0 = CellOrigin(cellZ, kStructureCellBlocks);
-    site.legacy = IsLegacyStructureCell(generator, cellX, cellZ);
-    if (!site.legacy) {
-        // The far corner of the outermost cells lies past the 32-bit range; clamp it there.
-        const std::int32_t x1 = static_cast<std::int32_t>(std::min<std::int64_t>(
-            static_cast<std::int64_t>(x0) + kStructureCellBlocks - 1, INT32_MAX));
-        const std::int32_t z1 = static_cast<std::int32_t>(std::min<std::int64_t>(
-            static_cast<std::int64_t>(z0) + kStructureCellBlocks - 1, INT32_MAX));
-        if (GeneratorColossalOccupiesArea(generator, x0, z0, x1, z1)) {
-            return false;
-        }
-    }
-    return true;
+    // The far corner of the outermost cells lies past the 32-bit range; clamp it there.
+    const std::int32_t x1 = static_cast<std::int32_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(x0) + kStructureCellBlocks - 1, INT32_MAX));
+    const std::int32_t z1 = static_cast<std::int32_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(z0) + kStructureCellBlocks - 1, INT32_MAX));
+    return GeneratorColossalOccupiesArea(generator, x0, z0, x1, z1);
 }
 
 // The cell's village, when its roll gives one and it can be laid out.
@@ -265,14 +269,10 @@ const StructureDefinition* ChooseLoneStructure(const WorldGenerator& generator, 
     return PickLoneStructure(generator, cellX, cellZ, site.biome, nearSpawn);
 }
 
-}  // namespace
-
-void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)
+// The village of the cell's site, else its lone structure where it fits, appended to `out`.
+void PlanCellSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, const CellSite& site,
+                  PlacementList& out)
 {
-    CellSite site;
-    if (!FindCellSite(generator, cellX, cellZ, out, site)) {
-        return;
-    }
     if (LayOutCellVillage(generator, cellX, cellZ, site, out, false)) {
         return;
     }
@@ -292,6 +292,21 @@ void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32
     }
 }
 
+}  // namespace
+
+void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)
+{
+    CellSite site;
+    if (!FindCellSite(generator, cellX, cellZ, out, site)) {
+        return;
+    }
+    const std::size_t start = out.size();
+    PlanCellSite(generator, cellX, cellZ, site, out);
+    if (out.size() > start && ColossalClaimsCell(generator, cellX, cellZ, site)) {
+        out.resize(start);
+    }
+}
+
 namespace {
 
 // The well of the cell's village laid out, or of its lone well, for a cell whose rolls allow one.
@@ -300,7 +315,10 @@ std::optional<StructurePlacement> PlanVillageWell(WorldGenerator& generator, std
     PlacementList village;
     CellSite site;
     if (!FindCellSite(generator, cellX, cellZ, village, site)) return std::nullopt;
-    if (LayOutCellVillage(generator, cellX, cellZ, site, village, true)) return WellIn(village);
+    if (LayOutCellVillage(generator, cellX, cellZ, site, village, true)) {
+        const std::optional<StructurePlacement> well = WellIn(village);
+        return well && !ColossalClaimsCell(generator, cellX, cellZ, site) ? well : std::nullopt;
+    }
     if (!LoneWellPossible(generator)) return std::nullopt;
     // Any other lone structure gives no road node, so its footing is not sought here.
     const StructureDefinition* lone = ChooseLoneStructure(generator, cellX, cellZ, site);
@@ -478,7 +496,7 @@ bool FitStructureOnLand(const WorldGenerator& generator, StructurePlacement& pla
     std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
     std::int32_t highest = std::numeric_limits<std::int32_t>::min();
     for (const auto& [i, j] : kPoints) {
-        const ColumnSample sample = generator.SampleColumn(WrapAdd(placement.x0, i * (placement.width - 1) / 2),
+        const PlannedColumn sample = PlannedSample(generator, WrapAdd(placement.x0, i * (placement.width - 1) / 2),
                                                            WrapAdd(placement.z0, j * (placement.depth - 1) / 2));
         if (sample.water > kMaxLandWater || sample.height <= kSeaTopY) {
             return false;
@@ -511,11 +529,11 @@ bool FitStructureOnShore(const WorldGenerator& generator, StructurePlacement& pl
             CentreFootprint(candidate, WrapAdd(x, shift * kModelForward[rotation][0]),
                             WrapAdd(z, shift * kModelForward[rotation][1]));
             const std::int32_t middle = definition.sizeX / 2;
-            const ColumnSample bank = SampleModelCell(generator, candidate, middle, definition.sizeZ - 1);
+            const PlannedColumn bank = SampleModelCell(generator, candidate, middle, definition.sizeZ - 1);
             if (bank.height < kBankLowest || bank.height > kBankHighest || bank.water > kShoreWater) {
                 continue;
             }
-            const auto isWater = [](const ColumnSample& sample) {
+            const auto isWater = [](const PlannedColumn& sample) {
                 return sample.height <= kSeaTopY || sample.water > kShoreWater;
             };
             if (!isWater(SampleModelCell(generator, candidate, middle, 0)) ||

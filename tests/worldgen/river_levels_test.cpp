@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -272,3 +273,36 @@ TEST(RiverLevels, SharedTableSlotsHoldOneCellEach)
 }
 
 }  // namespace
+
+// A settled level is a function of its cell: the cells of a river's patch asked in one order
+// or the other, each on a fresh thread, settle alike, also where a flood from a neighbour
+// already reached them.
+TEST(RiverLevels, SettledLevelsDoNotHangOnTheOrderTheCellsAreAsked)
+{
+    const WorldGenSettings settings;
+    const WorldGenerator generator = ModernGenerator(7, settings);
+    const std::vector<Point> rivers = RiverColumns(generator, 12);
+    ASSERT_GE(rivers.size(), 6u);
+    std::vector<Point> columns;
+    for (const Point& p : rivers) {
+        for (std::int32_t dz = -24; dz <= 24; dz += 4) {
+            for (std::int32_t dx = -24; dx <= 24; dx += 4) columns.push_back({p.x + dx, p.z + dz});
+        }
+    }
+    const auto settle = [&generator](const std::vector<Point>& asked) {
+        std::vector<float> levels;
+        std::thread worker([&] {
+            for (const Point& p : asked) levels.push_back(generator.SettledRiverLevel(p.x, p.z, -1.0f));
+        });
+        worker.join();
+        return levels;
+    };
+    const std::vector<float> forward = settle(columns);
+    const std::vector<Point> reversedColumns(columns.rbegin(), columns.rend());
+    std::vector<float> backward = settle(reversedColumns);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(forward, backward);
+    int settledAboveSea = 0;
+    for (const float level : forward) settledAboveSea += level > static_cast<float>(kSeaLevel) ? 1 : 0;
+    EXPECT_GT(settledAboveSea, 0) << "the patches hold rivers above the sea";
+}

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "settlement_fixture.h"
+#include "worldgen/cell_hash.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/world_column_source.h"
@@ -438,4 +440,46 @@ TEST(StructureCells, TheWorldPassesItsGeneratorsVillagesOnAndHasNoDungeonsYet)
     PlacementList none;
     bare.FindVillagesNear(0, 0, 400, none);
     EXPECT_TRUE(none.empty());
+}
+
+// A colossal structure that keeps settlements away from part of the world leaves the cells it
+// covers without village or lone structure, and without a well for the roads, whichever is
+// asked first; the cells it leaves alone keep the plans of a world without it.
+TEST(StructureCells, ColossalClaimEmptiesOnlyTheCellsItCovers)
+{
+    constexpr std::int32_t kSeedWithVillages = 7;
+    std::vector<StructureDefinition> catalogue = VillageCatalogue();
+    catalogue.push_back(Camp());
+    PlannerWorld free(kSeedWithVillages, catalogue);
+    PlannerWorld claimed(kSeedWithVillages, catalogue);
+    PlannerWorld claimedWellsFirst(kSeedWithVillages, catalogue);
+    for (PlannerWorld* world : {&free, &claimed, &claimedWellsFirst}) world->settings.cities = false;
+    for (PlannerWorld* world : {&claimed, &claimedWellsFirst}) {
+        world->generator.colossal.occupiesArea = [](WorldGenerator&, std::int32_t x0, std::int32_t, std::int32_t,
+                                                    std::int32_t) { return x0 < 0; };
+    }
+    int keptAway = 0;
+    for (std::int32_t cellZ = -5; cellZ <= 4; ++cellZ) {
+        for (std::int32_t cellX = -5; cellX <= 4; ++cellX) {
+            const std::optional<StructurePlacement> wellFirst = VillageWellOfCell(claimedWellsFirst.generator, cellX, cellZ);
+            const std::array<PlannerWorld*, 3> worlds = {&free, &claimed, &claimedWellsFirst};
+            std::array<std::string, 3> plans;
+            for (std::size_t w = 0; w < worlds.size(); ++w) {
+                PlacementList list;
+                StructuresOfCell(worlds[w]->generator, cellX, cellZ, list);
+                for (const StructurePlacement& p : list) plans[w] += DescribePlacement(p) + "\n";
+            }
+            const bool covered = CellOrigin(cellX, kStructureCellBlocks) < 0;
+            const std::string where = "cell " + std::to_string(cellX) + "," + std::to_string(cellZ);
+            EXPECT_EQ(plans[1], covered ? std::string() : plans[0]) << where;
+            EXPECT_EQ(plans[2], plans[1]) << where;
+            const std::optional<StructurePlacement> wellAfter = VillageWellOfCell(claimed.generator, cellX, cellZ);
+            EXPECT_EQ(wellFirst.has_value(), wellAfter.has_value()) << where;
+            if (covered) {
+                EXPECT_FALSE(wellFirst.has_value()) << where;
+                keptAway += plans[0].empty() ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(keptAway, 0) << "the covered cells hold structures in a world without the colossal";
 }
