@@ -127,6 +127,8 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"fosa", "whirlpool", 40, 60, 5723316594435489329ull},
         {"fosa", "pit wall over the eye, east", 113, -47, 6543811162584487252ull},
         {"fosa", "pit wall over the eye, west", -15, -47, 18335970026241489261ull},
+        {"fosa", "ship's other end over the pit and the eye", 17, -49, 8734681420367897626ull},
+        {"fosa", "pit wall and eye west of the ship", -15, 49, 17256161658118483740ull},
     };
     std::string current;
     std::unique_ptr<BoundColossal> bound;
