@@ -1,0 +1,93 @@
+// The fosa's run finder: the runs it cuts a column's heights into hold every height of the
+// column once, and each run gives, height by height, what the whole rule gives there.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "colossal/colossal_definitions.h"
+#include "colossal/colossal_plan.h"
+#include "colossal/shapes/fosa.h"
+#include "colossal/shapes/fosa_runs.h"
+#include "worldgen/world_generator.h"
+
+namespace {
+
+constexpr std::int32_t kSeed = 1337;
+constexpr std::int32_t kSiteX = -2081;
+constexpr std::int32_t kSiteZ = -4577;
+
+const ColossalDefinition& ShippedFosa()
+{
+    for (const ColossalDefinition& d : ColossalDefinitions())
+        if (d.shape == kShapeFosa)
+            return d;
+    return ColossalDefinitions().front();
+}
+
+// What a run of `kind` leaves at height y over `was`; for the pit's wall, the ground and wall
+// rule alone, which the run settles cell by cell.
+BlockId RunBlock(const fosa::FosaCarve& k, fosa::FosaColumn& col, fosa::FosaRun kind, std::int32_t y, BlockId was)
+{
+    switch (kind) {
+    case fosa::FosaRun::kDetailed:
+        return fosa::FosaBlock(k, col, y, was);
+    case fosa::FosaRun::kAir:
+        return blocks::kAir;
+    case fosa::FosaRun::kWater:
+        return blocks::kWater;
+    case fosa::FosaRun::kDeepWater:
+        return fosa::WaterBlock(k, col, y);
+    case fosa::FosaRun::kGround:
+        return fosa::GroundBlock(k, col, y, was);
+    case fosa::FosaRun::kWall:
+        return fosa::PlainFosaBlock(k, col, y, was);
+    }
+    return blocks::kAir;
+}
+
+TEST(FosaRuns, EachRunGivesWhatTheWholeRuleGivesAcrossTheStructure)
+{
+    const ColossalDefinition& definition = ShippedFosa();
+    ASSERT_EQ(definition.shape, kShapeFosa);
+    WorldGenerator generator(kSeed);
+    const auto plan = PlanFosa(generator, definition, -1, -1, kSiteX, kSiteZ, ColossalRollState(kSeed));
+    const ColossalPlan& frame = *plan->colossal;
+    fosa::FosaCarve k;
+    k.theme = &definition.blocks;
+    k.tables = &fosa::Tables();
+    k.keyRoom = plan->keyRoom >= 0;
+    // Every part: the lighthouse, the village, the ship and chain, the whirlpool, the pit, the
+    // eye and the pearl chamber, and the footprint's edge.
+    auto col = std::make_unique<fosa::FosaColumn>();
+    for (std::int32_t u = -200; u <= 216; u += 3) {
+        for (std::int32_t v = -104; v <= 104; v += 3) {
+            const ColumnCell cell = frame.LocalToWorld(u, v);
+            fosa::MeasureFosaColumn(generator, frame, cell.x, cell.z, nullptr, *col);
+            if (!col->inside)
+                continue;
+            fosa::FindFosaRuns(*k.tables, *col);
+            std::int32_t spanHeights = 0;
+            for (std::int32_t n = 0; n < col->spans.count; ++n)
+                spanHeights += col->spans.spans[static_cast<std::size_t>(n)].end -
+                               col->spans.spans[static_cast<std::size_t>(n)].start + 1;
+            std::int32_t runHeights = 0;
+            for (std::int32_t n = 0; n < col->runs.count; ++n) {
+                const fosa::TypedRun run = col->runs.runs[static_cast<std::size_t>(n)];
+                runHeights += run.end - run.start + 1;
+                for (std::int32_t y = run.start; y <= run.end; ++y)
+                    for (const BlockId was : {blocks::kStone, blocks::kWater, blocks::kAir}) {
+                        const BlockId whole = fosa::FosaBlock(k, *col, y, was);
+                        ASSERT_EQ(RunBlock(k, *col, run.kind, y, was), whole)
+                            << "u " << u << " v " << v << " y " << y << " run kind "
+                            << static_cast<int>(run.kind);
+                    }
+            }
+            // The runs are apart, so together they hold each height of the spans once.
+            EXPECT_EQ(runHeights, spanHeights) << "u " << u << " v " << v;
+        }
+    }
+}
+
+}  // namespace
