@@ -1,5 +1,6 @@
 // The fosa's run finder: the runs it cuts a column's heights into hold every height of the
-// column once, and each run gives, height by height, what the whole rule gives there.
+// column once, each run gives, height by height, what the whole rule gives there, and the
+// carver, run by run and section by section, leaves what the whole rule gives.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/fosa.h"
 #include "colossal/shapes/fosa_runs.h"
+#include "shape_test_column.h"
 #include "worldgen/world_generator.h"
 
 namespace {
@@ -47,17 +49,21 @@ BlockId RunBlock(const fosa::FosaCarve& k, fosa::FosaColumn& col, fosa::FosaRun 
     return blocks::kAir;
 }
 
+struct PlannedFosa {
+    const ColossalDefinition& definition = ShippedFosa();
+    WorldGenerator generator{kSeed};
+    std::shared_ptr<const DungeonPlan> plan =
+        PlanFosa(generator, definition, -1, -1, kSiteX, kSiteZ, ColossalRollState(kSeed));
+    fosa::FosaCarve k{&definition.blocks, &fosa::Tables(), plan->keyRoom >= 0};
+};
+
 TEST(FosaRuns, EachRunGivesWhatTheWholeRuleGivesAcrossTheStructure)
 {
-    const ColossalDefinition& definition = ShippedFosa();
-    ASSERT_EQ(definition.shape, kShapeFosa);
-    WorldGenerator generator(kSeed);
-    const auto plan = PlanFosa(generator, definition, -1, -1, kSiteX, kSiteZ, ColossalRollState(kSeed));
-    const ColossalPlan& frame = *plan->colossal;
-    fosa::FosaCarve k;
-    k.theme = &definition.blocks;
-    k.tables = &fosa::Tables();
-    k.keyRoom = plan->keyRoom >= 0;
+    PlannedFosa planned;
+    ASSERT_EQ(planned.definition.shape, kShapeFosa);
+    WorldGenerator& generator = planned.generator;
+    const ColossalPlan& frame = *planned.plan->colossal;
+    const fosa::FosaCarve& k = planned.k;
     // Every part: the lighthouse, the village, the ship and chain, the whirlpool, the pit, the
     // eye and the pearl chamber, and the footprint's edge.
     auto col = std::make_unique<fosa::FosaColumn>();
@@ -87,6 +93,32 @@ TEST(FosaRuns, EachRunGivesWhatTheWholeRuleGivesAcrossTheStructure)
             // The runs are apart, so together they hold each height of the spans once.
             EXPECT_EQ(runHeights, spanHeights) << "u " << u << " v " << v;
         }
+    }
+}
+
+TEST(FosaRuns, TheCarverLeavesWhatTheWholeRuleGivesOverStone)
+{
+    PlannedFosa planned;
+    const ColossalPlan& frame = *planned.plan->colossal;
+    // The pit's wall under the village, over the eye and beside the ship, and the bubble.
+    for (const auto& [u, v] : std::array<std::array<std::int32_t, 2>, 4>{{{-110, 10}, {145, -47}, {17, 49}, {40, 0}}}) {
+        const auto chunk = ShapeTestColumn::ChunkOf(frame.LocalToWorld(u, v));
+        ShapeTestColumn column(chunk[0], chunk[1], blocks::kStone, 40);
+        // As the deep pass carves: one call per section.
+        for (std::int32_t bottom = kCarveLowestY; bottom < kCarveTopY; bottom += 32)
+            CarveFosa(planned.generator, *planned.plan, column.cx, column.cz, column.sections, bottom, bottom + 32,
+                      nullptr);
+        auto col = std::make_unique<fosa::FosaColumn>();
+        for (std::int32_t z = 0; z < 32; ++z)
+            for (std::int32_t x = 0; x < 32; ++x) {
+                const ColumnCell cell{32 * column.cx + x, 32 * column.cz + z};
+                fosa::MeasureFosaColumn(planned.generator, frame, cell.x, cell.z, nullptr, *col);
+                for (std::int32_t n = 0; n < col->spans.count; ++n)
+                    for (std::int32_t y = std::max(col->spans.spans[static_cast<std::size_t>(n)].start, kCarveLowestY);
+                         y <= std::min(col->spans.spans[static_cast<std::size_t>(n)].end, kCarveTopY - 1); ++y)
+                        ASSERT_EQ(column.At(cell, y), fosa::FosaBlock(planned.k, *col, y, blocks::kStone))
+                            << "u " << u << " v " << v << " x " << x << " z " << z << " y " << y;
+            }
     }
 }
 

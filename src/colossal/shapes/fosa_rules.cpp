@@ -80,9 +80,9 @@ void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
     if (side == WallSide::kInside && c <= col.G + 1.0f && c < 0.0f) {
         s.W = true;
     } else if (!s.W && side == WallSide::kLining && c < col.G) {
-        if (c > -60.0f && at.NBOver(0.62f))
+        if (c > kRockLiningTopH && at.NBOver(0.62f))
             s.b = at.NBOver(0.78f) ? t.trim : t.coral;
-        else if (c < -200.0f && at.NBOver(0.78f))
+        else if (c < kRockLiningBottomH && at.NBOver(0.78f))
             s.b = t.glyph;
         else if (IsReplaceableForCarving(s.b))
             s.b = at.Rock();
@@ -388,18 +388,6 @@ BlockAt BlockAtHeight(FosaColumn& col, std::int32_t y)
     return at;
 }
 
-// The water at world height y and structure height c: air above the sea.
-BlockId WaterAt(const FosaCarve& k, const FosaColumn& col, std::int32_t y, float c)
-{
-    if (c >= 0.5f)
-        return blocks::kAir;
-    if (c >= -60.0f)
-        return blocks::kWater;
-    // Rare glowing specks in the deep water, always at the same world cells.
-    const float speck = static_cast<float>(HashCoordinates(col.wx, y, col.wz, 33) & 0xFFFFu) / 65535.0f;
-    return speck > 0.9997f ? k.theme->glyph : blocks::kWater;
-}
-
 // The block the marks leave: air, the block worked out, or the water.
 BlockId FinishedBlock(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, const Cell& s)
 {
@@ -446,29 +434,17 @@ BlockId PlainFosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, Bloc
     return FinishedBlock(k, col, at, s);
 }
 
-BlockId GroundBlock(const FosaCarve& k, const FosaColumn& col, std::int32_t y, BlockId was)
-{
-    const float c = static_cast<float>(y - 64) + 0.5f;
-    if (c > col.sandBelow)
-        return k.theme->sand;
-    if (c > col.grassBelow)
-        return blocks::kGrass;
-    return IsReplaceableForCarving(was) ? DeepRockOfNoise(col.rockNoise, y) : was;
-}
-
-WallSide SideOfPitWallInCell(const FosaTables& tables, FosaColumn& col, std::int32_t bottom, std::int32_t top)
+PitWallInCell PitWallRadiiInCell(const FosaTables& tables, FosaColumn& col, std::int32_t bottom, std::int32_t top)
 {
     const ColumnNoise::Bounds n = col.nA.Around(static_cast<float>(bottom - 64) + 0.5f);
-    const float lowest = PitWallRadius(tables.wallBase[static_cast<std::size_t>(bottom - kCarveLowestY)], n.low);
-    const float highest = PitWallRadius(tables.wallBase[static_cast<std::size_t>(top - kCarveLowestY)], n.high);
-    if (col.dP < lowest)
-        return WallSide::kInside;
-    return col.dP >= highest + 2.5f ? WallSide::kBeyond : WallSide::kLining;
+    return {PitWallRadius(tables.wallBase[static_cast<std::size_t>(bottom - kCarveLowestY)], n.low),
+            PitWallRadius(tables.wallBase[static_cast<std::size_t>(top - kCarveLowestY)], n.high)};
 }
 
-BlockId WaterBlock(const FosaCarve& k, const FosaColumn& col, std::int32_t y)
+bool InsidePitWall(const FosaTables& tables, FosaColumn& col, std::int32_t y)
 {
-    return WaterAt(k, col, y, static_cast<float>(y - 64) + 0.5f);
+    const float base = tables.wallBase[static_cast<std::size_t>(y - kCarveLowestY)];
+    return col.dP < PitWallRadius(base, col.nA.At(static_cast<float>(y - 64) + 0.5f));
 }
 
 FosaRun EyeInsideRun(const FosaColumn& col, std::int32_t y)

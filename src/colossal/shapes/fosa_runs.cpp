@@ -231,10 +231,13 @@ void AddPlainRun(const FosaColumn& col, const PlainHeights& at, std::int32_t sta
 
 // A run of heights the pit's wall may reach, below the sea floor: cell by cell of the wall's
 // noise, the ground alone where the whole cell lies beyond the wall, the water where it lies
-// inside, block by block where the wall or its lining may cross it.
+// inside, block by block where the wall or its lining may cross it. Where the lining is the host
+// rock, a cell beyond the wall itself is ground and a block only asks which side it lies.
 void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
                         std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
 {
+    const std::int32_t rockLiningFrom = FirstHeightAbove(kRockLiningBottomH);
+    const std::int32_t rockLiningTo = FirstHeightAbove(kRockLiningTopH) - 1;
     SpanList one;
     one.count = 1;
     // Only this call's heights: the noise's cells met on the way cost their corners' hashes.
@@ -243,13 +246,18 @@ void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSection
         // The noise's cells are 8 structure heights, from multiples of 8: world heights y..y | 7.
         const std::int32_t top = std::min(last, bottom | 7);
         one.spans[0] = {bottom, top};
-        const WallSide side = SideOfPitWallInCell(*k.tables, col, bottom, top);
-        if (side == WallSide::kBeyond) {
-            CarveSpans(sections, x, z, one, yMin, yMax,
-                       [&k, &col](std::int32_t y, BlockId was) { return GroundBlock(k, col, y, was); });
-        } else if (side == WallSide::kInside && top < kSeaLevelY) {
+        const bool rockLining = bottom >= rockLiningFrom && top <= rockLiningTo;
+        const PitWallInCell wall = PitWallRadiiInCell(*k.tables, col, bottom, top);
+        if (col.dP < wall.lowest && top < kSeaLevelY) {
             CarveSpans(sections, x, z, one, yMin, yMax,
                        [&k, &col](std::int32_t y, BlockId) { return WaterBlock(k, col, y); });
+        } else if (col.dP >= wall.highest + (rockLining ? 0.0f : 2.5f)) {
+            CarveSpans(sections, x, z, one, yMin, yMax,
+                       [&k, &col](std::int32_t y, BlockId was) { return GroundBlock(k, col, y, was); });
+        } else if (rockLining) {
+            CarveSpans(sections, x, z, one, yMin, yMax, [&k, &col](std::int32_t y, BlockId was) {
+                return InsidePitWall(*k.tables, col, y) ? WaterBlock(k, col, y) : GroundBlock(k, col, y, was);
+            });
         } else {
             CarveSpans(sections, x, z, one, yMin, yMax,
                        [&k, &col](std::int32_t y, BlockId was) { return PlainFosaBlock(k, col, y, was); });
