@@ -98,6 +98,21 @@ void AddShipHeights(const FosaColumn& col, SpanList& out)
         AddHeightSpan(out, std::max(-37.0f, mastLow), std::min(-4.0f, mastHigh));
 }
 
+// Where the chain's links, the anchor and the air pods with their struts reach the column. A
+// link lies across one of the chain's two planes, 1.3 thick, and reaches 3.6 times 1.3 along it.
+void AddChainHeights(const FosaColumn& col, SpanList& out)
+{
+    const float du = std::fabs(col.u - 20.0f);
+    const float dv = std::fabs(col.v);
+    if ((dv < 1.3f && du < 4.7f) || (du < 1.3f && dv < 4.7f))
+        AddHeightSpan(out, -356.0f, -54.0f);
+    if (col.anchor)
+        AddHeightSpan(out, -356.0f, -330.0f);
+    if (col.pod || col.strut)
+        for (const float Hk : kPods)
+            AddHeightSpan(out, Hk - 6.0f, Hk + 7.5f);
+}
+
 bool OnTerracePlatform(const FosaColumn& col, float Rk)
 {
     const float Q = PitWallBase(Rk);
@@ -155,12 +170,8 @@ SpanList DetailedHeights(const FosaColumn& col)
         AddHeightSpan(parts, std::min(col.G, -56.0f), 54.0f);
     if (col.ship)
         AddShipHeights(col, parts);
-    if (col.chain && col.links)
-        AddHeightSpan(parts, -356.0f, -54.0f);
-    if (col.chain && col.anchor)
-        AddHeightSpan(parts, -356.0f, -330.0f);
-    if (col.chain && (col.pod || col.strut))
-        AddHeightSpan(parts, kPods.back() - 6.0f, kPods.front() + 7.5f);
+    if (col.chain)
+        AddChainHeights(col, parts);
     if (col.village)
         AddVillageHeights(col, parts);
     MergeSpans(parts);
