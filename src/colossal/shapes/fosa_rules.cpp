@@ -57,9 +57,9 @@ WallSide SideOfRaggedPitWall(FosaColumn& col, BlockAt& at, float base)
     return SideOfPitWall(col.dP, PitWallRadius(base, at.NA()));
 }
 
-void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
+// The sea floor's ground: the water over it, then sand, grass and the host rock.
+void Ground(const ColossalTheme& t, const FosaColumn& col, const BlockAt& at, Cell& s)
 {
-    const ColossalTheme& t = *k.theme;
     const float c = at.c;
     if (c > col.G)
         s.W = true;
@@ -69,6 +69,27 @@ void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
         s.b = blocks::kGrass;
     else if (IsReplaceableForCarving(s.b))
         s.b = at.Rock();
+}
+
+// The pit's lining below the sea floor: coral and trim near the sea, glyphs in the deep, the
+// host rock between.
+void PitLining(const ColossalTheme& t, const FosaColumn& col, BlockAt& at, Cell& s)
+{
+    const float c = at.c;
+    if (s.W || !(c < col.G))
+        return;
+    if (c > kRockLiningTopH && at.NBOver(0.62f))
+        s.b = at.NBOver(0.78f) ? t.trim : t.coral;
+    else if (c < kRockLiningBottomH && at.NBOver(0.78f))
+        s.b = t.glyph;
+    else if (IsReplaceableForCarving(s.b))
+        s.b = at.Rock();
+}
+
+void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
+{
+    const float c = at.c;
+    Ground(*k.theme, col, at, s);
     // The noise moves the wall 5 either way: well inside it is water, beyond it and its lining nothing.
     if (c <= -360.0f)
         return;
@@ -77,16 +98,10 @@ void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
     if (col.dP >= base + 7.5f)
         return;
     const WallSide side = col.dP < base - 5.0f ? SideOfPitWall(col.dP, base) : SideOfRaggedPitWall(col, at, base);
-    if (side == WallSide::kInside && c <= col.G + 1.0f && c < 0.0f) {
+    if (side == WallSide::kInside && c <= col.G + 1.0f && c < 0.0f)
         s.W = true;
-    } else if (!s.W && side == WallSide::kLining && c < col.G) {
-        if (c > kRockLiningTopH && at.NBOver(0.62f))
-            s.b = at.NBOver(0.78f) ? t.trim : t.coral;
-        else if (c < kRockLiningBottomH && at.NBOver(0.78f))
-            s.b = t.glyph;
-        else if (IsReplaceableForCarving(s.b))
-            s.b = at.Rock();
-    }
+    else if (side == WallSide::kLining)
+        PitLining(*k.theme, col, at, s);
 }
 
 // How far out in the eye's ellipsoid structure height c of a column dE from its axis lies:
@@ -431,6 +446,16 @@ BlockId PlainFosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, Bloc
     Cell s;
     s.b = was;
     GroundAndPit(k, col, at, s);
+    return FinishedBlock(k, col, at, s);
+}
+
+BlockId PitLiningBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was)
+{
+    BlockAt at = BlockAtHeight(col, y);
+    Cell s;
+    s.b = was;
+    Ground(*k.theme, col, at, s);
+    PitLining(*k.theme, col, at, s);
     return FinishedBlock(k, col, at, s);
 }
 

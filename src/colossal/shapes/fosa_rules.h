@@ -22,6 +22,8 @@ struct FosaCarve {
 BlockId FosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
 // The block where only the ground and the pit's wall stand: FosaBlock without the other parts.
 BlockId PlainFosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
+// PlainFosaBlock where the block lies in the pit wall's lining, below the sea floor.
+BlockId PitLiningBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
 
 // The ground and water blocks below are inline: the run finder's runs ask them of every height.
 

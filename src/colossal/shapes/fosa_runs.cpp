@@ -242,8 +242,9 @@ void AddPlainRun(const FosaColumn& col, const PlainHeights& at, std::int32_t sta
 
 // A run of heights the pit's wall may reach, below the sea floor: cell by cell of the wall's
 // noise, the ground alone where the whole cell lies beyond the wall, the water where it lies
-// inside, block by block where the wall or its lining may cross it. Where the lining is the host
-// rock, a cell beyond the wall itself is ground and a block only asks which side it lies.
+// inside, the lining's rule alone where it lies in the lining, block by block where the wall or
+// its lining's edge may cross it. Where the lining is the host rock, a cell beyond the wall
+// itself is ground and a block only asks which side it lies.
 void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
                         std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
 {
@@ -269,6 +270,9 @@ void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSection
             CarveSpans(sections, x, z, one, yMin, yMax, [&k, &col](std::int32_t y, BlockId was) {
                 return InsidePitWall(*k.tables, col, y) ? WaterBlock(k, col, y) : GroundBlock(k, col, y, was);
             });
+        } else if (col.dP >= wall.highest && col.dP < wall.lowest + 2.5f) {
+            CarveSpans(sections, x, z, one, yMin, yMax,
+                       [&k, &col](std::int32_t y, BlockId was) { return PitLiningBlock(k, col, y, was); });
         } else {
             CarveSpans(sections, x, z, one, yMin, yMax,
                        [&k, &col](std::int32_t y, BlockId was) { return PlainFosaBlock(k, col, y, was); });
