@@ -45,10 +45,11 @@ struct TypedRun {
     FosaRun kind = FosaRun::kDetailed;
 };
 
-// A column's runs, apart from one another and together its `spans`. Room for every span the
-// rules' heights can leave, each cut at the few heights where the plain rule changes.
+// A column's runs, apart from one another and together its `spans`. Room for the most a column
+// can be cut into: as many detailed spans as a span list holds, as many spans left between
+// them, the village's three flooded heights and the eight heights where the plain rule changes.
 struct FosaRuns {
-    std::array<TypedRun, 64> runs{};
+    std::array<TypedRun, 2 * kMaxSpans + 2 * 3 + 8> runs{};
     std::int32_t count = 0;
 };
 

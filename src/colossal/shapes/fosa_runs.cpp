@@ -316,7 +316,7 @@ void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& section
 
 void FindFosaRuns(const FosaTables& tables, FosaColumn& col)
 {
-    col.runs = {};
+    col.runs.count = 0;
     const SpanList parts = DetailedHeights(col);
     const SpanList detailed = SpansInBoth(col.spans, parts);
     for (std::int32_t n = 0; n < detailed.count; ++n)
