@@ -96,28 +96,48 @@ TEST(FosaRuns, EachRunGivesWhatTheWholeRuleGivesAcrossTheStructure)
     }
 }
 
+// Whether height y lies in one of the spans.
+bool InSpans(const SpanList& spans, std::int32_t y)
+{
+    for (std::int32_t n = 0; n < spans.count; ++n)
+        if (y >= spans.spans[static_cast<std::size_t>(n)].start && y <= spans.spans[static_cast<std::size_t>(n)].end)
+            return true;
+    return false;
+}
+
 TEST(FosaRuns, TheCarverLeavesWhatTheWholeRuleGivesOverStone)
 {
     PlannedFosa planned;
     const ColossalPlan& frame = *planned.plan->colossal;
-    // The pit's wall under the village, over the eye and beside the ship, and the bubble.
-    for (const auto& [u, v] : std::array<std::array<std::int32_t, 2>, 4>{{{-110, 10}, {145, -47}, {17, 49}, {40, 0}}}) {
+    // The pit's wall under the village, over the eye and beside the ship, the bubble, and the
+    // lighthouse and the pearl chamber where the footprint's edge blends into the sea bed.
+    const std::array<std::array<std::int32_t, 2>, 6> cells = {
+        {{-110, 10}, {145, -47}, {17, 49}, {40, 0}, {-176, 0}, {200, 0}}};
+    for (const auto& [u, v] : cells) {
         const auto chunk = ShapeTestColumn::ChunkOf(frame.LocalToWorld(u, v));
         ShapeTestColumn column(chunk[0], chunk[1], blocks::kStone, 40);
-        // As the deep pass carves: one call per section.
-        for (std::int32_t bottom = kCarveLowestY; bottom < kCarveTopY; bottom += 32)
+        // As a chunk worker carves: the deep pass one call per section below zero, then the
+        // surface pass with the column's surface heights.
+        for (std::int32_t bottom = kCarveLowestY; bottom < 0; bottom += 32)
             CarveFosa(planned.generator, *planned.plan, column.cx, column.cz, column.sections, bottom, bottom + 32,
                       nullptr);
+        CarveFosa(planned.generator, *planned.plan, column.cx, column.cz, column.sections, 0, kCarveTopY,
+                  column.heights.data());
         auto col = std::make_unique<fosa::FosaColumn>();
         for (std::int32_t z = 0; z < 32; ++z)
             for (std::int32_t x = 0; x < 32; ++x) {
                 const ColumnCell cell{32 * column.cx + x, 32 * column.cz + z};
-                fosa::MeasureFosaColumn(planned.generator, frame, cell.x, cell.z, nullptr, *col);
-                for (std::int32_t n = 0; n < col->spans.count; ++n)
-                    for (std::int32_t y = std::max(col->spans.spans[static_cast<std::size_t>(n)].start, kCarveLowestY);
-                         y <= std::min(col->spans.spans[static_cast<std::size_t>(n)].end, kCarveTopY - 1); ++y)
-                        ASSERT_EQ(column.At(cell, y), fosa::FosaBlock(planned.k, *col, y, blocks::kStone))
+                for (const bool deep : {true, false}) {
+                    const std::int32_t* surface = deep ? nullptr : &column.heights[static_cast<std::size_t>(z * 32 + x)];
+                    fosa::MeasureFosaColumn(planned.generator, frame, cell.x, cell.z, surface, *col);
+                    for (std::int32_t y = deep ? kCarveLowestY : 0; y < (deep ? 0 : kCarveTopY); ++y) {
+                        const bool carved = col->inside && InSpans(col->spans, y);
+                        const BlockId expected =
+                            carved ? fosa::FosaBlock(planned.k, *col, y, blocks::kStone) : blocks::kStone;
+                        ASSERT_EQ(column.At(cell, y), expected)
                             << "u " << u << " v " << v << " x " << x << " z " << z << " y " << y;
+                    }
+                }
             }
     }
 }
