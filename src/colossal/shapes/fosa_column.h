@@ -91,7 +91,7 @@ struct FosaColumn {
     std::array<std::array<float, 2>, 9> dHouse{};  // |u - cu|, |v - cv| for each terrace's three houses
     std::uint16_t nearHouses = 0;                  // bit per house whose walls, dome or tunnel reach here
     SpanList spans;
-    FosaRuns runs;  // `spans` cut into runs of one kind each (see FindFosaRuns)
+    FosaRuns runs;  // `spans` cut into runs of one kind each, bottom up (see FindFosaRuns)
     ColumnNoise nA;
     ColumnNoise nB;
 };

@@ -348,6 +348,9 @@ void FindFosaRuns(const FosaTables& tables, FosaColumn& col)
         }
         AddPlainRun(col, at, start, span.end, col.runs);
     }
+    // Bottom up, so a call for some heights stops at the first run above them.
+    std::sort(col.runs.runs.begin(), col.runs.runs.begin() + col.runs.count,
+              [](const TypedRun& a, const TypedRun& b) { return a.start < b.start; });
 }
 
 void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const FosaCarve& k, std::int32_t cx,
@@ -365,7 +368,9 @@ void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const 
         [&](FosaColumn& col, std::int32_t x, std::int32_t z) {
             for (std::int32_t n = 0; n < col.runs.count; ++n) {
                 const TypedRun run = col.runs.runs[static_cast<std::size_t>(n)];
-                if (run.end >= yMin && run.start < yMax)
+                if (run.start >= yMax)
+                    break;
+                if (run.end >= yMin)
                     CarveRun(k, col, sections, x, z, run, yMin, yMax);
             }
         });
