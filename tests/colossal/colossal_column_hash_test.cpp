@@ -156,6 +156,8 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"nido", "causeway", -30, 10, 10660178912768203216ull},
         {"nido", "causeway landing and tower, west", -30, -10, 11706581962688938169ull},
         {"nido", "clouds", -60, -10, 2443275696408918505ull},
+        {"fosa", "ship's other end over the pit and the eye", 17, -49, 8734681420367897626ull},
+        {"fosa", "pit wall and eye west of the ship", -15, 49, 17256161658118483740ull},
     };
     std::string current;
     std::unique_ptr<BoundColossal> bound;
