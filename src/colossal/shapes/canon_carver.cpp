@@ -143,14 +143,23 @@ BlockId UnruledBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y
 enum class HeightPart { kRuled, kKeptRock, kGround, kCleared, kKept, kRest };
 
 // The part height y falls in, and in `end` the last height from y up to `top` that stays in it:
-// the rules' window first, then the kept rock, the ground, the cleared and the kept heights over
+// the rules' windows first, then the kept rock, the ground, the cleared and the kept heights over
 // it (which never meet), else the rest.
 HeightPart PartFrom(const MeasuredCanonColumn& record, std::int32_t y, std::int32_t top, std::int32_t& end)
 {
-    const std::array<HeightRun, 5> runs = {record.ruled, record.rock, record.ground, record.cleared, record.kept};
-    constexpr std::array<HeightPart, 5> parts = {HeightPart::kRuled, HeightPart::kKeptRock, HeightPart::kGround,
-                                                 HeightPart::kCleared, HeightPart::kKept};
     end = top;
+    for (std::int32_t n = 0; n < record.ruled.count; ++n) {
+        const Span window = record.ruled.spans[static_cast<std::size_t>(n)];
+        if (y >= window.start && y <= window.end) {
+            end = std::min(end, window.end);
+            return HeightPart::kRuled;
+        }
+        if (window.start > y)
+            end = std::min(end, window.start - 1);
+    }
+    const std::array<HeightRun, 4> runs = {record.rock, record.ground, record.cleared, record.kept};
+    constexpr std::array<HeightPart, 4> parts = {HeightPart::kKeptRock, HeightPart::kGround, HeightPart::kCleared,
+                                                 HeightPart::kKept};
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const HeightRun& run = runs[i];
         if (run.low > run.high)

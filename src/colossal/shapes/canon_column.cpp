@@ -113,7 +113,8 @@ bool MeasureColumn(const CanonCarve& k, CanonColumn& col, const std::int32_t* co
     col.edge = col.u < -196.0f || col.u > 205.0f || col.w < 1.0f;
     const float bulge = (col.u - kAnvilU) / 62.0f;
     col.bulge = 52.0f * std::exp(-bulge * bulge);
-    if (!col.edge)
+    // The floor's block needs its noise only where the canyon's air may reach the floor.
+    if (!col.edge && WallWithoutNoise(col, kFloorH - 0.5f) + 2.5f > col.absVc)
         col.roofFloor = ColossalNoise3D(col.u, 0.0f, col.v, 3.0f, 9) > 0.7f;
     // The wall's half-width only grows with height, so the canyon's certain air runs from one
     // height up and the heights it cannot reach even with its noise lie below one: found by halving.
@@ -196,10 +197,14 @@ std::int32_t FirstHeightOver(float x)
     return y;
 }
 
-// The heights (ruleLow, ruleHigh] of the column's rules as world heights.
-HeightRun RuledHeights(const CanonColumn& col)
+// The windows of the column's rules as world heights, merged.
+SpanList RuledHeights(const CanonColumn& col)
 {
-    return {FirstHeightOver(col.ruleLow), FirstHeightOver(col.ruleHigh) - 1};
+    SpanList ruled;
+    for (std::size_t i = 0; i < col.ruleWindowCount; ++i)
+        AddSpan(ruled, FirstHeightOver(col.ruleWindows[i].low), FirstHeightOver(col.ruleWindows[i].high) - 1);
+    MergeSpans(ruled);
+    return ruled;
 }
 
 // Heights outside every rule and inside the canyon's certain air are air whatever the block
@@ -210,7 +215,9 @@ void SplitCertainAir(const CanonColumn& col, MeasuredCanonColumn& out)
     SpanList air;
     AddSpan(air, FirstHeightWhere([&col](float c) { return c >= col.certainAirFrom && c > kFloorH; }),
             FirstHeightOver(openTop) - 1);
-    air = SpansWithout(air, out.ruled.low, out.ruled.high);
+    for (std::int32_t n = 0; n < out.ruled.count; ++n)
+        air = SpansWithout(air, out.ruled.spans[static_cast<std::size_t>(n)].start,
+                           out.ruled.spans[static_cast<std::size_t>(n)].end);
     for (std::int32_t n = 0; n < air.count; ++n) {
         const Span run = air.spans[static_cast<std::size_t>(n)];
         for (std::int32_t m = 0; m < out.spans.count; ++m) {

@@ -22,7 +22,7 @@ struct MeasuredCanonColumn {
     CanonColumn col;
     SpanList spans;
     SpanList air;
-    HeightRun ruled;   // where a ledge, landing, anvil or causeway rule may act
+    SpanList ruled;    // where a ledge, landing, anvil or causeway rule may act
     HeightRun rock;    // out of the rules, the terrain's kept rock: only its caves and water change
     HeightRun ground;  // out of the rules, the ground whatever stood there
     HeightRun cleared;  // out of the rules, over the ground up to the plateau's top: air

@@ -85,10 +85,15 @@ struct CanonColumn {
     std::array<LandingHere, kLandings.size()> landings{};
     std::size_t landingCount = 0;
     bool causeway = false;
-    // The heights (ruleLow, ruleHigh] where a ledge, landing, anvil or causeway rule may act here;
-    // elsewhere inside the canyon's certain air the block is air whatever the later rules say.
-    float ruleLow = 1e9f;
-    float ruleHigh = -1e9f;
+    // The heights (low, high] where a ledge, landing, anvil or causeway rule may act here, one
+    // window for each; elsewhere inside the canyon's certain air the block is air whatever the
+    // later rules say.
+    struct RuleWindow {
+        float low = 0.0f;
+        float high = 0.0f;
+    };
+    std::array<RuleWindow, kRamps.size() + 2 * kLandings.size() + 2> ruleWindows{};
+    std::size_t ruleWindowCount = 0;
     // Up to here the canyon cannot reach and the ground rules keep the terrain's own rock.
     float rockTop = -1e9f;
     // From here up the canyon's air reaches this column even against its noise.
@@ -96,11 +101,7 @@ struct CanonColumn {
     // Up to here the canyon's air misses this column even with its noise (every height where
     // the canyon is closed): outside the rules the ground decides the block.
     float outsideTop = -1e9f;
-    void Cover(float low, float high)
-    {
-        ruleLow = std::min(ruleLow, low - 1.0f);
-        ruleHigh = std::max(ruleHigh, high + 1.0f);
-    }
+    void Cover(float low, float high) { ruleWindows[ruleWindowCount++] = {low - 1.0f, high + 1.0f}; }
 };
 
 struct CanonCarve {
