@@ -245,7 +245,7 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
         p.Put(DaisBlock(k, col, c, noises));
     for (std::size_t n = 0; n < col.cones.count; ++n) {
         const std::size_t i = col.cones.index[n];
-        const float height = 10.0f + 8.0f * static_cast<float>(i % 3);
+        const float height = ConeHeight(i);
         if (c > -330.0f && c < height - 330.0f && col.cones.reach[n] < 2.4f * (1.0f - (c + 330.0f) / height))
             p.Put(i % 2 == 1 ? k.theme->glyph : k.theme->grav);
     }
@@ -260,10 +260,6 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
 
 }  // namespace
 
-BlockId FillBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was)
-{
-    return IsReplaceableForCarving(was) ? DeepRockBlock(*k.generator, col.worldX, y, col.worldZ) : was;
-}
 
 BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was, CraterNoises& noises)
 {

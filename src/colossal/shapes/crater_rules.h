@@ -101,6 +101,9 @@ struct CraterCarve {
     std::array<float, 6> rockTop{};
 };
 
+// The height of cone i over the dais' top.
+inline float ConeHeight(std::size_t i) { return 10.0f + 8.0f * static_cast<float>(i % 3); }
+
 // Places the cavern's cones and rocks round the dais.
 void PlaceCavernFeatures(CraterCarve& k);
 
@@ -176,8 +179,12 @@ inline float CavernReachSquared(float r, float c)
 
 inline bool CavernOpen(float r, float c) { return RootBelow(CavernReachSquared(r, c), 1.0f); }
 
-// The host rock closing caves and water round the structure.
-BlockId FillBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was);
+// The host rock closing caves and water round the structure. Inline: the fill asks it of every
+// block it reaches.
+inline BlockId FillBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was)
+{
+    return IsReplaceableForCarving(was) ? DeepRockBlock(*k.generator, col.worldX, y, col.worldZ) : was;
+}
 
 // The block at world height y under every rule, given the block there now.
 BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was, CraterNoises& noises);

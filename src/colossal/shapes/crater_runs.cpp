@@ -48,6 +48,16 @@ std::int32_t RunEdge(std::int32_t inside, std::int32_t outside, Holds&& holds)
     return inside;
 }
 
+// The lowest world height over every cone the column meets: a cone of height h stands at
+// -330 < c < h - 330, and h is a whole number.
+std::int32_t AboveConesY(const CraterColumn& col)
+{
+    float top = -330.0f;
+    for (std::size_t n = 0; n < col.cones.count; ++n)
+        top = std::max(top, ConeHeight(col.cones.index[n]) - 330.0f);
+    return static_cast<std::int32_t>(top) + 64;
+}
+
 // The cavern's open heights in the column, within its band (-407 < c < -198: y -343 to -135).
 // Openness shrinks as the height leaves c = -305 (y -241.5) either way. The cavern's air comes
 // after the ground, spire and shaft rules and only cones, rocks, the dais, the stair and the
@@ -61,9 +71,17 @@ HeightRun FindOpenCavern(const CraterColumn& col)
         // stepping stones stand in it (see ShaftAir).
         return {-264, -16};
     }
-    if (col.cones.count != 0 || col.rocks.count != 0)
+    if (col.rocks.count != 0)
         return {};
     const auto open = [&](std::int32_t y) { return CavernOpen(col.r, RuleHeight(y)); };
+    if (col.cones.count != 0) {
+        // Over the cones' tops nothing but the cavern's air stands in a cone's column (the dais,
+        // the stair and the vault lie under the cones' feet).
+        const std::int32_t low = AboveConesY(col);
+        if (!open(low))
+            return {};
+        return {low, RunEdge(low, -134, open)};
+    }
     if (!open(-241) || !open(-242))
         return {};
     HeightRun run{RunEdge(-242, -344, open), RunEdge(-241, -134, open)};
@@ -229,18 +247,6 @@ void SplitSpans(const SpanList& spans, const RuleBands& bands, MeasuredColumn& o
 }
 
 }  // namespace
-
-bool RunReaches(const HeightRun& run, std::int32_t yMin, std::int32_t yMax)
-{
-    return run.low <= run.high && run.low < yMax && run.high >= yMin;
-}
-
-bool Reaches(const MeasuredColumn& record, std::int32_t yMin, std::int32_t yMax)
-{
-    return SpansReach(record.ruled, yMin, yMax) || SpansReach(record.filled, yMin, yMax) ||
-           SpansReach(record.air, yMin, yMax) || RunReaches(record.ramped, yMin, yMax) ||
-           RunReaches(record.dais, yMin, yMax);
-}
 
 MeasuredColumn Measure(const CraterCarve& k, const RuleBands& bands, const ColossalPlan& frame, float leftAlone,
                        std::int32_t worldX, std::int32_t worldZ, const std::int32_t* columnHeights, std::int32_t index)

@@ -37,10 +37,20 @@ struct RuleBands {
 // The rule bands, the same in every block column.
 RuleBands FindRuleBands();
 
-bool RunReaches(const HeightRun& run, std::int32_t yMin, std::int32_t yMax);
+// True when the run holds a height of yMin..yMax - 1.
+inline bool RunReaches(const HeightRun& run, std::int32_t yMin, std::int32_t yMax)
+{
+    return run.low <= run.high && run.low < yMax && run.high >= yMin;
+}
 
 // True when any of the record's spans or runs holds a height of yMin..yMax - 1.
-bool Reaches(const MeasuredColumn& record, std::int32_t yMin, std::int32_t yMax);
+inline bool Reaches(const MeasuredColumn& record, std::int32_t yMin, std::int32_t yMax)
+{
+    return SpansReach(record.ruled, yMin, yMax) || SpansReach(record.filled, yMin, yMax) ||
+           SpansReach(record.air, yMin, yMax) || RunReaches(record.ramped, yMin, yMax) ||
+           RunReaches(record.dais, yMin, yMax);
+}
+
 
 // Block column (worldX, worldZ) measured and its heights sorted; nothing to carve beyond
 // `leftAlone` of the anchor.
