@@ -17,9 +17,13 @@ BlockId StrataBlock(const CanonCarve& k, CanonVoxel& p)
     std::int32_t band = twiceLow >= 0 ? twiceLow / 22 : -((21 - twiceLow) / 22);
     if (twiceLow - 22 * band >= 10) {  // twice (c + 3) lies in the next band
         // The band only grows with the noise: where both ends of its cell's bounds give one
-        // band, the noise itself is not read.
-        const auto bandAt = [&p](float n) {
-            return static_cast<std::int32_t>(std::floor((p.c + 6.0f * (n - 0.5f)) / 11.0f));
+        // band, the noise itself is not read. Any noise within them moves c by under 3.01 and
+        // c - 3 lies 5 or more into this band, so the band is this one or the next: the floor of
+        // the shifted height is told by one comparison.
+        const std::int32_t lower = band;
+        const float next = static_cast<float>(lower + 1);
+        const auto bandAt = [&p, lower, next](float n) {
+            return (p.c + 6.0f * (n - 0.5f)) / 11.0f >= next ? lower + 1 : lower;
         };
         if (p.known) {
             band = bandAt(p.n);
