@@ -3,6 +3,7 @@
 // footprint's edge and at the closed ends, and which room name each spot of the canyon carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -330,6 +331,37 @@ TEST(Canon, TheGroundBandFillsCavesAndWaterButKeepsNaturalRock)
                 EXPECT_TRUE(IsStrata(theme, after)) << n.name << ": " << after;
             else
                 EXPECT_EQ(after, n.before) << n.name;
+        }
+}
+
+// The ground is written in runs and the kept rock read only for its caves: each section's count of
+// solid blocks must still be the one its blocks give, or the mesher and the saves skip or keep
+// the wrong sections.
+TEST(Canon, EverySectionCountsTheSolidBlocksLeftInIt)
+{
+    Planned p(false);
+    ASSERT_NE(p.plan, nullptr);
+    struct Spot {
+        const char* name;
+        std::int32_t u, v;
+        BlockId natural;
+        std::int32_t naturalY;
+    };
+    const Spot spots[] = {
+        {"plateau over a flooded cave", 0, 125, blocks::kWater, -50},
+        {"ledges over a cave", -115, 80, blocks::kAir, -100},
+        {"canyon centre", 0, 0, blocks::kStone, 0},
+    };
+    for (const bool withHeights : {true, false})
+        for (const Spot& s : spots) {
+            const ColumnCell cell = p.Frame().LocalToWorld(s.u, s.v);
+            const auto column = CarveOver(p, *p.plan, cell, withHeights, s.natural, s.naturalY);
+            for (std::size_t slot = 0; slot < column->owned.size(); ++slot) {
+                const ChunkSection& section = *column->owned[slot];
+                const auto solid = std::count_if(section.blocks.begin(), section.blocks.end(),
+                                                 [](BlockId b) { return b != blocks::kAir; });
+                EXPECT_EQ(section.nonAirCount, solid) << s.name << ", section " << slot << (withHeights ? "" : ", deep");
+            }
         }
 }
 

@@ -1,0 +1,193 @@
+// The canon's rules for one block, in the order they overwrite each other: the canyon and its
+// ground, the ledges, the landings and bridges, the anvil with its stair and vault, the causeway.
+#include "colossal/shapes/canon_rules.h"
+
+#include <cmath>
+
+#include "colossal/shapes/canon.h"
+
+namespace canon {
+
+// The strata band of height c: the noise moves c by at most 3, so where c - 3 and c + 3 fall in one
+// band of 11 the noise is not read. c is a half-integer, so the band of c +- 3 is an exact floor
+// division of odd integers.
+BlockId StrataBlock(const CanonCarve& k, CanonVoxel& p)
+{
+    const std::int32_t twiceLow = 2 * p.h + 1 - 6;  // twice (c - 3)
+    std::int32_t band = twiceLow >= 0 ? twiceLow / 22 : -((21 - twiceLow) / 22);
+    if (twiceLow - 22 * band >= 10) {  // twice (c + 3) lies in the next band
+        // The band only grows with the noise: where both ends of its cell's bounds give one
+        // band, the noise itself is not read. Any noise within them moves c by under 3.01 and
+        // c - 3 lies 5 or more into this band, so the band is this one or the next: the floor of
+        // the shifted height is told by one comparison.
+        const std::int32_t lower = band;
+        const float next = static_cast<float>(lower + 1);
+        const auto bandAt = [&p, lower, next](float n) {
+            return (p.c + 6.0f * (n - 0.5f)) / 11.0f >= next ? lower + 1 : lower;
+        };
+        if (p.known) {
+            band = bandAt(p.n);
+        } else {
+            const ColumnNoise::Bounds bounds = p.noises->wall.Around(p.c);
+            band = bandAt(bounds.low);
+            if (band != bandAt(bounds.high))
+                band = bandAt(p.Noise());
+        }
+    }
+    return k.strata[static_cast<std::size_t>(((band % 4) + 4) % 4)];
+}
+
+// The ground's block at p, under the terrain's surface or in the band up to the rim's top.
+BlockId GroundBlock(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p)
+{
+    // The top two layers are grass or trim whatever the strata below them.
+    if (col.heights && p.c > col.T - 2.0f)
+        return col.trimTop ? k.theme->trim : blocks::kGrass;
+    return p.noises->Gravel(p.c) ? k.theme->grav : StrataBlock(k, p);
+}
+
+namespace {
+
+BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId was)
+{
+    const float c = p.c;
+    if (!col.edge && c > kFloorH && c <= std::max(kPlateauTopH, col.T) && p.InsideWall(col.absVc))
+        return blocks::kAir;
+    if (c <= col.T) {
+        // Rock the terrain put below its own surface stays; caves and water in the band are filled.
+        if (!(c > col.H - 1.0f || IsReplaceableForCarving(was)))
+            return was;
+        return GroundBlock(k, col, p);
+    }
+    if (col.heights && c <= kPlateauTopH && col.w > 0.0f)
+        return blocks::kAir;
+    return was;
+}
+
+BlockId LedgeRules(const CanonCarve& k, const CanonColumn& col, float c, BlockId b)
+{
+    for (std::size_t i = 0; i < col.rampCount; ++i) {
+        const float r = col.ramps[i].r;
+        const float q = col.ramps[i].q;
+        if (q > -1.0f && q < 6.0f && c > r && c <= r + 9.0f)
+            b = blocks::kAir;
+        if (q > -3.0f && q < 6.0f && c > r - 1.5f && c <= r)
+            b = k.theme->path;
+        if (q > -3.0f && q <= -2.0f && c > r && c <= r + 1.0f && col.iu % 4 == 0)
+            b = k.theme->marbleDark;
+    }
+    return b;
+}
+
+BlockId LandingRules(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId b)
+{
+    const std::int32_t h = p.h;
+    const float c = p.c;
+    for (std::size_t i = 0; i < col.landingCount; ++i) {
+        const LandingHere& here = col.landings[i];
+        const float lh = here.landing->h;
+        const float du = here.du;
+        if (col.absVc < here.reach) {
+            if (here.landing->menhir) {
+                const float reach = std::sqrt(du * du + Square(1.2f * (c - lh + 4.0f)));
+                if (p.HoldsWithNoise([reach](float noise) { return reach < 6.0f + 1.5f * noise; }))
+                    b = c > lh ? blocks::kAir : (c > lh - 1.0f ? k.theme->path : k.theme->marble);
+            } else {
+                const float side = std::fabs(du);
+                if (side < 2.6f && c > lh - 1.0f && c <= lh)
+                    b = col.iv % 3 == 0 ? k.theme->roof : k.theme->iron;
+                if (std::fabs(side - 2.6f) < 0.6f && c > lh && c <= lh + 2.0f && (col.iv % 5 == 0 || c > lh + 1.0f))
+                    b = k.theme->iron;
+                if (side < 1.2f && c > lh - 1.0f - 6.0f * (1.0f - Square(col.vc / here.reach)) && c <= lh - 1.0f)
+                    b = k.theme->roof;
+            }
+        }
+        if (here.pillar < 1.9f && c > lh && c <= lh + 15.0f)
+            b = (h - static_cast<std::int32_t>(lh)) % 3 == 0 ? k.theme->roof : k.theme->iron;
+        if (here.pillar < 3.0f && c > lh + 15.0f && c <= lh + 18.0f)
+            b = k.theme->grav;
+    }
+    return b;
+}
+
+BlockId VaultRules(const CanonCarve& k, const CanonColumn& col, std::int32_t h, float c, BlockId b)
+{
+    if (col.d2 < 8.0f && h >= kVaultFloorH && h <= -193) {
+        b = blocks::kAir;
+        if (col.d2 < 1.6f + 0.3f * std::clamp(-196.0f - c, 0.0f, 9.0f) && col.d2 < 4.0f && h < -194)
+            b = k.theme->relic;  // the altar, wider at its foot
+        if (col.glyphPillar < 1.2f && h >= -198 && h <= -195)
+            b = k.theme->glyph;
+        if (h == kVaultFloorH && col.iv == kCanonAnvilCellV + 6 && (col.iu == 100 || col.iu == 102 || col.iu == 104))
+            b = blocks::kChest;
+    }
+    if (col.iu >= 83 && col.iu <= 94 && col.iv >= kCanonAnvilCellV - 1 && col.iv <= kCanonAnvilCellV + 1 &&
+        h >= kVaultFloorH && h <= -203) {
+        if (col.iu == 87)
+            b = k.plan->keyRoom >= 0 ? blocks::kLockedGate : blocks::kAir;
+        else if (col.iu == 91)
+            b = blocks::kIronBars;
+        else
+            b = blocks::kAir;
+    }
+    return b;
+}
+
+BlockId AnvilRules(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId b)
+{
+    const std::int32_t h = p.h;
+    const float c = p.c;
+    const auto inAnvil = [&col, c](float noise) {
+        return col.d < 36.0f * (1.0f - 0.12f * std::clamp((kAnvilTopH - c) / 80.0f, 0.0f, 1.0f)) + 3.0f * (noise - 0.5f);
+    };
+    if (c > -252.0f && c <= kAnvilTopH && p.HoldsWithNoise(inAnvil)) {
+        b = StrataBlock(k, p);
+        if (c > kAnvilTopH - 1.5f)
+            b = std::fabs(col.d - 18.0f) < 1.1f ? k.theme->grav : (col.d < 3.0f ? k.theme->iron : k.theme->path);
+    }
+    if (col.anvilPillar < 2.6f && c > kAnvilTopH && c <= -148.0f)
+        b = (h + 170) % 3 == 0 ? k.theme->roof : k.theme->iron;
+    if (col.anvilPillar < 3.6f && c > -148.0f && c <= -144.0f)
+        b = k.theme->grav;
+    if (col.d < 4.0f && h >= kVaultFloorH && c <= kAnvilTopH) {
+        if (col.d < 1.4f) {
+            b = k.theme->marbleDark;  // the newel
+        } else {
+            b = blocks::kAir;
+            if (Fraction((kAnvilTopH - c) / 14.0f - col.stairTurn) * 14.0f < 1.0f)
+                b = k.theme->path;  // one turn every 14 blocks
+        }
+    }
+    return VaultRules(k, col, h, c, b);
+}
+
+}  // namespace
+
+// One block the column's shortcuts leave open (see CarveCanonColumn): under a rule, or out of
+// both the canyon's certain air and the kept rock.
+BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, bool ruled, BlockId was,
+                   CanonNoises& noises)
+{
+    const std::int32_t h = y - 64;
+    const float c = static_cast<float>(h) + 0.5f;
+    CanonVoxel p;
+    p.h = h;
+    p.c = c;
+    p.wall = WallWithoutNoise(col, c);
+    p.noises = &noises;
+    BlockId b = CanyonAndGround(k, col, p, was);
+    if (!col.edge && c > -252.0f && c <= kFloorH && p.InsideWall(col.absVc))
+        b = col.roofFloor ? k.theme->roof : k.theme->sand;
+    if (!ruled)
+        return b;
+    b = LedgeRules(k, col, c, b);
+    if (col.landingCount > 0)
+        b = LandingRules(k, col, p, b);
+    if (col.d < 66.0f && c > -253.0f && c < -142.0f)
+        b = AnvilRules(k, col, p, b);
+    if (col.causeway && h == kCausewayH)
+        b = col.iu % 3 == 0 ? k.theme->roof : k.theme->iron;
+    return b;
+}
+
+}  // namespace canon
