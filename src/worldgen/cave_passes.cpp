@@ -55,6 +55,27 @@ float LayerAt(const ColumnScratch& scratch, int x, int z, int k)
     return low + (high - low) * fz;
 }
 
+// Calls visit(y, noise) for y from `bottom` up to `top` (bottom >= 0), the noise as CaveNoiseAt
+// gives it: each grid layer is blended at (x, z) once, as the walk reaches it. Above the top
+// layer the noise stays at the blend of the last two, as CaveNoiseAt clamps it.
+template <typename Visit>
+void WalkCaveNoise(const ColumnScratch& scratch, int x, int z, std::int32_t bottom, std::int32_t top, Visit&& visit)
+{
+    const int lastBelow = std::max(scratch.caveNoiseTop, 1) - 1;
+    int below = std::min(lastBelow, static_cast<int>(bottom / 4));
+    float low = LayerAt(scratch, x, z, below);
+    float high = LayerAt(scratch, x, z, below + 1);
+    for (std::int32_t y = bottom; y <= top; ++y) {
+        if (y / 4 > below && below < lastBelow) {
+            ++below;
+            low = high;
+            high = LayerAt(scratch, x, z, below + 1);
+        }
+        const float up = std::min(1.0f, static_cast<float>(y - 4 * below) * 0.25f);
+        visit(y, up > 0.0f ? low + (high - low) * up : low);
+    }
+}
+
 // The local range [low, high] of world coordinates [a, b] inside the column at origin; empty when low > high.
 void LocalSpan(std::int64_t a, std::int64_t b, std::int32_t origin, int& low, int& high)
 {
@@ -72,22 +93,9 @@ void CarveNoiseCaves(ColumnView column, const ColumnScratch& scratch)
             if (top <= 3) {
                 continue;
             }
-            // The grid layers blended at (x, z) once, up to the last one a cell between layers reads.
-            std::array<float, kCaveNoiseLayers> layers;
-            const int lastLayer = top / 4 + ((top & 3) != 0 ? 1 : 0);
-            for (int k = kLowestCaveY / 4; k <= lastLayer; ++k) {
-                layers[k] = LayerAt(scratch, x, z, k);
-            }
-            for (std::int32_t y = kLowestCaveY; y <= top; ++y) {
-                float v = layers[y / 4];
-                const float fy = static_cast<float>(y & 3) * 0.25f;
-                if (fy > 0.0f) {
-                    v += (layers[y / 4 + 1] - v) * fy;
-                }
-                if (v > kCaveOpenAbove) {
-                    SetColumnBlock(column, x, y, z, blocks::kAir);
-                }
-            }
+            WalkCaveNoise(scratch, x, z, kLowestCaveY, top, [&](std::int32_t y, float noise) {
+                if (noise > kCaveOpenAbove) SetColumnBlock(column, x, y, z, blocks::kAir);
+            });
         }
     }
 }
@@ -115,12 +123,10 @@ void CarveCaverns(const WorldGenerator& generator, ColumnView column, std::int32
                 const std::int32_t bottom = std::max(3, CavernFloorAt(generator, cavern, wx, wz));
                 const std::int32_t top = std::min(cavern.centreY + static_cast<std::int32_t>(1.3f * cavern.radiusY),
                                                   HeightAt(scratch, x, z) - 6);
-                for (std::int32_t y = bottom; y <= top; ++y) {
+                WalkCaveNoise(scratch, x, z, bottom, top, [&](std::int32_t y, float noise) {
                     const float dy = static_cast<float>(y - cavern.centreY) / cavern.radiusY;
-                    if (dy * dy + g < CaveNoiseAt(scratch, x, y, z) * 0.28f + 1.0f) {
-                        SetColumnBlock(column, x, y, z, blocks::kAir);
-                    }
-                }
+                    if (dy * dy + g < noise * 0.28f + 1.0f) SetColumnBlock(column, x, y, z, blocks::kAir);
+                });
             }
         }
     }
@@ -704,14 +710,9 @@ void FillCaveNoise(const WorldGenerator& generator, std::int32_t x0, std::int32_
 
 float CaveNoiseAt(const ColumnScratch& scratch, int x, std::int32_t y, int z)
 {
-    const int layers = std::max(scratch.caveNoiseTop, 1);
-    const int d = std::min(layers - 1, static_cast<int>(y / 4));
-    const float fy = std::min(1.0f, static_cast<float>(y - 4 * d) * 0.25f);
-    const float low = LayerAt(scratch, x, z, d);
-    if (fy <= 0.0f) {
-        return low;
-    }
-    return low + (LayerAt(scratch, x, z, d + 1) - low) * fy;
+    float noise = 0.0f;
+    WalkCaveNoise(scratch, x, z, y, y, [&noise](std::int32_t, float value) { noise = value; });
+    return noise;
 }
 
 void CarveCavesAndOres(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,

@@ -112,6 +112,9 @@ void Blend(const float* a, const float* b, float t, float* out)
         return;
     }
     const Float4 t4 = Splat4(t);
+    // Unrolled: the blend is read for every flag and layer of every row, and its loop's own
+    // counting cost as much as the blend.
+#pragma GCC unroll 8
     for (int x = 0; x < kEdge; x += kLanes) {
         const Float4 low = Load4(a + x);
         Store4(out + x, low + (Load4(b + x) - low) * t4);
