@@ -22,7 +22,8 @@ constexpr int kEdge = 32;
 constexpr float kCaveNoiseScale = 0.052f;
 constexpr float kCaveOpenAbove = 0.45f;
 constexpr std::int32_t kHighestCaveY = 92;
-constexpr std::int32_t kLowestCaveY = 4;
+constexpr std::int32_t kLowestCaveY = 4;  // the bottom of a cave noise cell
+static_assert(kLowestCaveY % 4 == 0, "the noise caves are read cell by cell from their lowest y");
 static_assert(kLowestCaveY >= 0 && kHighestCaveY < kClassicHeightLimit, "the cave range lies inside every column");
 constexpr std::int32_t kOreCellBlocks = 9;
 constexpr std::int32_t kLowestOreY = 5;
@@ -85,6 +86,10 @@ void LocalSpan(std::int64_t a, std::int64_t b, std::int32_t origin, int& low, in
 
 bool IsAir(ColumnView column, int x, std::int32_t y, int z) { return GetColumnBlock(column, x, y, z) == blocks::kAir; }
 
+// The blend of two layers lies between them but for a rounding of a few units in the last
+// place; a cell whose layers both stay this far under the opening value opens nowhere.
+constexpr float kBlendSlack = 1.0e-5f;
+
 void CarveNoiseCaves(ColumnView column, const ColumnScratch& scratch)
 {
     for (int z = 0; z < kEdge; ++z) {
@@ -93,9 +98,22 @@ void CarveNoiseCaves(ColumnView column, const ColumnScratch& scratch)
             if (top <= 3) {
                 continue;
             }
-            WalkCaveNoise(scratch, x, z, kLowestCaveY, top, [&](std::int32_t y, float noise) {
-                if (noise > kCaveOpenAbove) SetColumnBlock(column, x, y, z, blocks::kAir);
-            });
+            // Every cell between two layers lies below the top layer of the grid (top < 4 *
+            // caveNoiseTop), so each is read between its own two layers, cell by cell.
+            float high = LayerAt(scratch, x, z, kLowestCaveY / 4);
+            for (std::int32_t cellY = kLowestCaveY; cellY <= top; cellY += 4) {
+                const int below = cellY / 4;
+                const float low = high;
+                high = LayerAt(scratch, x, z, below + 1);
+                if (std::max(low, high) < kCaveOpenAbove - kBlendSlack) {
+                    continue;
+                }
+                for (std::int32_t y = cellY; y <= std::min(top, cellY + 3); ++y) {
+                    const float up = static_cast<float>(y - cellY) * 0.25f;
+                    const float noise = up > 0.0f ? low + (high - low) * up : low;
+                    if (noise > kCaveOpenAbove) SetColumnBlock(column, x, y, z, blocks::kAir);
+                }
+            }
         }
     }
 }
@@ -518,6 +536,26 @@ void DressCeiling(ColumnView column, int x, std::int32_t y, int z, std::uint32_t
     }
 }
 
+// The lowest y from `from` (>= 0) up to `to` whose cell is air, a missing section being air, or
+// to + 1: the cave range lies above y 0 and below every height limit, so the cells are read
+// from their sections straight away.
+std::int32_t NextAirCell(ColumnView column, int x, int z, std::int32_t from, std::int32_t to)
+{
+    for (std::int32_t y = from; y <= to;) {
+        const ChunkSection* section = column[y >> 5];
+        if (section == nullptr) {
+            return y;
+        }
+        const BlockId* cells = section->blocks.data() + SectionIndex(x, 0, z);
+        for (const std::int32_t sectionTop = std::min(to, y | 31); y <= sectionTop; ++y) {
+            if (cells[SectionIndex(0, y & 31, 0)] == blocks::kAir) {
+                return y;
+            }
+        }
+    }
+    return to + 1;
+}
+
 void DressCaves(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
                 const ColumnScratch& scratch)
 {
@@ -532,13 +570,9 @@ void DressCaves(const WorldGenerator& generator, ColumnView column, std::int32_t
             const std::int32_t wz = z0 + z;
             record.Fill(generator, wx, wz, scratch.caverns.data(), scratch.cavernCount, scratch.SampleAt(x, z),
                         scratch.far);
-            for (std::int32_t y = kLowestCaveY; y <= top; ++y) {
-                // The cave range lies above y 0 and below every height limit, so a cell is read
-                // from its section straight away; a missing section is air.
-                const ChunkSection* section = column[y >> 5];
-                if (section != nullptr && section->blocks[SectionIndex(x, y & 31, z)] != blocks::kAir) {
-                    continue;
-                }
+            // Each air cell in rising y, found as the cells below it were dressed.
+            for (std::int32_t y = NextAirCell(column, x, z, kLowestCaveY, top); y <= top;
+                 y = NextAirCell(column, x, z, y + 1, top)) {
                 const bool floor = IsCaveRockBlock(GetColumnBlock(column, x, y - 1, z));
                 const bool ceiling = IsCaveRockBlock(GetColumnBlock(column, x, y + 1, z));
                 if (!floor && !ceiling) {

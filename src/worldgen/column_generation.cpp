@@ -83,23 +83,33 @@ struct ZoneReader {
     }
 };
 
+// Each surface layer of StrataBlock reaches this many blocks under the top.
+constexpr std::int32_t kCanyonBandsDepth = 34;
+constexpr std::int32_t kVolcanicCrustDepth = 24;
+constexpr std::int32_t kRockCrustDepth = 14;
+constexpr std::int32_t kSandstoneDepth = 12;
+constexpr std::int32_t kGlacierCrustDepth = 6;
+constexpr std::int32_t kFillerDepth = 3;
+
 // The block of the column's strata at y (0 <= y <= h) for a column that is not a void hole.
 BlockId StrataBlock(std::int32_t y, std::int32_t h, std::int32_t rockTop, const SurfaceChoice& surface,
                     const ColumnSample& sample, ZoneReader& zones)
 {
     if (y <= kBedrockTopY) return blocks::kDarkStone;
     if (y == h) return surface.topBlock;
-    if (surface.canyonBands && y >= h - 34) return static_cast<BlockId>(CanyonStrataBlock(y, surface.canyonPhase));
-    if (surface.volcanicCrust && y >= h - 24) {
+    if (surface.canyonBands && y >= h - kCanyonBandsDepth) {
+        return static_cast<BlockId>(CanyonStrataBlock(y, surface.canyonPhase));
+    }
+    if (surface.volcanicCrust && y >= h - kVolcanicCrustDepth) {
         return y == h - 1 && surface.topBlock == blocks::kMagma ? surface.topBlock : blocks::kBasalt;
     }
-    if (surface.glacierCrust && y >= h - 6) return blocks::kBlueIce;
-    if ((surface.stormRock || surface.voidRock) && y >= h - 14) {
-        if (y >= h - 3) return surface.fillerBlock;
+    if (surface.glacierCrust && y >= h - kGlacierCrustDepth) return blocks::kBlueIce;
+    if ((surface.stormRock || surface.voidRock) && y >= h - kRockCrustDepth) {
+        if (y >= h - kFillerDepth) return surface.fillerBlock;
         return surface.stormRock ? blocks::kStormRock : blocks::kVoidStone;
     }
-    if (y >= h - 3) return surface.fillerBlock;
-    if (sample.desert > 0.5f && y >= h - 12) return blocks::kSandstone;
+    if (y >= h - kFillerDepth) return surface.fillerBlock;
+    if (sample.desert > 0.5f && y >= h - kSandstoneDepth) return blocks::kSandstone;
     if (y < rockTop) {
         const BlockId stone = zones.StoneAt(y);
         if (stone != blocks::kAir) return stone;
@@ -107,8 +117,20 @@ BlockId StrataBlock(std::int32_t y, std::int32_t h, std::int32_t rockTop, const 
     return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone;
 }
 
-// The rock of the column at y well below its surface layers (y < h - 34): what StrataBlock
-// gives there, without the surface tests that all fail so deep.
+// The deepest of the column's surface layers: below h minus this StrataBlock lays only rock.
+std::int32_t SurfaceLayersDepth(const SurfaceChoice& surface, const ColumnSample& sample)
+{
+    std::int32_t depth = kFillerDepth;
+    if (surface.canyonBands) depth = std::max(depth, kCanyonBandsDepth);
+    if (surface.volcanicCrust) depth = std::max(depth, kVolcanicCrustDepth);
+    if (surface.glacierCrust) depth = std::max(depth, kGlacierCrustDepth);
+    if (surface.stormRock || surface.voidRock) depth = std::max(depth, kRockCrustDepth);
+    if (sample.desert > 0.5f) depth = std::max(depth, kSandstoneDepth);
+    return depth;
+}
+
+// The rock of the column at y below its surface layers (y < h - SurfaceLayersDepth): what
+// StrataBlock gives there, without the surface tests that all fail so deep.
 BlockId DeepStrataBlock(std::int32_t y, std::int32_t rockTop, ZoneReader& zones)
 {
     if (y <= kBedrockTopY) return blocks::kDarkStone;
@@ -249,8 +271,8 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
                 continue;
             }
             const std::int32_t rockTop = std::min(h - 8, kHighestZoneRock);
-            // Below h - 34 no surface layer reaches; the zone reader is still asked in rising y.
-            const std::int32_t deepTop = std::min(top, h - 35);
+            // Below its surface layers the column is rock; the zone reader is still asked in rising y.
+            const std::int32_t deepTop = std::min(top, h - SurfaceLayersDepth(surface, sample) - 1);
             LayColumnUp(column, x, z, 0, deepTop, [&](std::int32_t y) { return DeepStrataBlock(y, rockTop, zones); });
             LayColumnUp(column, x, z, std::max(deepTop + 1, 0), top,
                         [&](std::int32_t y) { return StrataBlock(y, h, rockTop, surface, sample, zones); });
