@@ -373,6 +373,17 @@ void FillCavernPools(const WorldGenerator& generator, ColumnView column, std::in
     }
 }
 
+// The biomes at (x, z): from the column's sample grid where it reaches, else from a raw sample,
+// whose biomes are those of SampleColumn (the river banks raise only the height).
+ColumnSample BiomesNear(const WorldGenerator& generator, const ColumnScratch& scratch, std::int32_t x0,
+                        std::int32_t z0, std::int32_t x, std::int32_t z)
+{
+    const std::int32_t lx = WrapSub(x, x0);
+    const std::int32_t lz = WrapSub(z, z0);
+    if (lx >= -1 && lx <= kEdge && lz >= -1 && lz <= kEdge) return scratch.SampleAt(lx, lz);
+    return generator.SampleColumnRaw(x, z, false);
+}
+
 void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
                    const ColumnScratch& scratch)
 {
@@ -389,7 +400,7 @@ void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int3
             const double ox = static_cast<double>(centreX) - generator.spawnX;
             const double oz = static_cast<double>(centreZ) - generator.spawnZ;
             const float distance = static_cast<float>(std::sqrt(ox * ox + oz * oz) / 1000.0 / zoneDistance);
-            const ColumnSample sample = SampleNear(generator, scratch, x0, z0, centreX, centreZ);
+            const ColumnSample sample = BiomesNear(generator, scratch, x0, z0, centreX, centreZ);
             for (std::int32_t s = 0; kOreCellBlocks * s <= table.top; ++s) {
                 const std::uint32_t h = MixHash(static_cast<std::uint32_t>(cx) * 0x8DA6B343u ^
                                                 static_cast<std::uint32_t>(cz) * 0xCB1AB31Fu ^

@@ -326,9 +326,13 @@ Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
     for (int lane = 0; lane < 4; ++lane) {
         const int ii = i[lane] & 255;
         const int jj = j[lane] & 255;
-        rows0[lane] = GradientRow2(p[ii + p[jj]]);
-        rows1[lane] = GradientRow2(p[ii + i1[lane] + p[jj + j1[lane]]]);
-        rows2[lane] = GradientRow2(p[ii + 1 + p[jj + 1]]);
+        // The middle corner steps along x or along y: p[ii + i1 + p[jj + j1]] from the two reads
+        // of the outer corners.
+        const int row = p[jj];
+        const int nextRow = p[jj + 1];
+        rows0[lane] = GradientRow2(p[ii + row]);
+        rows1[lane] = GradientRow2(i1[lane] != 0 ? p[ii + 1 + row] : p[ii + nextRow]);
+        rows2[lane] = GradientRow2(p[ii + 1 + nextRow]);
     }
     Float4 gx0, gy0, gx1, gy1, gx2, gy2;
     SplitRows2(rows0, gx0, gy0);
