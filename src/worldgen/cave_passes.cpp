@@ -43,17 +43,35 @@ float GridPoint(const ColumnScratch& scratch, int i, int j, int k)
     return scratch.caveNoise[(k * kCaveNoiseEdge + j) * kCaveNoiseEdge + i];
 }
 
-// The grid layer k blended bilinearly at local (x, z).
+float& RowPoint(ColumnScratch& scratch, int x, int j, int k)
+{
+    return scratch.caveNoiseRows[(k * kCaveNoiseEdge + j) * kCaveNoiseRowLength + x];
+}
+float RowPoint(const ColumnScratch& scratch, int x, int j, int k)
+{
+    return scratch.caveNoiseRows[(k * kCaveNoiseEdge + j) * kCaveNoiseRowLength + x];
+}
+
+// Grid layer k blended along x to every block column of each grid row, once per column.
+void BlendCaveNoiseRows(ColumnScratch& scratch, int k)
+{
+    for (int j = 0; j < kCaveNoiseEdge; ++j) {
+        for (int x = 0; x < kCaveNoiseRowLength; ++x) {
+            const int i = x >> 2;
+            const float fx = static_cast<float>(x & 3) * 0.25f;
+            const float low = GridPoint(scratch, i, j, k);
+            RowPoint(scratch, x, j, k) = low + (GridPoint(scratch, i + 1, j, k) - low) * fx;
+        }
+    }
+}
+
+// The grid layer k blended bilinearly at local (x, z): along x, then between the rows along z.
 float LayerAt(const ColumnScratch& scratch, int x, int z, int k)
 {
-    const int i = x >> 2;
     const int j = z >> 2;
-    const float fx = static_cast<float>(x & 3) * 0.25f;
     const float fz = static_cast<float>(z & 3) * 0.25f;
-    const float low = GridPoint(scratch, i, j, k) + (GridPoint(scratch, i + 1, j, k) - GridPoint(scratch, i, j, k)) * fx;
-    const float high =
-        GridPoint(scratch, i, j + 1, k) + (GridPoint(scratch, i + 1, j + 1, k) - GridPoint(scratch, i, j + 1, k)) * fx;
-    return low + (high - low) * fz;
+    const float low = RowPoint(scratch, x, j, k);
+    return low + (RowPoint(scratch, x, j + 1, k) - low) * fz;
 }
 
 // Calls visit(y, noise) for y from `bottom` up to `top` (bottom >= 0), the noise as CaveNoiseAt
@@ -750,6 +768,7 @@ void FillCaveNoise(const WorldGenerator& generator, std::int32_t x0, std::int32_
                                    wz * kCaveNoiseScale);
             }
         }
+        BlendCaveNoiseRows(scratch, k);
     }
 }
 

@@ -445,6 +445,10 @@ constexpr std::array<float, NoiseBatch::kMaxOctaves + 1> kOctaveNorm = [] {
 void NoiseBatch::Run(const WorldGenerator& generator)
 {
     // Whole lane groups are read and written: the lanes past the last octave hold zeros.
+    for (int lane = lanes_; lane % 4 != 0; ++lane) {
+        x_[lane] = 0.0f;
+        y_[lane] = 0.0f;
+    }
     std::array<float, kMaxLanes> lanes;
     for (int first = 0; first < lanes_; first += 4) {
         Float4 x;

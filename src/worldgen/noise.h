@@ -61,11 +61,13 @@ private:
         return handle;
     }
 
-    std::array<float, kMaxLanes> x_{};
-    std::array<float, kMaxLanes> y_{};
-    std::array<std::uint8_t, kMaxNoises> first_{};
-    std::array<std::uint8_t, kMaxNoises> octaves_{};
-    std::array<float, kMaxNoises> values_{};
+    // Only what was asked for is written: Run zeroes the lanes past the last octave in its
+    // last group of four, and the other entries are never read.
+    std::array<float, kMaxLanes> x_;
+    std::array<float, kMaxLanes> y_;
+    std::array<std::uint8_t, kMaxNoises> first_;
+    std::array<std::uint8_t, kMaxNoises> octaves_;
+    std::array<float, kMaxNoises> values_;
     int noises_ = 0;
     int lanes_ = 0;
 };
