@@ -585,10 +585,8 @@ std::int32_t NextAirCell(ColumnView column, int x, int z, std::int32_t from, std
     return to + 1;
 }
 
-void DressCaves(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
-                const ColumnScratch& scratch)
+void DressCaves(ColumnView column, std::int32_t x0, std::int32_t z0, const ColumnScratch& scratch)
 {
-    ZoneRecord record;
     for (int z = 0; z < kEdge; ++z) {
         for (int x = 0; x < kEdge; ++x) {
             const std::int32_t top = std::min(HeightAt(scratch, x, z) - 6, kHighestCaveY);
@@ -597,8 +595,7 @@ void DressCaves(const WorldGenerator& generator, ColumnView column, std::int32_t
             }
             const std::int32_t wx = x0 + x;
             const std::int32_t wz = z0 + z;
-            record.Fill(generator, wx, wz, scratch.caverns.data(), scratch.cavernCount, scratch.SampleAt(x, z),
-                        scratch.far);
+            const ZoneRecord& record = scratch.zoneRecords[z * kEdge + x];
             // Each air cell in rising y, found as the cells below it were dressed.
             for (std::int32_t y = NextAirCell(column, x, z, kLowestCaveY, top); y <= top;
                  y = NextAirCell(column, x, z, y + 1, top)) {
@@ -795,6 +792,6 @@ void CarveCavesAndOres(const WorldGenerator& generator, ColumnView column, std::
     CarveShafts(column, x0, z0, scratch);
     FillCavernPools(generator, column, x0, z0, scratch);
     PlaceOreVeins(generator, column, x0, z0, scratch);
-    DressCaves(generator, column, x0, z0, scratch);
+    DressCaves(column, x0, z0, scratch);
     FillCavernContents(generator, column, x0, z0, scratch);
 }

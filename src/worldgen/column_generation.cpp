@@ -29,7 +29,7 @@ constexpr float kCavernReach = 1.6f;
 // again only at its boundaries and the ice and moss patterns once per 4-block cell.
 struct ZoneReader {
     const WorldGenerator* generator = nullptr;
-    ZoneRecord record;
+    const ZoneRecord* record = nullptr;
     std::array<std::int32_t, kMaxZoneBoundaries> boundaries{};
     int boundaryCount = 0;
     int boundaryIndex = 0;
@@ -64,7 +64,7 @@ struct ZoneReader {
     BlockId StoneAt(std::int32_t y)
     {
         if (y >= nextBoundary) {
-            zone = record.ZoneAt(y, inCavern);
+            zone = record->ZoneAt(y, inCavern);
             while (boundaryIndex < boundaryCount && boundaries[boundaryIndex] <= y) {
                 ++boundaryIndex;
             }
@@ -254,9 +254,10 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
             const std::int32_t wz = z0 + z;
             const SurfaceChoice surface = ChooseSurface(sample, wx, wz, h, slope);
 
-            zones.record.Clear();
-            zones.record.Fill(*this, wx, wz, scratch.caverns.data(), scratch.cavernCount, sample, scratch.far);
-            zones.boundaryCount = zones.record.Boundaries(zones.boundaries);
+            ZoneRecord& record = scratch.zoneRecords[z * kColumnEdge + x];
+            record.Fill(*this, wx, wz, scratch.caverns.data(), scratch.cavernCount, sample, scratch.far);
+            zones.record = &record;
+            zones.boundaryCount = record.Boundaries(zones.boundaries);
             zones.boundaryIndex = 0;
             zones.nextBoundary = -1;
             zones.noiseCell = -100;

@@ -35,6 +35,9 @@ struct ColumnScratch {
     // The present caverns whose box reaches the column, in grid order.
     std::array<Cavern, kCavernGridCells> caverns;
     int cavernCount = 0;
+    // The zone layering of each block column, z * 32 + x: filled as the column's rock is laid,
+    // read again by the cave passes. Its records point into `caverns`.
+    std::array<ZoneRecord, kColumnCellCount> zoneRecords;
     // seed * 0x9E3779B1 ^ 0x6CA7E, the salt of the cave and surface cell hashes.
     std::uint32_t worldSalt = 0;
     float distanceKm = 0.0f;  // column centre from the spawn
