@@ -60,6 +60,11 @@ struct ZoneReader {
         return noiseLow + (noiseHigh - noiseLow) * static_cast<float>(y & 3) * 0.25f;
     }
 
+    // After StoneAt(y): the last y up to which the zone (and so StoneAt, but in the patterned
+    // zones) stays as it is at y.
+    std::int32_t ZoneRunEnd() const { return nextBoundary - 1; }
+    bool Patterned() const { return zone == zone::kIcy || zone == zone::kLush; }
+
     // The zone's rock at y, or air where the plain stone rule applies.
     BlockId StoneAt(std::int32_t y)
     {
@@ -129,18 +134,6 @@ std::int32_t SurfaceLayersDepth(const SurfaceChoice& surface, const ColumnSample
     return depth;
 }
 
-// The rock of the column at y below its surface layers (y < h - SurfaceLayersDepth): what
-// StrataBlock gives there, without the surface tests that all fail so deep.
-BlockId DeepStrataBlock(std::int32_t y, std::int32_t rockTop, ZoneReader& zones)
-{
-    if (y <= kBedrockTopY) return blocks::kDarkStone;
-    if (y < rockTop) {
-        const BlockId stone = zones.StoneAt(y);
-        if (stone != blocks::kAir) return stone;
-    }
-    return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone;
-}
-
 // Lays block ids in rising y up one block column of freshly cleared sections, as
 // SetColumnBlock does within 0..top, each section looked up once per 32 blocks.
 template <typename BlockAt>
@@ -164,6 +157,65 @@ void LayColumnUp(ColumnView column, int x, int z, std::int32_t from, std::int32_
         section->nonAirCount += laid;
         section->dirty = 1;
     }
+}
+
+// Lays one id at y from..to up one block column, as LayColumnUp lays it, a section's cells
+// walked by their stride.
+void LayRunUp(ColumnView column, int x, int z, std::int32_t from, std::int32_t to, BlockId id)
+{
+    const int strideY = SectionIndex(0, 1, 0);
+    const bool solid = id != blocks::kAir;
+    for (std::int32_t y = from; y <= to;) {
+        ChunkSection* section = column[y >> 5];
+        const std::int32_t sectionTop = std::min(to, y | 31);
+        if (section == nullptr) {
+            y = sectionTop + 1;
+            continue;
+        }
+        BlockId* cell = section->blocks.data() + SectionIndex(x, y & 31, z);
+        std::int32_t changed = 0;
+        for (; y <= sectionTop; ++y, cell += strideY) {
+            changed += (*cell == blocks::kAir) == solid ? 1 : 0;
+            *cell = id;
+        }
+        section->nonAirCount += solid ? changed : -changed;
+        section->dirty = 1;
+    }
+}
+
+// The rock of y from..to (0 <= from), all below the column's surface layers, as StrataBlock
+// lays it there: dark stone at the bottom, the zones' rock below rockTop, plain stone above
+// (dark below y 24). Each zone's run is laid whole; the ice and moss patterns block by block.
+void LayDeepRock(ColumnView column, int x, int z, std::int32_t from, std::int32_t to, std::int32_t rockTop,
+                 ZoneReader& zones)
+{
+    const auto lay = [&](std::int32_t low, std::int32_t high, BlockId id) { LayRunUp(column, x, z, low, high, id); };
+    const auto plainStone = [](std::int32_t y) { return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone; };
+    const auto layPlain = [&](std::int32_t low, std::int32_t high) {
+        lay(low, std::min(high, kDarkStoneBelowY - 1), blocks::kDarkStone);
+        lay(std::max(low, kDarkStoneBelowY), high, blocks::kStone);
+    };
+    std::int32_t y = from;
+    if (y <= kBedrockTopY) {
+        lay(y, std::min(to, kBedrockTopY), blocks::kDarkStone);
+        y = kBedrockTopY + 1;
+    }
+    while (y <= to && y < rockTop) {
+        const BlockId stone = zones.StoneAt(y);
+        const std::int32_t runEnd = std::min({to, rockTop - 1, zones.ZoneRunEnd()});
+        if (zones.Patterned()) {
+            LayColumnUp(column, x, z, y, runEnd, [&](std::int32_t at) {
+                const BlockId patterned = zones.StoneAt(at);
+                return patterned != blocks::kAir ? patterned : plainStone(at);
+            });
+        } else if (stone != blocks::kAir) {
+            lay(y, runEnd, stone);
+        } else {
+            layPlain(y, runEnd);
+        }
+        y = runEnd + 1;
+    }
+    layPlain(y, to);
 }
 
 void GatherCaverns(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, ColumnScratch& scratch)
@@ -274,7 +326,7 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
             const std::int32_t rockTop = std::min(h - 8, kHighestZoneRock);
             // Below its surface layers the column is rock; the zone reader is still asked in rising y.
             const std::int32_t deepTop = std::min(top, h - SurfaceLayersDepth(surface, sample) - 1);
-            LayColumnUp(column, x, z, 0, deepTop, [&](std::int32_t y) { return DeepStrataBlock(y, rockTop, zones); });
+            LayDeepRock(column, x, z, 0, deepTop, rockTop, zones);
             LayColumnUp(column, x, z, std::max(deepTop + 1, 0), top,
                         [&](std::int32_t y) { return StrataBlock(y, h, rockTop, surface, sample, zones); });
 
