@@ -585,6 +585,13 @@ std::int32_t NextAirCell(ColumnView column, int x, int z, std::int32_t from, std
     return to + 1;
 }
 
+// Whether the cell at y is cave rock; air, the commonest neighbour of a cave cell, is not.
+bool IsCaveRockAt(ColumnView column, int x, std::int32_t y, int z)
+{
+    const BlockId id = GetColumnBlock(column, x, y, z);
+    return id != blocks::kAir && IsCaveRockBlock(id);
+}
+
 void DressCaves(ColumnView column, std::int32_t x0, std::int32_t z0, const ColumnScratch& scratch)
 {
     for (int z = 0; z < kEdge; ++z) {
@@ -599,8 +606,8 @@ void DressCaves(ColumnView column, std::int32_t x0, std::int32_t z0, const Colum
             // Each air cell in rising y, found as the cells below it were dressed.
             for (std::int32_t y = NextAirCell(column, x, z, kLowestCaveY, top); y <= top;
                  y = NextAirCell(column, x, z, y + 1, top)) {
-                const bool floor = IsCaveRockBlock(GetColumnBlock(column, x, y - 1, z));
-                const bool ceiling = IsCaveRockBlock(GetColumnBlock(column, x, y + 1, z));
+                const bool floor = IsCaveRockAt(column, x, y - 1, z);
+                const bool ceiling = IsCaveRockAt(column, x, y + 1, z);
                 if (!floor && !ceiling) {
                     continue;
                 }
@@ -610,7 +617,7 @@ void DressCaves(ColumnView column, std::int32_t x0, std::int32_t z0, const Colum
                 if (floor) {
                     DressFloor(column, x, y, z, g, zone, inCavern);
                 }
-                if (IsCaveRockBlock(GetColumnBlock(column, x, y + 1, z)) && IsAir(column, x, y, z)) {
+                if (IsCaveRockAt(column, x, y + 1, z) && IsAir(column, x, y, z)) {
                     DressCeiling(column, x, y, z, g, zone, inCavern);
                 }
             }
