@@ -306,7 +306,8 @@ void SplitRows2(const std::array<Float2, 4>& rows, Float4& gx, Float4& gy)
 }
 
 // SimplexNoise2D at four points at once, each lane exactly the one-point function's.
-Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
+// Made in the loop of each caller: its own call cost a tenth of it.
+__attribute__((always_inline)) inline Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
 {
     const Float4 s = (x + y) * kSkew2;
     const Int4 i = FastFloor4(x + s);
