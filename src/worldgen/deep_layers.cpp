@@ -80,8 +80,8 @@ Int4 Splat4(std::int32_t v) { return Int4{v, v, v, v}; }
 // One row of block columns as eight groups of four lanes.
 using RowLanes = std::array<Int4, kEdge / kLanes>;
 
-// The row's lanes (each 0..255) as its 32 bytes, lane order kept.
-void PackRow(const RowLanes& lanes, std::uint8_t* out)
+// The row's lanes (each 0..255) as its 32 bytes, lane order kept; made in its callers' loops.
+__attribute__((always_inline)) inline void PackRow(const RowLanes& lanes, std::uint8_t* out)
 {
 #if defined(__SSE2__)
     for (int half = 0; half < 2; ++half) {
