@@ -96,6 +96,9 @@ constexpr std::int32_t kSandstoneDepth = 12;
 constexpr std::int32_t kGlacierCrustDepth = 6;
 constexpr std::int32_t kFillerDepth = 3;
 
+// The rock where no zone rock lies.
+BlockId PlainStoneAt(std::int32_t y) { return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone; }
+
 // The block of the column's strata at y (0 <= y <= h) for a column that is not a void hole.
 BlockId StrataBlock(std::int32_t y, std::int32_t h, std::int32_t rockTop, const SurfaceChoice& surface,
                     const ColumnSample& sample, ZoneReader& zones)
@@ -119,7 +122,7 @@ BlockId StrataBlock(std::int32_t y, std::int32_t h, std::int32_t rockTop, const 
         const BlockId stone = zones.StoneAt(y);
         if (stone != blocks::kAir) return stone;
     }
-    return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone;
+    return PlainStoneAt(y);
 }
 
 // The deepest of the column's surface layers: below h minus this StrataBlock lays only rock.
@@ -190,7 +193,6 @@ void LayDeepRock(ColumnView column, int x, int z, std::int32_t from, std::int32_
                  ZoneReader& zones)
 {
     const auto lay = [&](std::int32_t low, std::int32_t high, BlockId id) { LayRunUp(column, x, z, low, high, id); };
-    const auto plainStone = [](std::int32_t y) { return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone; };
     const auto layPlain = [&](std::int32_t low, std::int32_t high) {
         lay(low, std::min(high, kDarkStoneBelowY - 1), blocks::kDarkStone);
         lay(std::max(low, kDarkStoneBelowY), high, blocks::kStone);
@@ -206,7 +208,7 @@ void LayDeepRock(ColumnView column, int x, int z, std::int32_t from, std::int32_
         if (zones.Patterned()) {
             LayColumnUp(column, x, z, y, runEnd, [&](std::int32_t at) {
                 const BlockId patterned = zones.StoneAt(at);
-                return patterned != blocks::kAir ? patterned : plainStone(at);
+                return patterned != blocks::kAir ? patterned : PlainStoneAt(at);
             });
         } else if (stone != blocks::kAir) {
             lay(y, runEnd, stone);
