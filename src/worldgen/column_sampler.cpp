@@ -254,7 +254,8 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     // lake: without river land the river noise cannot change the column, and a lake opens only
     // where these three shares of the lake's opening are not zero.
     const float riverLand = (1.0f - S(0.35f, 0.7f, mountain)) * L;
-    const int noiseRiver = !heightOnly && riverLand > 0.0f ? ring.Fractal(Q * 0.0009f + 55.0f, R * 0.0009f - 312.0f, 3) : -1;
+    const int noiseRiver =
+        !heightOnly && riverLand > 0.0f ? ring.Fractal(Q * 0.0009f + 55.0f, R * 0.0009f - 312.0f, 3) : -1;
     const bool lakeLand = (1.0f - mountain) * L * (1.0f - out.swamp) > 0.0f;
     const int noiseLake = !heightOnly && lakeLand ? ring.Fractal(x * 0.0022f - 733.0f, z * 0.0022f + 91.0f, 2) : -1;
     ring.Run(g);
