@@ -22,7 +22,8 @@ constexpr int kEdge = 32;
 constexpr float kCaveNoiseScale = 0.052f;
 constexpr float kCaveOpenAbove = 0.45f;
 constexpr std::int32_t kHighestCaveY = 92;
-constexpr std::int32_t kLowestCaveY = 4;
+constexpr std::int32_t kLowestCaveY = 4;  // the bottom of a cave noise cell
+static_assert(kLowestCaveY % 4 == 0, "the noise caves are read cell by cell from their lowest y");
 static_assert(kLowestCaveY >= 0 && kHighestCaveY < kClassicHeightLimit, "the cave range lies inside every column");
 constexpr std::int32_t kOreCellBlocks = 9;
 constexpr std::int32_t kLowestOreY = 5;
@@ -42,17 +43,56 @@ float GridPoint(const ColumnScratch& scratch, int i, int j, int k)
     return scratch.caveNoise[(k * kCaveNoiseEdge + j) * kCaveNoiseEdge + i];
 }
 
-// The grid layer k blended bilinearly at local (x, z).
+float& RowPoint(ColumnScratch& scratch, int x, int j, int k)
+{
+    return scratch.caveNoiseRows[(k * kCaveNoiseEdge + j) * kCaveNoiseRowLength + x];
+}
+float RowPoint(const ColumnScratch& scratch, int x, int j, int k)
+{
+    return scratch.caveNoiseRows[(k * kCaveNoiseEdge + j) * kCaveNoiseRowLength + x];
+}
+
+// Grid layer k blended along x to every block column of each grid row, once per column.
+void BlendCaveNoiseRows(ColumnScratch& scratch, int k)
+{
+    for (int j = 0; j < kCaveNoiseEdge; ++j) {
+        for (int x = 0; x < kCaveNoiseRowLength; ++x) {
+            const int i = x >> 2;
+            const float fx = static_cast<float>(x & 3) * 0.25f;
+            const float low = GridPoint(scratch, i, j, k);
+            RowPoint(scratch, x, j, k) = low + (GridPoint(scratch, i + 1, j, k) - low) * fx;
+        }
+    }
+}
+
+// The grid layer k blended bilinearly at local (x, z): along x, then between the rows along z.
 float LayerAt(const ColumnScratch& scratch, int x, int z, int k)
 {
-    const int i = x >> 2;
     const int j = z >> 2;
-    const float fx = static_cast<float>(x & 3) * 0.25f;
     const float fz = static_cast<float>(z & 3) * 0.25f;
-    const float low = GridPoint(scratch, i, j, k) + (GridPoint(scratch, i + 1, j, k) - GridPoint(scratch, i, j, k)) * fx;
-    const float high =
-        GridPoint(scratch, i, j + 1, k) + (GridPoint(scratch, i + 1, j + 1, k) - GridPoint(scratch, i, j + 1, k)) * fx;
-    return low + (high - low) * fz;
+    const float low = RowPoint(scratch, x, j, k);
+    return low + (RowPoint(scratch, x, j + 1, k) - low) * fz;
+}
+
+// Calls visit(y, noise) for y from `bottom` up to `top` (bottom >= 0), the noise as CaveNoiseAt
+// gives it: each grid layer is blended at (x, z) once, as the walk reaches it. Above the top
+// layer the noise stays at the blend of the last two, as CaveNoiseAt clamps it.
+template <typename Visit>
+void WalkCaveNoise(const ColumnScratch& scratch, int x, int z, std::int32_t bottom, std::int32_t top, Visit&& visit)
+{
+    const int lastBelow = std::max(scratch.caveNoiseTop, 1) - 1;
+    int below = std::min(lastBelow, static_cast<int>(bottom / 4));
+    float low = LayerAt(scratch, x, z, below);
+    float high = LayerAt(scratch, x, z, below + 1);
+    for (std::int32_t y = bottom; y <= top; ++y) {
+        if (y / 4 > below && below < lastBelow) {
+            ++below;
+            low = high;
+            high = LayerAt(scratch, x, z, below + 1);
+        }
+        const float up = std::min(1.0f, static_cast<float>(y - 4 * below) * 0.25f);
+        visit(y, up > 0.0f ? low + (high - low) * up : low);
+    }
 }
 
 // The local range [low, high] of world coordinates [a, b] inside the column at origin; empty when low > high.
@@ -64,6 +104,10 @@ void LocalSpan(std::int64_t a, std::int64_t b, std::int32_t origin, int& low, in
 
 bool IsAir(ColumnView column, int x, std::int32_t y, int z) { return GetColumnBlock(column, x, y, z) == blocks::kAir; }
 
+// The blend of two layers lies between them but for a rounding of a few units in the last
+// place; a cell whose layers both stay this far under the opening value opens nowhere.
+constexpr float kBlendSlack = 1.0e-5f;
+
 void CarveNoiseCaves(ColumnView column, const ColumnScratch& scratch)
 {
     for (int z = 0; z < kEdge; ++z) {
@@ -72,20 +116,20 @@ void CarveNoiseCaves(ColumnView column, const ColumnScratch& scratch)
             if (top <= 3) {
                 continue;
             }
-            // The grid layers blended at (x, z) once, up to the last one a cell between layers reads.
-            std::array<float, kCaveNoiseLayers> layers;
-            const int lastLayer = top / 4 + ((top & 3) != 0 ? 1 : 0);
-            for (int k = kLowestCaveY / 4; k <= lastLayer; ++k) {
-                layers[k] = LayerAt(scratch, x, z, k);
-            }
-            for (std::int32_t y = kLowestCaveY; y <= top; ++y) {
-                float v = layers[y / 4];
-                const float fy = static_cast<float>(y & 3) * 0.25f;
-                if (fy > 0.0f) {
-                    v += (layers[y / 4 + 1] - v) * fy;
+            // Every cell between two layers lies below the top layer of the grid (top < 4 *
+            // caveNoiseTop), so each is read between its own two layers, cell by cell.
+            float high = LayerAt(scratch, x, z, kLowestCaveY / 4);
+            for (std::int32_t cellY = kLowestCaveY; cellY <= top; cellY += 4) {
+                const int below = cellY / 4;
+                const float low = high;
+                high = LayerAt(scratch, x, z, below + 1);
+                if (std::max(low, high) < kCaveOpenAbove - kBlendSlack) {
+                    continue;
                 }
-                if (v > kCaveOpenAbove) {
-                    SetColumnBlock(column, x, y, z, blocks::kAir);
+                for (std::int32_t y = cellY; y <= std::min(top, cellY + 3); ++y) {
+                    const float up = static_cast<float>(y - cellY) * 0.25f;
+                    const float noise = up > 0.0f ? low + (high - low) * up : low;
+                    if (noise > kCaveOpenAbove) SetColumnBlock(column, x, y, z, blocks::kAir);
                 }
             }
         }
@@ -115,12 +159,10 @@ void CarveCaverns(const WorldGenerator& generator, ColumnView column, std::int32
                 const std::int32_t bottom = std::max(3, CavernFloorAt(generator, cavern, wx, wz));
                 const std::int32_t top = std::min(cavern.centreY + static_cast<std::int32_t>(1.3f * cavern.radiusY),
                                                   HeightAt(scratch, x, z) - 6);
-                for (std::int32_t y = bottom; y <= top; ++y) {
+                WalkCaveNoise(scratch, x, z, bottom, top, [&](std::int32_t y, float noise) {
                     const float dy = static_cast<float>(y - cavern.centreY) / cavern.radiusY;
-                    if (dy * dy + g < CaveNoiseAt(scratch, x, y, z) * 0.28f + 1.0f) {
-                        SetColumnBlock(column, x, y, z, blocks::kAir);
-                    }
-                }
+                    if (dy * dy + g < noise * 0.28f + 1.0f) SetColumnBlock(column, x, y, z, blocks::kAir);
+                });
             }
         }
     }
@@ -349,6 +391,17 @@ void FillCavernPools(const WorldGenerator& generator, ColumnView column, std::in
     }
 }
 
+// The biomes at (x, z): from the column's sample grid where it reaches, else from a raw sample,
+// whose biomes are those of SampleColumn (the river banks raise only the height).
+ColumnSample BiomesNear(const WorldGenerator& generator, const ColumnScratch& scratch, std::int32_t x0,
+                        std::int32_t z0, std::int32_t x, std::int32_t z)
+{
+    const std::int32_t lx = WrapSub(x, x0);
+    const std::int32_t lz = WrapSub(z, z0);
+    if (lx >= -1 && lx <= kEdge && lz >= -1 && lz <= kEdge) return scratch.SampleAt(lx, lz);
+    return generator.SampleColumnRaw(x, z, false);
+}
+
 void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
                    const ColumnScratch& scratch)
 {
@@ -365,7 +418,7 @@ void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int3
             const double ox = static_cast<double>(centreX) - generator.spawnX;
             const double oz = static_cast<double>(centreZ) - generator.spawnZ;
             const float distance = static_cast<float>(std::sqrt(ox * ox + oz * oz) / 1000.0 / zoneDistance);
-            const ColumnSample sample = SampleNear(generator, scratch, x0, z0, centreX, centreZ);
+            const ColumnSample sample = BiomesNear(generator, scratch, x0, z0, centreX, centreZ);
             for (std::int32_t s = 0; kOreCellBlocks * s <= table.top; ++s) {
                 const std::uint32_t h = MixHash(static_cast<std::uint32_t>(cx) * 0x8DA6B343u ^
                                                 static_cast<std::uint32_t>(cz) * 0xCB1AB31Fu ^
@@ -512,10 +565,35 @@ void DressCeiling(ColumnView column, int x, std::int32_t y, int z, std::uint32_t
     }
 }
 
-void DressCaves(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
-                const ColumnScratch& scratch)
+// The lowest y from `from` (>= 0) up to `to` whose cell is air, a missing section being air, or
+// to + 1: the cave range lies above y 0 and below every height limit, so the cells are read
+// from their sections straight away.
+std::int32_t NextAirCell(ColumnView column, int x, int z, std::int32_t from, std::int32_t to)
 {
-    ZoneRecord record;
+    for (std::int32_t y = from; y <= to;) {
+        const ChunkSection* section = column[y >> 5];
+        if (section == nullptr) {
+            return y;
+        }
+        const BlockId* cells = section->blocks.data() + SectionIndex(x, 0, z);
+        for (const std::int32_t sectionTop = std::min(to, y | 31); y <= sectionTop; ++y) {
+            if (cells[SectionIndex(0, y & 31, 0)] == blocks::kAir) {
+                return y;
+            }
+        }
+    }
+    return to + 1;
+}
+
+// Whether the cell at y is cave rock; air, the commonest neighbour of a cave cell, is not.
+bool IsCaveRockAt(ColumnView column, int x, std::int32_t y, int z)
+{
+    const BlockId id = GetColumnBlock(column, x, y, z);
+    return id != blocks::kAir && IsCaveRockBlock(id);
+}
+
+void DressCaves(ColumnView column, std::int32_t x0, std::int32_t z0, const ColumnScratch& scratch)
+{
     for (int z = 0; z < kEdge; ++z) {
         for (int x = 0; x < kEdge; ++x) {
             const std::int32_t top = std::min(HeightAt(scratch, x, z) - 6, kHighestCaveY);
@@ -524,17 +602,12 @@ void DressCaves(const WorldGenerator& generator, ColumnView column, std::int32_t
             }
             const std::int32_t wx = x0 + x;
             const std::int32_t wz = z0 + z;
-            record.Fill(generator, wx, wz, scratch.caverns.data(), scratch.cavernCount, scratch.SampleAt(x, z),
-                        scratch.far);
-            for (std::int32_t y = kLowestCaveY; y <= top; ++y) {
-                // The cave range lies above y 0 and below every height limit, so a cell is read
-                // from its section straight away; a missing section is air.
-                const ChunkSection* section = column[y >> 5];
-                if (section != nullptr && section->blocks[SectionIndex(x, y & 31, z)] != blocks::kAir) {
-                    continue;
-                }
-                const bool floor = IsCaveRockBlock(GetColumnBlock(column, x, y - 1, z));
-                const bool ceiling = IsCaveRockBlock(GetColumnBlock(column, x, y + 1, z));
+            const ZoneRecord& record = scratch.zoneRecords[z * kEdge + x];
+            // Each air cell in rising y, found as the cells below it were dressed.
+            for (std::int32_t y = NextAirCell(column, x, z, kLowestCaveY, top); y <= top;
+                 y = NextAirCell(column, x, z, y + 1, top)) {
+                const bool floor = IsCaveRockAt(column, x, y - 1, z);
+                const bool ceiling = IsCaveRockAt(column, x, y + 1, z);
                 if (!floor && !ceiling) {
                     continue;
                 }
@@ -544,7 +617,7 @@ void DressCaves(const WorldGenerator& generator, ColumnView column, std::int32_t
                 if (floor) {
                     DressFloor(column, x, y, z, g, zone, inCavern);
                 }
-                if (IsCaveRockBlock(GetColumnBlock(column, x, y + 1, z)) && IsAir(column, x, y, z)) {
+                if (IsCaveRockAt(column, x, y + 1, z) && IsAir(column, x, y, z)) {
                     DressCeiling(column, x, y, z, g, zone, inCavern);
                 }
             }
@@ -699,19 +772,15 @@ void FillCaveNoise(const WorldGenerator& generator, std::int32_t x0, std::int32_
                                    wz * kCaveNoiseScale);
             }
         }
+        BlendCaveNoiseRows(scratch, k);
     }
 }
 
 float CaveNoiseAt(const ColumnScratch& scratch, int x, std::int32_t y, int z)
 {
-    const int layers = std::max(scratch.caveNoiseTop, 1);
-    const int d = std::min(layers - 1, static_cast<int>(y / 4));
-    const float fy = std::min(1.0f, static_cast<float>(y - 4 * d) * 0.25f);
-    const float low = LayerAt(scratch, x, z, d);
-    if (fy <= 0.0f) {
-        return low;
-    }
-    return low + (LayerAt(scratch, x, z, d + 1) - low) * fy;
+    float noise = 0.0f;
+    WalkCaveNoise(scratch, x, z, y, y, [&noise](std::int32_t, float value) { noise = value; });
+    return noise;
 }
 
 void CarveCavesAndOres(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
@@ -730,6 +799,6 @@ void CarveCavesAndOres(const WorldGenerator& generator, ColumnView column, std::
     CarveShafts(column, x0, z0, scratch);
     FillCavernPools(generator, column, x0, z0, scratch);
     PlaceOreVeins(generator, column, x0, z0, scratch);
-    DressCaves(generator, column, x0, z0, scratch);
+    DressCaves(column, x0, z0, scratch);
     FillCavernContents(generator, column, x0, z0, scratch);
 }

@@ -12,8 +12,8 @@ struct WorldGenerator;
 // The underground passes of a column, in their fixed order: noise caves, caverns,
 // tunnels between caverns, ravines, spiral shafts, cavern pools, ore veins, the
 // dressing of cave floors and ceilings and the contents of lush, magma and void
-// caverns. They read the column's scratch (samples, surface heights, caverns) and
-// write only through the column's block access.
+// caverns. They read the column's scratch (samples, surface heights, caverns and the zone
+// records its layering filled) and write only through the column's block access.
 void CarveCavesAndOres(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
                        ColumnScratch& scratch);
 

@@ -29,7 +29,7 @@ constexpr float kCavernReach = 1.6f;
 // again only at its boundaries and the ice and moss patterns once per 4-block cell.
 struct ZoneReader {
     const WorldGenerator* generator = nullptr;
-    ZoneRecord record;
+    const ZoneRecord* record = nullptr;
     std::array<std::int32_t, kMaxZoneBoundaries> boundaries{};
     int boundaryCount = 0;
     int boundaryIndex = 0;
@@ -60,11 +60,16 @@ struct ZoneReader {
         return noiseLow + (noiseHigh - noiseLow) * static_cast<float>(y & 3) * 0.25f;
     }
 
+    // After StoneAt(y): the last y up to which the zone (and so StoneAt, but in the patterned
+    // zones) stays as it is at y.
+    std::int32_t ZoneRunEnd() const { return nextBoundary - 1; }
+    bool Patterned() const { return zone == zone::kIcy || zone == zone::kLush; }
+
     // The zone's rock at y, or air where the plain stone rule applies.
     BlockId StoneAt(std::int32_t y)
     {
         if (y >= nextBoundary) {
-            zone = record.ZoneAt(y, inCavern);
+            zone = record->ZoneAt(y, inCavern);
             while (boundaryIndex < boundaryCount && boundaries[boundaryIndex] <= y) {
                 ++boundaryIndex;
             }
@@ -83,40 +88,53 @@ struct ZoneReader {
     }
 };
 
+// Each surface layer of StrataBlock reaches this many blocks under the top.
+constexpr std::int32_t kCanyonBandsDepth = 34;
+constexpr std::int32_t kVolcanicCrustDepth = 24;
+constexpr std::int32_t kRockCrustDepth = 14;
+constexpr std::int32_t kSandstoneDepth = 12;
+constexpr std::int32_t kGlacierCrustDepth = 6;
+constexpr std::int32_t kFillerDepth = 3;
+
+// The rock where no zone rock lies.
+BlockId PlainStoneAt(std::int32_t y) { return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone; }
+
 // The block of the column's strata at y (0 <= y <= h) for a column that is not a void hole.
 BlockId StrataBlock(std::int32_t y, std::int32_t h, std::int32_t rockTop, const SurfaceChoice& surface,
                     const ColumnSample& sample, ZoneReader& zones)
 {
     if (y <= kBedrockTopY) return blocks::kDarkStone;
     if (y == h) return surface.topBlock;
-    if (surface.canyonBands && y >= h - 34) return static_cast<BlockId>(CanyonStrataBlock(y, surface.canyonPhase));
-    if (surface.volcanicCrust && y >= h - 24) {
+    if (surface.canyonBands && y >= h - kCanyonBandsDepth) {
+        return static_cast<BlockId>(CanyonStrataBlock(y, surface.canyonPhase));
+    }
+    if (surface.volcanicCrust && y >= h - kVolcanicCrustDepth) {
         return y == h - 1 && surface.topBlock == blocks::kMagma ? surface.topBlock : blocks::kBasalt;
     }
-    if (surface.glacierCrust && y >= h - 6) return blocks::kBlueIce;
-    if ((surface.stormRock || surface.voidRock) && y >= h - 14) {
-        if (y >= h - 3) return surface.fillerBlock;
+    if (surface.glacierCrust && y >= h - kGlacierCrustDepth) return blocks::kBlueIce;
+    if ((surface.stormRock || surface.voidRock) && y >= h - kRockCrustDepth) {
+        if (y >= h - kFillerDepth) return surface.fillerBlock;
         return surface.stormRock ? blocks::kStormRock : blocks::kVoidStone;
     }
-    if (y >= h - 3) return surface.fillerBlock;
-    if (sample.desert > 0.5f && y >= h - 12) return blocks::kSandstone;
+    if (y >= h - kFillerDepth) return surface.fillerBlock;
+    if (sample.desert > 0.5f && y >= h - kSandstoneDepth) return blocks::kSandstone;
     if (y < rockTop) {
         const BlockId stone = zones.StoneAt(y);
         if (stone != blocks::kAir) return stone;
     }
-    return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone;
+    return PlainStoneAt(y);
 }
 
-// The rock of the column at y well below its surface layers (y < h - 34): what StrataBlock
-// gives there, without the surface tests that all fail so deep.
-BlockId DeepStrataBlock(std::int32_t y, std::int32_t rockTop, ZoneReader& zones)
+// The deepest of the column's surface layers: below h minus this StrataBlock lays only rock.
+std::int32_t SurfaceLayersDepth(const SurfaceChoice& surface, const ColumnSample& sample)
 {
-    if (y <= kBedrockTopY) return blocks::kDarkStone;
-    if (y < rockTop) {
-        const BlockId stone = zones.StoneAt(y);
-        if (stone != blocks::kAir) return stone;
-    }
-    return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone;
+    std::int32_t depth = kFillerDepth;
+    if (surface.canyonBands) depth = std::max(depth, kCanyonBandsDepth);
+    if (surface.volcanicCrust) depth = std::max(depth, kVolcanicCrustDepth);
+    if (surface.glacierCrust) depth = std::max(depth, kGlacierCrustDepth);
+    if (surface.stormRock || surface.voidRock) depth = std::max(depth, kRockCrustDepth);
+    if (sample.desert > 0.5f) depth = std::max(depth, kSandstoneDepth);
+    return depth;
 }
 
 // Lays block ids in rising y up one block column of freshly cleared sections, as
@@ -142,6 +160,64 @@ void LayColumnUp(ColumnView column, int x, int z, std::int32_t from, std::int32_
         section->nonAirCount += laid;
         section->dirty = 1;
     }
+}
+
+// Lays one id at y from..to up one block column, as LayColumnUp lays it, a section's cells
+// walked by their stride.
+void LayRunUp(ColumnView column, int x, int z, std::int32_t from, std::int32_t to, BlockId id)
+{
+    const int strideY = SectionIndex(0, 1, 0);
+    const bool solid = id != blocks::kAir;
+    for (std::int32_t y = from; y <= to;) {
+        ChunkSection* section = column[y >> 5];
+        const std::int32_t sectionTop = std::min(to, y | 31);
+        if (section == nullptr) {
+            y = sectionTop + 1;
+            continue;
+        }
+        BlockId* cell = section->blocks.data() + SectionIndex(x, y & 31, z);
+        std::int32_t changed = 0;
+        for (; y <= sectionTop; ++y, cell += strideY) {
+            changed += (*cell == blocks::kAir) == solid ? 1 : 0;
+            *cell = id;
+        }
+        section->nonAirCount += solid ? changed : -changed;
+        section->dirty = 1;
+    }
+}
+
+// The rock of y from..to (0 <= from), all below the column's surface layers, as StrataBlock
+// lays it there: dark stone at the bottom, the zones' rock below rockTop, plain stone above
+// (dark below y 24). Each zone's run is laid whole; the ice and moss patterns block by block.
+void LayDeepRock(ColumnView column, int x, int z, std::int32_t from, std::int32_t to, std::int32_t rockTop,
+                 ZoneReader& zones)
+{
+    const auto lay = [&](std::int32_t low, std::int32_t high, BlockId id) { LayRunUp(column, x, z, low, high, id); };
+    const auto layPlain = [&](std::int32_t low, std::int32_t high) {
+        lay(low, std::min(high, kDarkStoneBelowY - 1), blocks::kDarkStone);
+        lay(std::max(low, kDarkStoneBelowY), high, blocks::kStone);
+    };
+    std::int32_t y = from;
+    if (y <= kBedrockTopY) {
+        lay(y, std::min(to, kBedrockTopY), blocks::kDarkStone);
+        y = kBedrockTopY + 1;
+    }
+    while (y <= to && y < rockTop) {
+        const BlockId stone = zones.StoneAt(y);
+        const std::int32_t runEnd = std::min({to, rockTop - 1, zones.ZoneRunEnd()});
+        if (zones.Patterned()) {
+            LayColumnUp(column, x, z, y, runEnd, [&](std::int32_t at) {
+                const BlockId patterned = zones.StoneAt(at);
+                return patterned != blocks::kAir ? patterned : PlainStoneAt(at);
+            });
+        } else if (stone != blocks::kAir) {
+            lay(y, runEnd, stone);
+        } else {
+            layPlain(y, runEnd);
+        }
+        y = runEnd + 1;
+    }
+    layPlain(y, to);
 }
 
 void GatherCaverns(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, ColumnScratch& scratch)
@@ -232,9 +308,10 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
             const std::int32_t wz = z0 + z;
             const SurfaceChoice surface = ChooseSurface(sample, wx, wz, h, slope);
 
-            zones.record.Clear();
-            zones.record.Fill(*this, wx, wz, scratch.caverns.data(), scratch.cavernCount, sample, scratch.far);
-            zones.boundaryCount = zones.record.Boundaries(zones.boundaries);
+            ZoneRecord& record = scratch.zoneRecords[z * kColumnEdge + x];
+            record.Fill(*this, wx, wz, scratch.caverns.data(), scratch.cavernCount, sample, scratch.far);
+            zones.record = &record;
+            zones.boundaryCount = record.Boundaries(zones.boundaries);
             zones.boundaryIndex = 0;
             zones.nextBoundary = -1;
             zones.noiseCell = -100;
@@ -249,9 +326,9 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
                 continue;
             }
             const std::int32_t rockTop = std::min(h - 8, kHighestZoneRock);
-            // Below h - 34 no surface layer reaches; the zone reader is still asked in rising y.
-            const std::int32_t deepTop = std::min(top, h - 35);
-            LayColumnUp(column, x, z, 0, deepTop, [&](std::int32_t y) { return DeepStrataBlock(y, rockTop, zones); });
+            // Below its surface layers the column is rock; the zone reader is still asked in rising y.
+            const std::int32_t deepTop = std::min(top, h - SurfaceLayersDepth(surface, sample) - 1);
+            LayDeepRock(column, x, z, 0, deepTop, rockTop, zones);
             LayColumnUp(column, x, z, std::max(deepTop + 1, 0), top,
                         [&](std::int32_t y) { return StrataBlock(y, h, rockTop, surface, sample, zones); });
 

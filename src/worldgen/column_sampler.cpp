@@ -184,7 +184,6 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     const int noiseC = far.Fractal((Q / bs) * 0.0003f + 211.0f, (R / bs) * 0.0003f - 87.0f, 5);
     const int noiseW = far.Fractal(Q * 0.011f, R * 0.011f, 4);
     const int noiseM = far.Fractal((Q / bs) * 0.0006f + 421.0f, (R / bs) * 0.0006f - 137.0f, 3);
-    const int noiseRiver = heightOnly ? -1 : far.Fractal(Q * 0.0009f + 55.0f, R * 0.0009f - 312.0f, 3);
     far.Run(g);
 
     float C = far[noiseC];
@@ -251,6 +250,14 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     const int n34 = ask(biomes && r5 > 0.0f, x * 0.0008f + 5003.0f, z * 0.0008f + 1777.0f);
     const int n36 = ask(r5 > 0.0f, x * 0.0008f + 3119.0f, z * 0.0008f - 4409.0f);
     const int n37 = ask(biomes && r5 > 0.0f, x * 0.0008f - 777.0f, z * 0.0008f + 6113.0f);
+    // The river and lake noises, made with the rings' where the land may hold a river or a
+    // lake: without river land the river noise cannot change the column, and a lake opens only
+    // where these three shares of the lake's opening are not zero.
+    const float riverLand = (1.0f - S(0.35f, 0.7f, mountain)) * L;
+    const int noiseRiver =
+        !heightOnly && riverLand > 0.0f ? ring.Fractal(Q * 0.0009f + 55.0f, R * 0.0009f - 312.0f, 3) : -1;
+    const bool lakeLand = (1.0f - mountain) * L * (1.0f - out.swamp) > 0.0f;
+    const int noiseLake = !heightOnly && lakeLand ? ring.Fractal(x * 0.0022f - 733.0f, z * 0.0022f + 91.0f, 2) : -1;
     ring.Run(g);
     const auto factor = [&ring](int handle) { return S(-0.05f, 0.15f, ring[handle]); };
 
@@ -390,10 +397,10 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     }
     out.trench = trench;
 
-    // Rivers and lakes.
-    const float v = far[noiseRiver];
+    // Rivers and lakes. Without river land (j zero) k is that zero whatever the noise.
+    const float v = noiseRiver >= 0 ? ring[noiseRiver] : 0.0f;
     const float a = std::fabs(v);
-    const float j = (1.0f - S(0.35f, 0.7f, mountain)) * L;
+    const float j = riverLand;
     const float k = (1.0f - S(0.0042f, 0.012f, a)) * j;
     float channel = static_cast<float>(kSeaLevel);
     if (a < 0.03f && j > 0.0f) {
@@ -409,7 +416,7 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     const float lakeOpen = (1.0f - mountain) * L * (1.0f - out.swamp) * (1.0f - S(67.0f, 72.0f, landHeight));
     float lake = 0.0f;
     if (lakeOpen > 0.0f) {
-        lake = lakeOpen * S(0.5f, 0.6f, F(g, 2, x * 0.0022f - 733.0f, z * 0.0022f + 91.0f));
+        lake = lakeOpen * S(0.5f, 0.6f, ring[noiseLake]);
     }
     Y = std::min(Y, Y + lake * (D + 59.0f - Y));
     if (lake > 0.02f) {

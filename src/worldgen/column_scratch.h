@@ -17,6 +17,7 @@ inline constexpr int kCavernGridEdge = 6;
 inline constexpr int kCavernGridCells = kCavernGridEdge * kCavernGridEdge;
 inline constexpr int kCaveNoiseEdge = 9;     // points every 4 blocks over x, z 0..32
 inline constexpr int kCaveNoiseLayers = 25;  // y 0, 4, ... 96
+inline constexpr int kCaveNoiseRowLength = 32;  // the block columns along x
 
 // The centre of a village well, in world coordinates.
 struct WellPoint {
@@ -34,6 +35,9 @@ struct ColumnScratch {
     // The present caverns whose box reaches the column, in grid order.
     std::array<Cavern, kCavernGridCells> caverns;
     int cavernCount = 0;
+    // The zone layering of each block column, z * 32 + x: filled as the column's rock is laid,
+    // read again by the cave passes. Its records point into `caverns`.
+    std::array<ZoneRecord, kColumnCellCount> zoneRecords;
     // seed * 0x9E3779B1 ^ 0x6CA7E, the salt of the cave and surface cell hashes.
     std::uint32_t worldSalt = 0;
     float distanceKm = 0.0f;  // column centre from the spawn
@@ -45,6 +49,8 @@ struct ColumnScratch {
     // 3-D cave noise at (x0 + 4i, 4k, z0 + 4j), index (k * 9 + j) * 9 + i, layers 0..caveNoiseTop.
     std::array<float, kCaveNoiseEdge * kCaveNoiseEdge * kCaveNoiseLayers> caveNoise;
     int caveNoiseTop = 0;
+    // The same grid blended along x to each block column, index (k * 9 + j) * 32 + x.
+    std::array<float, kCaveNoiseLayers * kCaveNoiseEdge * kCaveNoiseRowLength> caveNoiseRows;
 
     const ColumnSample& SampleAt(int x, int z) const { return samples[(z + 1) * kSampleGridEdge + (x + 1)]; }
 };

@@ -80,8 +80,8 @@ Int4 Splat4(std::int32_t v) { return Int4{v, v, v, v}; }
 // One row of block columns as eight groups of four lanes.
 using RowLanes = std::array<Int4, kEdge / kLanes>;
 
-// The row's lanes (each 0..255) as its 32 bytes, lane order kept.
-void PackRow(const RowLanes& lanes, std::uint8_t* out)
+// The row's lanes (each 0..255) as its 32 bytes, lane order kept; made in its callers' loops.
+__attribute__((always_inline)) inline void PackRow(const RowLanes& lanes, std::uint8_t* out)
 {
 #if defined(__SSE2__)
     for (int half = 0; half < 2; ++half) {
@@ -92,6 +92,35 @@ void PackRow(const RowLanes& lanes, std::uint8_t* out)
     }
 #else
     for (int x = 0; x < kEdge; ++x) out[x] = static_cast<std::uint8_t>(lanes[x / kLanes][x % kLanes]);
+#endif
+}
+
+// The cells of a section that are not air: sixteen at a time where SSE2 is there, each air cell
+// counted in its byte lane (at most 255 times before the lanes are summed).
+std::int32_t CountNonAir(const ChunkSection& section)
+{
+    static_assert(blocks::kAir == 0);
+    const std::int32_t cells = static_cast<std::int32_t>(section.blocks.size());
+#if defined(__SSE2__)
+    constexpr std::size_t kLaneBytes = 16;
+    constexpr std::size_t kRunBytes = kLaneBytes * 255;
+    static_assert(kSectionBlockCount % kLaneBytes == 0);
+    const __m128i zero = _mm_setzero_si128();
+    std::int32_t air = 0;
+    for (std::size_t run = 0; run < section.blocks.size(); run += kRunBytes) {
+        const std::size_t end = std::min(section.blocks.size(), run + kRunBytes);
+        __m128i counts = zero;
+        for (std::size_t i = run; i < end; i += kLaneBytes) {
+            __m128i bytes;
+            std::memcpy(&bytes, section.blocks.data() + i, sizeof bytes);
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, zero));  // a true comparison is -1
+        }
+        const __m128i sums = _mm_sad_epu8(counts, zero);
+        air += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+    }
+    return cells - air;
+#else
+    return cells - static_cast<std::int32_t>(std::count(section.blocks.begin(), section.blocks.end(), blocks::kAir));
 #endif
 }
 
@@ -112,6 +141,9 @@ void Blend(const float* a, const float* b, float t, float* out)
         return;
     }
     const Float4 t4 = Splat4(t);
+    // Unrolled: the blend is read for every flag and layer of every row, and its loop's own
+    // counting cost as much as the blend.
+#pragma GCC unroll 8
     for (int x = 0; x < kEdge; x += kLanes) {
         const Float4 low = Load4(a + x);
         Store4(out + x, low + (Load4(b + x) - low) * t4);
@@ -834,9 +866,7 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
         latticeRows.Fill(lattice);
         FillSectionBlocks(context, *section);
         PlaceDeepOres(generator, table, distanceKm, centre, x0, y0, z0, *section);
-        std::int32_t nonAir = 0;
-        for (const BlockId id : section->blocks) nonAir += id != blocks::kAir ? 1 : 0;
-        section->nonAirCount = nonAir;
+        section->nonAirCount = CountNonAir(*section);
         section->dirty = 1;
 
         std::array<ChunkSection*, kColumnSlotCount> only{};

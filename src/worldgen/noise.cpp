@@ -187,22 +187,35 @@ constexpr std::array<std::array<float, 4>, 256> kGradientRows3 = [] {
     return rows;
 }();
 
-Float4 Corner4(Float4 t, const Int4& hash, Float4 x, Float4 y, Float4 z)
+Float4 GradientRow3(int hash)
 {
-    Float4 rows[4];
-    for (int lane = 0; lane < 4; ++lane) std::memcpy(&rows[lane], kGradientRows3[hash[lane] & 255].data(), sizeof rows[lane]);
+    Float4 row;
+    std::memcpy(&row, kGradientRows3[hash].data(), sizeof row);
+    return row;
+}
+
+// The gradients of a corner in the four lanes, read straight from the permutation values.
+struct Gradients3 {
+    Float4 x, y, z;
+};
+
+Gradients3 SplitRows3(const std::array<Float4, 4>& rows)
+{
     // Four rows of x, y, z to the x, y and z of each lane.
     const Float4 xy01 = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);
     const Float4 xy23 = __builtin_shufflevector(rows[2], rows[3], 0, 4, 1, 5);
     const Float4 zw01 = __builtin_shufflevector(rows[0], rows[1], 2, 6, 3, 7);
     const Float4 zw23 = __builtin_shufflevector(rows[2], rows[3], 2, 6, 3, 7);
-    const Float4 gx = __builtin_shufflevector(xy01, xy23, 0, 1, 4, 5);
-    const Float4 gy = __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7);
-    const Float4 gz = __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5);
+    return {__builtin_shufflevector(xy01, xy23, 0, 1, 4, 5), __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7),
+            __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5)};
+}
+
+Float4 Corner4(Float4 t, const Gradients3& g, Float4 x, Float4 y, Float4 z)
+{
     const Float4 zero = {0.0f, 0.0f, 0.0f, 0.0f};
     const Float4 reach = t > zero ? t : zero;
     const Float4 t2 = reach * reach;
-    return t2 * t2 * (gx * x + gy * y + gz * z);
+    return t2 * t2 * (g.x * x + g.y * y + g.z * z);
 }
 
 Float4 Load(const NoiseLanes& v) { return Float4{v[0], v[1], v[2], v[3]}; }
@@ -245,29 +258,56 @@ NoiseLanes SimplexNoise3DFour(const WorldGenerator& generator, const NoiseLanes&
     const Float4 y3 = y0 - 1.0f + 3.0f * kUnskew3;
     const Float4 z3 = z0 - 1.0f + 3.0f * kUnskew3;
 
-    Int4 g0, g1, g2, g3;
+    std::array<Float4, 4> rows0, rows1, rows2, rows3;
     for (int lane = 0; lane < 4; ++lane) {
         const int ii = i[lane] & 255;
         const int jj = j[lane] & 255;
         const int kk = k[lane] & 255;
-        g0[lane] = p[ii + p[jj + p[kk]]];
-        g1[lane] = p[ii + i1[lane] + p[jj + j1[lane] + p[kk + k1[lane]]]];
-        g2[lane] = p[ii + i2[lane] + p[jj + j2[lane] + p[kk + k2[lane]]]];
-        g3[lane] = p[ii + 1 + p[jj + 1 + p[kk + 1]]];
+        rows0[lane] = GradientRow3(p[ii + p[jj + p[kk]]]);
+        rows1[lane] = GradientRow3(p[ii + i1[lane] + p[jj + j1[lane] + p[kk + k1[lane]]]]);
+        rows2[lane] = GradientRow3(p[ii + i2[lane] + p[jj + j2[lane] + p[kk + k2[lane]]]]);
+        rows3[lane] = GradientRow3(p[ii + 1 + p[jj + 1 + p[kk + 1]]]);
     }
 
-    const Float4 n0 = Corner4(0.6f - x0 * x0 - y0 * y0 - z0 * z0, g0, x0, y0, z0);
-    const Float4 n1 = Corner4(0.6f - x1 * x1 - y1 * y1 - z1 * z1, g1, x1, y1, z1);
-    const Float4 n2 = Corner4(0.6f - x2 * x2 - y2 * y2 - z2 * z2, g2, x2, y2, z2);
-    const Float4 n3 = Corner4(0.6f - x3 * x3 - y3 * y3 - z3 * z3, g3, x3, y3, z3);
+    const Float4 n0 = Corner4(0.6f - x0 * x0 - y0 * y0 - z0 * z0, SplitRows3(rows0), x0, y0, z0);
+    const Float4 n1 = Corner4(0.6f - x1 * x1 - y1 * y1 - z1 * z1, SplitRows3(rows1), x1, y1, z1);
+    const Float4 n2 = Corner4(0.6f - x2 * x2 - y2 * y2 - z2 * z2, SplitRows3(rows2), x2, y2, z2);
+    const Float4 n3 = Corner4(0.6f - x3 * x3 - y3 * y3 - z3 * z3, SplitRows3(rows3), x3, y3, z3);
     const Float4 sum = kScale3 * (n0 + n1 + n2 + n3);
     return {sum[0], sum[1], sum[2], sum[3]};
 }
 
 namespace {
 
+// The plane gradient of every permutation value (0..255) as one x, y pair, loaded whole.
+using Float2 = float __attribute__((vector_size(8)));
+constexpr std::array<Gradient2, 256> kGradientRows2 = [] {
+    std::array<Gradient2, 256> rows{};
+    for (int hash = 0; hash < 256; ++hash) rows[hash] = kGradients2[hash & 7];
+    return rows;
+}();
+
+static_assert(sizeof(Gradient2) == sizeof(Float2));
+
+Float2 GradientRow2(int hash)
+{
+    Float2 row;
+    std::memcpy(&row, &kGradientRows2[hash], sizeof row);
+    return row;
+}
+
+// Four lanes' x, y pairs to the x and the y of each lane.
+void SplitRows2(const std::array<Float2, 4>& rows, Float4& gx, Float4& gy)
+{
+    const Float4 xy01 = __builtin_shufflevector(rows[0], rows[1], 0, 2, 1, 3);
+    const Float4 xy23 = __builtin_shufflevector(rows[2], rows[3], 0, 2, 1, 3);
+    gx = __builtin_shufflevector(xy01, xy23, 0, 1, 4, 5);
+    gy = __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7);
+}
+
 // SimplexNoise2D at four points at once, each lane exactly the one-point function's.
-Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
+// Made in the loop of each caller: its own call cost a tenth of it.
+__attribute__((always_inline)) inline Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
 {
     const Float4 s = (x + y) * kSkew2;
     const Int4 i = FastFloor4(x + s);
@@ -283,20 +323,22 @@ Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
     const Float4 x2 = x0 - 1.0f + kTwiceUnskew2;
     const Float4 y2 = y0 - 1.0f + kTwiceUnskew2;
 
-    Float4 gx0, gy0, gx1, gy1, gx2, gy2;
+    std::array<Float2, 4> rows0, rows1, rows2;
     for (int lane = 0; lane < 4; ++lane) {
         const int ii = i[lane] & 255;
         const int jj = j[lane] & 255;
-        const Gradient2& a = kGradients2[p[ii + p[jj]] & 7];
-        const Gradient2& b = kGradients2[p[ii + i1[lane] + p[jj + j1[lane]]] & 7];
-        const Gradient2& c = kGradients2[p[ii + 1 + p[jj + 1]] & 7];
-        gx0[lane] = a.x;
-        gy0[lane] = a.y;
-        gx1[lane] = b.x;
-        gy1[lane] = b.y;
-        gx2[lane] = c.x;
-        gy2[lane] = c.y;
+        // The middle corner steps along x or along y: p[ii + i1 + p[jj + j1]] from the two reads
+        // of the outer corners.
+        const int row = p[jj];
+        const int nextRow = p[jj + 1];
+        rows0[lane] = GradientRow2(p[ii + row]);
+        rows1[lane] = GradientRow2(i1[lane] != 0 ? p[ii + 1 + row] : p[ii + nextRow]);
+        rows2[lane] = GradientRow2(p[ii + 1 + nextRow]);
     }
+    Float4 gx0, gy0, gx1, gy1, gx2, gy2;
+    SplitRows2(rows0, gx0, gy0);
+    SplitRows2(rows1, gx1, gy1);
+    SplitRows2(rows2, gx2, gy2);
     const Float4 zero = {0.0f, 0.0f, 0.0f, 0.0f};
     const auto corner = [&zero](Float4 reach, Float4 gx, Float4 gy, Float4 cx, Float4 cy) {
         reach = reach > zero ? reach : zero;
@@ -380,9 +422,34 @@ float RidgedNoise2D(const WorldGenerator& generator, float x, float y)
     return sum / norm;
 }
 
+namespace {
+
+// The amplitude of each octave, halving from 1, and the sum of the first n of them, as
+// FractalNoise2D steps and sums them with gain 0.5: both exact in single precision.
+constexpr std::array<float, NoiseBatch::kMaxOctaves> kOctaveAmplitude = [] {
+    std::array<float, NoiseBatch::kMaxOctaves> amplitudes{};
+    float amplitude = 1.0f;
+    for (float& a : amplitudes) {
+        a = amplitude;
+        amplitude *= 0.5f;
+    }
+    return amplitudes;
+}();
+constexpr std::array<float, NoiseBatch::kMaxOctaves + 1> kOctaveNorm = [] {
+    std::array<float, NoiseBatch::kMaxOctaves + 1> norms{};
+    for (int n = 1; n <= NoiseBatch::kMaxOctaves; ++n) norms[n] = norms[n - 1] + kOctaveAmplitude[n - 1];
+    return norms;
+}();
+
+}  // namespace
+
 void NoiseBatch::Run(const WorldGenerator& generator)
 {
     // Whole lane groups are read and written: the lanes past the last octave hold zeros.
+    for (int lane = lanes_; lane % 4 != 0; ++lane) {
+        x_[lane] = 0.0f;
+        y_[lane] = 0.0f;
+    }
     std::array<float, kMaxLanes> lanes;
     for (int first = 0; first < lanes_; first += 4) {
         Float4 x;
@@ -393,17 +460,14 @@ void NoiseBatch::Run(const WorldGenerator& generator)
         std::memcpy(lanes.data() + first, &values, sizeof values);
     }
     for (int handle = 0; handle < noises_; ++handle) {
-        const int first = first_[handle];
-        if (plain_[handle]) {
-            values_[handle] = lanes[first];
+        const float* octaves = lanes.data() + first_[handle];
+        if (octaves_[handle] == kPlain) {
+            values_[handle] = octaves[0];
             continue;
         }
         float sum = 0.0f;
-        float norm = 0.0f;
-        for (int lane = first; lane < first + octaves_[handle]; ++lane) {
-            sum += lanes[lane] * amplitude_[lane];
-            norm += amplitude_[lane];
-        }
+        for (int octave = 0; octave < octaves_[handle]; ++octave) sum += octaves[octave] * kOctaveAmplitude[octave];
+        const float norm = kOctaveNorm[octaves_[handle]];
         values_[handle] = norm > 0.0f ? sum / norm : 0.0f;
     }
 }

@@ -30,43 +30,44 @@ class NoiseBatch {
 public:
     static constexpr int kMaxNoises = 12;
     static constexpr int kMaxLanes = 40;
+    static constexpr int kMaxOctaves = 8;
 
-    // The handle of FractalNoise2D(x, y, octaves, 2, 0.5) in this batch.
-    int Fractal(float x, float y, int octaves) { return Add(x, y, octaves, false); }
-    // The handle of SimplexNoise2D(x, y).
-    int Simplex(float x, float y) { return Add(x, y, 1, true); }
+    // The handle of FractalNoise2D(x, y, octaves, 2, 0.5) in this batch, octaves 1..kMaxOctaves.
+    int Fractal(float x, float y, int octaves) { return Add(x, y, octaves, octaves); }
+    // The handle of SimplexNoise2D(x, y): one lane, its value taken as it is (no sum to turn a
+    // negative zero positive).
+    int Simplex(float x, float y) { return Add(x, y, 1, kPlain); }
     // Makes every value asked for so far.
     void Run(const WorldGenerator& generator);
     float operator[](int handle) const { return values_[handle]; }
 
 private:
-    int Add(float x, float y, int octaves, bool plain)
+    // The frequency of each octave as FractalNoise2D steps it, doubling from 1: powers of two,
+    // so each product is the one the running frequency gives.
+    static constexpr std::array<float, kMaxOctaves> kOctaveFrequency = {1, 2, 4, 8, 16, 32, 64, 128};
+    // The octave count of a plain simplex value.
+    static constexpr std::uint8_t kPlain = 0;
+
+    int Add(float x, float y, int lanes, int octaves)
     {
         const int handle = noises_++;
         first_[handle] = static_cast<std::uint8_t>(lanes_);
         octaves_[handle] = static_cast<std::uint8_t>(octaves);
-        plain_[handle] = plain;
-        // The running frequency and amplitude step as FractalNoise2D steps them.
-        float frequency = 1.0f;
-        float amplitude = 1.0f;
-        for (int octave = 0; octave < octaves; ++octave) {
-            x_[lanes_] = x * frequency;
-            y_[lanes_] = y * frequency;
-            amplitude_[lanes_] = amplitude;
+        for (int octave = 0; octave < lanes; ++octave) {
+            x_[lanes_] = x * kOctaveFrequency[octave];
+            y_[lanes_] = y * kOctaveFrequency[octave];
             ++lanes_;
-            frequency *= 2.0f;
-            amplitude *= 0.5f;
         }
         return handle;
     }
 
-    std::array<float, kMaxLanes> x_{};
-    std::array<float, kMaxLanes> y_{};
-    std::array<float, kMaxLanes> amplitude_{};
-    std::array<std::uint8_t, kMaxNoises> first_{};
-    std::array<std::uint8_t, kMaxNoises> octaves_{};
-    std::array<bool, kMaxNoises> plain_{};
-    std::array<float, kMaxNoises> values_{};
+    // Only what was asked for is written: Run zeroes the lanes past the last octave in its
+    // last group of four, and the other entries are never read.
+    std::array<float, kMaxLanes> x_;
+    std::array<float, kMaxLanes> y_;
+    std::array<std::uint8_t, kMaxNoises> first_;
+    std::array<std::uint8_t, kMaxNoises> octaves_;
+    std::array<float, kMaxNoises> values_;
     int noises_ = 0;
     int lanes_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <thread>
 
 #include "column_fixture.h"
@@ -205,3 +206,42 @@ TEST(CavePasses, CavernColumnSameOnFreshGeneratorsAndThreads)
 }
 
 }  // namespace
+
+// The cave noise at a block is the blend of its grid cell's corners (the noise at multiples of
+// 4 blocks) along x, then z, then y, however the passes walk it; from the grid's top layer up
+// it stays at one value, the blend of the last two layers a whole step up.
+TEST(CavePasses, CaveNoiseBlendsItsGridCellAndStaysLevelAboveTheGrid)
+{
+    const WorldGenerator generator(77);
+    const auto scratch = std::make_unique<ColumnScratch>();
+    scratch->surfaceHeights.fill(70);
+    FillCaveNoise(generator, -64, 96, *scratch);
+    const int top = scratch->caveNoiseTop;
+    ASSERT_GT(top, 3);
+    // Below the top layer the noise at a grid point is the grid's own value.
+    const auto corner = [&](int i, int k, int j) { return CaveNoiseAt(*scratch, 4 * i, 4 * k, 4 * j); };
+    const auto blend = [](float a, float b, float t) { return a + (b - a) * t; };
+    struct Block {
+        int x;
+        std::int32_t y;
+        int z;
+    };
+    const Block inside[] = {{0, 3, 0}, {1, 5, 2}, {27, 9, 27}, {17, 4 * top - 6, 6}, {13, 22, 26}, {6, 12, 3}};
+    for (const Block& b : inside) {
+        const int i = b.x / 4;
+        const int j = b.z / 4;
+        const int k = b.y / 4;
+        const float fx = static_cast<float>(b.x % 4) * 0.25f;
+        const float fz = static_cast<float>(b.z % 4) * 0.25f;
+        const float fy = static_cast<float>(b.y % 4) * 0.25f;
+        const auto layer = [&](int at) {
+            return blend(blend(corner(i, at, j), corner(i + 1, at, j), fx),
+                         blend(corner(i, at, j + 1), corner(i + 1, at, j + 1), fx), fz);
+        };
+        const float expected = fy > 0.0f ? blend(layer(k), layer(k + 1), fy) : layer(k);
+        EXPECT_EQ(CaveNoiseAt(*scratch, b.x, b.y, b.z), expected) << b.x << "," << b.y << "," << b.z;
+    }
+    for (const Block& b : {Block{5, 4 * top + 1, 30}, Block{31, 4 * top + 3, 13}, Block{9, 4 * top + 29, 31}}) {
+        EXPECT_EQ(CaveNoiseAt(*scratch, b.x, b.y, b.z), CaveNoiseAt(*scratch, b.x, 4 * top, b.z)) << b.x << "," << b.y;
+    }
+}

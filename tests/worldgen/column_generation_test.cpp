@@ -9,8 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
 #include "terrain_checks.h"
+#include "worldgen/biomes.h"
 
 namespace {
 
@@ -206,6 +208,37 @@ TEST(ColumnGeneration, SludgeAndLavaLakes)
     }
     EXPECT_GT(sludge, 0);
     EXPECT_GT(magma, 0);
+}
+
+// A desert's sandstone reaches from 12 blocks under the top up to its filler, and the rock right
+// below it is no longer sandstone: the deepest surface layer is laid with the surface rules.
+TEST(ColumnGeneration, DesertSandstoneReachesTwelveBlocksDown)
+{
+    WorldGenSettings hotAndDry;
+    hotAndDry.temperatureShift = 1.0f;
+    hotAndDry.humidityShift = -1.0f;
+    hotAndDry.caves = false;
+    const OreVeinSet noOres;
+    WorldGenerator generator(12345);
+    generator.lowHeight = false;
+    generator.settingsOverride = &hotAndDry;
+    generator.oreVeins = &noOres;
+    TestColumn column(3, -2);
+    generator.GenerateColumn(3, -2, column.slots);
+    int deserts = 0;
+    for (int z = 0; z < 32; ++z) {
+        for (int x = 0; x < 32; ++x) {
+            const ColumnSample s = generator.SampleColumn(3 * 32 + x, -2 * 32 + z);
+            if (s.biome != biome::kDesert || s.height < 30) continue;
+            ++deserts;
+            const std::int32_t h = s.height;
+            for (std::int32_t y = h - 12; y <= h - 4; ++y) {
+                ASSERT_EQ(column.At(x, y, z), blocks::kSandstone) << x << "," << y << "," << z << " top " << h;
+            }
+            EXPECT_NE(column.At(x, h - 13, z), blocks::kSandstone) << x << "," << z;
+        }
+    }
+    EXPECT_GT(deserts, 0);
 }
 
 // Water stands on the sea floor up to sea level and in rivers up to their level.

@@ -188,7 +188,7 @@ TEST(NoiseBatch, PackedNoisesEqualTheirOwnFunctions)
         float x, y;
         int octaves;  // 0: the plain simplex value
     };
-    const std::array<Ask, 9> asks = {{{0.0f, 0.0f, 2},
+    const std::array<Ask, 10> asks = {{{0.0f, 0.0f, 2},
                                       {-1234.5f, 77.25f, 3},
                                       {0.0031f, -0.0007f, 0},
                                       {9.0e5f, -4.4e5f, 5},
@@ -196,7 +196,8 @@ TEST(NoiseBatch, PackedNoisesEqualTheirOwnFunctions)
                                       {-0.5f, 0.5f, 0},
                                       {3.0f, 3.0f, 1},
                                       {211.0f, -87.0f, 3},
-                                      {-6007.0f, 401.0f, 2}}};
+                                      {-6007.0f, 401.0f, 2},
+                                      {0.37f, -12.5f, NoiseBatch::kMaxOctaves}}};
     for (int round = 0; round < 50; ++round) {
         const float shift = static_cast<float>(round) * 13.37f;
         NoiseBatch batch;
