@@ -45,6 +45,10 @@ constexpr std::int32_t kPeakGridSpan = 7168;
 constexpr std::int32_t kPeakMergeDistance = 768;
 constexpr std::int32_t kNoPeak = -2147483647 - 1;
 constexpr std::uint32_t kSiteCells = 225;
+// Every site search of a region tries spots kSpotInset + 512 * (0..14) + (0..128) blocks into
+// it on each axis, and the peak grid lies within the same span.
+constexpr std::int32_t kSpotInset = 448;
+constexpr std::int32_t kSpotLast = kSpotInset + 512 * 14 + 128;
 
 std::uint32_t Mix(std::uint32_t h)
 {
@@ -65,6 +69,11 @@ const std::vector<ColossalDefinition>& DefinitionsOf(const WorldGenerator& gener
 bool BoxReaches(const DungeonPlan& plan, std::int32_t x, std::int32_t z, std::int32_t reach)
 {
     return plan.maxX >= x - reach && plan.minX <= x + reach && plan.maxZ >= z - reach && plan.minZ <= z + reach;
+}
+
+bool AreaMeets(const ColossalArea& area, std::int32_t minX, std::int32_t minZ, std::int32_t maxX, std::int32_t maxZ)
+{
+    return area.maxX >= minX && area.minX <= maxX && area.maxZ >= minZ && area.minZ <= maxZ;
 }
 
 // The roll of a definition in a region: under `chance` means the region may hold one.
@@ -305,13 +314,18 @@ std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generat
 void CollectColossalsNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t reach,
                           std::vector<std::shared_ptr<const DungeonPlan>>& out)
 {
-    const std::int32_t count = static_cast<std::int32_t>(DefinitionsOf(generator).size());
+    const std::vector<ColossalDefinition>& definitions = DefinitionsOf(generator);
+    const auto count = static_cast<std::int32_t>(definitions.size());
     if (count == 0) return;
     for (std::int32_t rz = FloorDiv(z - reach - kRegionReachMargin, kColossalRegionBlocks);
          rz <= FloorDiv(z + reach + kRegionReachMargin, kColossalRegionBlocks); ++rz) {
         for (std::int32_t rx = FloorDiv(x - reach - kRegionReachMargin, kColossalRegionBlocks);
              rx <= FloorDiv(x + reach + kRegionReachMargin, kColossalRegionBlocks); ++rx) {
             for (std::int32_t index = 0; index < count; ++index) {
+                // Planning a region is costly; a plan that cannot reach the square whatever
+                // its site is never planned for this question.
+                const ColossalArea bounds = ColossalPlanBounds(definitions[static_cast<std::size_t>(index)], rx, rz);
+                if (!AreaMeets(bounds, x - reach, z - reach, x + reach, z + reach)) continue;
                 std::shared_ptr<const DungeonPlan> plan = ColossalPlanForRegion(generator, rx, rz, index, false);
                 if (plan != nullptr && BoxReaches(*plan, x, z, reach)) out.push_back(std::move(plan));
             }
@@ -391,9 +405,9 @@ bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& defin
         const std::uint32_t m = (h0 + 97u * i) % kSiteCells;
         const std::uint32_t t = Mix((m + U(rx)) * 0x8DA6B343u ^ rollState * 0x9E3779B9u ^ U(rz) * 0xCB1AB31Fu ^
                                     0x2AB0CFDFu);
-        const std::int32_t x = 8192 * rx + 448 + 512 * static_cast<std::int32_t>(m % 15) + static_cast<std::int32_t>(t % 129);
+        const std::int32_t x = 8192 * rx + kSpotInset + 512 * static_cast<std::int32_t>(m % 15) + static_cast<std::int32_t>(t % 129);
         const std::int32_t z =
-            8192 * rz + 448 + 512 * static_cast<std::int32_t>(m / 15) + static_cast<std::int32_t>((t >> 8) % 129);
+            8192 * rz + kSpotInset + 512 * static_cast<std::int32_t>(m / 15) + static_cast<std::int32_t>((t >> 8) % 129);
         if (stats != nullptr) ++stats->tries;
         if (!WithinKm(generator, definition, x, z)) {
             if (stats != nullptr) ++stats->outOfRange;
@@ -483,6 +497,14 @@ bool ColossalSiteForRegion(WorldGenerator& generator, std::int32_t rx, std::int3
     return true;
 }
 
+ColossalArea ColossalPlanBounds(const ColossalDefinition& definition, std::int32_t rx, std::int32_t rz)
+{
+    const std::int32_t r = definition.footprintRadius;
+    const std::int32_t x0 = kColossalRegionBlocks * rx;
+    const std::int32_t z0 = kColossalRegionBlocks * rz;
+    return {x0 + kSpotInset - r, z0 + kSpotInset - r, x0 + kSpotLast + r, z0 + kSpotLast + r};
+}
+
 bool HasColossalFootprintSite(const ColossalDefinition& definition)
 {
     const ColossalSite site = definition.site;
@@ -501,6 +523,8 @@ bool ColossalOccupiesArea(WorldGenerator& generator, std::int32_t minX, std::int
              ++rz) {
             for (std::int32_t rx = FloorDiv(minX - r, kColossalRegionBlocks);
                  rx <= FloorDiv(maxX + r, kColossalRegionBlocks); ++rx) {
+                // The site search is the costly part: skipped where no site could cover the area.
+                if (!AreaMeets(ColossalPlanBounds(definition, rx, rz), minX, minZ, maxX, maxZ)) continue;
                 std::int32_t sx = 0;
                 std::int32_t sz = 0;
                 if (ColossalSiteForRegion(generator, rx, rz, static_cast<std::int32_t>(index), sx, sz) &&

@@ -87,6 +87,19 @@ bool IsColossalSiteUnclaimed(WorldGenerator& generator, std::int32_t definitionI
 bool ColossalSiteForRegion(WorldGenerator& generator, std::int32_t rx, std::int32_t rz, std::int32_t definitionIndex,
                            std::int32_t& outX, std::int32_t& outZ);
 
+// A rectangle of world columns, bounds included.
+struct ColossalArea {
+    std::int32_t minX = 0;
+    std::int32_t minZ = 0;
+    std::int32_t maxX = 0;
+    std::int32_t maxZ = 0;
+};
+
+// Where the definition's plan box in region (rx, rz) can lie, whatever site its search picks:
+// the span of spots every site search tries, widened by the footprint radius (the box's
+// half-side). Tested before a site is searched or a plan made.
+ColossalArea ColossalPlanBounds(const ColossalDefinition& definition, std::int32_t rx, std::int32_t rz);
+
 // True for the site kinds whose bare site keeps settlements and dungeons away (valley, desert,
 // volcano, biome).
 bool HasColossalFootprintSite(const ColossalDefinition& definition);

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,44 @@ TEST(ShippedColossalPlans, DungeonsStayWithinTheReachTheSiteTestSkipsBy)
     EXPECT_GT(laidOut, 40);
     EXPECT_GT(reaching, 10);
     EXPECT_LT(farthest, kDungeonBoxReach) << "farthest box edge " << farthest;
+}
+
+// The near query and the area test skip a definition whose plan bounds miss the square: every
+// shipped plan round the origin lies within its bounds, and the near query at points by the
+// region edges finds exactly the plans whose box reaches, as the full list of plans says.
+TEST(ShippedColossalPlans, PlansStayWithinTheBoundsTheNearQuerySkipsBy)
+{
+    WorldColumnSource planning(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    std::vector<std::shared_ptr<const DungeonPlan>> all;
+    for (std::int32_t rz = -1; rz <= 0; ++rz) {
+        for (std::int32_t rx = -1; rx <= 0; ++rx) {
+            for (std::int32_t index = 0; index < static_cast<std::int32_t>(ShippedColossals().size()); ++index) {
+                auto plan = ColossalPlanForRegion(planning.Generator(), rx, rz, index, false);
+                if (plan == nullptr) continue;
+                const ColossalArea bounds = ColossalPlanBounds(ShippedColossals()[static_cast<std::size_t>(index)], rx, rz);
+                EXPECT_TRUE(plan->minX >= bounds.minX && plan->maxX <= bounds.maxX && plan->minZ >= bounds.minZ &&
+                            plan->maxZ <= bounds.maxZ)
+                    << "region " << rx << "," << rz << " definition " << index;
+                all.push_back(std::move(plan));
+            }
+        }
+    }
+    WorldColumnSource asking(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    for (const auto& [x, z, reach] : {std::array<std::int32_t, 3>{0, 0, 16}, {-300, 500, 16}, {600, -450, 300},
+                                      {-7900, -200, 200}, {2000, 7900, 40}, {-4000, -4000, 4000}}) {
+        std::vector<std::shared_ptr<const DungeonPlan>> found;
+        CollectColossalsNear(asking.Generator(), x, z, reach, found);
+        std::vector<std::uint64_t> foundKeys;
+        for (const auto& plan : found) foundKeys.push_back(plan->siteKey);
+        std::vector<std::uint64_t> reachingKeys;
+        for (const auto& plan : all) {
+            if (plan->maxX >= x - reach && plan->minX <= x + reach && plan->maxZ >= z - reach && plan->minZ <= z + reach)
+                reachingKeys.push_back(plan->siteKey);
+        }
+        std::sort(foundKeys.begin(), foundKeys.end());
+        std::sort(reachingKeys.begin(), reachingKeys.end());
+        EXPECT_EQ(foundKeys, reachingKeys) << "point " << x << "," << z << " reach " << reach;
+    }
 }
 
 // The village test of a colossal site plans only the cells that may hold a village or a city's
