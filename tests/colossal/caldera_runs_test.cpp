@@ -89,40 +89,4 @@ TEST(CalderaRuns, EveryKnownRunIsWhatTheRulesGiveWhateverTheColumnHeld)
     }
 }
 
-// A run written whole leaves the blocks, the sections' counts of solid blocks and their dirty
-// marks as the rules' carve leaves them block by block.
-TEST(CalderaRuns, AFilledRunIsWrittenAsTheCarveWritesItBlockByBlock)
-{
-    struct FillCase {
-        const char* what;
-        std::int32_t bottom, top;
-        BlockId block;
-    };
-    const std::vector<FillCase> cases = {
-        {"stone across a section's edge over air and stone", 20, 40, blocks::kStone},
-        {"air over the same", 20, 40, blocks::kAir},
-        {"sand where the stone already lies", 0, 10, blocks::kStone},
-        {"a run past the carved heights", kCarveTopY - 4, kCarveTopY + 8, blocks::kSand},
-    };
-    for (const FillCase& c : cases) {
-        ShapeTestColumn filled(0, 0, blocks::kStone, 70);
-        ShapeTestColumn carved(0, 0, blocks::kStone, 70);
-        for (ShapeTestColumn* column : {&filled, &carved}) {
-            for (std::int32_t y = 24; y < 36; ++y)
-                SetCarvedBlock(column->sections, 3, y, 5, blocks::kAir);
-            for (auto& section : column->owned)
-                section->dirty = 0;
-        }
-        caldera::FillColumnRun(filled.sections, 3, 5, c.bottom, c.top, c.block);
-        SpanList run;
-        AddSpan(run, c.bottom, c.top);
-        CarveSpans(carved.sections, 3, 5, run, kCarveLowestY, kCarveTopY, [&](std::int32_t, BlockId) { return c.block; });
-        for (std::size_t s = 0; s < filled.owned.size(); ++s) {
-            EXPECT_EQ(filled.owned[s]->blocks, carved.owned[s]->blocks) << c.what << " section " << s;
-            EXPECT_EQ(filled.owned[s]->nonAirCount, carved.owned[s]->nonAirCount) << c.what << " section " << s;
-            EXPECT_EQ(filled.owned[s]->dirty, carved.owned[s]->dirty) << c.what << " section " << s;
-        }
-    }
-}
-
 }  // namespace

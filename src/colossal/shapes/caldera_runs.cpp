@@ -278,40 +278,6 @@ SkyLine SkyLineOf(const CalderaColumn& col)
     return {std::min(h + 64, kCarveTopY), col.t > 0.0f};
 }
 
-void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
-                   std::int32_t top, BlockId block)
-{
-    if (block == blocks::kAir) {
-        ClearColumnRun(sections, x, z, bottom, top);
-        return;
-    }
-    bottom = std::max(bottom, kCarveLowestY);
-    top = std::min(top, kCarveTopY - 1);
-    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
-    for (std::int32_t y = bottom; y <= top;) {
-        const std::int32_t sectionTop = std::min(top, (y | 31));
-        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
-        if (section != nullptr) {
-            BlockId* cell = section->blocks.data() + base + static_cast<std::size_t>(32 * (y & 31));
-            BlockId* const end = cell + static_cast<std::size_t>(32 * (sectionTop - y + 1));
-            std::int32_t filled = 0;
-            bool changed = false;
-            for (; cell != end; cell += 32) {
-                if (*cell == block)
-                    continue;
-                filled += *cell == blocks::kAir ? 1 : 0;
-                *cell = block;
-                changed = true;
-            }
-            if (changed) {
-                section->nonAirCount += filled;
-                section->dirty = 1;
-            }
-        }
-        y = sectionTop + 1;
-    }
-}
-
 KnownRuns KnownRunsOf(const CalderaCarve& k, CalderaColumn& col, const SkyLine& sky)
 {
     // The sky's air and the rift's may overlap, so the air is merged before it is added.

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "colossal/shapes/caldera_rules.h"
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/shape_blocks.h"
 
 namespace caldera {
@@ -70,11 +71,6 @@ struct KnownRuns {
                   [](const KnownRun& a, const KnownRun& b) { return a.span.start < b.span.start; });
     }
 };
-
-// Writes `block` over world heights bottom..top of block column (x, z), section by section, as
-// CarveSpans writes it block by block.
-void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
-                   std::int32_t top, BlockId block);
 
 // Carves world heights low..high of block column (x, z): the known runs are written whole, the
 // rest is asked of `rule` as CarveSpans asks.

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/columnata_wall.h"
 #include "colossal/shapes/shape_blocks.h"
@@ -372,9 +373,7 @@ SpanList HallOnlySpans(const SpanList& others, std::int32_t yMin, std::int32_t y
 {
     SpanList only;
     AddSpan(only, std::max(yMin, kHallLowestHeight + 64), std::min(yMax - 1, kHallHighestHeight + 64));
-    for (std::int32_t s = 0; s < others.count; ++s)
-        only = SpansWithout(only, others.spans[static_cast<std::size_t>(s)].start,
-                            others.spans[static_cast<std::size_t>(s)].end);
+    CutSpans(only, others);
     return only;
 }
 

@@ -20,7 +20,7 @@ HeightRun RunWhere(Holds&& holds)
     for (std::int32_t y = kCarveLowestY; y < kCarveTopY; ++y) {
         if (!holds(RuleHeight(y)))
             continue;
-        if (run.low > run.high)
+        if (run.Empty())
             run.low = y;
         run.high = y;
     }
@@ -104,7 +104,7 @@ HeightRun FindOpenUnderDais(const CraterColumn& col, const HeightRun& dais)
 {
     if (col.r >= 32.0f || col.cones.count != 0 || col.rocks.count != 0 || StairOrVaultMayReach(col))
         return {};
-    const std::int32_t top = dais.low <= dais.high ? dais.low - 1 : kAboveDaisY - 1;
+    const std::int32_t top = !dais.Empty() ? dais.low - 1 : kAboveDaisY - 1;
     const auto open = [&](std::int32_t y) { return CavernOpen(col.r, RuleHeight(y)); };
     if (!open(top))
         return {};
@@ -130,7 +130,7 @@ SpanList ShaftAir(const CraterColumn& col, const HeightRun& dais)
 // height's distance from the centre.
 HeightRun DomeWithin(const CraterColumn& col, const RuleBands& bands, float limit)
 {
-    if (col.r >= 57.0f || bands.dome.low > bands.dome.high)
+    if (col.r >= 57.0f || bands.dome.Empty())
         return {};
     const auto within = [&](std::int32_t y) {
         const float c = RuleHeight(y);
@@ -212,15 +212,6 @@ HeightRun FindBareDais(const CraterColumn& col, const RuleBands& bands)
     return {RunEdge(kAboveDaisY - 1, bands.cavern.low - 1, dais), kAboveDaisY - 1};
 }
 
-// Appends the parts of the spans within the run.
-void AddSpansWithin(const SpanList& spans, const HeightRun& run, SpanList& out)
-{
-    for (std::int32_t n = 0; n < spans.count && run.low <= run.high; ++n) {
-        const Span span = spans.spans[static_cast<std::size_t>(n)];
-        AddSpan(out, std::max(span.start, run.low), std::min(span.end, run.high));
-    }
-}
-
 // The merged spans less the air runs, into the heights the fill alone reaches and the rest.
 // Where the fill acts (beyond the shaft's wall, below ground) the ground, spire and shaft rules
 // do not, so outside the dome's and the cavern's bands the fill is all there is; inside the
@@ -228,11 +219,9 @@ void AddSpansWithin(const SpanList& spans, const HeightRun& run, SpanList& out)
 void SplitSpans(const SpanList& spans, const RuleBands& bands, MeasuredColumn& out)
 {
     SpanList rest = spans;
-    for (std::int32_t n = 0; n < out.air.count; ++n)
-        rest = SpansWithout(rest, out.air.spans[static_cast<std::size_t>(n)].start,
-                            out.air.spans[static_cast<std::size_t>(n)].end);
+    CutSpans(rest, out.air);
     for (const HeightRun& run : {out.ramped, out.dais})
-        if (run.low <= run.high)
+        if (!run.Empty())
             rest = SpansWithout(rest, run.low, run.high);
     if (!FillsRock(out.column)) {
         out.ruled = rest;

@@ -5,15 +5,10 @@
 
 #include <cstdint>
 
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/crater_rules.h"
 
 namespace crater {
-
-// World heights low..high; empty when low > high.
-struct HeightRun {
-    std::int32_t low = 0;
-    std::int32_t high = -1;
-};
 
 // A block column worked out: its spans less the heights that come out air whatever stood
 // there, split by what reaches them. No span and no run: nothing to carve there.
@@ -37,12 +32,6 @@ struct RuleBands {
 // The rule bands, the same in every block column.
 RuleBands FindRuleBands();
 
-// True when the run holds a height of yMin..yMax - 1.
-inline bool RunReaches(const HeightRun& run, std::int32_t yMin, std::int32_t yMax)
-{
-    return run.low <= run.high && run.low < yMax && run.high >= yMin;
-}
-
 // True when any of the record's spans or runs holds a height of yMin..yMax - 1.
 inline bool Reaches(const MeasuredColumn& record, std::int32_t yMin, std::int32_t yMax)
 {
@@ -50,7 +39,6 @@ inline bool Reaches(const MeasuredColumn& record, std::int32_t yMin, std::int32_
            SpansReach(record.air, yMin, yMax) || RunReaches(record.ramped, yMin, yMax) ||
            RunReaches(record.dais, yMin, yMax);
 }
-
 
 // Block column (worldX, worldZ) measured and its heights sorted; nothing to carve beyond
 // `leftAlone` of the anchor.

@@ -329,12 +329,12 @@ void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                 return BandBlock(*k.theme, static_cast<float>(y - 64) + 0.5f);
             });
             const SpanList rest = SpansLessRuns(SpansLessRuns(ruled, runs.filled), runs.untouched);
-            const HeightWindow& clouds = col.reach.clouds;
+            const HeightRun& clouds = col.reach.clouds;
             SpanList cloudy;
-            AddSpansWithin(rest, clouds.low, clouds.high, cloudy);
+            AddSpansWithin(rest, clouds, cloudy);
             CarveSpans(sections, x, z, cloudy, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return CloudBlock(k, col, y, was); });
-            const SpanList below = clouds.low <= clouds.high ? SpansWithout(rest, clouds.low, clouds.high) : rest;
+            const SpanList below = !clouds.Empty() ? SpansWithout(rest, clouds.low, clouds.high) : rest;
             CarveSpans(sections, x, z, below, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return NidoBlock(k, col, y, was); });
         }

@@ -12,15 +12,15 @@ namespace {
 // The ledge writes only where the column lies within 1 inside and 3.6 outside its base radius,
 // which runs from 26 at structure height 0 to 18 at 125; its straw rings only within 3 of a
 // ring's height, where the column lies within 2.1 of the ring.
-HeightWindow LedgeWindow(const NidoCarve& k, const NidoColumn& col)
+HeightRun LedgeWindow(const NidoCarve& k, const NidoColumn& col)
 {
     if (col.f <= 17.0f || col.f >= 29.6f)
         return {};
     constexpr float kHeightPerRadius = 125.0f / 8.0f;
     // Above 125 the radius stays 18: a column that reaches it there has its window's top over 186.
-    const HeightWindow band =
+    const HeightRun band =
         StructureWindow((25.0f - col.f) * kHeightPerRadius, (29.6f - col.f) * kHeightPerRadius);
-    HeightWindow window = {std::max(band.low, 66), std::min(band.high, 186)};
+    HeightRun window = {std::max(band.low, 66), std::min(band.high, 186)};
     for (const StrawRing& ring : k.rings) {
         const float dx = col.lx - ring.x;
         const float dz = col.lz - ring.z;
@@ -31,7 +31,7 @@ HeightWindow LedgeWindow(const NidoCarve& k, const NidoColumn& col)
 }
 
 // A cloud is an ellipsoid 8 high: the column's heights within it, above structure height 176.
-HeightWindow CloudWindow(const Cloud& c, const NidoColumn& col)
+HeightRun CloudWindow(const Cloud& c, const NidoColumn& col)
 {
     const float ex = (col.lx - c.x) / c.r;
     const float ez = (col.lz - c.z) / (0.8f * c.r);
@@ -39,7 +39,7 @@ HeightWindow CloudWindow(const Cloud& c, const NidoColumn& col)
     if (left <= 0.0f)
         return {};
     const float half = 8.0f * std::sqrt(left);
-    const HeightWindow window = StructureWindow(c.height - half, c.height + half);
+    const HeightRun window = StructureWindow(c.height - half, c.height + half);
     return {std::max(window.low, 240), window.high};
 }
 
@@ -48,7 +48,7 @@ HeightWindow CloudWindow(const Cloud& c, const NidoColumn& col)
 NidoReach FindReach(const NidoCarve& k, const NidoColumn& col)
 {
     NidoReach r;
-    r.causeway = WindowIf(col.causeway, col.s + 65, 66);
+    r.causeway = RunIf(col.causeway, col.s + 65, 66);
     // Below the flare (up to structure height 125) the tower's radius stays under its base, which
     // narrows from 26 to 18, plus 2.5; above it the radius widens again, 0.48 a block from 18.
     // Neither part writes under the surface less 2.
@@ -58,23 +58,23 @@ NidoReach FindReach(const NidoCarve& k, const NidoColumn& col)
     if (col.f < 29.8f)
         r.flare = {std::max({StructureWindow(kSpireFlareHeight + (col.f - 18.0f) / 0.48f, 0.0f).low, 189, col.s + 62}),
                    213};
-    r.needle = WindowIf(col.g < 9.8f, col.s + 62, 199);
+    r.needle = RunIf(col.g < 9.8f, col.s + 62, 199);
     r.ledge = LedgeWindow(k, col);
     // The cave's hollow and its bone floor lie within 10.5 of the axis, its slot within 3 across,
     // its arches within 8 along the slot and 8.78 across it.
     const float across = std::fabs(col.across);
     const bool arches = std::fabs(col.along) < 8.0f && across < 8.78f;
-    r.cave = WindowIf(col.f < 30.0f && (col.f < 10.5f || across < 3.0f || arches), 133, 148);
+    r.cave = RunIf(col.f < 30.0f && (col.f < 10.5f || across < 3.0f || arches), 133, 148);
     const bool path = col.g < 11.7f;
     const bool bridge = col.lx > 20.0f && col.lx < 37.0f && std::fabs(col.lz) < 5.8f;
-    r.bridge = WindowIf(path || bridge, 181, path ? 199 : 187);
-    r.feather = WindowIf(col.lx >= 23.0f && col.lx <= 43.0f && std::fabs(col.lz) <= 4.1f, 199, 219);
+    r.bridge = RunIf(path || bridge, 181, path ? 199 : 187);
+    r.feather = RunIf(col.lx >= 23.0f && col.lx <= 43.0f && std::fabs(col.lz) <= 4.1f, 199, 219);
     // Within 13 of the axis only the nest's floor, at 150.
-    r.nest = WindowIf(col.f < 22.5f, 214, col.f > 13.0f ? 220 : 214);
+    r.nest = RunIf(col.f < 22.5f, 214, col.f > 13.0f ? 220 : 214);
     // The chamber's shell reaches 8.8 round its axis, the shaft 4 round the tower's, and the
     // corridor runs on cells 2..7 by -2..2.
     const bool corridor = col.ix >= 2 && col.ix <= 7 && col.iz >= -2 && col.iz <= 2;
-    r.interior = WindowIf(col.f < 26.0f && (col.chamberReach < 8.8f || col.f < 4.0f || corridor), 194, 215);
+    r.interior = RunIf(col.f < 26.0f && (col.chamberReach < 8.8f || col.f < 4.0f || corridor), 194, 215);
     for (std::size_t i = 0; i < kClouds.size() && col.cloud; ++i) {
         r.cloud[i] = CloudWindow(kClouds[i], col);
         r.clouds = Hull(r.clouds, r.cloud[i]);
@@ -97,15 +97,6 @@ void CollectSpans(const NidoColumn& col, SpanList& spans)
         AddSpan(spans, col.s + 62, 68);
     if (col.cloud)
         AddSpan(spans, 239, 271);
-}
-
-// The heights both merged lists hold.
-SpanList SpansInBoth(const SpanList& a, const SpanList& b)
-{
-    SpanList both;
-    for (std::int32_t n = 0; n < b.count; ++n)
-        AddSpansWithin(a, b.spans[static_cast<std::size_t>(n)].start, b.spans[static_cast<std::size_t>(n)].end, both);
-    return both;
 }
 
 // What the tower surely does to the column at one height, if anything is sure.
@@ -155,8 +146,8 @@ struct RunFinder {
 // The runs less the heights the other rules reach, the filled ones kept to the ruled heights.
 TowerRuns CutOtherRules(const NidoReach& r, const SpanList& ruled, TowerRuns runs)
 {
-    for (const HeightWindow& w : {r.causeway, r.needle, r.cave, r.bridge, r.feather, r.nest, r.interior, r.clouds}) {
-        if (w.low <= w.high) {
+    for (const HeightRun& w : {r.causeway, r.needle, r.cave, r.bridge, r.feather, r.nest, r.interior, r.clouds}) {
+        if (!w.Empty()) {
             runs.filled = SpansWithout(runs.filled, w.low, w.high);
             runs.untouched = SpansWithout(runs.untouched, w.low, w.high);
         }
@@ -166,14 +157,6 @@ TowerRuns CutOtherRules(const NidoReach& r, const SpanList& ruled, TowerRuns run
 }
 
 }  // namespace
-
-void AddSpansWithin(const SpanList& spans, std::int32_t low, std::int32_t high, SpanList& out)
-{
-    for (std::int32_t n = 0; n < spans.count && low <= high; ++n) {
-        const Span span = spans.spans[static_cast<std::size_t>(n)];
-        AddSpan(out, std::max(span.start, low), std::min(span.end, high));
-    }
-}
 
 void MeasureColumn(const NidoCarve& k, NidoColumn& col, std::int32_t surface)
 {
@@ -214,7 +197,7 @@ SpanList RuledSpans(const NidoColumn& col)
     MergeSpans(outer);
     const NidoReach& r = col.reach;
     SpanList windows;
-    for (const HeightWindow& w : {r.causeway, r.tower, r.flare, r.needle, r.ledge, r.cave, r.bridge, r.feather, r.nest,
+    for (const HeightRun& w : {r.causeway, r.tower, r.flare, r.needle, r.ledge, r.cave, r.bridge, r.feather, r.nest,
                                   r.interior, r.clouds})
         AddSpan(windows, w.low, w.high);
     MergeSpans(windows);
@@ -226,14 +209,14 @@ SpanList RuledSpans(const NidoColumn& col)
 TowerRuns FindTowerRuns(NidoColumn& col, const SpanList& ruled)
 {
     const NidoReach& r = col.reach;
-    const HeightWindow reach = Hull(Hull(r.tower, r.flare), r.ledge);
+    const HeightRun reach = Hull(Hull(r.tower, r.flare), r.ledge);
     TowerRuns runs;
     // The tower's radius never falls under 18 less the noise's 2.5: well within that, it fills
     // every height of its windows up to the last of its bands, at structure height 147.
     constexpr float kSurelyInsideRadius = 18.0f - 2.5f - 1.84f - 0.01f;
     constexpr std::int32_t kLastBandY = 211;
     if (col.f < kSurelyInsideRadius) {
-        for (const HeightWindow& window : {r.tower, r.flare})
+        for (const HeightRun& window : {r.tower, r.flare})
             AddSpan(runs.filled, std::max(window.low, kCarveLowestY), std::min(window.high, kLastBandY));
         return CutOtherRules(r, ruled, runs);
     }

@@ -8,6 +8,7 @@
 
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/shape_blocks.h"
 
 namespace nido {
@@ -67,49 +68,26 @@ auto SettledByBounds(LazyNoise& noise, float y, Test&& test)
     return test(noise.At(y));
 }
 
-// World heights low..high of one block column where a rule may change the block; empty when
-// low > high.
-struct HeightWindow {
-    std::int32_t low = 1;
-    std::int32_t high = 0;
-    bool Holds(std::int32_t y) const { return y >= low && y <= high; }
-};
-
-inline HeightWindow WindowIf(bool reaches, std::int32_t low, std::int32_t high)
-{
-    return reaches ? HeightWindow{low, high} : HeightWindow{};
-}
-
-// The least window holding both.
-inline HeightWindow Hull(const HeightWindow& a, const HeightWindow& b)
-{
-    if (a.low > a.high)
-        return b;
-    if (b.low > b.high)
-        return a;
-    return {std::min(a.low, b.low), std::max(a.high, b.high)};
-}
-
 // The world heights of structure heights low..high, widened a block each way.
-inline HeightWindow StructureWindow(float low, float high)
+inline HeightRun StructureWindow(float low, float high)
 {
     return {static_cast<std::int32_t>(std::floor(low)) + 63, static_cast<std::int32_t>(std::ceil(high)) + 65};
 }
 
 // Where each rule may act in one block column.
 struct NidoReach {
-    HeightWindow causeway;
-    HeightWindow tower;  // below the flare
-    HeightWindow flare;
-    HeightWindow needle;
-    HeightWindow ledge;
-    HeightWindow cave;
-    HeightWindow bridge;  // the bone bridge, its ribs and the needle's path
-    HeightWindow feather;
-    HeightWindow nest;
-    HeightWindow interior;
-    HeightWindow clouds;                  // all four clouds'
-    std::array<HeightWindow, 4> cloud{};  // each cloud's
+    HeightRun causeway;
+    HeightRun tower;  // below the flare
+    HeightRun flare;
+    HeightRun needle;
+    HeightRun ledge;
+    HeightRun cave;
+    HeightRun bridge;  // the bone bridge, its ribs and the needle's path
+    HeightRun feather;
+    HeightRun nest;
+    HeightRun interior;
+    HeightRun clouds;                  // all four clouds'
+    std::array<HeightRun, 4> cloud{};  // each cloud's
 };
 
 struct NidoCarve {
@@ -190,9 +168,6 @@ struct TowerRuns {
     SpanList untouched;
 };
 TowerRuns FindTowerRuns(NidoColumn& col, const SpanList& ruled);
-
-// The parts of the spans within low..high, appended to out.
-void AddSpansWithin(const SpanList& spans, std::int32_t low, std::int32_t high, SpanList& out);
 
 // The spans less each run while the list has room for the piece a cut may add: a run left in is
 // carved by the rules too, which give it the same blocks.

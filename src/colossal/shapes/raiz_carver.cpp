@@ -7,6 +7,7 @@
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/raiz.h"
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/shape_blocks.h"
 
 namespace {
@@ -489,32 +490,6 @@ std::int32_t NoSolidMountainUntil(const RaizCarve& k, const RaizColumn& col, std
         return col.T;
     const std::size_t at = HeightIndex(y);
     return (k.rulesAt[at] & col.rules) != 0 ? k.rulesRunTop[at] : y;
-}
-
-// Writes `block` over world heights bottom..top of one block column where it differs: what
-// SetCarvedBlock does block by block, with the section looked up once per 32 heights.
-void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
-                   std::int32_t top, BlockId block)
-{
-    bottom = std::max(bottom, kCarveLowestY);
-    top = std::min(top, kCarveTopY - 1);
-    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
-    for (std::int32_t y = bottom; y <= top;) {
-        const std::int32_t sectionTop = std::min(top, y | 31);
-        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
-        for (; section != nullptr && y <= sectionTop; ++y) {
-            BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (y & 31))];
-            if (cell == block)
-                continue;
-            if (cell == blocks::kAir)
-                ++section->nonAirCount;
-            else if (block == blocks::kAir)
-                --section->nonAirCount;
-            cell = block;
-            section->dirty = 1;
-        }
-        y = sectionTop + 1;
-    }
 }
 
 void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections& sections, std::int32_t lx,

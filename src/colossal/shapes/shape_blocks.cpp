@@ -74,29 +74,3 @@ float ColumnNoise::BlendAt(float fraction) const
 }
 
 float ColumnNoise::At(float y) { return BlendAt(EnterCellOf(y)); }
-
-void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top)
-{
-    bottom = std::max(bottom, kCarveLowestY);
-    top = std::min(top, kCarveTopY - 1);
-    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
-    for (std::int32_t y = bottom; y <= top;) {
-        const std::int32_t sectionTop = std::min(top, (y | 31));
-        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
-        if (section != nullptr) {
-            // One height apart is 32 cells apart: walk the run with a pointer, counting what it empties.
-            BlockId* cell = section->blocks.data() + base + static_cast<std::size_t>(32 * (y & 31));
-            BlockId* const end = cell + static_cast<std::size_t>(32 * (sectionTop - y + 1));
-            std::int32_t cleared = 0;
-            for (; cell != end; cell += 32) {
-                cleared += *cell != blocks::kAir ? 1 : 0;
-                *cell = blocks::kAir;
-            }
-            if (cleared != 0) {
-                section->nonAirCount -= cleared;
-                section->dirty = 1;
-            }
-        }
-        y = sectionTop + 1;
-    }
-}
