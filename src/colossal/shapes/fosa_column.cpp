@@ -44,6 +44,7 @@ void MeasureFosaColumn(const WorldGenerator& generator, const ColossalPlan& fram
     if (w <= 0.0f)
         return;
     col.inside = true;
+    col.edge = w < 1.0f;
     col.rockNoise = DeepRockNoise(generator, wx, wz);
     col.u = u;
     col.v = v;
@@ -58,7 +59,7 @@ void MeasureFosaColumn(const WorldGenerator& generator, const ColossalPlan& fram
     col.G = std::max(8.0f - 58.0f * col.dL * col.dL / 484.0f,
                      -50.0f + 10.0f * (ColossalNoise3D(u, 0.0f, v, 20.0f, 5) - 0.5f));
     // The footprint's edge blends into the sea bed round it.
-    if (surface != nullptr && w < 1.0f) {
+    if (surface != nullptr && col.edge) {
         const float s = (3.0f - 2.0f * w) * w * w;
         col.G = static_cast<float>(*surface - 63) * (1.0f - s) + s * col.G;
     }

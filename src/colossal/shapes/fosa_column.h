@@ -84,6 +84,7 @@ struct FosaColumn {
     bool strut = false;   // under a pod's strut
     bool village = false;
     bool inside = false;   // within the footprint: carved at all
+    bool edge = false;     // near the footprint's edge, where the sea floor blends into the surface heights
     float dPool = 0.0f;    // to the pool in the bubble's floor
     float dK = 0.0f;       // to the pearl chamber's axis
     float around = 0.0f;   // the angle round the lighthouse's axis

@@ -358,22 +358,35 @@ void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const 
                       const std::int32_t* columnHeights)
 {
     const ColossalPlan& frame = *plan.colossal;
-    ForEachMeasuredColumn<FosaColumn>(
-        generator, plan, cx, cz, yMin, yMax, columnHeights,
-        [&](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& col) {
-            MeasureFosaColumn(generator, frame, wx, wz, surface, col);
-            if (col.inside)
-                FindFosaRuns(*k.tables, col);
-        },
-        [&](FosaColumn& col, std::int32_t x, std::int32_t z) {
-            for (std::int32_t n = 0; n < col.runs.count; ++n) {
-                const TypedRun run = col.runs.runs[static_cast<std::size_t>(n)];
-                if (run.start >= yMax)
-                    break;
-                if (run.end >= yMin)
-                    CarveRun(k, col, sections, x, z, run, yMin, yMax);
-            }
-        });
+    auto measure = [&](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& col) {
+        MeasureFosaColumn(generator, frame, wx, wz, surface, col);
+        if (col.inside)
+            FindFosaRuns(*k.tables, col);
+    };
+    auto carve = [&](FosaColumn& col, std::int32_t x, std::int32_t z) {
+        for (std::int32_t n = 0; n < col.runs.count; ++n) {
+            const TypedRun run = col.runs.runs[static_cast<std::size_t>(n)];
+            if (run.start >= yMax)
+                break;
+            if (run.end >= yMin)
+                CarveRun(k, col, sections, x, z, run, yMin, yMax);
+        }
+    };
+    // The surface heights change only the columns at the footprint's edge: the surface pass
+    // reads the records the deep pass measured without them and measures those columns again.
+    // The records themselves stay as measured without heights, for the deep pass's next calls.
+    // Every inside column's span reaches structure height 2, which the surface pass carves, so
+    // the loop's test on the record without heights lets every edge column through.
+    FosaColumn edgeColumn;
+    ForEachMeasuredColumn<FosaColumn>(generator, plan, cx, cz, yMin, yMax, nullptr, measure,
+                                      [&](FosaColumn& col, std::int32_t x, std::int32_t z) {
+                                          if (columnHeights == nullptr || !col.edge) {
+                                              carve(col, x, z);
+                                              return;
+                                          }
+                                          measure(col.wx, col.wz, &columnHeights[z * 32 + x], edgeColumn);
+                                          carve(edgeColumn, x, z);
+                                      });
 }
 
 }  // namespace fosa
