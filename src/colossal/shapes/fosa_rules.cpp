@@ -18,19 +18,12 @@ struct Cell {
     }
 };
 
-// The per-block values shared by the rules; the noises and the host rock only when asked.
+// The per-block values shared by the rules; the second noise and the host rock only when asked.
 struct BlockAt {
     FosaColumn* column = nullptr;
     std::int32_t y = 0;
     std::int32_t h = 0;
     float c = 0.0f;
-    float a = -1.0f;
-    float NA()
-    {
-        if (a < 0.0f)
-            a = column->nA.At(c);
-        return a;
-    }
     // The second noise is only ever compared with a threshold: its bounds settle most blocks.
     bool NBOver(float threshold) const { return column->nB.Over(c, threshold); }
     BlockId Rock() const { return DeepRockOfNoise(column->rockNoise, y); }
@@ -46,15 +39,18 @@ WallSide SideOfPitWall(float dP, float Rw)
     return dP < Rw + 2.5f ? WallSide::kLining : WallSide::kBeyond;
 }
 
-// The side of the ragged wall at the block's height. The radius grows with the noise, so the
-// noise's bounds in its cell settle the side of most blocks without the noise itself.
-WallSide SideOfRaggedPitWall(FosaColumn& col, BlockAt& at, float base)
+// The side of the wall of base radius `base` at structure height c. The radius grows with the
+// noise, so the noise's bounds in its cell settle the side of most blocks without the noise
+// itself; well inside the noise's reach (it moves the wall 5 either way) not even the bounds.
+WallSide SideOfRaggedPitWall(FosaColumn& col, float c, float base)
 {
-    const ColumnNoise::Bounds n = col.nA.Around(at.c);
+    if (col.dP < base - 5.0f)
+        return SideOfPitWall(col.dP, base);
+    const ColumnNoise::Bounds n = col.nA.Around(c);
     const WallSide low = SideOfPitWall(col.dP, PitWallRadius(base, n.low));
     if (low == SideOfPitWall(col.dP, PitWallRadius(base, n.high)))
         return low;
-    return SideOfPitWall(col.dP, PitWallRadius(base, at.NA()));
+    return SideOfPitWall(col.dP, PitWallRadius(base, col.nA.At(c)));
 }
 
 // The sea floor's ground: the water over it, then sand, grass and the host rock.
@@ -97,7 +93,7 @@ void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
     const float base = k.tables->wallBase[static_cast<std::size_t>(at.y - kCarveLowestY)];
     if (col.dP >= base + 7.5f)
         return;
-    const WallSide side = col.dP < base - 5.0f ? SideOfPitWall(col.dP, base) : SideOfRaggedPitWall(col, at, base);
+    const WallSide side = SideOfRaggedPitWall(col, c, base);
     if (side == WallSide::kInside && c <= col.G + 1.0f && c < 0.0f)
         s.W = true;
     else if (side == WallSide::kLining)
@@ -470,6 +466,21 @@ bool InsidePitWall(const FosaTables& tables, FosaColumn& col, std::int32_t y)
 {
     const float base = tables.wallBase[static_cast<std::size_t>(y - kCarveLowestY)];
     return col.dP < PitWallRadius(base, col.nA.At(static_cast<float>(y - 64) + 0.5f));
+}
+
+BlockId PitWallCrossingBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was)
+{
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    switch (SideOfRaggedPitWall(col, c, k.tables->wallBase[static_cast<std::size_t>(y - kCarveLowestY)])) {
+    case WallSide::kInside:
+        // Below the sea floor the water fills the pit up to the sea.
+        return c < 0.0f ? WaterBlock(k, col, y) : GroundBlock(k, col, y, was);
+    case WallSide::kLining:
+        return PitLiningBlock(k, col, y, was);
+    case WallSide::kBeyond:
+        break;
+    }
+    return GroundBlock(k, col, y, was);
 }
 
 FosaRun EyeInsideRun(const FosaColumn& col, std::int32_t y)

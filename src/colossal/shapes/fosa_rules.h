@@ -75,6 +75,11 @@ PitWallInCell PitWallRadiiInCell(const FosaTables& tables, FosaColumn& col, std:
 // Whether the block at world height y lies inside the pit's ragged wall.
 bool InsidePitWall(const FosaTables& tables, FosaColumn& col, std::int32_t y);
 
+// PlainFosaBlock at world height y below the sea floor, above structure height -360 and within
+// the wall's reach (dP under its base radius and 7.5): the side of the wall first, from the
+// noise's bounds where they settle it, then only that side's rule.
+BlockId PitWallCrossingBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
+
 // The eye's own answer at world height y within its water, where its shell, seal, floor and
 // pillars stand apart: kAir in the bubble, kDeepWater in the water beyond the seal, kDetailed
 // anywhere else (the whole rule then decides).

@@ -275,7 +275,7 @@ void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSection
                        [&k, &col](std::int32_t y, BlockId was) { return PitLiningBlock(k, col, y, was); });
         } else {
             CarveSpans(sections, x, z, one, yMin, yMax,
-                       [&k, &col](std::int32_t y, BlockId was) { return PlainFosaBlock(k, col, y, was); });
+                       [&k, &col](std::int32_t y, BlockId was) { return PitWallCrossingBlock(k, col, y, was); });
         }
         bottom = top + 1;
     }
