@@ -124,39 +124,59 @@ bool NearTerraceHouses(const FosaColumn& col, std::size_t terrace)
     return ((col.nearHouses >> (3 * terrace)) & 7u) != 0;
 }
 
-// Where a terrace's platform or one of its houses reaches the column. Over a platform with no
-// house near, only its slab is worked out block by block: the water above it is in
+// Where one house of the terrace at height Rk reaches the column: its walls with the room, the
+// roof's glyph and the floor they stand on, its dome, and the tunnel out of its door.
+void AddHouseHeights(const FosaTables& tables, const FosaColumn& col, std::size_t house, float Rk, SpanList& out)
+{
+    const float Hc = Rk + 10.0f;
+    const float au = col.dHouse[house][0];
+    const float av = col.dHouse[house][1];
+    if (au < 4.6f && av < 4.6f)
+        AddHeightSpan(out, Rk, Hc);
+    const float du = col.u - tables.houses[house][0];
+    const float dv = col.v - tables.houses[house][1];
+    const float across = du * du + dv * dv;
+    constexpr float kDomeRadius = 5.2f;
+    if (across < kDomeRadius * kDomeRadius)
+        AddHeightSpan(out, Hc, Hc + std::sqrt(kDomeRadius * kDomeRadius - across));
+    if (av < 1.3f && du > 0.5f && (du < 3.0f || col.u < -70.0f))
+        AddHeightSpan(out, Rk - 6.0f, Rk);
+}
+
+// Where a terrace's platform slab or one of its houses reaches the column: only those heights
+// are worked out block by block. The water above a platform, round its houses, is in
 // FloodedHeights.
-void AddVillageHeights(const FosaColumn& col, SpanList& out)
+void AddVillageHeights(const FosaTables& tables, const FosaColumn& col, SpanList& out)
 {
     for (std::size_t terrace = 0; terrace < kTerraces.size(); ++terrace) {
         const float Rk = kTerraces[terrace];
-        if (NearTerraceHouses(col, terrace))
-            AddHeightSpan(out, Rk - 7.0f, Rk + 18.0f);
-        else if (OnTerracePlatform(col, Rk))
+        if (OnTerracePlatform(col, Rk))
             AddHeightSpan(out, Rk - 3.0f, Rk);
+        if (!NearTerraceHouses(col, terrace))
+            continue;
+        for (std::size_t house = 3 * terrace; house < 3 * terrace + 3; ++house)
+            if ((col.nearHouses & (1u << house)) != 0)
+                AddHouseHeights(tables, col, house, Rk, out);
     }
 }
 
-// The heights the village floods whatever stood there: above each terrace's platform with no
-// house near, up to the terrace's reach.
+// The heights the village floods whatever stood there: above each terrace's platform up to the
+// terrace's reach, where no house reaches (the detailed heights are taken out first).
 SpanList FloodedHeights(const FosaColumn& col)
 {
     SpanList out;
     if (!col.village)
         return out;
-    for (std::size_t terrace = 0; terrace < kTerraces.size(); ++terrace) {
-        const float Rk = kTerraces[terrace];
-        if (!NearTerraceHouses(col, terrace) && OnTerracePlatform(col, Rk))
+    for (const float Rk : kTerraces)
+        if (OnTerracePlatform(col, Rk))
             AddSpan(out, FirstHeightAbove(Rk), FirstHeightAbove(Rk + 18.0f) - 1);
-    }
     return out;
 }
 
 // The heights where a part beyond the ground, the pit's wall, the eye's inside and the open
 // whirlpool may change a block, which FosaBlock works out. Every part's reach is taken a block
 // wide each way, so elsewhere the other parts change nothing.
-SpanList DetailedHeights(const FosaColumn& col)
+SpanList DetailedHeights(const FosaTables& tables, const FosaColumn& col)
 {
     SpanList parts;
     if (col.eye)
@@ -173,7 +193,7 @@ SpanList DetailedHeights(const FosaColumn& col)
     if (col.chain)
         AddChainHeights(col, parts);
     if (col.village)
-        AddVillageHeights(col, parts);
+        AddVillageHeights(tables, col, parts);
     MergeSpans(parts);
     return parts;
 }
@@ -317,7 +337,7 @@ void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& section
 void FindFosaRuns(const FosaTables& tables, FosaColumn& col)
 {
     col.runs.count = 0;
-    const SpanList parts = DetailedHeights(col);
+    const SpanList parts = DetailedHeights(tables, col);
     const SpanList detailed = SpansInBoth(col.spans, parts);
     for (std::int32_t n = 0; n < detailed.count; ++n)
         AddRun(col.runs, detailed.spans[static_cast<std::size_t>(n)].start,
