@@ -93,6 +93,7 @@ struct FosaColumn {
     std::uint16_t nearHouses = 0;                  // bit per house whose walls, dome or tunnel reach here
     SpanList spans;
     FosaRuns runs;  // `spans` cut into runs of one kind each, bottom up (see FindFosaRuns)
+    std::int32_t coverFrom = 0;  // the lowest world height the sea floor's sand or grass covers (FindFosaRuns)
     ColumnNoise nA;
     ColumnNoise nB;
 };

@@ -301,6 +301,50 @@ void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSection
     }
 }
 
+// The highest of heights from..to whose host rock is the one at `from`: each band's heights lie
+// together, as the band falls while the height rises.
+std::int32_t LastHeightOfRockAt(const FosaColumn& col, std::int32_t from, std::int32_t to)
+{
+    const BlockId rock = DeepRockOfNoise(col.rockNoise, from);
+    while (from < to) {
+        const std::int32_t mid = from + (to - from + 1) / 2;
+        if (DeepRockOfNoise(col.rockNoise, mid) == rock)
+            from = mid;
+        else
+            to = mid - 1;
+    }
+    return from;
+}
+
+// A run of the ground alone: the host rock band by band, each band's block worked out once and
+// only whether the block there may be filled asked of each height; the sand and grass above it
+// block by block.
+void CarveGround(const FosaCarve& k, const FosaColumn& col, const ColumnSections& sections, std::int32_t x,
+                 std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
+{
+    SpanList one;
+    one.count = 1;
+    const std::int32_t last = std::min(run.end, yMax - 1);
+    const std::int32_t rockTop = std::min(last, col.coverFrom - 1);
+    std::int32_t y = std::max(run.start, yMin);
+    while (y <= rockTop) {
+        const std::int32_t bandTop = LastHeightOfRockAt(col, y, rockTop);
+        const BlockId rock = DeepRockOfNoise(col.rockNoise, y);
+        one.spans[0] = {y, bandTop};
+        CarveSpans(sections, x, z, one, yMin, yMax,
+                   [rock](std::int32_t, BlockId was) {
+                       // Mostly the band's own rock already: nothing to ask.
+                       return was == rock || IsReplaceableForCarving(was) ? rock : was;
+                   });
+        y = bandTop + 1;
+    }
+    if (y > last)
+        return;
+    one.spans[0] = {y, last};
+    CarveSpans(sections, x, z, one, yMin, yMax,
+               [&k, &col](std::int32_t h, BlockId was) { return GroundBlock(k, col, h, was); });
+}
+
 void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x, std::int32_t z,
               TypedRun run, std::int32_t yMin, std::int32_t yMax)
 {
@@ -323,8 +367,7 @@ void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& section
                    [&k, &col](std::int32_t y, BlockId) { return WaterBlock(k, col, y); });
         break;
     case FosaRun::kGround:
-        CarveSpans(sections, x, z, one, yMin, yMax,
-                   [&k, &col](std::int32_t y, BlockId was) { return GroundBlock(k, col, y, was); });
+        CarveGround(k, col, sections, x, z, one.spans[0], yMin, yMax);
         break;
     case FosaRun::kWall:
         CarveAcrossPitWall(k, col, sections, x, z, one.spans[0], yMin, yMax);
@@ -354,6 +397,7 @@ void FindFosaRuns(const FosaTables& tables, FosaColumn& col)
         rest = SpansWithout(rest, span.start, span.end);
     }
     const PlainHeights at = FindPlainHeights(tables, col);
+    col.coverFrom = FirstHeightAbove(std::min(col.sandBelow, col.grassBelow));
     std::array<std::int32_t, 8> cuts = {at.openFrom, at.wallFrom,   at.waterFrom, at.emptyFrom,
                                         at.insideFrom, at.insideTo, kDeepWaterTopY, kSeaLevelY};
     std::sort(cuts.begin(), cuts.end());
