@@ -451,6 +451,12 @@ void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const 
                                           measure(col.wx, col.wz, &columnHeights[z * 32 + x], edgeColumn);
                                           carve(edgeColumn, x, z);
                                       });
+    // The surface pass is a chunk column's last call: as after any surface call, its records
+    // are then kept for no one, and a column made again is measured again.
+    if (columnHeights != nullptr) {
+        bool fresh = false;
+        ThreadColumnRecords<FosaColumn>(generator, plan, cx, cz, true, fresh);
+    }
 }
 
 }  // namespace fosa
