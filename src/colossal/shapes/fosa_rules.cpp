@@ -357,7 +357,7 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
             if (c > Rk)
                 s.W = true;
             else if (c > Rk - 3.0f)
-                s.Set(std::fabs(col.dW - Q) < 1.0f ? t.trim : t.marble);
+                s.Set(TerraceSlabBlock(k, col, Rk));
         }
         const float Hc = Rk + 10.0f;
         for (std::size_t j = 0; j < 3; ++j) {
@@ -453,6 +453,11 @@ BlockId PitLiningBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, Bloc
     Ground(*k.theme, col, at, s);
     PitLining(*k.theme, col, at, s);
     return FinishedBlock(k, col, at, s);
+}
+
+BlockId TerraceSlabBlock(const FosaCarve& k, const FosaColumn& col, float Rk)
+{
+    return std::fabs(col.dW - PitWallBase(Rk)) < 1.0f ? k.theme->trim : k.theme->marble;
 }
 
 PitWallInCell PitWallRadiiInCell(const FosaTables& tables, FosaColumn& col, std::int32_t bottom, std::int32_t top)

@@ -22,6 +22,9 @@ struct FosaCarve {
 BlockId FosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
 // The block where only the ground and the pit's wall stand: FosaBlock without the other parts.
 BlockId PlainFosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
+// The slab of the village's terrace at structure height Rk in a column on its platform: trim
+// along the platform's inner edge, marble elsewhere. Nothing else changes it but the houses.
+BlockId TerraceSlabBlock(const FosaCarve& k, const FosaColumn& col, float Rk);
 // PlainFosaBlock where the block lies in the pit wall's lining, below the sea floor.
 BlockId PitLiningBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
 

@@ -143,34 +143,50 @@ void AddHouseHeights(const FosaTables& tables, const FosaColumn& col, std::size_
         AddHeightSpan(out, Rk - 6.0f, Rk);
 }
 
-// Where a terrace's platform slab or one of its houses reaches the column: only those heights
-// are worked out block by block. The water above a platform, round its houses, is in
-// FloodedHeights.
+// Where one of a terrace's houses reaches the column: only those heights are worked out block
+// by block. The slab of a platform and the water above it, round its houses, are in
+// PlatformHeights.
 void AddVillageHeights(const FosaTables& tables, const FosaColumn& col, SpanList& out)
 {
     for (std::size_t terrace = 0; terrace < kTerraces.size(); ++terrace) {
-        const float Rk = kTerraces[terrace];
-        if (OnTerracePlatform(col, Rk))
-            AddHeightSpan(out, Rk - 3.0f, Rk);
         if (!NearTerraceHouses(col, terrace))
             continue;
         for (std::size_t house = 3 * terrace; house < 3 * terrace + 3; ++house)
             if ((col.nearHouses & (1u << house)) != 0)
-                AddHouseHeights(tables, col, house, Rk, out);
+                AddHouseHeights(tables, col, house, kTerraces[terrace], out);
     }
 }
 
-// The heights the village floods whatever stood there: above each terrace's platform up to the
-// terrace's reach, where no house reaches (the detailed heights are taken out first).
-SpanList FloodedHeights(const FosaColumn& col)
+// The heights each terrace's platform sets whatever stood there, where no house reaches (the
+// detailed heights are taken out first): its slab, 3 high under the terrace's height, and the
+// water it floods above up to the terrace's reach.
+struct PlatformHeights {
+    SpanList slabs;
+    SpanList flooded;
+};
+
+PlatformHeights FindPlatformHeights(const FosaColumn& col)
 {
-    SpanList out;
+    PlatformHeights out;
     if (!col.village)
         return out;
-    for (const float Rk : kTerraces)
-        if (OnTerracePlatform(col, Rk))
-            AddSpan(out, FirstHeightAbove(Rk), FirstHeightAbove(Rk + 18.0f) - 1);
+    for (const float Rk : kTerraces) {
+        if (!OnTerracePlatform(col, Rk))
+            continue;
+        AddSpan(out.slabs, FirstHeightAbove(Rk - 3.0f), FirstHeightAbove(Rk) - 1);
+        AddSpan(out.flooded, FirstHeightAbove(Rk), FirstHeightAbove(Rk + 18.0f) - 1);
+    }
     return out;
+}
+
+// The terrace whose slab holds world height y.
+float SlabTerraceAt(std::int32_t y)
+{
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    for (const float Rk : kTerraces)
+        if (c > Rk - 3.0f && c <= Rk)
+            return Rk;
+    return kTerraces.back();
 }
 
 // The heights where a part beyond the ground, the pit's wall, the eye's inside and the open
@@ -250,6 +266,16 @@ void AddRun(FosaRuns& list, std::int32_t start, std::int32_t end, FosaRun kind)
         return;
     list.runs[static_cast<std::size_t>(list.count++)] = {static_cast<std::int16_t>(start),
                                                          static_cast<std::int16_t>(end), kind};
+}
+
+// Adds each of `taken` as a run of `kind` and takes its heights out of `rest`.
+void TakeRuns(const SpanList& taken, FosaRun kind, SpanList& rest, FosaRuns& out)
+{
+    for (std::int32_t n = 0; n < taken.count; ++n) {
+        const Span span = taken.spans[static_cast<std::size_t>(n)];
+        AddRun(out, span.start, span.end, kind);
+        rest = SpansWithout(rest, span.start, span.end);
+    }
 }
 
 // A piece of the heights outside the detailed ones: the eye's own answer in its inside, the
@@ -372,6 +398,11 @@ void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& section
     case FosaRun::kWall:
         CarveAcrossPitWall(k, col, sections, x, z, one.spans[0], yMin, yMax);
         break;
+    case FosaRun::kSlab: {
+        const BlockId slab = TerraceSlabBlock(k, col, SlabTerraceAt(run.start));
+        CarveSpans(sections, x, z, one, yMin, yMax, [slab](std::int32_t, BlockId) { return slab; });
+        break;
+    }
     }
 }
 
@@ -389,13 +420,9 @@ void FindFosaRuns(const FosaTables& tables, FosaColumn& col)
     for (std::int32_t n = 0; n < parts.count; ++n)
         rest = SpansWithout(rest, parts.spans[static_cast<std::size_t>(n)].start,
                             parts.spans[static_cast<std::size_t>(n)].end);
-    const SpanList flooded = FloodedHeights(col);
-    const SpanList water = SpansInBoth(rest, flooded);
-    for (std::int32_t n = 0; n < water.count; ++n) {
-        const Span span = water.spans[static_cast<std::size_t>(n)];
-        AddRun(col.runs, span.start, span.end, FosaRun::kDeepWater);
-        rest = SpansWithout(rest, span.start, span.end);
-    }
+    const PlatformHeights platforms = FindPlatformHeights(col);
+    TakeRuns(SpansInBoth(rest, platforms.flooded), FosaRun::kDeepWater, rest, col.runs);
+    TakeRuns(SpansInBoth(rest, platforms.slabs), FosaRun::kSlab, rest, col.runs);
     const PlainHeights at = FindPlainHeights(tables, col);
     col.coverFrom = FirstHeightAbove(std::min(col.sandBelow, col.grassBelow));
     std::array<std::int32_t, 8> cuts = {at.openFrom, at.wallFrom,   at.waterFrom, at.emptyFrom,
