@@ -22,6 +22,16 @@ SpanList SpansInBoth(const SpanList& a, const SpanList& b)
     return out;
 }
 
+// The lowest world height whose block centre lies above whole structure height `level`: the
+// centres lie half a block above the whole heights, so it is the one at `level` itself.
+constexpr std::int32_t FirstHeightAboveWhole(std::int32_t level) { return level + 64; }
+
+// The world height of the whole structure height a terrace's height lies `offset` from.
+constexpr std::int32_t FirstHeightAboveTerrace(float Rk, std::int32_t offset)
+{
+    return FirstHeightAboveWhole(static_cast<std::int32_t>(Rk) + offset);
+}
+
 // The lowest world height whose block centre lies above structure height `level`.
 std::int32_t FirstHeightAbove(float level)
 {
@@ -173,8 +183,8 @@ PlatformHeights FindPlatformHeights(const FosaColumn& col)
     for (const float Rk : kTerraces) {
         if (!OnTerracePlatform(col, Rk))
             continue;
-        AddSpan(out.slabs, FirstHeightAbove(Rk - 3.0f), FirstHeightAbove(Rk) - 1);
-        AddSpan(out.flooded, FirstHeightAbove(Rk), FirstHeightAbove(Rk + 18.0f) - 1);
+        AddSpan(out.slabs, FirstHeightAboveTerrace(Rk, -3), FirstHeightAboveTerrace(Rk, 0) - 1);
+        AddSpan(out.flooded, FirstHeightAboveTerrace(Rk, 0), FirstHeightAboveTerrace(Rk, 18) - 1);
     }
     return out;
 }
@@ -234,7 +244,7 @@ PlainHeights FindPlainHeights(const FosaTables& tables, const FosaColumn& col)
     const auto sure = std::partition_point(base.begin(), base.end(), [dP](float b) { return !(dP < b - 5.0f); });
     PlainHeights at;
     // GroundAndPit leaves the wall alone at and below structure height -360.
-    at.wallFrom = std::max(kCarveLowestY + static_cast<std::int32_t>(reach - base.begin()), FirstHeightAbove(-360.0f));
+    at.wallFrom = std::max(kCarveLowestY + static_cast<std::int32_t>(reach - base.begin()), FirstHeightAboveWhole(-360));
     at.waterFrom = kCarveLowestY + static_cast<std::int32_t>(sure - base.begin());
     at.openFrom = FirstHeightAbove(col.G);
     at.emptyFrom = col.whirlpool ? FirstHeightAbove(col.F) : kCarveTopY;
@@ -294,8 +304,8 @@ void AddPlainRun(const FosaColumn& col, const PlainHeights& at, std::int32_t sta
 void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
                         std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
 {
-    const std::int32_t rockLiningFrom = FirstHeightAbove(kRockLiningBottomH);
-    const std::int32_t rockLiningTo = FirstHeightAbove(kRockLiningTopH) - 1;
+    constexpr std::int32_t rockLiningFrom = FirstHeightAboveWhole(static_cast<std::int32_t>(kRockLiningBottomH));
+    constexpr std::int32_t rockLiningTo = FirstHeightAboveWhole(static_cast<std::int32_t>(kRockLiningTopH)) - 1;
     SpanList one;
     one.count = 1;
     // Only this call's heights: the noise's cells met on the way cost their corners' hashes.
@@ -455,13 +465,12 @@ void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const 
             FindFosaRuns(*k.tables, col);
     };
     auto carve = [&](FosaColumn& col, std::int32_t x, std::int32_t z) {
-        for (std::int32_t n = 0; n < col.runs.count; ++n) {
-            const TypedRun run = col.runs.runs[static_cast<std::size_t>(n)];
-            if (run.start >= yMax)
-                break;
-            if (run.end >= yMin)
-                CarveRun(k, col, sections, x, z, run, yMin, yMax);
-        }
+        // The runs lie apart bottom up, so their tops rise too: the first to carve is found by halving.
+        const auto end = col.runs.runs.begin() + col.runs.count;
+        const auto first =
+            std::partition_point(col.runs.runs.begin(), end, [yMin](const TypedRun& run) { return run.end < yMin; });
+        for (auto run = first; run != end && run->start < yMax; ++run)
+            CarveRun(k, col, sections, x, z, *run, yMin, yMax);
     };
     // The surface heights change only the columns at the footprint's edge: the surface pass
     // reads the records the deep pass measured without them and measures those columns again.
