@@ -18,6 +18,10 @@ const FosaTables& Tables()
                 static_cast<float>(HashCoordinates(static_cast<std::int32_t>(i), 1, 0, 23) & 0xFFFFu) / 65535.0f;
             t.pillars[i] = {40.0f + 88.0f * std::cos(angle), 88.0f * std::sin(angle), -416.0f + 6.0f * q};
         }
+        for (std::size_t n = 0; n < t.floorSpokes.size(); ++n) {
+            const float angle = static_cast<float>(n) * kPi / 3.0f;
+            t.floorSpokes[n] = {std::cos(angle), std::sin(angle)};
+        }
         for (std::size_t r = 0; r < kTerraces.size(); ++r) {
             const float Q = PitWallBase(kTerraces[r]);
             for (std::int32_t j = -1; j <= 1; ++j) {

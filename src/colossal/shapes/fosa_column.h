@@ -104,6 +104,7 @@ struct FosaColumn {
 // the same for every fosa.
 struct FosaTables {
     std::array<std::array<float, 3>, 7> pillars{};
+    std::array<std::array<float, 2>, 6> floorSpokes{};  // cos and sin of the bubble floor's six glyph lines' angles
     std::array<std::array<float, 2>, 9> houses{};
     std::array<float, kCarveTopY - kCarveLowestY> wallBase{};  // PitWallBase of each world height's centre
 };

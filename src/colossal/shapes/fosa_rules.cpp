@@ -130,9 +130,9 @@ void Eye(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
         s.Set(t.seal);
     if (c > -432.0f && c <= -430.0f && dE < 64.0f) {
         bool glyph = std::fabs(dE - 24.0f) < 1.0f || std::fabs(dE - 44.0f) < 1.0f;
-        for (std::int32_t n = 0; n < 6 && !glyph && dE > 24.0f; ++n) {
-            const float angle = static_cast<float>(n) * kPi / 3.0f;
-            glyph = std::fabs(std::cos(angle) * col.v - std::sin(angle) * (col.u - 40.0f)) < 1.0f;
+        for (std::size_t n = 0; n < k.tables->floorSpokes.size() && !glyph && dE > 24.0f; ++n) {
+            const auto& [cosine, sine] = k.tables->floorSpokes[n];
+            glyph = std::fabs(cosine * col.v - sine * (col.u - 40.0f)) < 1.0f;
         }
         s.Set(glyph ? t.glyph : t.marble);
     }
