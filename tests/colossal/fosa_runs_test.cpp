@@ -29,7 +29,7 @@ const ColossalDefinition& ShippedFosa()
 }
 
 // What a run of `kind` leaves at height y over `was`; for the pit's wall, the ground and wall
-// rule alone, which the run settles cell by cell.
+// rule alone, which the run settles cell by cell; for a slab, the slab of the terrace it lies under.
 BlockId RunBlock(const fosa::FosaCarve& k, fosa::FosaColumn& col, fosa::FosaRun kind, std::int32_t y, BlockId was)
 {
     switch (kind) {
@@ -45,6 +45,11 @@ BlockId RunBlock(const fosa::FosaCarve& k, fosa::FosaColumn& col, fosa::FosaRun 
         return fosa::GroundBlock(k, col, y, was);
     case fosa::FosaRun::kWall:
         return fosa::PlainFosaBlock(k, col, y, was);
+    case fosa::FosaRun::kSlab:
+        for (const float Rk : fosa::kTerraces)
+            if (static_cast<float>(y - 64) + 0.5f > Rk - 3.0f && static_cast<float>(y - 64) + 0.5f <= Rk)
+                return fosa::TerraceSlabBlock(k, col, Rk);
+        return blocks::kAir;  // a slab run off every terrace's slab: the test fails
     }
     return blocks::kAir;
 }

@@ -18,6 +18,10 @@ const FosaTables& Tables()
                 static_cast<float>(HashCoordinates(static_cast<std::int32_t>(i), 1, 0, 23) & 0xFFFFu) / 65535.0f;
             t.pillars[i] = {40.0f + 88.0f * std::cos(angle), 88.0f * std::sin(angle), -416.0f + 6.0f * q};
         }
+        for (std::size_t n = 0; n < t.floorSpokes.size(); ++n) {
+            const float angle = static_cast<float>(n) * kPi / 3.0f;
+            t.floorSpokes[n] = {std::cos(angle), std::sin(angle)};
+        }
         for (std::size_t r = 0; r < kTerraces.size(); ++r) {
             const float Q = PitWallBase(kTerraces[r]);
             for (std::int32_t j = -1; j <= 1; ++j) {
@@ -44,6 +48,7 @@ void MeasureFosaColumn(const WorldGenerator& generator, const ColossalPlan& fram
     if (w <= 0.0f)
         return;
     col.inside = true;
+    col.edge = w < 1.0f;
     col.rockNoise = DeepRockNoise(generator, wx, wz);
     col.u = u;
     col.v = v;
@@ -58,7 +63,7 @@ void MeasureFosaColumn(const WorldGenerator& generator, const ColossalPlan& fram
     col.G = std::max(8.0f - 58.0f * col.dL * col.dL / 484.0f,
                      -50.0f + 10.0f * (ColossalNoise3D(u, 0.0f, v, 20.0f, 5) - 0.5f));
     // The footprint's edge blends into the sea bed round it.
-    if (surface != nullptr && w < 1.0f) {
+    if (surface != nullptr && col.edge) {
         const float s = (3.0f - 2.0f * w) * w * w;
         col.G = static_cast<float>(*surface - 63) * (1.0f - s) + s * col.G;
     }

@@ -36,8 +36,9 @@ inline float PitWallRadius(float base, float nA) { return base + 10.0f * (nA - 0
 
 // How a run of a column's heights is carved: block by block with every rule, as air, as the
 // shallow water, as the deep water with its specks, as the ground alone (sand, grass, the host
-// rock), or cell by cell of the noise where the pit's wall may cross it.
-enum class FosaRun : std::uint8_t { kDetailed, kAir, kWater, kDeepWater, kGround, kWall };
+// rock), cell by cell of the noise where the pit's wall may cross it, or as a village
+// terrace's platform slab.
+enum class FosaRun : std::uint8_t { kDetailed, kAir, kWater, kDeepWater, kGround, kWall, kSlab };
 
 struct TypedRun {
     std::int16_t start = 0;  // world heights, both inclusive
@@ -47,9 +48,10 @@ struct TypedRun {
 
 // A column's runs, apart from one another and together its `spans`. Room for the most a column
 // can be cut into: as many detailed spans as a span list holds, as many spans left between
-// them, the village's three flooded heights and the eight heights where the plain rule changes.
+// them, the village's three flooded heights and three slabs (each splitting a span left in
+// three at most) and the eight heights where the plain rule changes.
 struct FosaRuns {
-    std::array<TypedRun, 2 * kMaxSpans + 2 * 3 + 8> runs{};
+    std::array<TypedRun, 2 * kMaxSpans + 2 * 3 + 2 * 3 + 8> runs{};
     std::int32_t count = 0;
 };
 
@@ -84,6 +86,7 @@ struct FosaColumn {
     bool strut = false;   // under a pod's strut
     bool village = false;
     bool inside = false;   // within the footprint: carved at all
+    bool edge = false;     // near the footprint's edge, where the sea floor blends into the surface heights
     float dPool = 0.0f;    // to the pool in the bubble's floor
     float dK = 0.0f;       // to the pearl chamber's axis
     float around = 0.0f;   // the angle round the lighthouse's axis
@@ -92,6 +95,7 @@ struct FosaColumn {
     std::uint16_t nearHouses = 0;                  // bit per house whose walls, dome or tunnel reach here
     SpanList spans;
     FosaRuns runs;  // `spans` cut into runs of one kind each, bottom up (see FindFosaRuns)
+    std::int32_t coverFrom = 0;  // the lowest world height the sea floor's sand or grass covers (FindFosaRuns)
     ColumnNoise nA;
     ColumnNoise nB;
 };
@@ -100,6 +104,7 @@ struct FosaColumn {
 // the same for every fosa.
 struct FosaTables {
     std::array<std::array<float, 3>, 7> pillars{};
+    std::array<std::array<float, 2>, 6> floorSpokes{};  // cos and sin of the bubble floor's six glyph lines' angles
     std::array<std::array<float, 2>, 9> houses{};
     std::array<float, kCarveTopY - kCarveLowestY> wallBase{};  // PitWallBase of each world height's centre
 };

@@ -18,19 +18,12 @@ struct Cell {
     }
 };
 
-// The per-block values shared by the rules; the noises and the host rock only when asked.
+// The per-block values shared by the rules; the second noise and the host rock only when asked.
 struct BlockAt {
     FosaColumn* column = nullptr;
     std::int32_t y = 0;
     std::int32_t h = 0;
     float c = 0.0f;
-    float a = -1.0f;
-    float NA()
-    {
-        if (a < 0.0f)
-            a = column->nA.At(c);
-        return a;
-    }
     // The second noise is only ever compared with a threshold: its bounds settle most blocks.
     bool NBOver(float threshold) const { return column->nB.Over(c, threshold); }
     BlockId Rock() const { return DeepRockOfNoise(column->rockNoise, y); }
@@ -46,15 +39,18 @@ WallSide SideOfPitWall(float dP, float Rw)
     return dP < Rw + 2.5f ? WallSide::kLining : WallSide::kBeyond;
 }
 
-// The side of the ragged wall at the block's height. The radius grows with the noise, so the
-// noise's bounds in its cell settle the side of most blocks without the noise itself.
-WallSide SideOfRaggedPitWall(FosaColumn& col, BlockAt& at, float base)
+// The side of the wall of base radius `base` at structure height c. The radius grows with the
+// noise, so the noise's bounds in its cell settle the side of most blocks without the noise
+// itself; well inside the noise's reach (it moves the wall 5 either way) not even the bounds.
+WallSide SideOfRaggedPitWall(FosaColumn& col, float c, float base)
 {
-    const ColumnNoise::Bounds n = col.nA.Around(at.c);
+    if (col.dP < base - 5.0f)
+        return SideOfPitWall(col.dP, base);
+    const ColumnNoise::Bounds n = col.nA.Around(c);
     const WallSide low = SideOfPitWall(col.dP, PitWallRadius(base, n.low));
     if (low == SideOfPitWall(col.dP, PitWallRadius(base, n.high)))
         return low;
-    return SideOfPitWall(col.dP, PitWallRadius(base, at.NA()));
+    return SideOfPitWall(col.dP, PitWallRadius(base, col.nA.At(c)));
 }
 
 // The sea floor's ground: the water over it, then sand, grass and the host rock.
@@ -97,7 +93,7 @@ void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
     const float base = k.tables->wallBase[static_cast<std::size_t>(at.y - kCarveLowestY)];
     if (col.dP >= base + 7.5f)
         return;
-    const WallSide side = col.dP < base - 5.0f ? SideOfPitWall(col.dP, base) : SideOfRaggedPitWall(col, at, base);
+    const WallSide side = SideOfRaggedPitWall(col, c, base);
     if (side == WallSide::kInside && c <= col.G + 1.0f && c < 0.0f)
         s.W = true;
     else if (side == WallSide::kLining)
@@ -134,9 +130,9 @@ void Eye(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
         s.Set(t.seal);
     if (c > -432.0f && c <= -430.0f && dE < 64.0f) {
         bool glyph = std::fabs(dE - 24.0f) < 1.0f || std::fabs(dE - 44.0f) < 1.0f;
-        for (std::int32_t n = 0; n < 6 && !glyph && dE > 24.0f; ++n) {
-            const float angle = static_cast<float>(n) * kPi / 3.0f;
-            glyph = std::fabs(std::cos(angle) * col.v - std::sin(angle) * (col.u - 40.0f)) < 1.0f;
+        for (std::size_t n = 0; n < k.tables->floorSpokes.size() && !glyph && dE > 24.0f; ++n) {
+            const auto& [cosine, sine] = k.tables->floorSpokes[n];
+            glyph = std::fabs(cosine * col.v - sine * (col.u - 40.0f)) < 1.0f;
         }
         s.Set(glyph ? t.glyph : t.marble);
     }
@@ -361,7 +357,7 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
             if (c > Rk)
                 s.W = true;
             else if (c > Rk - 3.0f)
-                s.Set(std::fabs(col.dW - Q) < 1.0f ? t.trim : t.marble);
+                s.Set(TerraceSlabBlock(k, col, Rk));
         }
         const float Hc = Rk + 10.0f;
         for (std::size_t j = 0; j < 3; ++j) {
@@ -459,6 +455,11 @@ BlockId PitLiningBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, Bloc
     return FinishedBlock(k, col, at, s);
 }
 
+BlockId TerraceSlabBlock(const FosaCarve& k, const FosaColumn& col, float Rk)
+{
+    return std::fabs(col.dW - PitWallBase(Rk)) < 1.0f ? k.theme->trim : k.theme->marble;
+}
+
 PitWallInCell PitWallRadiiInCell(const FosaTables& tables, FosaColumn& col, std::int32_t bottom, std::int32_t top)
 {
     const ColumnNoise::Bounds n = col.nA.Around(static_cast<float>(bottom - 64) + 0.5f);
@@ -470,6 +471,21 @@ bool InsidePitWall(const FosaTables& tables, FosaColumn& col, std::int32_t y)
 {
     const float base = tables.wallBase[static_cast<std::size_t>(y - kCarveLowestY)];
     return col.dP < PitWallRadius(base, col.nA.At(static_cast<float>(y - 64) + 0.5f));
+}
+
+BlockId PitWallCrossingBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was)
+{
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    switch (SideOfRaggedPitWall(col, c, k.tables->wallBase[static_cast<std::size_t>(y - kCarveLowestY)])) {
+    case WallSide::kInside:
+        // Below the sea floor the water fills the pit up to the sea.
+        return c < 0.0f ? WaterBlock(k, col, y) : GroundBlock(k, col, y, was);
+    case WallSide::kLining:
+        return PitLiningBlock(k, col, y, was);
+    case WallSide::kBeyond:
+        break;
+    }
+    return GroundBlock(k, col, y, was);
 }
 
 FosaRun EyeInsideRun(const FosaColumn& col, std::int32_t y)

@@ -22,6 +22,16 @@ SpanList SpansInBoth(const SpanList& a, const SpanList& b)
     return out;
 }
 
+// The lowest world height whose block centre lies above whole structure height `level`: the
+// centres lie half a block above the whole heights, so it is the one at `level` itself.
+constexpr std::int32_t FirstHeightAboveWhole(std::int32_t level) { return level + 64; }
+
+// The world height of the whole structure height a terrace's height lies `offset` from.
+constexpr std::int32_t FirstHeightAboveTerrace(float Rk, std::int32_t offset)
+{
+    return FirstHeightAboveWhole(static_cast<std::int32_t>(Rk) + offset);
+}
+
 // The lowest world height whose block centre lies above structure height `level`.
 std::int32_t FirstHeightAbove(float level)
 {
@@ -124,39 +134,75 @@ bool NearTerraceHouses(const FosaColumn& col, std::size_t terrace)
     return ((col.nearHouses >> (3 * terrace)) & 7u) != 0;
 }
 
-// Where a terrace's platform or one of its houses reaches the column. Over a platform with no
-// house near, only its slab is worked out block by block: the water above it is in
-// FloodedHeights.
-void AddVillageHeights(const FosaColumn& col, SpanList& out)
+// Where one house of the terrace at height Rk reaches the column: its walls with the room, the
+// roof's glyph and the floor they stand on, its dome, and the tunnel out of its door.
+void AddHouseHeights(const FosaTables& tables, const FosaColumn& col, std::size_t house, float Rk, SpanList& out)
+{
+    const float Hc = Rk + 10.0f;
+    const float au = col.dHouse[house][0];
+    const float av = col.dHouse[house][1];
+    if (au < 4.6f && av < 4.6f)
+        AddHeightSpan(out, Rk, Hc);
+    const float du = col.u - tables.houses[house][0];
+    const float dv = col.v - tables.houses[house][1];
+    const float across = du * du + dv * dv;
+    constexpr float kDomeRadius = 5.2f;
+    if (across < kDomeRadius * kDomeRadius)
+        AddHeightSpan(out, Hc, Hc + std::sqrt(kDomeRadius * kDomeRadius - across));
+    if (av < 1.3f && du > 0.5f && (du < 3.0f || col.u < -70.0f))
+        AddHeightSpan(out, Rk - 6.0f, Rk);
+}
+
+// Where one of a terrace's houses reaches the column: only those heights are worked out block
+// by block. The slab of a platform and the water above it, round its houses, are in
+// PlatformHeights.
+void AddVillageHeights(const FosaTables& tables, const FosaColumn& col, SpanList& out)
 {
     for (std::size_t terrace = 0; terrace < kTerraces.size(); ++terrace) {
-        const float Rk = kTerraces[terrace];
-        if (NearTerraceHouses(col, terrace))
-            AddHeightSpan(out, Rk - 7.0f, Rk + 18.0f);
-        else if (OnTerracePlatform(col, Rk))
-            AddHeightSpan(out, Rk - 3.0f, Rk);
+        if (!NearTerraceHouses(col, terrace))
+            continue;
+        for (std::size_t house = 3 * terrace; house < 3 * terrace + 3; ++house)
+            if ((col.nearHouses & (1u << house)) != 0)
+                AddHouseHeights(tables, col, house, kTerraces[terrace], out);
     }
 }
 
-// The heights the village floods whatever stood there: above each terrace's platform with no
-// house near, up to the terrace's reach.
-SpanList FloodedHeights(const FosaColumn& col)
+// The heights each terrace's platform sets whatever stood there, where no house reaches (the
+// detailed heights are taken out first): its slab, 3 high under the terrace's height, and the
+// water it floods above up to the terrace's reach.
+struct PlatformHeights {
+    SpanList slabs;
+    SpanList flooded;
+};
+
+PlatformHeights FindPlatformHeights(const FosaColumn& col)
 {
-    SpanList out;
+    PlatformHeights out;
     if (!col.village)
         return out;
-    for (std::size_t terrace = 0; terrace < kTerraces.size(); ++terrace) {
-        const float Rk = kTerraces[terrace];
-        if (!NearTerraceHouses(col, terrace) && OnTerracePlatform(col, Rk))
-            AddSpan(out, FirstHeightAbove(Rk), FirstHeightAbove(Rk + 18.0f) - 1);
+    for (const float Rk : kTerraces) {
+        if (!OnTerracePlatform(col, Rk))
+            continue;
+        AddSpan(out.slabs, FirstHeightAboveTerrace(Rk, -3), FirstHeightAboveTerrace(Rk, 0) - 1);
+        AddSpan(out.flooded, FirstHeightAboveTerrace(Rk, 0), FirstHeightAboveTerrace(Rk, 18) - 1);
     }
     return out;
+}
+
+// The terrace whose slab holds world height y.
+float SlabTerraceAt(std::int32_t y)
+{
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    for (const float Rk : kTerraces)
+        if (c > Rk - 3.0f && c <= Rk)
+            return Rk;
+    return kTerraces.back();
 }
 
 // The heights where a part beyond the ground, the pit's wall, the eye's inside and the open
 // whirlpool may change a block, which FosaBlock works out. Every part's reach is taken a block
 // wide each way, so elsewhere the other parts change nothing.
-SpanList DetailedHeights(const FosaColumn& col)
+SpanList DetailedHeights(const FosaTables& tables, const FosaColumn& col)
 {
     SpanList parts;
     if (col.eye)
@@ -173,7 +219,7 @@ SpanList DetailedHeights(const FosaColumn& col)
     if (col.chain)
         AddChainHeights(col, parts);
     if (col.village)
-        AddVillageHeights(col, parts);
+        AddVillageHeights(tables, col, parts);
     MergeSpans(parts);
     return parts;
 }
@@ -198,7 +244,7 @@ PlainHeights FindPlainHeights(const FosaTables& tables, const FosaColumn& col)
     const auto sure = std::partition_point(base.begin(), base.end(), [dP](float b) { return !(dP < b - 5.0f); });
     PlainHeights at;
     // GroundAndPit leaves the wall alone at and below structure height -360.
-    at.wallFrom = std::max(kCarveLowestY + static_cast<std::int32_t>(reach - base.begin()), FirstHeightAbove(-360.0f));
+    at.wallFrom = std::max(kCarveLowestY + static_cast<std::int32_t>(reach - base.begin()), FirstHeightAboveWhole(-360));
     at.waterFrom = kCarveLowestY + static_cast<std::int32_t>(sure - base.begin());
     at.openFrom = FirstHeightAbove(col.G);
     at.emptyFrom = col.whirlpool ? FirstHeightAbove(col.F) : kCarveTopY;
@@ -232,6 +278,16 @@ void AddRun(FosaRuns& list, std::int32_t start, std::int32_t end, FosaRun kind)
                                                          static_cast<std::int16_t>(end), kind};
 }
 
+// Adds each of `taken` as a run of `kind` and takes its heights out of `rest`.
+void TakeRuns(const SpanList& taken, FosaRun kind, SpanList& rest, FosaRuns& out)
+{
+    for (std::int32_t n = 0; n < taken.count; ++n) {
+        const Span span = taken.spans[static_cast<std::size_t>(n)];
+        AddRun(out, span.start, span.end, kind);
+        rest = SpansWithout(rest, span.start, span.end);
+    }
+}
+
 // A piece of the heights outside the detailed ones: the eye's own answer in its inside, the
 // plain rule elsewhere.
 void AddPlainRun(const FosaColumn& col, const PlainHeights& at, std::int32_t start, std::int32_t end, FosaRuns& out)
@@ -248,8 +304,8 @@ void AddPlainRun(const FosaColumn& col, const PlainHeights& at, std::int32_t sta
 void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
                         std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
 {
-    const std::int32_t rockLiningFrom = FirstHeightAbove(kRockLiningBottomH);
-    const std::int32_t rockLiningTo = FirstHeightAbove(kRockLiningTopH) - 1;
+    constexpr std::int32_t rockLiningFrom = FirstHeightAboveWhole(static_cast<std::int32_t>(kRockLiningBottomH));
+    constexpr std::int32_t rockLiningTo = FirstHeightAboveWhole(static_cast<std::int32_t>(kRockLiningTopH)) - 1;
     SpanList one;
     one.count = 1;
     // Only this call's heights: the noise's cells met on the way cost their corners' hashes.
@@ -275,10 +331,54 @@ void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSection
                        [&k, &col](std::int32_t y, BlockId was) { return PitLiningBlock(k, col, y, was); });
         } else {
             CarveSpans(sections, x, z, one, yMin, yMax,
-                       [&k, &col](std::int32_t y, BlockId was) { return PlainFosaBlock(k, col, y, was); });
+                       [&k, &col](std::int32_t y, BlockId was) { return PitWallCrossingBlock(k, col, y, was); });
         }
         bottom = top + 1;
     }
+}
+
+// The highest of heights from..to whose host rock is the one at `from`: each band's heights lie
+// together, as the band falls while the height rises.
+std::int32_t LastHeightOfRockAt(const FosaColumn& col, std::int32_t from, std::int32_t to)
+{
+    const BlockId rock = DeepRockOfNoise(col.rockNoise, from);
+    while (from < to) {
+        const std::int32_t mid = from + (to - from + 1) / 2;
+        if (DeepRockOfNoise(col.rockNoise, mid) == rock)
+            from = mid;
+        else
+            to = mid - 1;
+    }
+    return from;
+}
+
+// A run of the ground alone: the host rock band by band, each band's block worked out once and
+// only whether the block there may be filled asked of each height; the sand and grass above it
+// block by block.
+void CarveGround(const FosaCarve& k, const FosaColumn& col, const ColumnSections& sections, std::int32_t x,
+                 std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
+{
+    SpanList one;
+    one.count = 1;
+    const std::int32_t last = std::min(run.end, yMax - 1);
+    const std::int32_t rockTop = std::min(last, col.coverFrom - 1);
+    std::int32_t y = std::max(run.start, yMin);
+    while (y <= rockTop) {
+        const std::int32_t bandTop = LastHeightOfRockAt(col, y, rockTop);
+        const BlockId rock = DeepRockOfNoise(col.rockNoise, y);
+        one.spans[0] = {y, bandTop};
+        CarveSpans(sections, x, z, one, yMin, yMax,
+                   [rock](std::int32_t, BlockId was) {
+                       // Mostly the band's own rock already: nothing to ask.
+                       return was == rock || IsReplaceableForCarving(was) ? rock : was;
+                   });
+        y = bandTop + 1;
+    }
+    if (y > last)
+        return;
+    one.spans[0] = {y, last};
+    CarveSpans(sections, x, z, one, yMin, yMax,
+               [&k, &col](std::int32_t h, BlockId was) { return GroundBlock(k, col, h, was); });
 }
 
 void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x, std::int32_t z,
@@ -303,12 +403,16 @@ void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& section
                    [&k, &col](std::int32_t y, BlockId) { return WaterBlock(k, col, y); });
         break;
     case FosaRun::kGround:
-        CarveSpans(sections, x, z, one, yMin, yMax,
-                   [&k, &col](std::int32_t y, BlockId was) { return GroundBlock(k, col, y, was); });
+        CarveGround(k, col, sections, x, z, one.spans[0], yMin, yMax);
         break;
     case FosaRun::kWall:
         CarveAcrossPitWall(k, col, sections, x, z, one.spans[0], yMin, yMax);
         break;
+    case FosaRun::kSlab: {
+        const BlockId slab = TerraceSlabBlock(k, col, SlabTerraceAt(run.start));
+        CarveSpans(sections, x, z, one, yMin, yMax, [slab](std::int32_t, BlockId) { return slab; });
+        break;
+    }
     }
 }
 
@@ -317,7 +421,7 @@ void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& section
 void FindFosaRuns(const FosaTables& tables, FosaColumn& col)
 {
     col.runs.count = 0;
-    const SpanList parts = DetailedHeights(col);
+    const SpanList parts = DetailedHeights(tables, col);
     const SpanList detailed = SpansInBoth(col.spans, parts);
     for (std::int32_t n = 0; n < detailed.count; ++n)
         AddRun(col.runs, detailed.spans[static_cast<std::size_t>(n)].start,
@@ -326,14 +430,11 @@ void FindFosaRuns(const FosaTables& tables, FosaColumn& col)
     for (std::int32_t n = 0; n < parts.count; ++n)
         rest = SpansWithout(rest, parts.spans[static_cast<std::size_t>(n)].start,
                             parts.spans[static_cast<std::size_t>(n)].end);
-    const SpanList flooded = FloodedHeights(col);
-    const SpanList water = SpansInBoth(rest, flooded);
-    for (std::int32_t n = 0; n < water.count; ++n) {
-        const Span span = water.spans[static_cast<std::size_t>(n)];
-        AddRun(col.runs, span.start, span.end, FosaRun::kDeepWater);
-        rest = SpansWithout(rest, span.start, span.end);
-    }
+    const PlatformHeights platforms = FindPlatformHeights(col);
+    TakeRuns(SpansInBoth(rest, platforms.flooded), FosaRun::kDeepWater, rest, col.runs);
+    TakeRuns(SpansInBoth(rest, platforms.slabs), FosaRun::kSlab, rest, col.runs);
     const PlainHeights at = FindPlainHeights(tables, col);
+    col.coverFrom = FirstHeightAbove(std::min(col.sandBelow, col.grassBelow));
     std::array<std::int32_t, 8> cuts = {at.openFrom, at.wallFrom,   at.waterFrom, at.emptyFrom,
                                         at.insideFrom, at.insideTo, kDeepWaterTopY, kSeaLevelY};
     std::sort(cuts.begin(), cuts.end());
@@ -358,22 +459,40 @@ void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const 
                       const std::int32_t* columnHeights)
 {
     const ColossalPlan& frame = *plan.colossal;
-    ForEachMeasuredColumn<FosaColumn>(
-        generator, plan, cx, cz, yMin, yMax, columnHeights,
-        [&](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& col) {
-            MeasureFosaColumn(generator, frame, wx, wz, surface, col);
-            if (col.inside)
-                FindFosaRuns(*k.tables, col);
-        },
-        [&](FosaColumn& col, std::int32_t x, std::int32_t z) {
-            for (std::int32_t n = 0; n < col.runs.count; ++n) {
-                const TypedRun run = col.runs.runs[static_cast<std::size_t>(n)];
-                if (run.start >= yMax)
-                    break;
-                if (run.end >= yMin)
-                    CarveRun(k, col, sections, x, z, run, yMin, yMax);
-            }
-        });
+    auto measure = [&](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, FosaColumn& col) {
+        MeasureFosaColumn(generator, frame, wx, wz, surface, col);
+        if (col.inside)
+            FindFosaRuns(*k.tables, col);
+    };
+    auto carve = [&](FosaColumn& col, std::int32_t x, std::int32_t z) {
+        // The runs lie apart bottom up, so their tops rise too: the first to carve is found by halving.
+        const auto end = col.runs.runs.begin() + col.runs.count;
+        const auto first =
+            std::partition_point(col.runs.runs.begin(), end, [yMin](const TypedRun& run) { return run.end < yMin; });
+        for (auto run = first; run != end && run->start < yMax; ++run)
+            CarveRun(k, col, sections, x, z, *run, yMin, yMax);
+    };
+    // The surface heights change only the columns at the footprint's edge: the surface pass
+    // reads the records the deep pass measured without them and measures those columns again.
+    // The records themselves stay as measured without heights, for the deep pass's next calls.
+    // Every inside column's span reaches structure height 2, which the surface pass carves, so
+    // the loop's test on the record without heights lets every edge column through.
+    FosaColumn edgeColumn;
+    ForEachMeasuredColumn<FosaColumn>(generator, plan, cx, cz, yMin, yMax, nullptr, measure,
+                                      [&](FosaColumn& col, std::int32_t x, std::int32_t z) {
+                                          if (columnHeights == nullptr || !col.edge) {
+                                              carve(col, x, z);
+                                              return;
+                                          }
+                                          measure(col.wx, col.wz, &columnHeights[z * 32 + x], edgeColumn);
+                                          carve(edgeColumn, x, z);
+                                      });
+    // The surface pass is a chunk column's last call: as after any surface call, its records
+    // are then kept for no one, and a column made again is measured again.
+    if (columnHeights != nullptr) {
+        bool fresh = false;
+        ThreadColumnRecords<FosaColumn>(generator, plan, cx, cz, true, fresh);
+    }
 }
 
 }  // namespace fosa
