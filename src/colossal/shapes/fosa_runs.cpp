@@ -4,23 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/measured_columns.h"
 
 namespace fosa {
 namespace {
-
-// The heights both lists hold; each list's spans are apart from one another.
-SpanList SpansInBoth(const SpanList& a, const SpanList& b)
-{
-    SpanList out;
-    for (std::int32_t i = 0; i < a.count; ++i)
-        for (std::int32_t j = 0; j < b.count; ++j) {
-            const Span x = a.spans[static_cast<std::size_t>(i)];
-            const Span y = b.spans[static_cast<std::size_t>(j)];
-            AddSpan(out, std::max(x.start, y.start), std::min(x.end, y.end));
-        }
-    return out;
-}
 
 // The lowest world height whose block centre lies above whole structure height `level`: the
 // centres lie half a block above the whole heights, so it is the one at `level` itself.
@@ -427,9 +415,7 @@ void FindFosaRuns(const FosaTables& tables, FosaColumn& col)
         AddRun(col.runs, detailed.spans[static_cast<std::size_t>(n)].start,
                detailed.spans[static_cast<std::size_t>(n)].end, FosaRun::kDetailed);
     SpanList rest = col.spans;
-    for (std::int32_t n = 0; n < parts.count; ++n)
-        rest = SpansWithout(rest, parts.spans[static_cast<std::size_t>(n)].start,
-                            parts.spans[static_cast<std::size_t>(n)].end);
+    CutSpans(rest, parts);
     const PlatformHeights platforms = FindPlatformHeights(col);
     TakeRuns(SpansInBoth(rest, platforms.flooded), FosaRun::kDeepWater, rest, col.runs);
     TakeRuns(SpansInBoth(rest, platforms.slabs), FosaRun::kSlab, rest, col.runs);
