@@ -76,6 +76,23 @@ Float4 Magnitude4(Float4 v)
     return v;
 }
 Float4 Splat4(float v) { return Float4{v, v, v, v}; }
+// The lesser and the greater of a and b in every lane.
+Float4 Min4(Float4 a, Float4 b)
+{
+#if defined(__SSE2__)
+    return _mm_min_ps(a, b);
+#else
+    return a < b ? a : b;
+#endif
+}
+Float4 Max4(Float4 a, Float4 b)
+{
+#if defined(__SSE2__)
+    return _mm_max_ps(a, b);
+#else
+    return a < b ? b : a;
+#endif
+}
 Int4 Splat4(std::int32_t v) { return Int4{v, v, v, v}; }
 // One row of block columns as eight groups of four lanes.
 using RowLanes = std::array<Int4, kEdge / kLanes>;
@@ -395,14 +412,24 @@ struct RowNoise {
         }
     }
 
-    // The field at ly (counted from the lattice's lowest point) for every block column of the row.
+    // The lattice layers a read at ly (counted from the lattice's lowest point) blends, and its weight.
+    static int LowerLayer(int ly) { return std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1); }
+    static int UpperLayer(int ly) { return std::min(LowerLayer(ly) + 1, kDeepLatticeHeight - 1); }
+    static float Weight(int ly) { return static_cast<float>(ly & 3) * 0.25f; }
+    const float* Layer(int field, int k) const { return layers.data() + (field * kDeepLatticeHeight + k) * kEdge; }
+
+    // The field at ly for every block column of the row.
     void Line(int field, int ly, std::array<float, kEdge>& out) const
     {
-        const int k0 = std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1);
-        const int k1 = std::min(k0 + 1, kDeepLatticeHeight - 1);
-        const float t = static_cast<float>(ly & 3) * 0.25f;
-        Blend(layers.data() + (field * kDeepLatticeHeight + k0) * kEdge,
-              layers.data() + (field * kDeepLatticeHeight + k1) * kEdge, t, out.data());
+        Blend(Layer(field, LowerLayer(ly)), Layer(field, UpperLayer(ly)), Weight(ly), out.data());
+    }
+
+    // The field at ly for block columns x .. x + 3, as Line has it (at weight 0 but for the sign
+    // of a zero).
+    Float4 Lanes(int field, int ly, int x) const
+    {
+        const Float4 low = Load4(Layer(field, LowerLayer(ly)) + x);
+        return low + (Load4(Layer(field, UpperLayer(ly)) + x) - low) * Splat4(Weight(ly));
     }
 };
 
@@ -423,21 +450,6 @@ struct RowCaves {
     std::array<std::array<std::uint8_t, kEdge>, kFlagCount> band{};
     std::array<std::int8_t, kFlagCount> rowBand{};  // the band every block column has at the flag, or -1
 };
-
-// Bit x set for each flag of 1. Eight flags at a time: each byte's 0 or 1 is multiplied up into
-// the top byte, bit i from byte i, without two partial products meeting.
-std::uint32_t BitsOf(const std::array<std::uint8_t, kEdge>& flags)
-{
-    std::uint32_t bits = 0;
-    for (int part = 0; part < kEdge / 8; ++part) {
-        // Byte i of the eight flags in bits 8 i, as a little-endian load lays them.
-        std::uint64_t bytes = 0;
-        static_assert(std::endian::native == std::endian::little);
-        std::memcpy(&bytes, flags.data() + 8 * part, sizeof bytes);
-        bits |= static_cast<std::uint32_t>((bytes * 0x0102040810204080ull) >> 56) << (8 * part);
-    }
-    return bits;
-}
 
 // The bands of the row at z, from the band tops of its block columns.
 void FindBands(const SectionContext& c, int z, RowCaves& row)
@@ -483,12 +495,73 @@ void FindBands(const SectionContext& c, int z, RowCaves& row)
     }
 }
 
-// The cave flags of the row.
+// Bit l set where lane l is true.
+std::uint32_t LaneBits(Int4 lanes)
+{
+#if defined(__SSE2__)
+    __m128 v;
+    std::memcpy(&v, &lanes, sizeof v);
+    return static_cast<std::uint32_t>(_mm_movemask_ps(v));
+#else
+    std::uint32_t bits = 0;
+    for (int l = 0; l < kLanes; ++l) bits |= static_cast<std::uint32_t>(lanes[l] != 0) << l;
+    return bits;
+#endif
+}
+
+// Block column x's flag, 1 or 0, from bit x of `bits`.
+void FlagsOf(std::uint32_t bits, std::array<std::uint8_t, kEdge>& flags)
+{
+    for (int part = 0; part < kEdge / 8; ++part) {
+        const std::uint64_t bytes = kByteMasks[(bits >> (8 * part)) & 0xFFu] & 0x0101010101010101ull;
+        std::memcpy(flags.data() + 8 * part, &bytes, sizeof bytes);
+    }
+}
+
+// Every read of a field between two lattice layers lies between the layers' values, give or
+// take the rounding of one blend (a few ten-millionths for fields of magnitude about 1).
+constexpr float kBlendMargin = 1.0e-4f;
+
+// Where the tunnel test (both tunnel fields within their width) is settled in every read of the
+// row between lattice layers k and k + 1, from the two layers' values alone: bit x of `known`
+// where it is true or false for block column x over the four reads, of `tunnel` where true.
+struct SettledTunnels {
+    std::uint32_t known = 0;
+    std::uint32_t tunnel = 0;
+};
+
+SettledTunnels SettleTunnels(const RowNoise& row, int k)
+{
+    // A field is within the width everywhere when both bounds are, and outside it everywhere
+    // when both lie beyond it on one side.
+    const Float4 inside = Splat4(kTunnelWidth - kBlendMargin);
+    const Float4 outside = Splat4(kTunnelWidth + kBlendMargin);
+    SettledTunnels settled;
+    for (int x = 0; x < kEdge; x += kLanes) {
+        const Float4 lowA = Load4(row.Layer(1, k) + x);
+        const Float4 highA = Load4(row.Layer(1, k + 1) + x);
+        const Float4 lowB = Load4(row.Layer(2, k) + x);
+        const Float4 highB = Load4(row.Layer(2, k + 1) + x);
+        const Float4 leastA = Min4(lowA, highA);
+        const Float4 greatestA = Max4(lowA, highA);
+        const Float4 leastB = Min4(lowB, highB);
+        const Float4 greatestB = Max4(lowB, highB);
+        const Int4 tunnel = (leastA > -inside) & (greatestA < inside) & (leastB > -inside) & (greatestB < inside);
+        const Int4 solid = (leastA > outside) | (greatestA < -outside) | (leastB > outside) | (greatestB < -outside);
+        settled.tunnel |= LaneBits(tunnel) << x;
+        settled.known |= LaneBits(tunnel | solid) << x;
+    }
+    return settled;
+}
+
+// The cave flags of the row. The cavern field is read everywhere; the two tunnel fields only in
+// the groups of four block columns where neither the cavern nor the bounds of the tunnel fields
+// settle the flag.
 void DecideCaves(const SectionContext& c, RowCaves& row)
 {
     std::array<float, kEdge> cavern{};
-    std::array<float, kEdge> tunnelA{};
-    std::array<float, kEdge> tunnelB{};
+    SettledTunnels settled;
+    int settledLayer = -1;
     for (int f = 0; f < kFlagCount; ++f) {
         const std::int32_t y = c.y0 - kFlagBelow + f;
         std::array<std::uint8_t, kEdge>& cave = row.cave[f];
@@ -500,34 +573,33 @@ void DecideCaves(const SectionContext& c, RowCaves& row)
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
         c.row.Line(0, ly, cavern);
-        const bool tunnels = y < kTunnelBelowY;
-        if (tunnels) {
-            c.row.Line(1, ly, tunnelA);
-            c.row.Line(2, ly, tunnelB);
-        }
+        // A row of one band has one threshold; in a row of several each block column has its own.
+        std::uint32_t bits = 0;
         if (row.rowBand[f] >= 0) {
-            const Float4 threshold = Splat4(close + kBands[row.rowBand[f]].caveThreshold);
-            const Float4 width = Splat4(kTunnelWidth);
-            RowLanes flags;
-            for (int x = 0; x < kEdge; x += kLanes) {
-                Int4 flag = Load4(cavern.data() + x) > threshold;
-                if (tunnels) {
-                    flag |= (Magnitude4(Load4(tunnelA.data() + x)) < width) & (Magnitude4(Load4(tunnelB.data() + x)) < width);
-                }
-                flags[x / kLanes] = flag & 1;
-            }
-            PackRow(flags, cave.data());
+            const Float4 cut = Splat4(close + kBands[row.rowBand[f]].caveThreshold);
+            for (int x = 0; x < kEdge; x += kLanes) bits |= LaneBits(Load4(cavern.data() + x) > cut) << x;
         } else {
-            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
-            if (tunnels) {
-                for (int x = 0; x < kEdge; ++x) {
-                    const bool narrowA = std::abs(tunnelA[x]) < kTunnelWidth;
-                    const bool narrowB = std::abs(tunnelB[x]) < kTunnelWidth;
-                    cave[x] |= static_cast<std::uint8_t>(narrowA & narrowB);
-                }
+            std::array<float, kEdge> threshold{};
+            for (int x = 0; x < kEdge; ++x) threshold[x] = close + kBands[row.band[f][x]].caveThreshold;
+            for (int x = 0; x < kEdge; x += kLanes) bits |= LaneBits(Load4(cavern.data() + x) > Load4(threshold.data() + x)) << x;
+        }
+        if (y < kTunnelBelowY) {
+            const int k = RowNoise::LowerLayer(ly);
+            if (k != settledLayer) {
+                settled = SettleTunnels(c.row, k);
+                settledLayer = k;
+            }
+            bits |= settled.tunnel;
+            const Float4 width = Splat4(kTunnelWidth);
+            for (std::uint32_t open = ~(bits | settled.known); open != 0;) {
+                const int x = std::countr_zero(open) & ~(kLanes - 1);
+                const Int4 tunnel = (Magnitude4(c.row.Lanes(1, ly, x)) < width) & (Magnitude4(c.row.Lanes(2, ly, x)) < width);
+                bits |= LaneBits(tunnel) << x;
+                open &= ~(0xFu << x);
             }
         }
-        row.caveBits[f] = BitsOf(cave);
+        row.caveBits[f] = bits;
+        FlagsOf(bits, cave);
     }
 }
 
