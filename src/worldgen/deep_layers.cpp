@@ -445,10 +445,11 @@ struct SectionContext {
 
 // The cave flags and bands of one row of block columns for y0 - 4 .. y0 + 32, by flag then x.
 struct RowCaves {
-    std::array<std::array<std::uint8_t, kEdge>, kFlagCount> cave{};  // 1 for a cave cell
-    std::array<std::uint32_t, kFlagCount> caveBits{};                  // the same flags, bit x for block column x
+    std::array<std::uint32_t, kFlagCount> caveBits{};  // bit x for a cave cell of block column x
     std::array<std::array<std::uint8_t, kEdge>, kFlagCount> band{};
     std::array<std::int8_t, kFlagCount> rowBand{};  // the band every block column has at the flag, or -1
+
+    bool Cave(int f, int x) const { return (caveBits[f] >> x & 1u) != 0; }
 };
 
 // The bands of the row at z, from the band tops of its block columns.
@@ -509,15 +510,6 @@ std::uint32_t LaneBits(Int4 lanes)
 #endif
 }
 
-// Block column x's flag, 1 or 0, from bit x of `bits`.
-void FlagsOf(std::uint32_t bits, std::array<std::uint8_t, kEdge>& flags)
-{
-    for (int part = 0; part < kEdge / 8; ++part) {
-        const std::uint64_t bytes = kByteMasks[(bits >> (8 * part)) & 0xFFu] & 0x0101010101010101ull;
-        std::memcpy(flags.data() + 8 * part, &bytes, sizeof bytes);
-    }
-}
-
 // Every read of a field between two lattice layers lies between the layers' values, give or
 // take the rounding of one blend (a few ten-millionths for fields of magnitude about 1).
 constexpr float kBlendMargin = 1.0e-4f;
@@ -564,9 +556,7 @@ void DecideCaves(const SectionContext& c, RowCaves& row)
     int settledLayer = -1;
     for (int f = 0; f < kFlagCount; ++f) {
         const std::int32_t y = c.y0 - kFlagBelow + f;
-        std::array<std::uint8_t, kEdge>& cave = row.cave[f];
         if (!c.caves || y < kLowestCaveY || y >= 0) {
-            cave.fill(0);
             row.caveBits[f] = 0;
             continue;
         }
@@ -599,7 +589,6 @@ void DecideCaves(const SectionContext& c, RowCaves& row)
             }
         }
         row.caveBits[f] = bits;
-        FlagsOf(bits, cave);
     }
 }
 
@@ -607,10 +596,10 @@ void DecideCaves(const SectionContext& c, RowCaves& row)
 bool InCrystalColumn(const SectionContext& c, const RowCaves& row, int f, int x, std::int32_t wx, std::int32_t wz)
 {
     for (int level = 1; level <= 3 && f - level >= 0; ++level) {
-        if (!row.cave[f - level + 1][x]) {
+        if (!row.Cave(f - level + 1, x)) {
             return false;
         }
-        if (!row.cave[f - level][x]) {
+        if (!row.Cave(f - level, x)) {
             const std::int32_t lowest = c.y0 - kFlagBelow + f - level + 1;
             const std::uint32_t h = DeepCellHash(wx, lowest, wz);
             return h % 1000u < kCrystalColumnChance && static_cast<int>((h >> 12) % 3u) + 1 >= level;
@@ -634,8 +623,8 @@ BlockId CaveBlock(const SectionContext& c, const RowCaves& row, int f, int x, in
     if (band == 0 && static_cast<float>(y) < c.maps->flood[column]) return blocks::kWater;
     if (band == 2 && static_cast<float>(y) < c.maps->lava[column]) return blocks::kMagma;
     const DeepBand& bandRow = kBands[band];
-    const bool onFloor = !row.cave[f - 1][x];
-    const bool underCeiling = !row.cave[f + 1][x];
+    const bool onFloor = !row.Cave(f - 1, x);
+    const bool underCeiling = !row.Cave(f + 1, x);
     if (band == 1) return InCrystalColumn(c, row, f, x, cell.x, cell.z) ? blocks::kCrystal : blocks::kAir;
     const bool floorDrawn = onFloor && bandRow.floorDecoration != blocks::kMagma;
     const bool tipDrawn = band == 0 && underCeiling;
@@ -660,11 +649,11 @@ BlockId SolidBlock(const SectionContext& c, const RowCaves& row, int f, int x, i
 {
     if (cell.y < kFloorTopY + 1 || cell.y > c.maps->darkStoneAbove[column]) return rock;
     const DeepBand& bandRow = kBands[band];
-    if (row.cave[f - 1][x]) {
+    if (row.Cave(f - 1, x)) {
         return bandRow.ceilingDecoration != blocks::kAir && cell.B() < bandRow.ceilingChance ? bandRow.ceilingDecoration
                                                                                               : rock;
     }
-    if (row.cave[f + 1][x] && band != 1) {
+    if (row.Cave(f + 1, x) && band != 1) {
         const std::uint32_t b = cell.B();
         if (band == 2 && b < 20) return blocks::kMagma;
         if (band == 3 && b < 40) return blocks::kVoidGlow;
@@ -802,7 +791,7 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
                     id = g <= 24 ? blocks::kMagma : g <= 59 ? blocks::kVoidGlow : g < 400 ? blocks::kBasalt : blocks::kGravel;
                 } else if (trench[x] && y >= floor[x] - 2) {
                     id = blocks::kBasalt;
-                } else if (row.cave[f][x]) {
+                } else if (row.Cave(f, x)) {
                     id = CaveBlock(c, row, f, x, column, cell, band);
                 } else {
                     id = SolidBlock(c, row, f, x, column, cell, band, out[x]);
