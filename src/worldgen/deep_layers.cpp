@@ -452,47 +452,36 @@ struct RowCaves {
     bool Cave(int f, int x) const { return (caveBits[f] >> x & 1u) != 0; }
 };
 
-// The bands of the row at z, from the band tops of its block columns.
+// The bands of the row at z, from the band tops of its block columns. A block column's band at y
+// is the number of its band tops at y or above (they fall with the band), so at a flag where
+// no band top of the row lies between its lowest and highest the whole row has one band.
 void FindBands(const SectionContext& c, int z, RowCaves& row)
 {
-    const std::int32_t bottom = c.y0 - kFlagBelow;
-    const std::int32_t top = bottom + kFlagCount - 1;
-    // Mostly the whole row lies in one band from bottom to top: no band top of the row falls
-    // within [bottom, top), and each lies above all of it or below all of it.
-    int first = 0;
-    bool oneBand = true;
-    for (int b = 0; b < kDeepBandTops; ++b) {
-        if (c.maps->rowLowestBandTop[b][z] >= top) {
-            ++first;
-        } else if (c.maps->rowHighestBandTop[b][z] >= bottom) {
-            oneBand = false;
-        }
-    }
-    if (oneBand) {
-        for (std::array<std::uint8_t, kEdge>& bands : row.band) bands.fill(static_cast<std::uint8_t>(first));
-        row.rowBand.fill(static_cast<std::int8_t>(first));
-        return;
-    }
-    // Up each block column the bands come deepest first, each up to its top.
-    for (int x = 0; x < kEdge; ++x) {
-        int f = 0;
-        for (int band = kDeepBandTops; band > 0; --band) {
-            const std::int32_t last = std::min(kFlagCount - 1, c.maps->bandTop[band - 1][z * kEdge + x] - bottom);
-            for (; f <= last; ++f) row.band[f][x] = static_cast<std::uint8_t>(band);
-        }
-        for (; f < kFlagCount; ++f) row.band[f][x] = 0;
-    }
     for (int f = 0; f < kFlagCount; ++f) {
-        const std::array<std::uint8_t, kEdge>& bands = row.band[f];
-        // Eight block columns to a word, each compared with the first column's band.
-        const std::uint64_t first = bands[0] * 0x0101010101010101ull;
-        std::uint64_t differs = 0;
-        for (int part = 0; part < kEdge / 8; ++part) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bands.data() + 8 * part, sizeof word);
-            differs |= word ^ first;
+        const std::int32_t y = c.y0 - kFlagBelow + f;
+        int band = 0;
+        bool oneBand = true;
+        for (int b = 0; b < kDeepBandTops; ++b) {
+            band += c.maps->rowLowestBandTop[b][z] >= y ? 1 : 0;
+            oneBand = oneBand && (c.maps->rowLowestBandTop[b][z] >= y || c.maps->rowHighestBandTop[b][z] < y);
         }
-        row.rowBand[f] = differs != 0 ? std::int8_t{-1} : static_cast<std::int8_t>(bands[0]);
+        if (oneBand) {
+            row.band[f].fill(static_cast<std::uint8_t>(band));
+            row.rowBand[f] = static_cast<std::int8_t>(band);
+            continue;
+        }
+        RowLanes bands;
+        for (int x = 0; x < kEdge; x += kLanes) {
+            Int4 count = Splat4(0);
+            for (int b = 0; b < kDeepBandTops; ++b) {
+                Int4 top;
+                std::memcpy(&top, c.maps->bandTop[b].data() + z * kEdge + x, sizeof top);
+                count -= top >= Splat4(y);  // a true comparison is -1
+            }
+            bands[x / kLanes] = count;
+        }
+        PackRow(bands, row.band[f].data());
+        row.rowBand[f] = -1;
     }
 }
 
