@@ -666,9 +666,11 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
         const DeepBand& band = kBands[row.rowBand[f]];
         const float hi = band.hi;
         const float lo = band.lo;
-        const Int4 high = Splat4(std::int32_t{band.rockHigh});
-        const Int4 low = Splat4(std::int32_t{band.rockLow});
+        // The variant's rock as the middle one moved up to the high or down to the low one
+        // (above hi and below lo never both).
         const Int4 middle = Splat4(std::int32_t{band.rock});
+        const Int4 towardHigh = Splat4(std::int32_t{band.rockHigh} - std::int32_t{band.rock});
+        const Int4 towardLow = Splat4(std::int32_t{band.rockLow} - std::int32_t{band.rock});
         const bool darkStone = y > c.maps->lowestDarkStoneLine;
         const Int4 height = Splat4(y);
         const Int4 dark = Splat4(std::int32_t{blocks::kDarkStone});
@@ -676,7 +678,7 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
         RowLanes ids;
         for (int x = 0; x < kEdge; x += kLanes) {
             const Float4 r = Load4(rock.data() + x);
-            Int4 id = r > Splat4(hi) ? high : (r < Splat4(lo) ? low : middle);
+            Int4 id = middle + ((r > Splat4(hi)) & towardHigh) + ((r < Splat4(lo)) & towardLow);
             if (darkStone) {
                 Int4 above;
                 std::memcpy(&above, line + x, sizeof above);
