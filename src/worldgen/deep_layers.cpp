@@ -695,16 +695,22 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
     for (int x = 0; x < kEdge; ++x) out[x] = y > line[x] ? blocks::kDarkStone : out[x];
 }
 
-// The cave cells of the row at flag f with cave cells below and above them, in a row of one
-// band other than the crystal band, and no trench cells (`trenchBits`): as CaveBlock decides
-// them, no floor, ceiling or tip draws there, only the band's flood or lava. The block columns
-// laid, as bits.
+// The cave cells of the row at flag f deep enough inside the cave, in a row of one band, and no
+// trench cells (`trenchBits`): as CaveBlock decides them, no decoration draws there, only the
+// band's flood or lava. Those are the cells with cave cells below and above them, and in the
+// crystal band, which has no liquids and whose columns rise at most three cells from the
+// floor, the cells with three cave cells below them (there are always three flags below). The
+// block columns laid, as bits.
 std::uint32_t LayCaveInteriors(const SectionContext& c, const RowCaves& row, int f, int z, std::int32_t y,
                                std::uint32_t trenchBits, BlockId* out)
 {
+    static_assert(kFlagBelow > 3);
     const int band = row.rowBand[f];
-    if (band < 0 || band == 1) return 0;
-    const std::uint32_t inside = row.caveBits[f] & row.caveBits[f - 1] & row.caveBits[f + 1] & ~trenchBits;
+    if (band < 0) return 0;
+    const std::uint32_t inside =
+        (band == 1 ? row.caveBits[f] & row.caveBits[f - 1] & row.caveBits[f - 2] & row.caveBits[f - 3]
+                   : row.caveBits[f] & row.caveBits[f - 1] & row.caveBits[f + 1]) &
+        ~trenchBits;
     if (inside == 0) return 0;
     const float* level = band == 0 ? c.maps->flood.data() : band == 2 ? c.maps->lava.data() : nullptr;
     const BlockId liquid = band == 0 ? blocks::kWater : blocks::kMagma;
