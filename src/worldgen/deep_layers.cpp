@@ -695,22 +695,31 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
     for (int x = 0; x < kEdge; ++x) out[x] = y > line[x] ? blocks::kDarkStone : out[x];
 }
 
-// The cave cells of the row at flag f deep enough inside the cave, in a row of one band, and no
-// trench cells (`trenchBits`): as CaveBlock decides them, no decoration draws there, only the
-// band's flood or lava. Those are the cells with cave cells below and above them, and in the
-// crystal band, which has no liquids and whose columns rise at most three cells from the
-// floor, the cells with three cave cells below them (there are always three flags below). The
-// block columns laid, as bits.
+// The cave cells of the row at flag f where CaveBlock draws no decoration in `band`: band 0
+// draws on the floor and under the ceiling, the crystal band a column at most three cells up
+// from the floor, band 2 nothing (its floor decoration is its own liquid) and band 3 on the
+// floor. There are always three flags below a section's cells.
+std::uint32_t UndecoratedCaveBits(const RowCaves& row, int f, int band)
+{
+    static_assert(kFlagBelow > 3);
+    const std::uint32_t cave = row.caveBits[f];
+    switch (band) {
+    case 0: return cave & row.caveBits[f - 1] & row.caveBits[f + 1];
+    case 1: return cave & row.caveBits[f - 1] & row.caveBits[f - 2] & row.caveBits[f - 3];
+    case 2: return cave;
+    default: return cave & row.caveBits[f - 1];
+    }
+}
+
+// The undecorated cave cells of the row at flag f in a row of one band, but for trench cells
+// (`trenchBits`), laid as CaveBlock lays them: the band's flood or lava, or air. The block
+// columns laid, as bits.
 std::uint32_t LayCaveInteriors(const SectionContext& c, const RowCaves& row, int f, int z, std::int32_t y,
                                std::uint32_t trenchBits, BlockId* out)
 {
-    static_assert(kFlagBelow > 3);
     const int band = row.rowBand[f];
     if (band < 0) return 0;
-    const std::uint32_t inside =
-        (band == 1 ? row.caveBits[f] & row.caveBits[f - 1] & row.caveBits[f - 2] & row.caveBits[f - 3]
-                   : row.caveBits[f] & row.caveBits[f - 1] & row.caveBits[f + 1]) &
-        ~trenchBits;
+    const std::uint32_t inside = UndecoratedCaveBits(row, f, band) & ~trenchBits;
     if (inside == 0) return 0;
     const float* level = band == 0 ? c.maps->flood.data() : band == 2 ? c.maps->lava.data() : nullptr;
     const BlockId liquid = band == 0 ? blocks::kWater : blocks::kMagma;
