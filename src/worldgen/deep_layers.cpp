@@ -196,6 +196,9 @@ struct DeepColumnMaps {
     std::array<float, kColumns> wobble{};
     std::array<float, kColumns> flood{};
     std::array<float, kColumns> lava{};
+    // The highest flood and lava level along each row of block columns.
+    std::array<float, kEdge> rowHighestFlood{};
+    std::array<float, kEdge> rowHighestLava{};
     std::array<float, kColumns> trenchSurface{};  // below 0 only where a trench cuts in
     std::array<std::int32_t, kColumns> darkStoneAbove{};  // solid cells above this y are dark stone
     std::int32_t lowestDarkStoneLine = 0;                 // the lowest of darkStoneAbove
@@ -273,6 +276,10 @@ void PrepareMaps(const WorldGenerator& generator, const ColumnSample* grid, std:
         }
     }
     maps.lowestDarkStoneLine = *std::min_element(maps.darkStoneAbove.begin(), maps.darkStoneAbove.end());
+    for (int z = 0; z < kEdge; ++z) {
+        maps.rowHighestFlood[z] = *std::max_element(maps.flood.begin() + z * kEdge, maps.flood.begin() + (z + 1) * kEdge);
+        maps.rowHighestLava[z] = *std::max_element(maps.lava.begin() + z * kEdge, maps.lava.begin() + (z + 1) * kEdge);
+    }
     FindBandTops(maps);
     std::int32_t lowest = 0;
     for (int j = 0; j <= 4 && lowest >= 0; ++j) {
@@ -722,16 +729,18 @@ std::uint32_t LayCaveInteriors(const SectionContext& c, const RowCaves& row, int
     const std::uint32_t inside = UndecoratedCaveBits(row, f, band) & ~trenchBits;
     if (inside == 0) return 0;
     const float* level = band == 0 ? c.maps->flood.data() : band == 2 ? c.maps->lava.data() : nullptr;
-    const BlockId liquid = band == 0 ? blocks::kWater : blocks::kMagma;
-    const Float4 height = Splat4(static_cast<float>(y));
-    const Int4 wet = Splat4(std::int32_t{liquid});
-    const Int4 dry = Splat4(std::int32_t{blocks::kAir});
-    RowLanes fills;
-    for (int x = 0; x < kEdge; x += kLanes) {
-        fills[x / kLanes] = level != nullptr ? (height < Load4(level + z * kEdge + x) ? wet : dry) : dry;
+    const float highestLevel = band == 0 ? c.maps->rowHighestFlood[z] : band == 2 ? c.maps->rowHighestLava[z] : 0.0f;
+    std::array<std::uint8_t, kEdge> fill{};  // air, unless the row's liquid reaches above y somewhere
+    static_assert(blocks::kAir == 0);
+    if (level != nullptr && static_cast<float>(y) < highestLevel) {
+        const BlockId liquid = band == 0 ? blocks::kWater : blocks::kMagma;
+        const Float4 height = Splat4(static_cast<float>(y));
+        const Int4 wet = Splat4(std::int32_t{liquid});
+        const Int4 dry = Splat4(std::int32_t{blocks::kAir});
+        RowLanes fills;
+        for (int x = 0; x < kEdge; x += kLanes) fills[x / kLanes] = height < Load4(level + z * kEdge + x) ? wet : dry;
+        PackRow(fills, fill.data());
     }
-    std::array<std::uint8_t, kEdge> fill;
-    PackRow(fills, fill.data());
     // Eight block columns to a word: the laid ones take the fill, the others keep their rock.
     for (int part = 0; part < kEdge / 8; ++part) {
         std::uint64_t was = 0;
