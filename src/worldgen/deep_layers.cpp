@@ -10,15 +10,12 @@
 #include <limits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/colossal_queries.h"
 #include "worldgen/column_scratch.h"
+#include "worldgen/deep_lanes.h"
 #include "worldgen/dungeon_carving.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
@@ -27,7 +24,8 @@
 
 namespace {
 
-constexpr int kEdge = 32;
+using namespace deep_lanes;
+
 constexpr int kColumns = kEdge * kEdge;
 constexpr std::int32_t kBandBlocks = 100;
 constexpr int kDeepBandTops = 3;  // the tops of bands 1, 2 and 3; band 0 reaches up to y 0
@@ -52,65 +50,6 @@ constexpr int kLatticeBelow = 8;
 // Cave flags are decided from 4 below the section to its top + 1.
 constexpr int kFlagBelow = 4;
 constexpr int kFlagCount = kFlagBelow + kEdge + 1;
-
-// Four block columns at a time, each lane doing what the one-column loop did, operation for
-// operation, so every float and block comes out the same.
-using Float4 = float __attribute__((vector_size(16)));
-using Int4 = std::int32_t __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
-
-Float4 Load4(const float* from)
-{
-    Float4 v;
-    std::memcpy(&v, from, sizeof v);
-    return v;
-}
-void Store4(float* to, Float4 v) { std::memcpy(to, &v, sizeof v); }
-// |v| in every lane: the sign bit cleared, as fabs does.
-Float4 Magnitude4(Float4 v)
-{
-    Int4 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    bits &= 0x7FFFFFFF;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-Float4 Splat4(float v) { return Float4{v, v, v, v}; }
-// The lesser and the greater of a and b in every lane.
-Float4 Min4(Float4 a, Float4 b)
-{
-#if defined(__SSE2__)
-    return _mm_min_ps(a, b);
-#else
-    return a < b ? a : b;
-#endif
-}
-Float4 Max4(Float4 a, Float4 b)
-{
-#if defined(__SSE2__)
-    return _mm_max_ps(a, b);
-#else
-    return a < b ? b : a;
-#endif
-}
-Int4 Splat4(std::int32_t v) { return Int4{v, v, v, v}; }
-// One row of block columns as eight groups of four lanes.
-using RowLanes = std::array<Int4, kEdge / kLanes>;
-
-// The row's lanes (each 0..255) as its 32 bytes, lane order kept; made in its callers' loops.
-__attribute__((always_inline)) inline void PackRow(const RowLanes& lanes, std::uint8_t* out)
-{
-#if defined(__SSE2__)
-    for (int half = 0; half < 2; ++half) {
-        __m128i v[4];
-        std::memcpy(v, lanes.data() + 4 * half, sizeof v);
-        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v[0], v[1]), _mm_packs_epi32(v[2], v[3]));
-        std::memcpy(out + 16 * half, &bytes, sizeof bytes);
-    }
-#else
-    for (int x = 0; x < kEdge; ++x) out[x] = static_cast<std::uint8_t>(lanes[x / kLanes][x % kLanes]);
-#endif
-}
 
 // The cells of a section that are not air: sixteen at a time where SSE2 is there, each air cell
 // counted in its byte lane (at most 255 times before the lanes are summed).
@@ -139,32 +78,6 @@ std::int32_t CountNonAir(const ChunkSection& section)
 #else
     return cells - static_cast<std::int32_t>(std::count(section.blocks.begin(), section.blocks.end(), blocks::kAir));
 #endif
-}
-
-// Byte i of entry b is 0xFF where bit i of b is set.
-constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
-    std::array<std::uint64_t, 256> masks{};
-    for (std::uint32_t b = 0; b < 256; ++b) {
-        for (int i = 0; i < 8; ++i) masks[b] |= ((b >> i) & 1u) != 0 ? 0xFFull << (8 * i) : 0;
-    }
-    return masks;
-}();
-// a + (b - a) * t in every lane: the blend every field is read with. At t 0 that is a itself
-// (but for the sign of a zero, which no comparison of a field sees).
-void Blend(const float* a, const float* b, float t, float* out)
-{
-    if (t == 0.0f) {
-        std::copy_n(a, kEdge, out);
-        return;
-    }
-    const Float4 t4 = Splat4(t);
-    // Unrolled: the blend is read for every flag and layer of every row, and its loop's own
-    // counting cost as much as the blend.
-#pragma GCC unroll 8
-    for (int x = 0; x < kEdge; x += kLanes) {
-        const Float4 low = Load4(a + x);
-        Store4(out + x, low + (Load4(b + x) - low) * t4);
-    }
 }
 
 struct DeepBand {
@@ -490,20 +403,6 @@ void FindBands(const SectionContext& c, int z, RowCaves& row)
         PackRow(bands, row.band[f].data());
         row.rowBand[f] = -1;
     }
-}
-
-// Bit l set where lane l is true.
-std::uint32_t LaneBits(Int4 lanes)
-{
-#if defined(__SSE2__)
-    __m128 v;
-    std::memcpy(&v, &lanes, sizeof v);
-    return static_cast<std::uint32_t>(_mm_movemask_ps(v));
-#else
-    std::uint32_t bits = 0;
-    for (int l = 0; l < kLanes; ++l) bits |= static_cast<std::uint32_t>(lanes[l] != 0) << l;
-    return bits;
-#endif
 }
 
 // Every read of a field between two lattice layers lies between the layers' values, give or
