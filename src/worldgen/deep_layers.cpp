@@ -10,15 +10,12 @@
 #include <limits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/colossal_queries.h"
 #include "worldgen/column_scratch.h"
+#include "worldgen/deep_lanes.h"
 #include "worldgen/dungeon_carving.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
@@ -27,7 +24,8 @@
 
 namespace {
 
-constexpr int kEdge = 32;
+using namespace deep_lanes;
+
 constexpr int kColumns = kEdge * kEdge;
 constexpr std::int32_t kBandBlocks = 100;
 constexpr int kDeepBandTops = 3;  // the tops of bands 1, 2 and 3; band 0 reaches up to y 0
@@ -52,48 +50,6 @@ constexpr int kLatticeBelow = 8;
 // Cave flags are decided from 4 below the section to its top + 1.
 constexpr int kFlagBelow = 4;
 constexpr int kFlagCount = kFlagBelow + kEdge + 1;
-
-// Four block columns at a time, each lane doing what the one-column loop did, operation for
-// operation, so every float and block comes out the same.
-using Float4 = float __attribute__((vector_size(16)));
-using Int4 = std::int32_t __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
-
-Float4 Load4(const float* from)
-{
-    Float4 v;
-    std::memcpy(&v, from, sizeof v);
-    return v;
-}
-void Store4(float* to, Float4 v) { std::memcpy(to, &v, sizeof v); }
-// |v| in every lane: the sign bit cleared, as fabs does.
-Float4 Magnitude4(Float4 v)
-{
-    Int4 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    bits &= 0x7FFFFFFF;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-Float4 Splat4(float v) { return Float4{v, v, v, v}; }
-Int4 Splat4(std::int32_t v) { return Int4{v, v, v, v}; }
-// One row of block columns as eight groups of four lanes.
-using RowLanes = std::array<Int4, kEdge / kLanes>;
-
-// The row's lanes (each 0..255) as its 32 bytes, lane order kept; made in its callers' loops.
-__attribute__((always_inline)) inline void PackRow(const RowLanes& lanes, std::uint8_t* out)
-{
-#if defined(__SSE2__)
-    for (int half = 0; half < 2; ++half) {
-        __m128i v[4];
-        std::memcpy(v, lanes.data() + 4 * half, sizeof v);
-        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v[0], v[1]), _mm_packs_epi32(v[2], v[3]));
-        std::memcpy(out + 16 * half, &bytes, sizeof bytes);
-    }
-#else
-    for (int x = 0; x < kEdge; ++x) out[x] = static_cast<std::uint8_t>(lanes[x / kLanes][x % kLanes]);
-#endif
-}
 
 // The cells of a section that are not air: sixteen at a time where SSE2 is there, each air cell
 // counted in its byte lane (at most 255 times before the lanes are summed).
@@ -122,32 +78,6 @@ std::int32_t CountNonAir(const ChunkSection& section)
 #else
     return cells - static_cast<std::int32_t>(std::count(section.blocks.begin(), section.blocks.end(), blocks::kAir));
 #endif
-}
-
-// Byte i of entry b is 0xFF where bit i of b is set.
-constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
-    std::array<std::uint64_t, 256> masks{};
-    for (std::uint32_t b = 0; b < 256; ++b) {
-        for (int i = 0; i < 8; ++i) masks[b] |= ((b >> i) & 1u) != 0 ? 0xFFull << (8 * i) : 0;
-    }
-    return masks;
-}();
-// a + (b - a) * t in every lane: the blend every field is read with. At t 0 that is a itself
-// (but for the sign of a zero, which no comparison of a field sees).
-void Blend(const float* a, const float* b, float t, float* out)
-{
-    if (t == 0.0f) {
-        std::copy_n(a, kEdge, out);
-        return;
-    }
-    const Float4 t4 = Splat4(t);
-    // Unrolled: the blend is read for every flag and layer of every row, and its loop's own
-    // counting cost as much as the blend.
-#pragma GCC unroll 8
-    for (int x = 0; x < kEdge; x += kLanes) {
-        const Float4 low = Load4(a + x);
-        Store4(out + x, low + (Load4(b + x) - low) * t4);
-    }
 }
 
 struct DeepBand {
@@ -179,6 +109,9 @@ struct DeepColumnMaps {
     std::array<float, kColumns> wobble{};
     std::array<float, kColumns> flood{};
     std::array<float, kColumns> lava{};
+    // The highest flood and lava level along each row of block columns.
+    std::array<float, kEdge> rowHighestFlood{};
+    std::array<float, kEdge> rowHighestLava{};
     std::array<float, kColumns> trenchSurface{};  // below 0 only where a trench cuts in
     std::array<std::int32_t, kColumns> darkStoneAbove{};  // solid cells above this y are dark stone
     std::int32_t lowestDarkStoneLine = 0;                 // the lowest of darkStoneAbove
@@ -256,6 +189,10 @@ void PrepareMaps(const WorldGenerator& generator, const ColumnSample* grid, std:
         }
     }
     maps.lowestDarkStoneLine = *std::min_element(maps.darkStoneAbove.begin(), maps.darkStoneAbove.end());
+    for (int z = 0; z < kEdge; ++z) {
+        maps.rowHighestFlood[z] = *std::max_element(maps.flood.begin() + z * kEdge, maps.flood.begin() + (z + 1) * kEdge);
+        maps.rowHighestLava[z] = *std::max_element(maps.lava.begin() + z * kEdge, maps.lava.begin() + (z + 1) * kEdge);
+    }
     FindBandTops(maps);
     std::int32_t lowest = 0;
     for (int j = 0; j <= 4 && lowest >= 0; ++j) {
@@ -395,14 +332,24 @@ struct RowNoise {
         }
     }
 
-    // The field at ly (counted from the lattice's lowest point) for every block column of the row.
+    // The lattice layers a read at ly (counted from the lattice's lowest point) blends, and its weight.
+    static int LowerLayer(int ly) { return std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1); }
+    static int UpperLayer(int ly) { return std::min(LowerLayer(ly) + 1, kDeepLatticeHeight - 1); }
+    static float Weight(int ly) { return static_cast<float>(ly & 3) * 0.25f; }
+    const float* Layer(int field, int k) const { return layers.data() + (field * kDeepLatticeHeight + k) * kEdge; }
+
+    // The field at ly for every block column of the row.
     void Line(int field, int ly, std::array<float, kEdge>& out) const
     {
-        const int k0 = std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1);
-        const int k1 = std::min(k0 + 1, kDeepLatticeHeight - 1);
-        const float t = static_cast<float>(ly & 3) * 0.25f;
-        Blend(layers.data() + (field * kDeepLatticeHeight + k0) * kEdge,
-              layers.data() + (field * kDeepLatticeHeight + k1) * kEdge, t, out.data());
+        Blend(Layer(field, LowerLayer(ly)), Layer(field, UpperLayer(ly)), Weight(ly), out.data());
+    }
+
+    // The field at ly for block columns x .. x + 3, as Line has it (at weight 0 but for the sign
+    // of a zero).
+    Float4 Lanes(int field, int ly, int x) const
+    {
+        const Float4 low = Load4(Layer(field, LowerLayer(ly)) + x);
+        return low + (Load4(Layer(field, UpperLayer(ly)) + x) - low) * Splat4(Weight(ly));
     }
 };
 
@@ -418,116 +365,125 @@ struct SectionContext {
 
 // The cave flags and bands of one row of block columns for y0 - 4 .. y0 + 32, by flag then x.
 struct RowCaves {
-    std::array<std::array<std::uint8_t, kEdge>, kFlagCount> cave{};  // 1 for a cave cell
-    std::array<std::uint32_t, kFlagCount> caveBits{};                  // the same flags, bit x for block column x
+    std::array<std::uint32_t, kFlagCount> caveBits{};  // bit x for a cave cell of block column x
     std::array<std::array<std::uint8_t, kEdge>, kFlagCount> band{};
     std::array<std::int8_t, kFlagCount> rowBand{};  // the band every block column has at the flag, or -1
+
+    bool Cave(int f, int x) const { return (caveBits[f] >> x & 1u) != 0; }
 };
 
-// Bit x set for each flag of 1. Eight flags at a time: each byte's 0 or 1 is multiplied up into
-// the top byte, bit i from byte i, without two partial products meeting.
-std::uint32_t BitsOf(const std::array<std::uint8_t, kEdge>& flags)
-{
-    std::uint32_t bits = 0;
-    for (int part = 0; part < kEdge / 8; ++part) {
-        // Byte i of the eight flags in bits 8 i, as a little-endian load lays them.
-        std::uint64_t bytes = 0;
-        static_assert(std::endian::native == std::endian::little);
-        std::memcpy(&bytes, flags.data() + 8 * part, sizeof bytes);
-        bits |= static_cast<std::uint32_t>((bytes * 0x0102040810204080ull) >> 56) << (8 * part);
-    }
-    return bits;
-}
-
-// The bands of the row at z, from the band tops of its block columns.
+// The bands of the row at z, from the band tops of its block columns. A block column's band at y
+// is the number of its band tops at y or above (they fall with the band), so at a flag where
+// no band top of the row lies between its lowest and highest the whole row has one band.
 void FindBands(const SectionContext& c, int z, RowCaves& row)
 {
-    const std::int32_t bottom = c.y0 - kFlagBelow;
-    const std::int32_t top = bottom + kFlagCount - 1;
-    // Mostly the whole row lies in one band from bottom to top: no band top of the row falls
-    // within [bottom, top), and each lies above all of it or below all of it.
-    int first = 0;
-    bool oneBand = true;
-    for (int b = 0; b < kDeepBandTops; ++b) {
-        if (c.maps->rowLowestBandTop[b][z] >= top) {
-            ++first;
-        } else if (c.maps->rowHighestBandTop[b][z] >= bottom) {
-            oneBand = false;
-        }
-    }
-    if (oneBand) {
-        for (std::array<std::uint8_t, kEdge>& bands : row.band) bands.fill(static_cast<std::uint8_t>(first));
-        row.rowBand.fill(static_cast<std::int8_t>(first));
-        return;
-    }
-    // Up each block column the bands come deepest first, each up to its top.
-    for (int x = 0; x < kEdge; ++x) {
-        int f = 0;
-        for (int band = kDeepBandTops; band > 0; --band) {
-            const std::int32_t last = std::min(kFlagCount - 1, c.maps->bandTop[band - 1][z * kEdge + x] - bottom);
-            for (; f <= last; ++f) row.band[f][x] = static_cast<std::uint8_t>(band);
-        }
-        for (; f < kFlagCount; ++f) row.band[f][x] = 0;
-    }
     for (int f = 0; f < kFlagCount; ++f) {
-        const std::array<std::uint8_t, kEdge>& bands = row.band[f];
-        // Eight block columns to a word, each compared with the first column's band.
-        const std::uint64_t first = bands[0] * 0x0101010101010101ull;
-        std::uint64_t differs = 0;
-        for (int part = 0; part < kEdge / 8; ++part) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bands.data() + 8 * part, sizeof word);
-            differs |= word ^ first;
+        const std::int32_t y = c.y0 - kFlagBelow + f;
+        int band = 0;
+        bool oneBand = true;
+        for (int b = 0; b < kDeepBandTops; ++b) {
+            band += c.maps->rowLowestBandTop[b][z] >= y ? 1 : 0;
+            oneBand = oneBand && (c.maps->rowLowestBandTop[b][z] >= y || c.maps->rowHighestBandTop[b][z] < y);
         }
-        row.rowBand[f] = differs != 0 ? std::int8_t{-1} : static_cast<std::int8_t>(bands[0]);
+        if (oneBand) {
+            row.band[f].fill(static_cast<std::uint8_t>(band));
+            row.rowBand[f] = static_cast<std::int8_t>(band);
+            continue;
+        }
+        RowLanes bands;
+        for (int x = 0; x < kEdge; x += kLanes) {
+            Int4 count = Splat4(0);
+            for (int b = 0; b < kDeepBandTops; ++b) {
+                Int4 top;
+                std::memcpy(&top, c.maps->bandTop[b].data() + z * kEdge + x, sizeof top);
+                count -= top >= Splat4(y);  // a true comparison is -1
+            }
+            bands[x / kLanes] = count;
+        }
+        PackRow(bands, row.band[f].data());
+        row.rowBand[f] = -1;
     }
 }
 
-// The cave flags of the row.
+// Every read of a field between two lattice layers lies between the layers' values, give or
+// take the rounding of one blend (a few ten-millionths for fields of magnitude about 1).
+constexpr float kBlendMargin = 1.0e-4f;
+
+// Where the tunnel test (both tunnel fields within their width) is settled in every read of the
+// row between lattice layers k and k + 1, from the two layers' values alone: bit x of `known`
+// where it is true or false for block column x over the four reads, of `tunnel` where true.
+struct SettledTunnels {
+    std::uint32_t known = 0;
+    std::uint32_t tunnel = 0;
+};
+
+SettledTunnels SettleTunnels(const RowNoise& row, int k)
+{
+    // A field is within the width everywhere when both bounds are, and outside it everywhere
+    // when both lie beyond it on one side.
+    const Float4 inside = Splat4(kTunnelWidth - kBlendMargin);
+    const Float4 outside = Splat4(kTunnelWidth + kBlendMargin);
+    SettledTunnels settled;
+    for (int x = 0; x < kEdge; x += kLanes) {
+        const Float4 lowA = Load4(row.Layer(1, k) + x);
+        const Float4 highA = Load4(row.Layer(1, k + 1) + x);
+        const Float4 lowB = Load4(row.Layer(2, k) + x);
+        const Float4 highB = Load4(row.Layer(2, k + 1) + x);
+        const Float4 leastA = Min4(lowA, highA);
+        const Float4 greatestA = Max4(lowA, highA);
+        const Float4 leastB = Min4(lowB, highB);
+        const Float4 greatestB = Max4(lowB, highB);
+        const Int4 tunnel = (leastA > -inside) & (greatestA < inside) & (leastB > -inside) & (greatestB < inside);
+        const Int4 solid = (leastA > outside) | (greatestA < -outside) | (leastB > outside) | (greatestB < -outside);
+        settled.tunnel |= LaneBits(tunnel) << x;
+        settled.known |= LaneBits(tunnel | solid) << x;
+    }
+    return settled;
+}
+
+// The cave flags of the row. The cavern field is read everywhere; the two tunnel fields only in
+// the groups of four block columns where neither the cavern nor the bounds of the tunnel fields
+// settle the flag.
 void DecideCaves(const SectionContext& c, RowCaves& row)
 {
     std::array<float, kEdge> cavern{};
-    std::array<float, kEdge> tunnelA{};
-    std::array<float, kEdge> tunnelB{};
+    SettledTunnels settled;
+    int settledLayer = -1;
     for (int f = 0; f < kFlagCount; ++f) {
         const std::int32_t y = c.y0 - kFlagBelow + f;
-        std::array<std::uint8_t, kEdge>& cave = row.cave[f];
         if (!c.caves || y < kLowestCaveY || y >= 0) {
-            cave.fill(0);
             row.caveBits[f] = 0;
             continue;
         }
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
         c.row.Line(0, ly, cavern);
-        const bool tunnels = y < kTunnelBelowY;
-        if (tunnels) {
-            c.row.Line(1, ly, tunnelA);
-            c.row.Line(2, ly, tunnelB);
-        }
+        // A row of one band has one threshold; in a row of several each block column has its own.
+        std::uint32_t bits = 0;
         if (row.rowBand[f] >= 0) {
-            const Float4 threshold = Splat4(close + kBands[row.rowBand[f]].caveThreshold);
-            const Float4 width = Splat4(kTunnelWidth);
-            RowLanes flags;
-            for (int x = 0; x < kEdge; x += kLanes) {
-                Int4 flag = Load4(cavern.data() + x) > threshold;
-                if (tunnels) {
-                    flag |= (Magnitude4(Load4(tunnelA.data() + x)) < width) & (Magnitude4(Load4(tunnelB.data() + x)) < width);
-                }
-                flags[x / kLanes] = flag & 1;
-            }
-            PackRow(flags, cave.data());
+            const Float4 cut = Splat4(close + kBands[row.rowBand[f]].caveThreshold);
+            for (int x = 0; x < kEdge; x += kLanes) bits |= LaneBits(Load4(cavern.data() + x) > cut) << x;
         } else {
-            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
-            if (tunnels) {
-                for (int x = 0; x < kEdge; ++x) {
-                    const bool narrowA = std::abs(tunnelA[x]) < kTunnelWidth;
-                    const bool narrowB = std::abs(tunnelB[x]) < kTunnelWidth;
-                    cave[x] |= static_cast<std::uint8_t>(narrowA & narrowB);
-                }
+            std::array<float, kEdge> threshold{};
+            for (int x = 0; x < kEdge; ++x) threshold[x] = close + kBands[row.band[f][x]].caveThreshold;
+            for (int x = 0; x < kEdge; x += kLanes) bits |= LaneBits(Load4(cavern.data() + x) > Load4(threshold.data() + x)) << x;
+        }
+        if (y < kTunnelBelowY) {
+            const int k = RowNoise::LowerLayer(ly);
+            if (k != settledLayer) {
+                settled = SettleTunnels(c.row, k);
+                settledLayer = k;
+            }
+            bits |= settled.tunnel;
+            const Float4 width = Splat4(kTunnelWidth);
+            for (std::uint32_t open = ~(bits | settled.known); open != 0;) {
+                const int x = std::countr_zero(open) & ~(kLanes - 1);
+                const Int4 tunnel = (Magnitude4(c.row.Lanes(1, ly, x)) < width) & (Magnitude4(c.row.Lanes(2, ly, x)) < width);
+                bits |= LaneBits(tunnel) << x;
+                open &= ~(0xFu << x);
             }
         }
-        row.caveBits[f] = BitsOf(cave);
+        row.caveBits[f] = bits;
     }
 }
 
@@ -535,10 +491,10 @@ void DecideCaves(const SectionContext& c, RowCaves& row)
 bool InCrystalColumn(const SectionContext& c, const RowCaves& row, int f, int x, std::int32_t wx, std::int32_t wz)
 {
     for (int level = 1; level <= 3 && f - level >= 0; ++level) {
-        if (!row.cave[f - level + 1][x]) {
+        if (!row.Cave(f - level + 1, x)) {
             return false;
         }
-        if (!row.cave[f - level][x]) {
+        if (!row.Cave(f - level, x)) {
             const std::int32_t lowest = c.y0 - kFlagBelow + f - level + 1;
             const std::uint32_t h = DeepCellHash(wx, lowest, wz);
             return h % 1000u < kCrystalColumnChance && static_cast<int>((h >> 12) % 3u) + 1 >= level;
@@ -562,8 +518,8 @@ BlockId CaveBlock(const SectionContext& c, const RowCaves& row, int f, int x, in
     if (band == 0 && static_cast<float>(y) < c.maps->flood[column]) return blocks::kWater;
     if (band == 2 && static_cast<float>(y) < c.maps->lava[column]) return blocks::kMagma;
     const DeepBand& bandRow = kBands[band];
-    const bool onFloor = !row.cave[f - 1][x];
-    const bool underCeiling = !row.cave[f + 1][x];
+    const bool onFloor = !row.Cave(f - 1, x);
+    const bool underCeiling = !row.Cave(f + 1, x);
     if (band == 1) return InCrystalColumn(c, row, f, x, cell.x, cell.z) ? blocks::kCrystal : blocks::kAir;
     const bool floorDrawn = onFloor && bandRow.floorDecoration != blocks::kMagma;
     const bool tipDrawn = band == 0 && underCeiling;
@@ -588,11 +544,11 @@ BlockId SolidBlock(const SectionContext& c, const RowCaves& row, int f, int x, i
 {
     if (cell.y < kFloorTopY + 1 || cell.y > c.maps->darkStoneAbove[column]) return rock;
     const DeepBand& bandRow = kBands[band];
-    if (row.cave[f - 1][x]) {
+    if (row.Cave(f - 1, x)) {
         return bandRow.ceilingDecoration != blocks::kAir && cell.B() < bandRow.ceilingChance ? bandRow.ceilingDecoration
                                                                                               : rock;
     }
-    if (row.cave[f + 1][x] && band != 1) {
+    if (row.Cave(f + 1, x) && band != 1) {
         const std::uint32_t b = cell.B();
         if (band == 2 && b < 20) return blocks::kMagma;
         if (band == 3 && b < 40) return blocks::kVoidGlow;
@@ -616,9 +572,11 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
         const DeepBand& band = kBands[row.rowBand[f]];
         const float hi = band.hi;
         const float lo = band.lo;
-        const Int4 high = Splat4(std::int32_t{band.rockHigh});
-        const Int4 low = Splat4(std::int32_t{band.rockLow});
+        // The variant's rock as the middle one moved up to the high or down to the low one
+        // (above hi and below lo never both).
         const Int4 middle = Splat4(std::int32_t{band.rock});
+        const Int4 towardHigh = Splat4(std::int32_t{band.rockHigh} - std::int32_t{band.rock});
+        const Int4 towardLow = Splat4(std::int32_t{band.rockLow} - std::int32_t{band.rock});
         const bool darkStone = y > c.maps->lowestDarkStoneLine;
         const Int4 height = Splat4(y);
         const Int4 dark = Splat4(std::int32_t{blocks::kDarkStone});
@@ -626,7 +584,7 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
         RowLanes ids;
         for (int x = 0; x < kEdge; x += kLanes) {
             const Float4 r = Load4(rock.data() + x);
-            Int4 id = r > Splat4(hi) ? high : (r < Splat4(lo) ? low : middle);
+            Int4 id = middle + ((r > Splat4(hi)) & towardHigh) + ((r < Splat4(lo)) & towardLow);
             if (darkStone) {
                 Int4 above;
                 std::memcpy(&above, line + x, sizeof above);
@@ -643,28 +601,45 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
     for (int x = 0; x < kEdge; ++x) out[x] = y > line[x] ? blocks::kDarkStone : out[x];
 }
 
-// The cave cells of the row at flag f with cave cells below and above them, in a row of one
-// band other than the crystal band, and no trench cells (`trenchBits`): as CaveBlock decides
-// them, no floor, ceiling or tip draws there, only the band's flood or lava. The block columns
-// laid, as bits.
+// The cave cells of the row at flag f where CaveBlock draws no decoration in `band`: band 0
+// draws on the floor and under the ceiling, the crystal band a column at most three cells up
+// from the floor, band 2 nothing (its floor decoration is its own liquid) and band 3 on the
+// floor. There are always three flags below a section's cells.
+std::uint32_t UndecoratedCaveBits(const RowCaves& row, int f, int band)
+{
+    static_assert(kFlagBelow > 3);
+    const std::uint32_t cave = row.caveBits[f];
+    switch (band) {
+    case 0: return cave & row.caveBits[f - 1] & row.caveBits[f + 1];
+    case 1: return cave & row.caveBits[f - 1] & row.caveBits[f - 2] & row.caveBits[f - 3];
+    case 2: return cave;
+    default: return cave & row.caveBits[f - 1];
+    }
+}
+
+// The undecorated cave cells of the row at flag f in a row of one band, but for trench cells
+// (`trenchBits`), laid as CaveBlock lays them: the band's flood or lava, or air. The block
+// columns laid, as bits.
 std::uint32_t LayCaveInteriors(const SectionContext& c, const RowCaves& row, int f, int z, std::int32_t y,
                                std::uint32_t trenchBits, BlockId* out)
 {
     const int band = row.rowBand[f];
-    if (band < 0 || band == 1) return 0;
-    const std::uint32_t inside = row.caveBits[f] & row.caveBits[f - 1] & row.caveBits[f + 1] & ~trenchBits;
+    if (band < 0) return 0;
+    const std::uint32_t inside = UndecoratedCaveBits(row, f, band) & ~trenchBits;
     if (inside == 0) return 0;
     const float* level = band == 0 ? c.maps->flood.data() : band == 2 ? c.maps->lava.data() : nullptr;
-    const BlockId liquid = band == 0 ? blocks::kWater : blocks::kMagma;
-    const Float4 height = Splat4(static_cast<float>(y));
-    const Int4 wet = Splat4(std::int32_t{liquid});
-    const Int4 dry = Splat4(std::int32_t{blocks::kAir});
-    RowLanes fills;
-    for (int x = 0; x < kEdge; x += kLanes) {
-        fills[x / kLanes] = level != nullptr ? (height < Load4(level + z * kEdge + x) ? wet : dry) : dry;
+    const float highestLevel = band == 0 ? c.maps->rowHighestFlood[z] : band == 2 ? c.maps->rowHighestLava[z] : 0.0f;
+    std::array<std::uint8_t, kEdge> fill{};  // air, unless the row's liquid reaches above y somewhere
+    static_assert(blocks::kAir == 0);
+    if (level != nullptr && static_cast<float>(y) < highestLevel) {
+        const BlockId liquid = band == 0 ? blocks::kWater : blocks::kMagma;
+        const Float4 height = Splat4(static_cast<float>(y));
+        const Int4 wet = Splat4(std::int32_t{liquid});
+        const Int4 dry = Splat4(std::int32_t{blocks::kAir});
+        RowLanes fills;
+        for (int x = 0; x < kEdge; x += kLanes) fills[x / kLanes] = height < Load4(level + z * kEdge + x) ? wet : dry;
+        PackRow(fills, fill.data());
     }
-    std::array<std::uint8_t, kEdge> fill;
-    PackRow(fills, fill.data());
     // Eight block columns to a word: the laid ones take the fill, the others keep their rock.
     for (int part = 0; part < kEdge / 8; ++part) {
         std::uint64_t was = 0;
@@ -730,7 +705,7 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
                     id = g <= 24 ? blocks::kMagma : g <= 59 ? blocks::kVoidGlow : g < 400 ? blocks::kBasalt : blocks::kGravel;
                 } else if (trench[x] && y >= floor[x] - 2) {
                     id = blocks::kBasalt;
-                } else if (row.cave[f][x]) {
+                } else if (row.Cave(f, x)) {
                     id = CaveBlock(c, row, f, x, column, cell, band);
                 } else {
                     id = SolidBlock(c, row, f, x, column, cell, band, out[x]);
