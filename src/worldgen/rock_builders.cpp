@@ -9,7 +9,6 @@
 #include "core/random.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
-#include "worldgen/world_generator.h"
 
 namespace {
 
@@ -202,7 +201,7 @@ void BuildMonolith(ColumnView column, int x, std::int32_t y, int z, std::uint32_
     }
 }
 
-void BuildBoulder(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+void BuildBoulder(const SampledGround& sampled, ColumnView column, std::int32_t x0, std::int32_t z0,
                   std::int32_t siteX, std::int32_t siteZ, std::uint32_t h, bool desert)
 {
     const float rz = static_cast<float>((h >> 5) & 3u) * 0.7f + 1.6f;
@@ -226,7 +225,7 @@ void BuildBoulder(const WorldGenerator& generator, ColumnView column, std::int32
             if (a > 1.0f || (a > 0.55f && (HashCoordinates(wx, 0, wz, kBoulderFringeSalt) & 3u) == 0)) {
                 continue;
             }
-            const std::int32_t ground = generator.SampleColumn(wx, wz).height;
+            const std::int32_t ground = sampled.At(lx, lz);
             const std::int32_t top = ground + static_cast<std::int32_t>(std::sqrt(1.0f - a) * t);
             for (std::int32_t k = ground - 1; k <= top; ++k) {
                 const bool dark = (HashCoordinates(wx, k, wz, kBoulderRockSalt) & 7u) == 0;
@@ -245,10 +244,10 @@ void BuildBoulder(const WorldGenerator& generator, ColumnView column, std::int32
     }
 }
 
-void BuildCoralReef(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+void BuildCoralReef(const SampledGround& ground, ColumnView column, std::int32_t x0, std::int32_t z0,
                     std::int32_t siteX, std::int32_t siteZ, std::uint32_t h)
 {
-    const std::int32_t e = generator.SampleColumn(siteX, siteZ).height;
+    const std::int32_t e = ground.site;
     if (e < 46 || e > 60) {
         return;
     }
@@ -273,7 +272,7 @@ void BuildCoralReef(const WorldGenerator& generator, ColumnView column, std::int
                 if (o > 1.0f || lx < 0 || lz < 0) {
                     continue;
                 }
-                const std::int32_t u = generator.SampleColumn(wx, wz).height;
+                const std::int32_t u = ground.At(lx, lz);
                 std::int32_t w = static_cast<std::int32_t>(std::sqrt(1.0f - o) * l);
                 if (u + w >= kSeaTopY + 1) {
                     w = kSeaTopY - u;
@@ -398,30 +397,27 @@ BlockId WreckBlock(char code, BlockId coral)
 
 }  // namespace
 
-void BuildShipwreck(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+void BuildShipwreck(const SampledGround& ground, ColumnView column, std::int32_t x0, std::int32_t z0,
                     std::int32_t siteX, std::int32_t siteZ, std::uint32_t h)
 {
-    const std::int32_t site = generator.SampleColumn(siteX, siteZ).height;
+    const std::int32_t site = ground.site;
     if (site < kWreckLowestSite || site > kWreckHighestSite) {
         return;
     }
     const bool uAlongX = Bit(h, 0);
     const BlockId coral = Bit(h, 1) ? blocks::kCoralPink : blocks::kCoralCyan;
-    const auto cellAt = [&](int u, int v, int& lx, int& lz, std::int32_t& wx, std::int32_t& wz) {
-        wx = WrapAdd(siteX, uAlongX ? u : v);
-        wz = WrapAdd(siteZ, uAlongX ? v : u);
-        lx = LocalOf(wx, x0);
-        lz = LocalOf(wz, z0);
+    const auto cellAt = [&](int u, int v, int& lx, int& lz) {
+        lx = LocalOf(WrapAdd(siteX, uAlongX ? u : v), x0);
+        lz = LocalOf(WrapAdd(siteZ, uAlongX ? v : u), z0);
         return lx >= 0 && lz >= 0;
     };
     for (int u = -3; u <= 3; ++u) {
         for (int v = -2; v <= 2; ++v) {
             int lx, lz;
-            std::int32_t wx, wz;
-            if (!cellAt(u, v, lx, lz, wx, wz)) {
+            if (!cellAt(u, v, lx, lz)) {
                 continue;
             }
-            const std::int32_t m = generator.SampleColumn(wx, wz).height;
+            const std::int32_t m = ground.At(lx, lz);
             if (m > kWreckHighestBed) {
                 continue;
             }
@@ -434,13 +430,10 @@ void BuildShipwreck(const WorldGenerator& generator, ColumnView column, std::int
             }
         }
     }
-    // The yard beside the mast, at the mast's own height.
-    int lx, lz, mastX, mastZ;
-    std::int32_t wx, wz;
-    if (cellAt(0, 1, lx, lz, wx, wz) && generator.SampleColumn(wx, wz).height <= kWreckHighestBed) {
-        std::int32_t mx, mz;
-        cellAt(0, 0, mastX, mastZ, mx, mz);
-        const std::int32_t yard = generator.SampleColumn(mx, mz).height + 3;
+    // The yard beside the mast, at the mast's own height: the mast stands on the site.
+    int lx, lz;
+    if (cellAt(0, 1, lx, lz) && ground.At(lx, lz) <= kWreckHighestBed) {
+        const std::int32_t yard = site + 3;
         if (yard <= kSeaTopY) {
             SetColumnBlock(column, lx, yard, lz, blocks::kFence);
         }

@@ -3,14 +3,22 @@
 // sea bed. They follow the feature builders' conventions (local x and z, world y,
 // clipped writes, randomness from world positions). The surface builders stand on the
 // ground height y of their site; boulders, reefs and wrecks take the site in world
-// coordinates and follow the sampled ground under every cell themselves.
+// coordinates and follow the ground under every cell of the column they write.
 #pragma once
 
 #include <cstdint>
 
+#include "world/chunk_section.h"
 #include "worldgen/generation_access.h"
 
-struct WorldGenerator;
+// The ground the column's generator has already sampled: the height of each of its block
+// columns and that of the feature's site, which may lie outside it.
+struct SampledGround {
+    const std::int32_t* column = nullptr;  // kColumnCellCount heights, z * 32 + x
+    std::int32_t site = 0;
+
+    std::int32_t At(int x, int z) const { return column[z * 32 + x]; }
+};
 
 void BuildIceSpike(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h);
 void BuildVolcanicVent(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h);
@@ -27,9 +35,9 @@ void BuildGlassShard(ColumnView column, int x, std::int32_t y, int z, std::uint3
 void BuildMonolith(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h);
 
 // h holds 16 bits; desert boulders are sandstone and sand and never mossy.
-void BuildBoulder(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+void BuildBoulder(const SampledGround& ground, ColumnView column, std::int32_t x0, std::int32_t z0,
                   std::int32_t siteX, std::int32_t siteZ, std::uint32_t h, bool desert);
-void BuildCoralReef(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+void BuildCoralReef(const SampledGround& ground, ColumnView column, std::int32_t x0, std::int32_t z0,
                     std::int32_t siteX, std::int32_t siteZ, std::uint32_t h);
-void BuildShipwreck(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+void BuildShipwreck(const SampledGround& ground, ColumnView column, std::int32_t x0, std::int32_t z0,
                     std::int32_t siteX, std::int32_t siteZ, std::uint32_t h);

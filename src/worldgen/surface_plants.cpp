@@ -276,7 +276,8 @@ void PlaceBoulders(WorldGenerator& generator, ColumnView column, std::int32_t x0
             if (sample.height <= 64 || sample.water > 0.1f || sample.baseBiome == biome::kSwamp) continue;
             if (IsNearCavernShaft(scratch.cavernGrid.data(), kCavernGridCells, sx, sz, 3.0f)) continue;
             if (IsInCity(generator, sx, sz, 6) || IsNearRoad(generator, sx, sz, 6.0f)) continue;
-            BuildBoulder(generator, column, x0, z0, sx, sz, a, sample.baseBiome == biome::kDesert);
+            BuildBoulder({scratch.surfaceHeights.data(), sample.height}, column, x0, z0, sx, sz, a,
+                         sample.baseBiome == biome::kDesert);
         }
     }
 }
@@ -302,7 +303,7 @@ void PlaceCoralReefs(WorldGenerator& generator, ColumnView column, std::int32_t 
                 continue;
             }
             if (IsInCity(generator, sx, sz, 6)) continue;
-            BuildCoralReef(generator, column, x0, z0, sx, sz, a);
+            BuildCoralReef({scratch.surfaceHeights.data(), sample.height}, column, x0, z0, sx, sz, a);
         }
     }
 }
@@ -326,7 +327,7 @@ void PlaceShipwrecks(WorldGenerator& generator, ColumnView column, std::int32_t 
             if (sample.height < 14 || sample.height > 59) continue;
             if (sample.baseBiome != biome::kOcean && sample.water <= 0.45f) continue;
             if (IsInCity(generator, sx, sz, 10)) continue;
-            BuildShipwreck(generator, column, x0, z0, sx, sz, a);
+            BuildShipwreck({scratch.surfaceHeights.data(), sample.height}, column, x0, z0, sx, sz, a);
         }
     }
 }

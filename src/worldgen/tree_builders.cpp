@@ -521,8 +521,8 @@ void BuildBush(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h,
     const bool berries = leaves == blocks::kBushLeaves && (h >> 17) % 5u == 0;
     for (int dy = -1; dy <= 1; ++dy) {
         const std::int32_t cy = stemTop + 1 + dy;
-        for (int dz = -2; dz <= 2; ++dz) {
-            for (int dx = -2; dx <= 2; ++dx) {
+        for (int dz = -kBushSpreadBlocks; dz <= kBushSpreadBlocks; ++dz) {
+            for (int dx = -kBushSpreadBlocks; dx <= kBushSpreadBlocks; ++dx) {
                 const float fx = static_cast<float>(dx) / r;
                 const float fz = static_cast<float>(dz) / r;
                 const float fy = static_cast<float>(dy) / 1.35f;

@@ -54,7 +54,9 @@ void BuildPrimordialTree(ColumnView column, int x, std::int32_t y, int z, std::u
 void BuildGiantFern(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h);
 void BuildCelestialTree(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h, std::int32_t x0,
                         std::int32_t z0);
-// h is the bush's own hash; a bush of bush_leaves may carry berries.
+// h is the bush's own hash; a bush of bush_leaves may carry berries. Nothing of it lies more
+// than kBushSpreadBlocks from its stem along x or z.
+inline constexpr int kBushSpreadBlocks = 2;
 void BuildBush(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h, std::int32_t x0, std::int32_t z0,
                BlockId leaves);
 void BuildCactus(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h);

@@ -372,6 +372,13 @@ BlockId BushLeaves(const ColumnSample& sample, std::uint32_t b)
     return blocks::kBushLeaves;
 }
 
+// Whether a bush whose stem stands at local offset `local` can put a block into the column:
+// one farther out is not looked at, its ground not even sampled.
+bool BushReachesColumn(std::int32_t local)
+{
+    return local >= -kBushSpreadBlocks && local < kColumnEdge + kBushSpreadBlocks;
+}
+
 void GrowBushes(WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
                 const ColumnScratch& scratch)
 {
@@ -383,6 +390,7 @@ void GrowBushes(WorldGenerator& generator, ColumnView column, std::int32_t x0, s
             const std::uint32_t b = CellHash(cx, cz, kBushCellSalt);
             const std::int32_t siteX = WrapAdd(CellOrigin(cx, 4), static_cast<std::int32_t>(b & 3u));
             const std::int32_t siteZ = WrapAdd(CellOrigin(cz, 4), static_cast<std::int32_t>((b >> 3) & 3u));
+            if (!BushReachesColumn(WrapSub(siteX, x0)) || !BushReachesColumn(WrapSub(siteZ, z0))) continue;
             if (IsNearCavernShaft(scratch.cavernGrid.data(), kCavernGridCells, siteX, siteZ, 1.0f)) continue;
             const ColumnSample sample = SampleNear(generator, scratch, x0, z0, siteX, siteZ);
             if (sample.water > 0.08f || sample.height <= 65 || sample.height >= sample.snowLine ||

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "column_fixture.h"
-#include "settlement_fixture.h"
 
 namespace {
 
@@ -34,6 +34,15 @@ int CountNonAir(const TestColumn& column, std::int32_t yFrom = 0, std::int32_t y
     }
     return n;
 }
+
+// Ground of one height under the whole column and at the site.
+struct FlatGround {
+    explicit FlatGround(std::int32_t height) : site(height) { heights.fill(height); }
+    SampledGround View() const { return {heights.data(), site}; }
+
+    std::array<std::int32_t, kColumnCellCount> heights{};
+    std::int32_t site;
+};
 
 class RockBuilders : public ::testing::Test {
 protected:
@@ -140,12 +149,9 @@ TEST_F(RockBuilders, BoulderTopByHeightAndDesert)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlannerWorld world(5);
-        world.Flatten(c.ground);
-        const std::int32_t ground = world.generator.SampleColumn(kX, kZ).height;
-        ASSERT_EQ(ground, c.ground);
+        const std::int32_t ground = c.ground;
         TestColumn column;
-        BuildBoulder(world.generator, column.Origin(), 0, 0, kX, kZ, c.h, c.desert);
+        BuildBoulder(FlatGround(ground).View(), column.Origin(), 0, 0, kX, kZ, c.h, c.desert);
         const std::int32_t top = ground + static_cast<std::int32_t>(1.1f);
         if (c.top == blocks::kStone) {
             EXPECT_TRUE(column.At(kX, top, kZ) == blocks::kStone || column.At(kX, top, kZ) == blocks::kDarkStone);
@@ -160,12 +166,11 @@ TEST_F(RockBuilders, BoulderTopByHeightAndDesert)
         }
     }
     // With moss allowed some top cells are mossy.
-    PlannerWorld world(5);
-    world.Flatten(100);
+    const FlatGround ground(100);
     int mossy = 0;
     for (std::uint32_t h = 0; h < 8; ++h) {
         TestColumn column;
-        BuildBoulder(world.generator, column.Origin(), 0, 0, kX, kZ, 0x1800u | (h << 3), false);
+        BuildBoulder(ground.View(), column.Origin(), 0, 0, kX, kZ, 0x1800u | (h << 3), false);
         mossy += CountBlock(column, blocks::kMossyStone);
     }
     EXPECT_GT(mossy, 0);
@@ -174,20 +179,18 @@ TEST_F(RockBuilders, BoulderTopByHeightAndDesert)
 TEST_F(RockBuilders, ReefOnlyOnItsSeaBedsAndBelowTheSurface)
 {
     for (std::int32_t bed : {45, 61}) {
-        PlannerWorld world(5);
-        world.Flatten(bed);
+        const FlatGround ground(bed);
         for (std::uint32_t h = 0; h < 12; ++h) {
             TestColumn column;
-            BuildCoralReef(world.generator, column.Origin(), 0, 0, kX, kZ, h * 0x2F0B1u);
+            BuildCoralReef(ground.View(), column.Origin(), 0, 0, kX, kZ, h * 0x2F0B1u);
             EXPECT_EQ(CountNonAir(column), 0) << bed;
         }
     }
-    PlannerWorld world(5);
-    world.Flatten(60);
+    const FlatGround ground(60);
     int built = 0;
     for (std::uint32_t h = 0; h < 60; ++h) {
         TestColumn column;
-        BuildCoralReef(world.generator, column.Origin(), 0, 0, kX, kZ, h * 0x2F0B1u + 0x7777u);
+        BuildCoralReef(ground.View(), column.Origin(), 0, 0, kX, kZ, h * 0x2F0B1u + 0x7777u);
         EXPECT_EQ(CountNonAir(column, 64, 319), 0) << h;
         built += CountNonAir(column) > 0;
     }
@@ -201,10 +204,8 @@ TEST_F(RockBuilders, WreckSiteHeights)
         bool built;
     };
     for (const Case& c : {Case{60, false}, Case{11, false}, Case{12, true}, Case{59, true}}) {
-        PlannerWorld world(5);
-        world.Flatten(c.bed);
         TestColumn column;
-        BuildShipwreck(world.generator, column.Origin(), 0, 0, kX, kZ, 0u);
+        BuildShipwreck(FlatGround(c.bed).View(), column.Origin(), 0, 0, kX, kZ, 0u);
         EXPECT_EQ(CountNonAir(column) > 0, c.built) << c.bed;
         if (c.built) {
             // u along z (bit 0 clear): the lantern at (v 0, u -3) one above the bed, the mast to bed + 3.
@@ -217,19 +218,46 @@ TEST_F(RockBuilders, WreckSiteHeights)
     }
 }
 
+// On a bed sloping along x every cell rests on its own ground, and the yard hangs from the mast
+// at the site's height, not at the ground under the yard.
+TEST_F(RockBuilders, WreckAndBoulderFollowTheGroundOfEachCell)
+{
+    FlatGround ground(0);
+    for (int z = 0; z < 32; ++z) {
+        for (int x = 0; x < 32; ++x) ground.heights[z * 32 + x] = 30 + x;
+    }
+    ground.site = 30 + kX;
+    TestColumn wreck;
+    BuildShipwreck(ground.View(), wreck.Origin(), 0, 0, kX, kZ, 0u);  // u along z
+    EXPECT_EQ(wreck.At(kX - 2, 30 + kX - 2 + 1, kZ), blocks::kCoralCyan);
+    EXPECT_EQ(wreck.At(kX + 2, 30 + kX + 2 + 1, kZ), blocks::kCoralCyan);
+    EXPECT_EQ(wreck.At(kX + 1, ground.site + 3, kZ), blocks::kFence);
+
+    ground.site = 100 + kX;
+    for (int z = 0; z < 32; ++z) {
+        for (int x = 0; x < 32; ++x) ground.heights[z * 32 + x] = 100 + x;
+    }
+    TestColumn boulder;
+    BuildBoulder(ground.View(), boulder.Origin(), 0, 0, kX, kZ, 0u, false);
+    for (int dx = -1; dx <= 1; ++dx) {
+        const std::int32_t cellGround = 100 + kX + dx;
+        EXPECT_NE(boulder.At(kX + dx, cellGround - 1, kZ), blocks::kAir) << dx;
+        EXPECT_EQ(boulder.At(kX + dx, cellGround - 2, kZ), blocks::kAir) << dx;
+    }
+}
+
 // A wreck whose site lies in the next column puts its part into this one, and the two
 // parts together are the wreck built where it lies whole.
 TEST_F(RockBuilders, WreckAcrossTheColumnEdge)
 {
-    PlannerWorld world(5);
-    world.Flatten(40);
+    const FlatGround ground(40);
     const std::uint32_t h = 1u;  // along x
     TestColumn left(0, 0);
     TestColumn right(1, 0);
-    BuildShipwreck(world.generator, left.Origin(), 0, 0, 33, kZ, h);
-    BuildShipwreck(world.generator, right.Origin(), 32, 0, 33, kZ, h);
+    BuildShipwreck(ground.View(), left.Origin(), 0, 0, 33, kZ, h);
+    BuildShipwreck(ground.View(), right.Origin(), 32, 0, 33, kZ, h);
     TestColumn whole(0, 0);
-    BuildShipwreck(world.generator, whole.Origin(), 0, 0, 17, kZ, h);
+    BuildShipwreck(ground.View(), whole.Origin(), 0, 0, 17, kZ, h);
     EXPECT_GT(CountNonAir(left), 0);
     for (std::int32_t y = 38; y < 46; ++y) {
         for (int z = 0; z < 32; ++z) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -283,6 +285,27 @@ TEST_F(TreeBuilders, BerryBushesOnlyOfBushLeaves)
     }
     EXPECT_GT(berries, 0);
     EXPECT_EQ(otherBerries, 0);
+}
+
+// The vegetation pass skips bushes whose stems stand farther than this spread from the column,
+// so no bush may put a block beyond it; the widest crowns reach it.
+TEST_F(TreeBuilders, BushesKeepWithinTheirSpreadOfTheStem)
+{
+    int widest = 0;
+    for (std::uint32_t k = 0; k < 64; ++k) {
+        const std::uint32_t h = k * 0x9E3779B1u;
+        TestColumn bush;
+        BuildBush(bush.Origin(), 16, kGround, 16, h, 0, 0, blocks::kBushLeaves);
+        for (std::int32_t y = kGround; y < kGround + 8; ++y) {
+            for (int z = 0; z < 32; ++z) {
+                for (int x = 0; x < 32; ++x) {
+                    if (bush.At(x, y, z) == blocks::kAir) continue;
+                    widest = std::max({widest, std::abs(x - 16), std::abs(z - 16)});
+                }
+            }
+        }
+    }
+    EXPECT_EQ(widest, kBushSpreadBlocks);
 }
 
 }  // namespace
