@@ -119,17 +119,25 @@ inline float WallWithoutNoise(const CanonColumn& col, float c)
     return 30.0f + 0.17f * (c + 250.0f) + col.bulge * rise;
 }
 
-// The per-block noises up one column: the shared one of scale 9 and the gravel's, made when asked.
+// The lattice faces of the carver's two noises, shared by the block columns of a chunk column.
+struct CanonNoiseFaces {
+    NoiseFaces wall{13u};
+    NoiseFaces gravel{21u};
+};
+
+// The per-block noises up one column: the shared one of scale 9 and the gravel's, made when asked,
+// both reading their corners from the carver's faces.
 struct CanonNoises {
     ColumnNoise wall;
     ColumnNoise gravel;
     bool gravelMade = false;
+    NoiseFaces* gravelFaces = nullptr;
     float u = 0.0f;
     float v = 0.0f;
     bool Gravel(float c)
     {
         if (!gravelMade) {
-            gravel = ColumnNoise(u, v, 4.0f, 21);
+            gravel = ColumnNoise(u, v, 4.0f, *gravelFaces);
             gravelMade = true;
         }
         return gravel.Over(c, 0.88f);
@@ -178,13 +186,6 @@ struct CanonVoxel {
         return HoldsWithNoise([this, absVc](float noise) { return wall + 5.0f * (noise - 0.5f) > absVc; });
     }
 };
-
-// The strata block of the voxel's height (the wall noise shifts its bands).
-BlockId StrataBlock(const CanonCarve& k, CanonVoxel& p);
-
-// The ground's block at the voxel, under the terrain's surface or in the band up to the rim's
-// top, whatever stood there.
-BlockId GroundBlock(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p);
 
 // One block the column's shortcuts leave open: under a rule (`ruled`), or out of both the
 // canyon's certain air and the kept rock.
