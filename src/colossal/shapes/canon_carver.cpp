@@ -126,7 +126,8 @@ BlockId UnruledBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y
         // not; over that the canyon is closed.
         return c <= kPlateauTopH ? blocks::kAir : was;
     }
-    return CanonBlock(k, col, y, false, was, noises);
+    CanonVoxel p = WallVoxelAt(col, y, noises);
+    return CanyonFloorAndGround(k, col, p, was);
 }
 
 // What decides the blocks of a run of heights out of the canyon's certain air.
@@ -178,7 +179,7 @@ void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const Co
     }
     const auto always = [](BlockId) { return true; };
     const auto replaceable = [](BlockId was) { return IsReplaceableForCarving(was); };
-    const auto ruledBlock = [&](std::int32_t y, BlockId was) { return CanonBlock(k, col, y, true, was, record.noises); };
+    const auto ruledBlock = [&](std::int32_t y, BlockId was) { return CanonBlock(k, col, y, was, record.noises); };
     const auto unruledBlock = [&](std::int32_t y, BlockId was) { return UnruledBlock(k, col, y, was, record.noises); };
     // The kept rock lies under the ground's top and out of the canyon's reach: what UnruledBlock
     // gives its caves and water is the ground's block.

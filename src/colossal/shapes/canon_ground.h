@@ -2,6 +2,7 @@
 // top two layers. Inline, as the carve asks them at most of the heights it writes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "colossal/shapes/canon_rules.h"
@@ -55,6 +56,37 @@ inline BlockId GroundBlockAt(const CanonCarve& k, const CanonColumn& col, CanonN
     p.c = RuleHeight(y);
     p.noises = &noises;
     return GroundBlock(k, col, p);
+}
+
+// The voxel at world height y with the wall's half-width there, as the canyon's tests read it.
+inline CanonVoxel WallVoxelAt(const CanonColumn& col, std::int32_t y, CanonNoises& noises)
+{
+    CanonVoxel p;
+    p.h = y - 64;
+    p.c = RuleHeight(y);
+    p.wall = WallWithoutNoise(col, p.c);
+    p.noises = &noises;
+    return p;
+}
+
+// The block before any ledge, landing, anvil or causeway rule: the canyon's air, its floor, the
+// ground, or what stood there.
+inline BlockId CanyonFloorAndGround(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId was)
+{
+    const float c = p.c;
+    BlockId b = was;
+    if (!col.edge && c > kFloorH && c <= std::max(kPlateauTopH, col.T) && p.InsideWall(col.absVc)) {
+        b = blocks::kAir;
+    } else if (c <= col.T) {
+        // Rock the terrain put below its own surface stays; caves and water in the band are filled.
+        if (c > col.H - 1.0f || IsReplaceableForCarving(was))
+            b = GroundBlock(k, col, p);
+    } else if (col.heights && c <= kPlateauTopH && col.w > 0.0f) {
+        b = blocks::kAir;
+    }
+    if (!col.edge && c > -252.0f && c <= kFloorH && p.InsideWall(col.absVc))
+        b = col.roofFloor ? k.theme->roof : k.theme->sand;
+    return b;
 }
 
 }  // namespace canon

@@ -11,22 +11,6 @@ namespace canon {
 
 namespace {
 
-BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId was)
-{
-    const float c = p.c;
-    if (!col.edge && c > kFloorH && c <= std::max(kPlateauTopH, col.T) && p.InsideWall(col.absVc))
-        return blocks::kAir;
-    if (c <= col.T) {
-        // Rock the terrain put below its own surface stays; caves and water in the band are filled.
-        if (!(c > col.H - 1.0f || IsReplaceableForCarving(was)))
-            return was;
-        return GroundBlock(k, col, p);
-    }
-    if (col.heights && c <= kPlateauTopH && col.w > 0.0f)
-        return blocks::kAir;
-    return was;
-}
-
 BlockId LedgeRules(const CanonCarve& k, const CanonColumn& col, float c, BlockId b)
 {
     for (std::size_t i = 0; i < col.rampCount; ++i) {
@@ -126,23 +110,14 @@ BlockId AnvilRules(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, B
 
 }  // namespace
 
-// One block the column's shortcuts leave open (see CarveCanonColumn): under a rule, or out of
-// both the canyon's certain air and the kept rock.
-BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, bool ruled, BlockId was,
-                   CanonNoises& noises)
+// One block under the column's rules (see CarveCanonColumn): the canyon, its floor and ground,
+// then the ledges, landings, anvil and causeway over them.
+BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, BlockId was, CanonNoises& noises)
 {
-    const std::int32_t h = y - 64;
-    const float c = static_cast<float>(h) + 0.5f;
-    CanonVoxel p;
-    p.h = h;
-    p.c = c;
-    p.wall = WallWithoutNoise(col, c);
-    p.noises = &noises;
-    BlockId b = CanyonAndGround(k, col, p, was);
-    if (!col.edge && c > -252.0f && c <= kFloorH && p.InsideWall(col.absVc))
-        b = col.roofFloor ? k.theme->roof : k.theme->sand;
-    if (!ruled)
-        return b;
+    CanonVoxel p = WallVoxelAt(col, y, noises);
+    const std::int32_t h = p.h;
+    const float c = p.c;
+    BlockId b = CanyonFloorAndGround(k, col, p, was);
     b = LedgeRules(k, col, c, b);
     if (col.landingCount > 0)
         b = LandingRules(k, col, p, b);

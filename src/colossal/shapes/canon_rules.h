@@ -187,9 +187,7 @@ struct CanonVoxel {
     }
 };
 
-// One block the column's shortcuts leave open: under a rule (`ruled`), or out of both the
-// canyon's certain air and the kept rock.
-BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, bool ruled, BlockId was,
-                   CanonNoises& noises);
+// One block under the column's rules: a ledge, landing, anvil or causeway rule may act on it.
+BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, BlockId was, CanonNoises& noises);
 
 }  // namespace canon
