@@ -111,6 +111,7 @@ TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
         {"canon", "far rim east of the bowl", 132, 120, 16371587695694015853ull},
         {"canon", "wall under the far rim", 4, 88, 16500497948184905877ull},
         {"canon", "beside the anvil, west", 68, -8, 17765134624132418700ull},
+        {"canon", "north wall over the west ledges", -92, 88, 1946218559882197325ull},
         {"ferrocarril", "helix axis", 0, 0, 11781515901542014802ull},
         {"ferrocarril", "helix turns", -33, -51, 11877170540525967824ull},
         {"ferrocarril", "station, helix and ribs", -60, -40, 3465918758935296953ull},

@@ -121,4 +121,48 @@ TEST(ColumnNoise, StepsAcrossCellEdgesUpAndDownToTheBit)
     }
 }
 
+// Block columns sharing one keeper of lattice faces, asked in turns as a carver's column loop asks
+// them (a window of heights in every column, then the next window, up and then down), must each
+// still give the frame's noise to the bit: also where columns 16 cells apart or faces 64 apart
+// take one slot, and where noises of two cells share the seed's faces.
+TEST(ColumnNoise, ColumnsSharingFacesGiveTheFramesNoiseToTheBit)
+{
+    struct Case {
+        std::vector<float> cells;  // one noise per cell for every column
+        std::uint32_t seed;
+        float x0, z0, step;  // columns at x0 + i * step, z0 + j * step
+    };
+    const Case cases[] = {{{4.0f}, 21u, -70.5f, -3.5f, 3.0f},
+                          {{9.0f}, 13u, 1000.25f, -640.75f, 5.5f},
+                          {{0.75f, 3.0f}, 5u, -6.5f, 2.5f, 0.5f}};
+    for (const Case& c : cases) {
+        NoiseFaces faces(c.seed);
+        struct Walked {
+            float x, z, cell;
+            ColumnNoise noise;
+        };
+        std::vector<Walked> columns;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 16; ++i)
+                for (const float cell : c.cells) {
+                    const float x = c.x0 + c.step * static_cast<float>(i);
+                    const float z = c.z0 + c.step * static_cast<float>(j);
+                    columns.push_back({x, z, cell, ColumnNoise(x, z, cell, faces)});
+                }
+        const auto check = [&c](Walked& column, float y) {
+            const float expected = ColossalNoise3D(column.x, y, column.z, column.cell, c.seed);
+            ASSERT_EQ(column.noise.At(y), expected) << column.x << ", " << y << ", " << column.z << " cell " << column.cell;
+            ASSERT_EQ(column.noise.Over(y, 0.88f), expected > 0.88f) << column.x << ", " << y << ", " << column.z;
+        };
+        for (float window = -450.5f; window < 320.0f; window += 32.0f)
+            for (Walked& column : columns)
+                for (float y = window; y < window + 32.0f; y += 1.0f)
+                    check(column, y);
+        for (float window = 320.5f; window > -450.0f; window -= 32.0f)
+            for (Walked& column : columns)
+                for (float y = window; y > window - 32.0f; y -= 1.0f)
+                    check(column, y);
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/canon_column.h"
+#include "colossal/shapes/canon_ground.h"
 #include "colossal/shapes/canon_rules.h"
 #include "colossal/shapes/shape_blocks.h"
 
@@ -87,15 +88,6 @@ void CarveHeights(const ColumnSections& sections, std::int32_t x, std::int32_t z
                         });
 }
 
-CanonVoxel VoxelAt(std::int32_t y, CanonNoises& noises)
-{
-    CanonVoxel p;
-    p.h = y - 64;
-    p.c = RuleHeight(y);
-    p.noises = &noises;
-    return p;
-}
-
 // Heights bottom..top of the ground, whatever stood there: each height's ground block, written
 // in runs of one block.
 void WriteGround(const CanonCarve& k, const CanonColumn& col, CanonNoises& noises, const ColumnSections& sections,
@@ -104,8 +96,7 @@ void WriteGround(const CanonCarve& k, const CanonColumn& col, CanonNoises& noise
     std::int32_t runStart = bottom;
     BlockId runBlock = blocks::kAir;
     for (std::int32_t y = bottom; y <= top; ++y) {
-        CanonVoxel p = VoxelAt(y, noises);
-        const BlockId block = GroundBlock(k, col, p);
+        const BlockId block = GroundBlockAt(k, col, noises, y);
         if (y != bottom && block != runBlock) {
             FillColumnRun(sections, x, z, runStart, y - 1, runBlock);
             runStart = y;
@@ -128,15 +119,15 @@ BlockId UnruledBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y
         // rest is filled; neither the wall nor the floor is asked.
         if (c <= col.H - 1.0f && !IsReplaceableForCarving(was))
             return was;
-        CanonVoxel p = VoxelAt(y, noises);
-        return GroundBlock(k, col, p);
+        return GroundBlockAt(k, col, noises, y);
     }
     if (col.heights && c > col.T && c > kFloorH) {
         // Over the ground the footprint is cleared up to the plateau's top, the canyon's air or
         // not; over that the canyon is closed.
         return c <= kPlateauTopH ? blocks::kAir : was;
     }
-    return CanonBlock(k, col, y, false, was, noises);
+    CanonVoxel p = WallVoxelAt(col, y, noises);
+    return CanyonFloorAndGround(k, col, p, was);
 }
 
 // What decides the blocks of a run of heights out of the canyon's certain air.
@@ -188,8 +179,11 @@ void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const Co
     }
     const auto always = [](BlockId) { return true; };
     const auto replaceable = [](BlockId was) { return IsReplaceableForCarving(was); };
-    const auto ruledBlock = [&](std::int32_t y, BlockId was) { return CanonBlock(k, col, y, true, was, record.noises); };
+    const auto ruledBlock = [&](std::int32_t y, BlockId was) { return CanonBlock(k, col, y, was, record.noises); };
     const auto unruledBlock = [&](std::int32_t y, BlockId was) { return UnruledBlock(k, col, y, was, record.noises); };
+    // The kept rock lies under the ground's top and out of the canyon's reach: what UnruledBlock
+    // gives its caves and water is the ground's block.
+    const auto groundBlock = [&](std::int32_t y, BlockId) { return GroundBlockAt(k, col, record.noises, y); };
     for (std::int32_t n = 0; n < record.spans.count; ++n) {
         const Span span = record.spans.spans[static_cast<std::size_t>(n)];
         const std::int32_t top = std::min(span.end, yMax - 1);
@@ -197,7 +191,7 @@ void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const Co
         for (std::int32_t y = std::max(span.start, yMin); y <= top; y = end + 1) {
             switch (PartFrom(record, y, top, end)) {
             case HeightPart::kRuled: CarveHeights(sections, x, z, y, end, always, ruledBlock); break;
-            case HeightPart::kKeptRock: CarveHeights(sections, x, z, y, end, replaceable, unruledBlock); break;
+            case HeightPart::kKeptRock: CarveHeights(sections, x, z, y, end, replaceable, groundBlock); break;
             case HeightPart::kGround: WriteGround(k, col, record.noises, sections, x, z, y, end); break;
             case HeightPart::kCleared: ClearColumnRun(sections, x, z, y, end); break;
             case HeightPart::kKept: break;
@@ -230,11 +224,15 @@ void CarveCanon(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
     bool fresh = false;
     ColumnRecords<MeasuredCanonColumn>& measured =
         ThreadColumnRecords<MeasuredCanonColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
+    // The noises' faces live as long as the thread's records that read them; what they keep is
+    // the hash's own values, right for any plan.
+    bool facesFresh = false;
+    CanonNoiseFaces& faces = ThreadPlanRecord<CanonNoiseFaces>(generator, plan, facesFresh);
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
             MeasuredCanonColumn& record = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
             if (fresh)
-                record = MeasureCanonColumn(k, frame, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
+                record = MeasureCanonColumn(k, frame, faces, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
             if (!SpansReach(record.spans, yMin, yMax) && !SpansReach(record.air, yMin, yMax))
                 continue;
             CarveCanonColumn(k, record, sections, x, z, yMin, yMax);

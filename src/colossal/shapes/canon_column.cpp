@@ -247,8 +247,9 @@ void FindUnruledRuns(const CanonColumn& col, MeasuredCanonColumn& out)
 
 }  // namespace
 
-MeasuredCanonColumn MeasureCanonColumn(const CanonCarve& k, const ColossalPlan& frame, std::int32_t wx, std::int32_t wz,
-                                       const std::int32_t* columnHeights, std::int32_t index)
+MeasuredCanonColumn MeasureCanonColumn(const CanonCarve& k, const ColossalPlan& frame, CanonNoiseFaces& faces,
+                                       std::int32_t wx, std::int32_t wz, const std::int32_t* columnHeights,
+                                       std::int32_t index)
 {
     MeasuredCanonColumn out;
     CanonColumn& col = out.col;
@@ -266,7 +267,8 @@ MeasuredCanonColumn MeasureCanonColumn(const CanonCarve& k, const ColossalPlan& 
     FindUnruledRuns(col, out);
     out.noises.u = col.u;
     out.noises.v = col.v;
-    out.noises.wall = ColumnNoise(col.u, col.v, 9.0f, 13);
+    out.noises.wall = ColumnNoise(col.u, col.v, 9.0f, faces.wall);
+    out.noises.gravelFaces = &faces.gravel;
     return out;
 }
 

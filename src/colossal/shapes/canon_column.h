@@ -30,7 +30,10 @@ struct MeasuredCanonColumn {
     CanonNoises noises;
 };
 
-MeasuredCanonColumn MeasureCanonColumn(const CanonCarve& k, const ColossalPlan& frame, std::int32_t wx, std::int32_t wz,
-                                       const std::int32_t* columnHeights, std::int32_t index);
+// Block column (wx, wz) measured; its noises read their corners from `faces`, which must outlive
+// the record.
+MeasuredCanonColumn MeasureCanonColumn(const CanonCarve& k, const ColossalPlan& frame, CanonNoiseFaces& faces,
+                                       std::int32_t wx, std::int32_t wz, const std::int32_t* columnHeights,
+                                       std::int32_t index);
 
 }  // namespace canon

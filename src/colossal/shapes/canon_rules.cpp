@@ -5,64 +5,11 @@
 #include <cmath>
 
 #include "colossal/shapes/canon.h"
+#include "colossal/shapes/canon_ground.h"
 
 namespace canon {
 
-// The strata band of height c: the noise moves c by at most 3, so where c - 3 and c + 3 fall in one
-// band of 11 the noise is not read. c is a half-integer, so the band of c +- 3 is an exact floor
-// division of odd integers.
-BlockId StrataBlock(const CanonCarve& k, CanonVoxel& p)
-{
-    const std::int32_t twiceLow = 2 * p.h + 1 - 6;  // twice (c - 3)
-    std::int32_t band = twiceLow >= 0 ? twiceLow / 22 : -((21 - twiceLow) / 22);
-    if (twiceLow - 22 * band >= 10) {  // twice (c + 3) lies in the next band
-        // The band only grows with the noise: where both ends of its cell's bounds give one
-        // band, the noise itself is not read. Any noise within them moves c by under 3.01 and
-        // c - 3 lies 5 or more into this band, so the band is this one or the next: the floor of
-        // the shifted height is told by one comparison.
-        const std::int32_t lower = band;
-        const float next = static_cast<float>(lower + 1);
-        const auto bandAt = [&p, lower, next](float n) {
-            return (p.c + 6.0f * (n - 0.5f)) / 11.0f >= next ? lower + 1 : lower;
-        };
-        if (p.known) {
-            band = bandAt(p.n);
-        } else {
-            const ColumnNoise::Bounds bounds = p.noises->wall.Around(p.c);
-            band = bandAt(bounds.low);
-            if (band != bandAt(bounds.high))
-                band = bandAt(p.Noise());
-        }
-    }
-    return k.strata[static_cast<std::size_t>(((band % 4) + 4) % 4)];
-}
-
-// The ground's block at p, under the terrain's surface or in the band up to the rim's top.
-BlockId GroundBlock(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p)
-{
-    // The top two layers are grass or trim whatever the strata below them.
-    if (col.heights && p.c > col.T - 2.0f)
-        return col.trimTop ? k.theme->trim : blocks::kGrass;
-    return p.noises->Gravel(p.c) ? k.theme->grav : StrataBlock(k, p);
-}
-
 namespace {
-
-BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId was)
-{
-    const float c = p.c;
-    if (!col.edge && c > kFloorH && c <= std::max(kPlateauTopH, col.T) && p.InsideWall(col.absVc))
-        return blocks::kAir;
-    if (c <= col.T) {
-        // Rock the terrain put below its own surface stays; caves and water in the band are filled.
-        if (!(c > col.H - 1.0f || IsReplaceableForCarving(was)))
-            return was;
-        return GroundBlock(k, col, p);
-    }
-    if (col.heights && c <= kPlateauTopH && col.w > 0.0f)
-        return blocks::kAir;
-    return was;
-}
 
 BlockId LedgeRules(const CanonCarve& k, const CanonColumn& col, float c, BlockId b)
 {
@@ -163,23 +110,14 @@ BlockId AnvilRules(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, B
 
 }  // namespace
 
-// One block the column's shortcuts leave open (see CarveCanonColumn): under a rule, or out of
-// both the canyon's certain air and the kept rock.
-BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, bool ruled, BlockId was,
-                   CanonNoises& noises)
+// One block under the column's rules (see CarveCanonColumn): the canyon, its floor and ground,
+// then the ledges, landings, anvil and causeway over them.
+BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, BlockId was, CanonNoises& noises)
 {
-    const std::int32_t h = y - 64;
-    const float c = static_cast<float>(h) + 0.5f;
-    CanonVoxel p;
-    p.h = h;
-    p.c = c;
-    p.wall = WallWithoutNoise(col, c);
-    p.noises = &noises;
-    BlockId b = CanyonAndGround(k, col, p, was);
-    if (!col.edge && c > -252.0f && c <= kFloorH && p.InsideWall(col.absVc))
-        b = col.roofFloor ? k.theme->roof : k.theme->sand;
-    if (!ruled)
-        return b;
+    CanonVoxel p = WallVoxelAt(col, y, noises);
+    const std::int32_t h = p.h;
+    const float c = p.c;
+    BlockId b = CanyonFloorAndGround(k, col, p, was);
     b = LedgeRules(k, col, c, b);
     if (col.landingCount > 0)
         b = LandingRules(k, col, p, b);

@@ -119,17 +119,25 @@ inline float WallWithoutNoise(const CanonColumn& col, float c)
     return 30.0f + 0.17f * (c + 250.0f) + col.bulge * rise;
 }
 
-// The per-block noises up one column: the shared one of scale 9 and the gravel's, made when asked.
+// The lattice faces of the carver's two noises, shared by the block columns of a chunk column.
+struct CanonNoiseFaces {
+    NoiseFaces wall{13u};
+    NoiseFaces gravel{21u};
+};
+
+// The per-block noises up one column: the shared one of scale 9 and the gravel's, made when asked,
+// both reading their corners from the carver's faces.
 struct CanonNoises {
     ColumnNoise wall;
     ColumnNoise gravel;
     bool gravelMade = false;
+    NoiseFaces* gravelFaces = nullptr;
     float u = 0.0f;
     float v = 0.0f;
     bool Gravel(float c)
     {
         if (!gravelMade) {
-            gravel = ColumnNoise(u, v, 4.0f, 21);
+            gravel = ColumnNoise(u, v, 4.0f, *gravelFaces);
             gravelMade = true;
         }
         return gravel.Over(c, 0.88f);
@@ -179,16 +187,7 @@ struct CanonVoxel {
     }
 };
 
-// The strata block of the voxel's height (the wall noise shifts its bands).
-BlockId StrataBlock(const CanonCarve& k, CanonVoxel& p);
-
-// The ground's block at the voxel, under the terrain's surface or in the band up to the rim's
-// top, whatever stood there.
-BlockId GroundBlock(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p);
-
-// One block the column's shortcuts leave open: under a rule (`ruled`), or out of both the
-// canyon's certain air and the kept rock.
-BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, bool ruled, BlockId was,
-                   CanonNoises& noises);
+// One block under the column's rules: a ledge, landing, anvil or causeway rule may act on it.
+BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, BlockId was, CanonNoises& noises);
 
 }  // namespace canon

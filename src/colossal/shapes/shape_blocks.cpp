@@ -22,12 +22,28 @@ ColumnNoise::ColumnNoise(float x, float z, float cell, std::uint32_t seed) : cel
     iz_ = static_cast<std::int32_t>(Z);
 }
 
+NoiseFaces::Corners NoiseFaces::HashFace(std::int32_t ix, std::int32_t jy, std::int32_t iz, std::uint32_t seed)
+{
+    Corners corners{};
+    for (int c = 0; c < 2; ++c)
+        for (int a = 0; a < 2; ++a)
+            corners[static_cast<std::size_t>(a + 2 * c)] = HashUnit(ix + a, jy, iz + c, seed);
+    return corners;
+}
+
+ColumnNoise::ColumnNoise(float x, float z, float cell, NoiseFaces& faces) : ColumnNoise(x, z, cell, faces.Seed())
+{
+    shared_ = &faces;
+}
+
 void ColumnNoise::HashFace(std::int32_t iy, int b)
 {
+    const NoiseFaces::Corners corners =
+        shared_ != nullptr ? shared_->Face(ix_, iy + b, iz_) : NoiseFaces::HashFace(ix_, iy + b, iz_, seed_);
     float face = 0.0f;
     for (int c = 0; c < 2; ++c) {
         for (int a = 0; a < 2; ++a) {
-            const float weighted = HashUnit(ix_ + a, iy + b, iz_ + c, seed_) * wx_[static_cast<std::size_t>(a)];
+            const float weighted = corners[static_cast<std::size_t>(a + 2 * c)] * wx_[static_cast<std::size_t>(a)];
             weighted_[static_cast<std::size_t>(a + 2 * b + 4 * c)] = weighted;
             face += weighted * wz_[static_cast<std::size_t>(c)];
         }
@@ -54,6 +70,7 @@ void ColumnNoise::HashCell(std::int32_t iy)
         HashFace(iy, 1);
     }
     iy_ = iy;
+    cellBottom_ = static_cast<float>(iy);
     known_ = true;
     low_ = std::min(faces_[0], faces_[1]);
     high_ = std::max(faces_[0], faces_[1]);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "colossal/colossal_carving.h"
@@ -254,14 +255,52 @@ inline void AddHeightSpan(SpanList& list, float low, float high)
     AddSpan(list, static_cast<std::int32_t>(std::floor(low)) + 63, static_cast<std::int32_t>(std::ceil(high)) + 65);
 }
 
+// The lattice values of one noise seed's cell faces, hashed once and kept for the block columns
+// that share them: every block column within one cell across reads the same corners. Face jy of
+// cell column (ix, iz) holds its four corners (ix + a, jy, iz + c) at a + 2c. A slot keeps the
+// face last asked for there, its cell checked in full, so any order of asking gives the values
+// the hash gives; the slots span 16 cells across x and 64 faces up, enough for the cells of one
+// chunk column's row of block columns.
+class NoiseFaces {
+public:
+    using Corners = std::array<float, 4>;
+
+    NoiseFaces() = default;
+    explicit NoiseFaces(std::uint32_t seed) : seed_(seed) {}
+    std::uint32_t Seed() const { return seed_; }
+    const Corners& Face(std::int32_t ix, std::int32_t jy, std::int32_t iz)
+    {
+        Slot& slot = slots_[static_cast<std::size_t>((ix & 15) << 6 | (jy & 63))];
+        if (slot.ix != ix || slot.jy != jy || slot.iz != iz)
+            slot = {ix, jy, iz, HashFace(ix, jy, iz, seed_)};
+        return slot.corners;
+    }
+    // The face's corners straight from the hash.
+    static Corners HashFace(std::int32_t ix, std::int32_t jy, std::int32_t iz, std::uint32_t seed);
+
+private:
+    struct Slot {
+        // No cell column of the world lies at the lowest integer: an empty slot matches none.
+        std::int32_t ix = std::numeric_limits<std::int32_t>::min();
+        std::int32_t jy = 0;
+        std::int32_t iz = 0;
+        Corners corners{};
+    };
+    std::uint32_t seed_ = 0;
+    std::array<Slot, 16 * 64> slots_{};
+};
+
 // ColossalNoise3D up one column: (x, z), the cell and the seed stay, y changes block by block.
 // The lattice corners are hashed again only when y enters another cell, and a step into the
-// next cell up or down keeps the four shared corners; every value is the one ColossalNoise3D
-// gives, to the bit.
+// next cell up or down keeps the four shared corners; made over a NoiseFaces, the corners come
+// from it, shared with the neighbouring columns. Every value is the one ColossalNoise3D gives, to
+// the bit.
 class ColumnNoise {
 public:
     ColumnNoise() = default;
     ColumnNoise(float x, float z, float cell, std::uint32_t seed);
+    // Reads its corners from `faces` (whose seed it takes), which must outlive it.
+    ColumnNoise(float x, float z, float cell, NoiseFaces& faces);
     float At(float y);
     // At(y) > threshold, to the bit. Within a cell the value lies between its two faces'
     // values, so the sum is skipped where both faces are clear of the threshold.
@@ -291,14 +330,15 @@ private:
     // far under this slack.
     static constexpr float kFaceSlack = 1e-4f;
 
-    // Hashes the corners of y's cell when y has left the last one; y's fraction within it.
+    // Hashes the corners of y's cell when y has left the last one; y's fraction within it. Inside
+    // the last cell, fy's floor is that cell's bottom exactly, so it is not taken again.
     float EnterCellOf(float y)
     {
         const float fy = y / cell_;
+        if (known_ && fy >= cellBottom_ && fy < cellBottom_ + 1.0f)
+            return fy - cellBottom_;
         const float Y = std::floor(fy);
-        const std::int32_t iy = static_cast<std::int32_t>(Y);
-        if (!known_ || iy != iy_)
-            HashCell(iy);
+        HashCell(static_cast<std::int32_t>(Y));
         return fy - Y;
     }
     void HashCell(std::int32_t iy);
@@ -309,11 +349,13 @@ private:
 
     float cell_ = 1.0f;
     std::uint32_t seed_ = 0;
+    NoiseFaces* shared_ = nullptr;  // the corners' keeper, or none: hashed here
     std::int32_t ix_ = 0;
     std::int32_t iz_ = 0;
     std::array<float, 2> wx_{};  // the x weight of corner a = 0 and 1, and the z weight of c
     std::array<float, 2> wz_{};
     std::int32_t iy_ = 0;
+    float cellBottom_ = 0.0f;  // iy_ as a float, the floor of every fy in the cell
     bool known_ = false;
     // Corner (a, b, c) at a + 2b + 4c, already times its x weight: the first product of every
     // term of the sum, so it is made once per cell.
