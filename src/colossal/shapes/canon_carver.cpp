@@ -12,6 +12,7 @@
 #include "colossal/shapes/canon_column.h"
 #include "colossal/shapes/canon_ground.h"
 #include "colossal/shapes/canon_rules.h"
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/shape_blocks.h"
 
 namespace {
@@ -19,49 +20,6 @@ namespace {
 using namespace canon;
 
 constexpr std::int32_t kColumnEdge = 32;
-
-// Walks heights bottom..top of block column (x, z) (within the column's heights) section by
-// section, handing `visit(section, first cell, heights in it, lowest height)` each section
-// present; one height up is 32 cells on.
-template <typename Visit>
-void ForEachSectionOfRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
-                         std::int32_t top, Visit&& visit)
-{
-    bottom = std::max(bottom, kCarveLowestY);
-    top = std::min(top, kCarveTopY - 1);
-    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
-    for (std::int32_t y = bottom; y <= top;) {
-        const std::int32_t sectionTop = std::min(top, y | 31);
-        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
-        if (section != nullptr)
-            visit(*section, section->blocks.data() + base + static_cast<std::size_t>(32 * (y & 31)), sectionTop - y + 1,
-                  y);
-        y = sectionTop + 1;
-    }
-}
-
-// Writes `block` over heights bottom..top of one block column: what CarveSpans leaves for a
-// rule giving `block` at each of them, without asking it height by height.
-void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
-                   std::int32_t top, BlockId block)
-{
-    ForEachSectionOfRun(sections, x, z, bottom, top,
-                        [block](ChunkSection& section, BlockId* cell, std::int32_t count, std::int32_t) {
-                            std::int32_t changed = 0;
-                            std::int32_t wasAir = 0;
-                            for (BlockId* const end = cell + 32 * count; cell != end; cell += 32) {
-                                if (*cell == block)
-                                    continue;
-                                ++changed;
-                                wasAir += *cell == blocks::kAir ? 1 : 0;
-                                *cell = block;
-                            }
-                            if (changed == 0)
-                                return;
-                            section.nonAirCount += block == blocks::kAir ? -changed : wasAir;
-                            section.dirty = 1;
-                        });
-}
 
 // Heights bottom..top of one block column: `rule(y, block now)` gives the block where `asks(block
 // now)`, written only where it differs; what CarveSpans does, without its look-up per height.
@@ -153,7 +111,7 @@ HeightPart PartFrom(const MeasuredCanonColumn& record, std::int32_t y, std::int3
                                                  HeightPart::kKept};
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const HeightRun& run = runs[i];
-        if (run.low > run.high)
+        if (run.Empty())
             continue;
         if (y >= run.low && y <= run.high) {
             end = std::min(end, run.high);

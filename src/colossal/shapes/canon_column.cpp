@@ -215,9 +215,7 @@ void SplitCertainAir(const CanonColumn& col, MeasuredCanonColumn& out)
     SpanList air;
     AddSpan(air, FirstHeightWhere([&col](float c) { return c >= col.certainAirFrom && c > kFloorH; }),
             FirstHeightOver(openTop) - 1);
-    for (std::int32_t n = 0; n < out.ruled.count; ++n)
-        air = SpansWithout(air, out.ruled.spans[static_cast<std::size_t>(n)].start,
-                           out.ruled.spans[static_cast<std::size_t>(n)].end);
+    CutSpans(air, out.ruled);
     for (std::int32_t n = 0; n < air.count; ++n) {
         const Span run = air.spans[static_cast<std::size_t>(n)];
         for (std::int32_t m = 0; m < out.spans.count; ++m) {

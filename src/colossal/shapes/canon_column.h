@@ -6,14 +6,9 @@
 #include <cstdint>
 
 #include "colossal/shapes/canon_rules.h"
+#include "colossal/shapes/column_runs.h"
 
 namespace canon {
-
-// World heights low..high; empty when low > high.
-struct HeightRun {
-    std::int32_t low = 0;
-    std::int32_t high = -1;
-};
 
 // One block column measured: what stays the same up it, its merged spans less the certain air
 // (none of either: nothing to carve), that air, the runs of heights that skip the block rules,

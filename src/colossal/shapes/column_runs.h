@@ -93,6 +93,11 @@ inline void ForEachSectionOfRun(const ColumnSections& sections, std::int32_t x, 
 
 // Writes `block` over world heights bottom..top of block column (x, z): what SetCarvedBlock, or
 // CarveSpans with a rule giving `block` everywhere, leaves, counts of non-air blocks and the
-// sections' dirty marks included. Air is ClearColumnRun's (shape_blocks.h).
+// sections' dirty marks included. Air is ClearColumnRun's, below.
 void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
                    std::int32_t top, BlockId block);
+
+// Empties world heights bottom..top (within the column's heights) of one block column, section
+// by section: what writing air block by block with SetCarvedBlock leaves. FillColumnRun's air
+// case.
+void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top);

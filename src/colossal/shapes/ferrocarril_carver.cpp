@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/ferrocarril_geometry.h"
 #include "colossal/shapes/shape_blocks.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/roble.h"
 #include "colossal/shapes/roble_fields.h"
 #include "colossal/shapes/shape_blocks.h"

@@ -147,11 +147,6 @@ inline std::array<std::int32_t, 6> VaultBoxOfCells(const ColossalPlan& frame, st
     return {std::min(a.x, b.x), low, std::min(a.z, b.z), std::max(a.x, b.x), high, std::max(a.z, b.z)};
 }
 
-// Empties world heights bottom..top (within the column's heights) of one block column, section
-// by section: what writing air block by block with SetCarvedBlock leaves, without its per-block
-// look-ups. FillColumnRun's air case, written with it in column_runs.cpp.
-void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top);
-
 // Block column (wx, wz) in the structure's frame: its centre's local point and its distance
 // from the anchor.
 struct LocalColumn {

@@ -6,6 +6,7 @@
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
 
