@@ -10,6 +10,7 @@
 #include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
 #include "core/random.h"
+#include "worldgen/cave_noise_walk.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
@@ -47,11 +48,6 @@ float& RowPoint(ColumnScratch& scratch, int x, int j, int k)
 {
     return scratch.caveNoiseRows[(k * kCaveNoiseEdge + j) * kCaveNoiseRowLength + x];
 }
-float RowPoint(const ColumnScratch& scratch, int x, int j, int k)
-{
-    return scratch.caveNoiseRows[(k * kCaveNoiseEdge + j) * kCaveNoiseRowLength + x];
-}
-
 // Grid layer k blended along x to every block column of each grid row, once per column.
 void BlendCaveNoiseRows(ColumnScratch& scratch, int k)
 {
@@ -62,36 +58,6 @@ void BlendCaveNoiseRows(ColumnScratch& scratch, int k)
             const float low = GridPoint(scratch, i, j, k);
             RowPoint(scratch, x, j, k) = low + (GridPoint(scratch, i + 1, j, k) - low) * fx;
         }
-    }
-}
-
-// The grid layer k blended bilinearly at local (x, z): along x, then between the rows along z.
-float LayerAt(const ColumnScratch& scratch, int x, int z, int k)
-{
-    const int j = z >> 2;
-    const float fz = static_cast<float>(z & 3) * 0.25f;
-    const float low = RowPoint(scratch, x, j, k);
-    return low + (RowPoint(scratch, x, j + 1, k) - low) * fz;
-}
-
-// Calls visit(y, noise) for y from `bottom` up to `top` (bottom >= 0), the noise as CaveNoiseAt
-// gives it: each grid layer is blended at (x, z) once, as the walk reaches it. Above the top
-// layer the noise stays at the blend of the last two, as CaveNoiseAt clamps it.
-template <typename Visit>
-void WalkCaveNoise(const ColumnScratch& scratch, int x, int z, std::int32_t bottom, std::int32_t top, Visit&& visit)
-{
-    const int lastBelow = std::max(scratch.caveNoiseTop, 1) - 1;
-    int below = std::min(lastBelow, static_cast<int>(bottom / 4));
-    float low = LayerAt(scratch, x, z, below);
-    float high = LayerAt(scratch, x, z, below + 1);
-    for (std::int32_t y = bottom; y <= top; ++y) {
-        if (y / 4 > below && below < lastBelow) {
-            ++below;
-            low = high;
-            high = LayerAt(scratch, x, z, below + 1);
-        }
-        const float up = std::min(1.0f, static_cast<float>(y - 4 * below) * 0.25f);
-        visit(y, up > 0.0f ? low + (high - low) * up : low);
     }
 }
 
@@ -774,13 +740,6 @@ void FillCaveNoise(const WorldGenerator& generator, std::int32_t x0, std::int32_
         }
         BlendCaveNoiseRows(scratch, k);
     }
-}
-
-float CaveNoiseAt(const ColumnScratch& scratch, int x, std::int32_t y, int z)
-{
-    float noise = 0.0f;
-    WalkCaveNoise(scratch, x, z, y, y, [&noise](std::int32_t, float value) { noise = value; });
-    return noise;
 }
 
 void CarveCavesAndOres(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,

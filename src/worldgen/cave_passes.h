@@ -19,5 +19,3 @@ void CarveCavesAndOres(const WorldGenerator& generator, ColumnView column, std::
 
 // The 3-D cave noise grid of the column at (x0, z0), as the passes above read it.
 void FillCaveNoise(const WorldGenerator& generator, std::int32_t x0, std::int32_t z0, ColumnScratch& scratch);
-// The cave noise at local (x, y, z), y >= 0, interpolated from the grid.
-float CaveNoiseAt(const ColumnScratch& scratch, int x, std::int32_t y, int z);

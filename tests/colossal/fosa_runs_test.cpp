@@ -28,8 +28,9 @@ const ColossalDefinition& ShippedFosa()
     return ColossalDefinitions().front();
 }
 
-// What a run of `kind` leaves at height y over `was`; for the pit's wall, the ground and wall
-// rule alone, which the run settles cell by cell; for a slab, the slab of the terrace it lies under.
+// What a run of `kind` leaves at height y over `was`; for the pit's wall, the block-by-block rule
+// of the cells the wall may cross, which the run's other cells settle whole; for a slab, the slab
+// of the terrace it lies under.
 BlockId RunBlock(const fosa::FosaCarve& k, fosa::FosaColumn& col, fosa::FosaRun kind, std::int32_t y, BlockId was)
 {
     switch (kind) {
@@ -44,7 +45,7 @@ BlockId RunBlock(const fosa::FosaCarve& k, fosa::FosaColumn& col, fosa::FosaRun 
     case fosa::FosaRun::kGround:
         return fosa::GroundBlock(k, col, y, was);
     case fosa::FosaRun::kWall:
-        return fosa::PlainFosaBlock(k, col, y, was);
+        return fosa::PitWallCrossingBlock(k, col, y, was);
     case fosa::FosaRun::kSlab:
         for (const float Rk : fosa::kTerraces)
             if (static_cast<float>(y - 64) + 0.5f > Rk - 3.0f && static_cast<float>(y - 64) + 0.5f <= Rk)

@@ -10,10 +10,19 @@
 #include "column_fixture.h"
 #include "content/ore_veins.h"
 #include "settlement_fixture.h"
+#include "worldgen/cave_noise_walk.h"
 #include "worldgen/caverns.h"
 #include "worldgen/feature_builders.h"
 
 namespace {
+
+// The cave noise at local (x, y, z), as the walk up its block column reads it at y.
+float CaveNoiseAt(const ColumnScratch& scratch, int x, std::int32_t y, int z)
+{
+    float noise = 0.0f;
+    WalkCaveNoise(scratch, x, z, y, y, [&noise](std::int32_t, float value) { noise = value; });
+    return noise;
+}
 
 // The first cavern of kind `kind` (any kind when negative) on a walk over the cells
 // around the origin.

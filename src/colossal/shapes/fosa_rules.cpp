@@ -436,15 +436,6 @@ BlockId FosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId w
     return FinishedBlock(k, col, at, s);
 }
 
-BlockId PlainFosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was)
-{
-    BlockAt at = BlockAtHeight(col, y);
-    Cell s;
-    s.b = was;
-    GroundAndPit(k, col, at, s);
-    return FinishedBlock(k, col, at, s);
-}
-
 BlockId PitLiningBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was)
 {
     BlockAt at = BlockAtHeight(col, y);

@@ -20,12 +20,11 @@ struct FosaCarve {
 
 // The block the whole rule leaves at world height y over block `was`.
 BlockId FosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
-// The block where only the ground and the pit's wall stand: FosaBlock without the other parts.
-BlockId PlainFosaBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
 // The slab of the village's terrace at structure height Rk in a column on its platform: trim
 // along the platform's inner edge, marble elsewhere. Nothing else changes it but the houses.
 BlockId TerraceSlabBlock(const FosaCarve& k, const FosaColumn& col, float Rk);
-// PlainFosaBlock where the block lies in the pit wall's lining, below the sea floor.
+// FosaBlock where only the ground and the pit's wall stand and the block lies in the wall's
+// lining, below the sea floor.
 BlockId PitLiningBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
 
 // The ground and water blocks below are inline: the run finder's runs ask them of every height.
@@ -78,9 +77,10 @@ PitWallInCell PitWallRadiiInCell(const FosaTables& tables, FosaColumn& col, std:
 // Whether the block at world height y lies inside the pit's ragged wall.
 bool InsidePitWall(const FosaTables& tables, FosaColumn& col, std::int32_t y);
 
-// PlainFosaBlock at world height y below the sea floor, above structure height -360 and within
-// the wall's reach (dP under its base radius and 7.5): the side of the wall first, from the
-// noise's bounds where they settle it, then only that side's rule.
+// FosaBlock where only the ground and the pit's wall stand, at world height y below the sea
+// floor, above structure height -360 and within the wall's reach (dP under its base radius and
+// 7.5): the side of the wall first, from the noise's bounds where they settle it, then only that
+// side's rule.
 BlockId PitWallCrossingBlock(const FosaCarve& k, FosaColumn& col, std::int32_t y, BlockId was);
 
 // The eye's own answer at world height y within its water, where its shell, seal, floor and
