@@ -47,10 +47,6 @@ std::size_t SlotOf(std::int32_t x, std::int32_t z)
     return static_cast<std::size_t>(key) & kSlotMask;
 }
 
-}  // namespace
-
-namespace {
-
 PlannedColumn PlanningPart(const ColumnSample& sample)
 {
     return {sample.height, sample.baseBiome, sample.biome, sample.water, sample.voidness, sample.lava, sample.trench};
