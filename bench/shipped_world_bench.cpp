@@ -1,11 +1,13 @@
 // Terrain generation of worlds made from the game's own mods/ folder, with every pass: one
 // column of plains, a city, a cavern, a dungeon and an abyssal trench (median and 99th
 // percentile on one thread, the 3 x 3 columns round each site in turn, plan caches as a worker
-// has them once it works there), the scaling of fresh generators from one to three workers,
-// a fresh 512 x 512 block area on one thread, every column of the dungeons round the spawn
-// with the plans made where a first visitor makes them (with and without the colossal siting of
-// their regions), a new worker thread's first column beside a site another worker made, and
-// loading the shipped structure catalogue as the start-up does.
+// has them once it works there, the colossal structures planned ahead as an idle worker plans
+// them while the player comes near: a region's cold planning is bench_colossal_siting's), the
+// scaling of fresh generators from one to three workers, a fresh 512 x 512 block area on one
+// thread, every column of the dungeons round the spawn with the plans made where a first
+// visitor makes them (with and without the colossal siting of their regions), a new worker
+// thread's first column beside a site another worker made, and loading the shipped structure
+// catalogue as the start-up does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -200,6 +202,7 @@ void BM_ShippedColumn(benchmark::State& state)
         state.SkipWithError("no such site near the spawn");
         return;
     }
+    source->PlanAhead(32 * cx + 16, 32 * cz + 16);
     AllSections sections;
     ColumnTimes times;
     std::int64_t i = 0;

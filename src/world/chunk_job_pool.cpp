@@ -158,17 +158,45 @@ void RunFrontUrgentJob(ChunkJobPool& pool, std::unique_lock<std::mutex>& lock)
     if (--pool.urgentOutstanding == 0) pool.urgentDone.notify_all();
 }
 
+// The worker's generator for the pool's current epoch, rebuilt from `params` when the epoch moved.
+struct WorkerGenerator {
+    std::unique_ptr<ColumnSource> source;
+    std::int32_t epoch = 0;
+
+    ColumnSource* For(const ChunkJobPool& pool, const GenerationParams& params, std::int32_t wanted)
+    {
+        if (!source || epoch != wanted) {
+            source = BuildWorkerGenerator(pool, params);
+            epoch = wanted;
+        }
+        return source.get();
+    }
+};
+
+// Plans round the pool's points without the lock, which is held again on return.
+void PlanAheadOfColumns(ChunkJobPool& pool, WorkerGenerator& generator, std::unique_lock<std::mutex>& lock)
+{
+    const std::vector<PlanAheadPoint> points = pool.planAheadPoints;
+    pool.planAheadPending = 0;
+    const GenerationParams params = pool.params;
+    const std::int32_t epoch = pool.epoch;
+    lock.unlock();
+    if (ColumnSource* source = generator.For(pool, params, epoch)) {
+        for (const PlanAheadPoint& point : points) source->PlanAhead(point.x, point.z);
+    }
+    lock.lock();
+}
+
 void RunChunkWorker(ChunkJobPool& pool)
 {
-    std::unique_ptr<ColumnSource> generator;
-    std::int32_t generatorEpoch = 0;
+    WorkerGenerator generator;
     GenerationParams localParams;
 
     std::unique_lock<std::mutex> lock(pool.mutex);
     for (;;) {
         pool.workAvailable.wait(lock, [&pool] {
             return pool.stopping || !pool.urgentQueue.empty() || !pool.meshQueue.empty() ||
-                   !pool.generationQueue.empty();
+                   !pool.generationQueue.empty() || pool.planAheadPending;
         });
         if (pool.stopping) break;
 
@@ -189,6 +217,12 @@ void RunChunkWorker(ChunkJobPool& pool)
             continue;
         }
 
+        // Planning ahead is what an idle worker does: any column or mesh job goes first.
+        if (pool.generationQueue.empty()) {
+            PlanAheadOfColumns(pool, generator, lock);
+            continue;
+        }
+
         const GenerationRequest request = pool.generationQueue.front();
         pool.generationQueue.pop_front();
         if (pool.generationBudget > 0) --pool.generationBudget;
@@ -196,11 +230,7 @@ void RunChunkWorker(ChunkJobPool& pool)
         const std::int32_t epoch = pool.epoch;
         lock.unlock();
 
-        if (!generator || generatorEpoch != epoch) {
-            std::unique_ptr<ColumnSource> rebuilt = BuildWorkerGenerator(pool, localParams);
-            generator = std::move(rebuilt);
-            generatorEpoch = epoch;
-        }
+        ColumnSource* source = generator.For(pool, localParams, epoch);
         GeneratedColumn column;
         column.cx = ColumnKeyX(request.key);
         column.cz = ColumnKeyZ(request.key);
@@ -212,7 +242,7 @@ void RunChunkWorker(ChunkJobPool& pool)
             column.sections[s] = std::make_unique<ChunkSection>(column.cx, s - kSlotOfYZero, column.cz);
             pointers[s] = column.sections[s].get();
         }
-        if (generator) generator->GenerateColumn(column.cx, column.cz, pointers);
+        if (source != nullptr) source->GenerateColumn(column.cx, column.cz, pointers);
 
         lock.lock();
         if (pool.stopping) break;  // the column's sections are freed with it
@@ -246,6 +276,8 @@ ChunkJobPool& ChunkJobPool::operator=(ChunkJobPool&& other) noexcept
     finishedMeshes = std::move(other.finishedMeshes);
     finishedCount.store(other.finishedCount.exchange(0));
     params = std::move(other.params);
+    planAheadPoints = std::move(other.planAheadPoints);
+    planAheadPending = std::exchange(other.planAheadPending, 0);
     stopping = 0;
     makeColumnSource = std::move(other.makeColumnSource);
     mesher = std::move(other.mesher);
@@ -296,9 +328,13 @@ void StopChunkWorkers(ChunkJobPool& pool)
 
 void SetChunkJobGenerationParams(ChunkJobPool& pool, const GenerationParams& params)
 {
-    std::lock_guard<std::mutex> lock(pool.mutex);
-    pool.params = params;
-    ++pool.epoch;
+    {
+        std::lock_guard<std::mutex> lock(pool.mutex);
+        pool.params = params;
+        ++pool.epoch;
+        pool.planAheadPending = pool.planAheadPoints.empty() ? 0 : 1;
+    }
+    pool.workAvailable.notify_one();
 }
 
 void EnqueueGenerationRequests(ChunkJobPool& pool, const std::vector<std::uint64_t>& keys,
@@ -320,6 +356,17 @@ void EnqueueMeshJob(ChunkJobPool& pool, std::unique_ptr<MeshJob> job)
     {
         std::lock_guard<std::mutex> lock(pool.mutex);
         pool.meshQueue.push_back(std::move(job));
+    }
+    pool.workAvailable.notify_one();
+}
+
+void SetPlanAheadPoints(ChunkJobPool& pool, const std::vector<PlanAheadPoint>& points)
+{
+    {
+        std::lock_guard<std::mutex> lock(pool.mutex);
+        if (points == pool.planAheadPoints) return;
+        pool.planAheadPoints = points;
+        pool.planAheadPending = points.empty() ? 0 : 1;
     }
     pool.workAvailable.notify_one();
 }

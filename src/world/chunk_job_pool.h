@@ -75,6 +75,14 @@ struct GenerationRequest {
     std::int32_t mask = kAllSlotsMask;  // bit s asks for slot s
 };
 
+// A block column round which the workers make, when they have nothing else to do, the plans
+// that the columns near it will ask for.
+struct PlanAheadPoint {
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+    bool operator==(const PlanAheadPoint&) const = default;
+};
+
 struct GeneratedColumn {
     std::int32_t cx = 0;
     std::int32_t cz = 0;
@@ -131,6 +139,8 @@ struct ChunkJobPool {
     std::uint64_t urgentOutstanding = 0;
     std::condition_variable urgentDone;
     GenerationParams params;
+    std::vector<PlanAheadPoint> planAheadPoints;
+    std::uint8_t planAheadPending = 0;  // the points changed since a worker last planned round them
     std::uint8_t stopping = 0;
     std::vector<std::thread> threads;
 
@@ -158,7 +168,8 @@ bool HasChunkWorkers(const ChunkJobPool& pool);
 // Stops and joins the workers, then frees every queued and finished result.
 void StopChunkWorkers(ChunkJobPool& pool);
 
-// Replaces the parameters and moves to a new epoch; workers rebuild their generator.
+// Replaces the parameters and moves to a new epoch; workers rebuild their generator and plan
+// round the points again.
 void SetChunkJobGenerationParams(ChunkJobPool& pool, const GenerationParams& params);
 
 // Replaces the generation queue; `budget` requests are taken before mesh jobs.
@@ -166,6 +177,10 @@ void EnqueueGenerationRequests(ChunkJobPool& pool, const std::vector<std::uint64
                                const std::vector<std::int32_t>& masks, std::uint64_t budget);
 
 void EnqueueMeshJob(ChunkJobPool& pool, std::unique_ptr<MeshJob> job);
+
+// Replaces the points to plan ahead round; a worker with no column or mesh job waiting plans
+// round them once each time they change.
+void SetPlanAheadPoints(ChunkJobPool& pool, const std::vector<PlanAheadPoint>& points);
 
 // Runs a batch now with the workers' help and returns when every job is done; the caller
 // keeps ownership of the jobs.

@@ -99,4 +99,7 @@ public:
     }
     // Takes the stage list a stage change published, so that columns generated from now on follow it.
     virtual void SetColossalStages(std::shared_ptr<const ColossalStageList> /*stages*/) {}
+    // Makes now the costly plans that the columns round block column (x, z) will ask for, so
+    // that they find them made; a source without such plans has nothing to make.
+    virtual void PlanAhead(std::int32_t /*x*/, std::int32_t /*z*/) {}
 };

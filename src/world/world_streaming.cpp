@@ -61,6 +61,9 @@ bool CentreColumnOf(const Vector3& p, std::int32_t& cx, std::int32_t& cz)
     return true;
 }
 
+// The middle block column of column c.
+std::int32_t BlockCentreOfColumn(std::int32_t c) { return c * kSectionEdgeBlocks + kSectionEdgeBlocks / 2; }
+
 // The slot of floor(y), with everything below the world in slot 0 and above it in slot 23.
 std::int32_t ClampedSlotOf(float y)
 {
@@ -283,6 +286,12 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
         ++budget;
     }
     EnqueueGenerationRequests(streaming.jobPool, keys, masks, budget);
+
+    // The idle workers make the plans ahead of the columns round each centre.
+    std::vector<PlanAheadPoint> ahead{{BlockCentreOfColumn(cx), BlockCentreOfColumn(cz)}};
+    for (const auto& centre : streaming.extraCentres)
+        ahead.push_back({BlockCentreOfColumn(centre.first), BlockCentreOfColumn(centre.second)});
+    SetPlanAheadPoints(streaming.jobPool, ahead);
 }
 
 void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std::int32_t nearRadius)

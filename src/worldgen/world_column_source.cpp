@@ -95,6 +95,13 @@ void WorldColumnSource::CollectColossalsNear(std::int32_t x, std::int32_t z, std
         generator_.colossal.collectFootprints(generator_, x, z, margin, out);
 }
 
+void WorldColumnSource::PlanAhead(std::int32_t x, std::int32_t z)
+{
+    if (generator_.colossal.collectNear == nullptr) return;
+    std::vector<std::shared_ptr<const DungeonPlan>> plans;
+    generator_.colossal.collectNear(generator_, x, z, kColossalPlanAheadReach, plans);
+}
+
 BlockId WorldColumnSource::ColossalStageBlockAt(const ColossalFootprint& plan, std::int32_t stage, std::int32_t x,
                                                 std::int32_t y, std::int32_t z, BlockId current) const
 {

@@ -18,6 +18,11 @@ struct GeneratorInputs {
     std::shared_ptr<SharedPlans> sharedPlans;
 };
 
+// How far round a point the colossal structures are planned ahead, in blocks: planning a
+// region costs tens of milliseconds, which at walking pace is done minutes before its first
+// column is wanted, on a worker with nothing else to do.
+inline constexpr std::int32_t kColossalPlanAheadReach = 2048;
+
 // The terrain generator behind the World's view of it. The World and each chunk
 // worker build one of these from the generation parameters.
 class WorldColumnSource final : public ColumnSource {
@@ -41,6 +46,8 @@ public:
     BlockId ColossalStageBlockAt(const ColossalFootprint& plan, std::int32_t stage, std::int32_t x, std::int32_t y,
                                  std::int32_t z, BlockId current) const override;
     void SetColossalStages(std::shared_ptr<const ColossalStageList> stages) override;
+    // Plans the colossal structures of every region within kColossalPlanAheadReach of (x, z).
+    void PlanAhead(std::int32_t x, std::int32_t z) override;
 
     WorldGenerator& Generator() { return generator_; }
 

@@ -13,6 +13,7 @@
 #include "colossal/colossal_runtime.h"
 #include "colossal/colossal_siting.h"
 #include "colossal/generation_inputs.h"
+#include "support/shipped_colossals.h"
 #include "support/shipped_world_content.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
@@ -20,17 +21,6 @@
 namespace {
 
 constexpr std::int32_t kSeed = 1234;  // a santuario stands in region (0, 0) of this seed today
-
-const std::vector<ColossalDefinition>& ShippedColossals()
-{
-    static const std::vector<ColossalDefinition> definitions = [] {
-        std::vector<ColossalDefinition> loaded;
-        std::vector<std::string> problems;
-        LoadColossalDefinitions((testing_support::SourceFolder() / "mods").string(), problems, loaded);
-        return loaded;
-    }();
-    return definitions;
-}
 
 struct ShippedWorld {
     std::unique_ptr<World> world;

@@ -19,6 +19,7 @@
 #include "colossal/colossal_siting.h"
 #include "colossal/generation_inputs.h"
 #include "dungeons/world_generation_content.h"
+#include "support/shipped_colossals.h"
 #include "support/shipped_world_content.h"
 #include "world/chunk_job_pool.h"
 #include "world/settlement_buildings.h"
@@ -40,18 +41,6 @@ struct KindGroup {
 };
 constexpr KindGroup kFirstKinds = {1, 8, 4000.0};
 constexpr KindGroup kLaterKinds = {9, 22, 5000.0};
-
-const std::vector<ColossalDefinition>& ShippedColossals()
-{
-    static const std::vector<ColossalDefinition> definitions = [] {
-        std::vector<ColossalDefinition> loaded;
-        std::vector<std::string> problems;
-        LoadColossalDefinitions((testing_support::SourceFolder() / "mods").string(), problems, loaded);
-        EXPECT_TRUE(problems.empty()) << problems.front();
-        return loaded;
-    }();
-    return definitions;
-}
 
 struct Standing {
     std::string id;

@@ -48,6 +48,10 @@ public:
     }
     TerrainSample SampleTerrain(std::int32_t, std::int32_t) override { return {}; }
     SpawnSearchShape SpawnShape() const override { return {}; }
+    void PlanAhead(std::int32_t x, std::int32_t z) override
+    {
+        log_.Add("ahead" + std::to_string(x) + "," + std::to_string(z) + "@" + std::to_string(seed_));
+    }
 
 private:
     WorkLog& log_;
@@ -117,6 +121,40 @@ TEST(ChunkJobPool, TakesTheGenerationBudgetBeforeMeshJobsThenTheRest)
     const std::vector<std::string> expected = {"build@1337", "gen1@1337", "gen2@1337", "mesh100",
                                                "mesh101",    "mesh102",   "gen3@1337", "gen4@1337"};
     EXPECT_EQ(log.events, expected);
+}
+
+TEST(ChunkJobPool, PlansAheadOnceWhenNothingElseWaitsAndAgainForNewPointsOrParameters)
+{
+    WorkLog log;
+    ChunkJobPool pool;
+    BindLogging(pool, log);
+    SetPlanAheadPoints(pool, {{16, 16}, {-300, 80}});
+    EnqueueMeshJob(pool, JobForColumn(100));
+    EnqueueGenerationRequests(pool, {ColumnKey(1, 0), ColumnKey(2, 0)}, {}, 1);
+    StartChunkWorkers(pool, 1);
+    ASSERT_TRUE(WaitUntil([&] { return log.Size() == 6; }));
+    {
+        std::lock_guard<std::mutex> lock(log.mutex);
+        const std::vector<std::string> expected = {"build@1337", "gen1@1337",        "mesh100",
+                                                   "gen2@1337",  "ahead16,16@1337", "ahead-300,80@1337"};
+        EXPECT_EQ(log.events, expected);
+    }
+
+    // The same points again are already planned round: only the column is made.
+    SetPlanAheadPoints(pool, {{16, 16}, {-300, 80}});
+    EnqueueGenerationRequests(pool, {ColumnKey(3, 0)}, {}, 1);
+    ASSERT_TRUE(WaitUntil([&] { return pool.generatedCount.load() == 3; }));
+    SetPlanAheadPoints(pool, {{48, 16}});
+    ASSERT_TRUE(WaitUntil([&] { return log.Size() == 8; }));
+    GenerationParams params;
+    params.seed = 7;
+    SetChunkJobGenerationParams(pool, params);
+    ASSERT_TRUE(WaitUntil([&] { return log.Size() == 10; }));
+
+    std::lock_guard<std::mutex> lock(log.mutex);
+    const std::vector<std::string> after(log.events.begin() + 6, log.events.end());
+    const std::vector<std::string> expected = {"gen3@1337", "ahead48,16@1337", "build@7", "ahead48,16@7"};
+    EXPECT_EQ(after, expected);
 }
 
 TEST(ChunkJobPool, GenerationRequestMakesOnlyTheAskedSlots)
