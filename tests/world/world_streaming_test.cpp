@@ -185,6 +185,18 @@ TEST(WorldStreaming, WithWorkersStreamsTheSameDisk)
     }
 }
 
+TEST(WorldStreaming, TheWorkersPlanAheadRoundThePlayerAndTheOtherPlayersCentres)
+{
+    World world(7, 1, FlatBindings(1));
+    world.SetViewRadius(2);
+    world.SetExtraCentres({Vector3(-1.0f, 70.0f, 40.0f)});
+    MeshTrackingDevice device;
+    world.UpdateStreaming(CentreOfColumn(-2, 5), &device, 1);
+    std::lock_guard<std::mutex> lock(world.streaming.jobPool.mutex);
+    const std::vector<PlanAheadPoint> expected = {{-2 * 32 + 16, 5 * 32 + 16}, {-1 * 32 + 16, 1 * 32 + 16}};
+    EXPECT_EQ(world.streaming.jobPool.planAheadPoints, expected);
+}
+
 // The dedicated server's world: the same columns, blocks and edits as a drawn one, but no
 // section is meshed, and the light changes and mesh requests it queues do not pile up.
 TEST(WorldStreaming, AWorldNobodyDrawsHoldsTheSameBlocksWithoutMeshing)
