@@ -29,7 +29,6 @@
 #include "worldgen/biomes.h"
 #include "worldgen/caverns.h"
 #include "worldgen/city_plans.h"
-#include "worldgen/colossal_queries.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/shared_plans.h"
@@ -302,9 +301,9 @@ BENCHMARK(BM_ShippedFreshArea)->Unit(benchmark::kMillisecond)->Iterations(2);
 // dungeon's footprint, with a fresh generator per dungeon as a player who reaches it first has:
 // the plans of the site and its neighbourhood (roads, villages, cities, the dungeon itself) are
 // made inside its first column. Median and 99th percentile of all columns and of the first ones.
-// With argument 1 the colossal structures of the site's regions are planned before the clock
-// starts, as they are for a player who walked there through the region: what is left is the
-// site's own planning.
+// With argument 1 the colossal structures round the site are planned before the clock starts,
+// as the chunk workers plan them ahead of a player who comes near: what is left is the site's
+// own planning.
 void BM_ShippedDungeonSiteColumns(benchmark::State& state)
 {
     if (!ShippedLoaded(state)) return;
@@ -333,10 +332,7 @@ void BM_ShippedDungeonSiteColumns(benchmark::State& state)
         for (const Footprint& site : sites) {
             state.PauseTiming();
             std::unique_ptr<WorldColumnSource> source = NewSource();
-            if (colossalsPlanned) {
-                std::vector<std::shared_ptr<const DungeonPlan>> near;
-                GeneratorColossalsNear(source->Generator(), 32 * site.x0 + 16, 32 * site.z0 + 16, 16, near);
-            }
+            if (colossalsPlanned) source->PlanAhead(32 * site.x0 + 16, 32 * site.z0 + 16);
             state.ResumeTiming();
             for (std::int32_t z = site.z0; z <= site.z1; ++z) {
                 for (std::int32_t x = site.x0; x <= site.x1; ++x) {

@@ -173,11 +173,15 @@ struct WorkerGenerator {
     }
 };
 
+// New points wait while no worker plans round earlier ones, so that two never make the same plans.
+bool PlanAheadWaits(const ChunkJobPool& pool) { return pool.planAheadPending && !pool.planningAhead; }
+
 // Plans round the pool's points without the lock, which is held again on return.
 void PlanAheadOfColumns(ChunkJobPool& pool, WorkerGenerator& generator, std::unique_lock<std::mutex>& lock)
 {
     const std::vector<PlanAheadPoint> points = pool.planAheadPoints;
     pool.planAheadPending = 0;
+    pool.planningAhead = 1;
     const GenerationParams params = pool.params;
     const std::int32_t epoch = pool.epoch;
     lock.unlock();
@@ -185,6 +189,8 @@ void PlanAheadOfColumns(ChunkJobPool& pool, WorkerGenerator& generator, std::uni
         for (const PlanAheadPoint& point : points) source->PlanAhead(point.x, point.z);
     }
     lock.lock();
+    pool.planningAhead = 0;
+    if (pool.planAheadPending) pool.workAvailable.notify_one();
 }
 
 void RunChunkWorker(ChunkJobPool& pool)
@@ -196,12 +202,18 @@ void RunChunkWorker(ChunkJobPool& pool)
     for (;;) {
         pool.workAvailable.wait(lock, [&pool] {
             return pool.stopping || !pool.urgentQueue.empty() || !pool.meshQueue.empty() ||
-                   !pool.generationQueue.empty() || pool.planAheadPending;
+                   !pool.generationQueue.empty() || PlanAheadWaits(pool);
         });
         if (pool.stopping) break;
 
         if (!pool.urgentQueue.empty()) {
             RunFrontUrgentJob(pool, lock);
+            continue;
+        }
+
+        // After the columns nearest the player, before meshes and the columns further off.
+        if (PlanAheadWaits(pool) && pool.generationBudget == 0) {
+            PlanAheadOfColumns(pool, generator, lock);
             continue;
         }
 
@@ -214,12 +226,6 @@ void RunChunkWorker(ChunkJobPool& pool)
             if (pool.stopping) break;
             pool.finishedMeshes.push_back(std::move(job));
             pool.finishedCount.fetch_add(1);
-            continue;
-        }
-
-        // Planning ahead is what an idle worker does: any column or mesh job goes first.
-        if (pool.generationQueue.empty()) {
-            PlanAheadOfColumns(pool, generator, lock);
             continue;
         }
 

@@ -141,6 +141,7 @@ struct ChunkJobPool {
     GenerationParams params;
     std::vector<PlanAheadPoint> planAheadPoints;
     std::uint8_t planAheadPending = 0;  // the points changed since a worker last planned round them
+    std::uint8_t planningAhead = 0;     // a worker plans round them now
     std::uint8_t stopping = 0;
     std::vector<std::thread> threads;
 
@@ -178,8 +179,8 @@ void EnqueueGenerationRequests(ChunkJobPool& pool, const std::vector<std::uint64
 
 void EnqueueMeshJob(ChunkJobPool& pool, std::unique_ptr<MeshJob> job);
 
-// Replaces the points to plan ahead round; a worker with no column or mesh job waiting plans
-// round them once each time they change.
+// Replaces the points to plan ahead round; once the columns nearest the player (the generation
+// budget) are taken, one worker plans round them, once each time they change.
 void SetPlanAheadPoints(ChunkJobPool& pool, const std::vector<PlanAheadPoint>& points);
 
 // Runs a batch now with the workers' help and returns when every job is done; the caller

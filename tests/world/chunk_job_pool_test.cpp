@@ -123,7 +123,7 @@ TEST(ChunkJobPool, TakesTheGenerationBudgetBeforeMeshJobsThenTheRest)
     EXPECT_EQ(log.events, expected);
 }
 
-TEST(ChunkJobPool, PlansAheadOnceWhenNothingElseWaitsAndAgainForNewPointsOrParameters)
+TEST(ChunkJobPool, PlansAheadAfterTheNearestColumnsOnceAndAgainForNewPointsOrParameters)
 {
     WorkLog log;
     ChunkJobPool pool;
@@ -135,8 +135,8 @@ TEST(ChunkJobPool, PlansAheadOnceWhenNothingElseWaitsAndAgainForNewPointsOrParam
     ASSERT_TRUE(WaitUntil([&] { return log.Size() == 6; }));
     {
         std::lock_guard<std::mutex> lock(log.mutex);
-        const std::vector<std::string> expected = {"build@1337", "gen1@1337",        "mesh100",
-                                                   "gen2@1337",  "ahead16,16@1337", "ahead-300,80@1337"};
+        const std::vector<std::string> expected = {"build@1337",        "gen1@1337", "ahead16,16@1337",
+                                                   "ahead-300,80@1337", "mesh100",   "gen2@1337"};
         EXPECT_EQ(log.events, expected);
     }
 
