@@ -24,16 +24,6 @@ namespace {
 
 constexpr std::int32_t kSeed = 20261;
 
-GenerationParams ShippedParams()
-{
-    GenerationParams params;
-    params.seed = kSeed;
-    params.cradleDistance = ShippedWorldContent().danger.cradleKm * kBlocksPerKm;
-    params.hasHook = 1;
-    params.classicSurface = 0;
-    return params;
-}
-
 GeneratorInputs SharingInputs(const std::shared_ptr<SharedPlans>& shared)
 {
     GeneratorInputs inputs = MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals());
@@ -61,7 +51,7 @@ std::map<std::uint64_t, std::shared_ptr<const DungeonPlan>> Shelved(const Shared
 TEST(ColossalPlanAhead, AColumnNearThePointFindsEveryPlanItUsesMade)
 {
     // A structure whose box comes within 1536 blocks of the origin, found by a generator of its own.
-    WorldColumnSource scout(ShippedParams(), SharingInputs(nullptr));
+    WorldColumnSource scout(ShippedGenerationParams(kSeed), SharingInputs(nullptr));
     std::vector<std::shared_ptr<const DungeonPlan>> near;
     CollectColossalsNear(scout.Generator(), 0, 0, 1536, near);
     ASSERT_FALSE(near.empty()) << "no colossal structure within 1536 blocks of the origin of seed " << kSeed;
@@ -70,8 +60,8 @@ TEST(ColossalPlanAhead, AColumnNearThePointFindsEveryPlanItUsesMade)
     const std::int32_t z = std::clamp(0, target.minZ, target.maxZ);
 
     const auto shared = std::make_shared<SharedPlans>();
-    WorldColumnSource worker(ShippedParams(), SharingInputs(shared));
-    WorldColumnSource other(ShippedParams(), SharingInputs(shared));
+    WorldColumnSource worker(ShippedGenerationParams(kSeed), SharingInputs(shared));
+    WorldColumnSource other(ShippedGenerationParams(kSeed), SharingInputs(shared));
     ASSERT_TRUE(Shelved(*shared, worker.Generator()).empty());
 
     worker.PlanAhead(0, 0);

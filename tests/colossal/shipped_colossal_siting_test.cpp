@@ -141,21 +141,11 @@ struct Digest {
     }
 };
 
-GenerationParams ShippedParams(std::int32_t seed)
-{
-    GenerationParams params;
-    params.seed = seed;
-    params.cradleDistance = ShippedWorldContent().danger.cradleKm * kBlocksPerKm;
-    params.hasHook = 1;
-    params.classicSurface = 0;
-    return params;
-}
-
 // Every definition of the 2 x 2 regions round the origin, asked of a fresh generator as the
 // first chunk worker asks: the site, the box and the size of each plan go into one hash.
 Digest PlansRoundTheOrigin(std::int32_t seed)
 {
-    WorldColumnSource source(ShippedParams(seed), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldColumnSource source(ShippedGenerationParams(seed), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     Digest digest;
     for (std::int32_t rz = -1; rz <= 0; ++rz) {
         for (std::int32_t rx = -1; rx <= 0; ++rx) {
@@ -200,9 +190,9 @@ TEST(ShippedColossalPlans, RegionsRoundTheOriginKeepTheirPinnedPlans)
 // counts on, a cell it skips holds none that reaches, and the stopped search answers as the full one.
 TEST(ShippedColossalPlans, DungeonsStayWithinTheReachTheSiteTestSkipsBy)
 {
-    WorldColumnSource source(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldColumnSource source(ShippedGenerationParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     WorldGenerator& generator = source.Generator();
-    WorldColumnSource asking(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldColumnSource asking(ShippedGenerationParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     std::int32_t laidOut = 0;
     std::int32_t reaching = 0;
     std::int64_t farthest = 0;
@@ -246,7 +236,7 @@ TEST(ShippedColossalPlans, DungeonsStayWithinTheReachTheSiteTestSkipsBy)
 // region edges finds exactly the plans whose box reaches, as the full list of plans says.
 TEST(ShippedColossalPlans, PlansStayWithinTheBoundsTheNearQuerySkipsBy)
 {
-    WorldColumnSource planning(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldColumnSource planning(ShippedGenerationParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     std::vector<std::shared_ptr<const DungeonPlan>> all;
     for (std::int32_t rz = -1; rz <= 0; ++rz) {
         for (std::int32_t rx = -1; rx <= 0; ++rx) {
@@ -261,7 +251,7 @@ TEST(ShippedColossalPlans, PlansStayWithinTheBoundsTheNearQuerySkipsBy)
             }
         }
     }
-    WorldColumnSource asking(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldColumnSource asking(ShippedGenerationParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     for (const auto& [x, z, reach] : {std::array<std::int32_t, 3>{0, 0, 16}, {-300, 500, 16}, {600, -450, 300},
                                       {-7900, -200, 200}, {2000, 7900, 40}, {-4000, -4000, 4000}}) {
         std::vector<std::shared_ptr<const DungeonPlan>> found;
@@ -283,8 +273,8 @@ TEST(ShippedColossalPlans, PlansStayWithinTheBoundsTheNearQuerySkipsBy)
 // buildings; it must answer as the full list of placements round the site does.
 TEST(ShippedColossalPlans, VillageTestAgreesWithTheFullListOfPlacements)
 {
-    WorldColumnSource skipping(ShippedParams(1337), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
-    WorldColumnSource listing(ShippedParams(1337), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldColumnSource skipping(ShippedGenerationParams(1337), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldColumnSource listing(ShippedGenerationParams(1337), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     std::int32_t near = 0;
     std::int32_t clear = 0;
     for (std::int32_t j = -4; j <= 4; ++j) {

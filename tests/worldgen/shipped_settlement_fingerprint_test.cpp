@@ -38,18 +38,9 @@ struct ShippedGenerator {
     WorldGenSettings settings;
     WorldColumnSource source;
 
-    ShippedGenerator() : source(Params(), MakeGeneratorInputs(ShippedWorldContent()))
+    ShippedGenerator() : source(ShippedGenerationParams(kSeed), MakeGeneratorInputs(ShippedWorldContent()))
     {
         source.Generator().settingsOverride = &settings;
-    }
-    static GenerationParams Params()
-    {
-        GenerationParams params;
-        params.seed = kSeed;
-        params.cradleDistance = ShippedWorldContent().danger.cradleKm * kBlocksPerKm;
-        params.hasHook = 1;
-        params.classicSurface = 0;
-        return params;
     }
     WorldGenerator& Generator() { return source.Generator(); }
 };

@@ -51,7 +51,7 @@ struct ShippedSource {
     WorldColumnSource source;
 
     explicit ShippedSource(std::int32_t seed, bool hook = false, const std::shared_ptr<SharedPlans>& shared = nullptr)
-        : source(Params(seed, hook), Inputs(shared))
+        : source(ShippedGenerationParams(seed, hook), Inputs(shared))
     {
         // Generators that share plans must read one settings record, as a World's all do.
         static const WorldGenSettings sharedSettings;
@@ -62,15 +62,6 @@ struct ShippedSource {
         GeneratorInputs inputs = MakeGeneratorInputs(ShippedWorldContent());
         inputs.sharedPlans = std::move(shared);
         return inputs;
-    }
-    static GenerationParams Params(std::int32_t seed, bool hook)
-    {
-        GenerationParams params;
-        params.seed = seed;
-        params.cradleDistance = ShippedWorldContent().danger.cradleKm * kBlocksPerKm;
-        params.hasHook = hook ? 1 : 0;
-        params.classicSurface = 0;
-        return params;
     }
     WorldGenerator& Generator() { return source.Generator(); }
 };
@@ -327,7 +318,7 @@ TEST(ShippedWorld, GeneratorsOfOneWorldUseTheOnePlanAndOtherInputsPlanTheirOwn)
         std::int32_t seed;
         std::int32_t spawnX;
     };
-    const float cradle = ShippedSource::Params(kSeed, false).cradleDistance;
+    const float cradle = ShippedGenerationParams(kSeed, false).cradleDistance;
     for (const OtherInputs& other : {OtherInputs{"seed", kSeed + 1, 0}, OtherInputs{"spawn", kSeed, 4000}}) {
         ShippedSource sharing(other.seed, false, shared);
         ShippedSource lone(other.seed, false);
