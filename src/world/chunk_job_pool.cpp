@@ -173,7 +173,7 @@ struct WorkerGenerator {
     }
 };
 
-// New points wait while no worker plans round earlier ones, so that two never make the same plans.
+// Changed points wait until no worker still plans round the earlier ones: two never make the same plans.
 bool PlanAheadWaits(const ChunkJobPool& pool) { return pool.planAheadPending && !pool.planningAhead; }
 
 // Plans round the pool's points without the lock, which is held again on return.
