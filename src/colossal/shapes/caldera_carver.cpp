@@ -25,42 +25,35 @@ void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
     const CalderaCarve k = CalderaCarveOf(generator, plan, *fields);
     const float edge = static_cast<float>(frame.definition->footprintRadius - 2);
 
-    const std::int32_t x0 = kColumnEdge * cx;
-    const std::int32_t z0 = kColumnEdge * cz;
-    for (std::int32_t z = 0; z < kColumnEdge; ++z) {
-        for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            const LocalColumn local = LocalColumnAt(frame, x0 + x, z0 + z);
-            if (local.r > edge)
-                continue;
-            CalderaColumn col;
-            col.u = local.u;
-            col.v = local.v;
-            col.rho = local.r;
-            col.wx = x0 + x;
-            col.wz = z0 + z;
-            // Outside the deep columns only the ground band is visited: a column no span of
-            // this call reaches is measured no further.
-            if (columnHeights == nullptr) {
-                col.dV = std::sqrt((col.u + 150.0f) * (col.u + 150.0f) + col.v * col.v);
-                SpanList reach;
-                AddSpan(reach, -1, 1);
-                if (IsDeepColumn(col))
-                    AddSpan(reach, -299, 105);
-                if (!SpansReach(reach, yMin, yMax))
-                    continue;
-            }
-            MeasureColumn(k, col, columnHeights, z * kColumnEdge + x);
-            SpanList spans;
-            CollectSpans(col, spans);
-            RuleHeights rules;
-            CollectRuleHeights(k, col, rules);
-            // Over the sky line only the cone's clearing acts: air up to its top, nothing above.
-            const SkyLine sky = SkyLineOf(col);
-            const std::int32_t top = sky.cleared ? std::min(yMax, kConeClearTopY + 1) : std::min(yMax, sky.fromY);
-            const KnownRuns known = KnownRunsOf(k, col, sky);
-            CarveRuleHeights(sections, x, z, spans, rules, known, yMin, top,
-                             [&](std::int32_t y, BlockId was) { return CalderaBlock(k, col, y, was); });
+    ForEachBlockColumnWithin(frame, cx, cz, edge, [&](std::int32_t x, std::int32_t z, const LocalColumn& local) {
+        CalderaColumn col;
+        col.u = local.u;
+        col.v = local.v;
+        col.rho = local.r;
+        col.wx = kColumnEdge * cx + x;
+        col.wz = kColumnEdge * cz + z;
+        // Outside the deep columns only the ground band is visited: a column no span of
+        // this call reaches is measured no further.
+        if (columnHeights == nullptr) {
+            col.dV = std::sqrt((col.u + 150.0f) * (col.u + 150.0f) + col.v * col.v);
+            SpanList reach;
+            AddSpan(reach, -1, 1);
+            if (IsDeepColumn(col))
+                AddSpan(reach, -299, 105);
+            if (!SpansReach(reach, yMin, yMax))
+                return;
         }
-    }
+        MeasureColumn(k, col, columnHeights, z * kColumnEdge + x);
+        SpanList spans;
+        CollectSpans(col, spans);
+        RuleHeights rules;
+        CollectRuleHeights(k, col, rules);
+        // Over the sky line only the cone's clearing acts: air up to its top, nothing above.
+        const SkyLine sky = SkyLineOf(col);
+        const std::int32_t top = sky.cleared ? std::min(yMax, kConeClearTopY + 1) : std::min(yMax, sky.fromY);
+        const KnownRuns known = KnownRunsOf(k, col, sky);
+        CarveRuleHeights(sections, x, z, spans, rules, known, yMin, top,
+                         [&](std::int32_t y, BlockId was) { return CalderaBlock(k, col, y, was); });
+    });
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
 }

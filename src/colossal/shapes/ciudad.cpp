@@ -381,32 +381,25 @@ void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
     k.theme = &frame.definition->blocks;
     k.keyRoom = plan.keyRoom >= 0;
     const float edge = static_cast<float>(frame.definition->footprintRadius - 2);
-    const std::int32_t x0 = kColumnEdge * cx;
-    const std::int32_t z0 = kColumnEdge * cz;
-    for (std::int32_t z = 0; z < kColumnEdge; ++z) {
-        for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            const LocalColumn local = LocalColumnAt(frame, x0 + x, z0 + z);
-            if (local.r > edge)
-                continue;
-            CiudadColumn col;
-            MakeColumn(local.u, local.v, local.r, columnHeights[z * kColumnEdge + x], *k.theme, col);
-            float top = std::max(col.c, col.S) + col.A + 1.0f;
-            if (col.building)
-                top = std::max(top, (col.tower ? col.T : col.H) + 2.0f);
-            if (std::fabs(col.r - kWallRadius) < 5.0f)
-                top = std::max(top, col.S + 24.0f);
-            if (col.refuge != nullptr)
-                top = std::max(top, 121.0f);
-            SpanList spans;
-            AddSpan(spans, static_cast<std::int32_t>(std::floor(std::min(col.S, col.c) - 4.0f)) + 63,
-                    static_cast<std::int32_t>(std::ceil(top)) + 65);
-            if (col.r < 26.0f)
-                AddSpan(spans, 47, 70);
-            MergeSpans(spans);
-            CarveSpans(sections, x, z, spans, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return CiudadBlockAt(k, col, y, was); });
-        }
-    }
+    ForEachBlockColumnWithin(frame, cx, cz, edge, [&](std::int32_t x, std::int32_t z, const LocalColumn& local) {
+        CiudadColumn col;
+        MakeColumn(local.u, local.v, local.r, columnHeights[z * kColumnEdge + x], *k.theme, col);
+        float top = std::max(col.c, col.S) + col.A + 1.0f;
+        if (col.building)
+            top = std::max(top, (col.tower ? col.T : col.H) + 2.0f);
+        if (std::fabs(col.r - kWallRadius) < 5.0f)
+            top = std::max(top, col.S + 24.0f);
+        if (col.refuge != nullptr)
+            top = std::max(top, 121.0f);
+        SpanList spans;
+        AddSpan(spans, static_cast<std::int32_t>(std::floor(std::min(col.S, col.c) - 4.0f)) + 63,
+                static_cast<std::int32_t>(std::ceil(top)) + 65);
+        if (col.r < 26.0f)
+            AddSpan(spans, 47, 70);
+        MergeSpans(spans);
+        CarveSpans(sections, x, z, spans, yMin, yMax,
+                   [&](std::int32_t y, BlockId was) { return CiudadBlockAt(k, col, y, was); });
+    });
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
 }
 

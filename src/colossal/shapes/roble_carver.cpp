@@ -529,47 +529,40 @@ void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
     for (std::int32_t i = 0; i < kRadiusCount; ++i)
         k.radius[static_cast<std::size_t>(i)] = RobleTrunkRadius(static_cast<float>(i + kRadiusLow) + 0.5f);
 
-    const std::int32_t x0 = kColumnEdge * cx;
-    const std::int32_t z0 = kColumnEdge * cz;
-    for (std::int32_t z = 0; z < kColumnEdge; ++z) {
-        for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            const LocalColumn local = LocalColumnAt(frame, x0 + x, z0 + z);
-            if (local.r > kReach)
-                continue;
-            RobleColumn c;
-            c.u = local.u;
-            c.v = local.v;
-            c.d = local.r;
-            c.a = std::atan2(c.v, c.u);
-            c.phi = (c.a + kPi) / (2.0f * kPi);
-            c.fu = static_cast<std::int32_t>(std::floor(c.u));
-            c.fv = static_cast<std::int32_t>(std::floor(c.v));
-            c.q = (c.u / 32.0f) * (c.u / 32.0f) + (c.v / 22.4f) * (c.v / 22.4f);
-            c.th = columnHeights[z * kColumnEdge + x];
-            const float t = std::clamp((c.d - kLevelRadius) / kBlendWidth, 0.0f, 1.0f);
-            const float w = 1.0f - t * t * (3.0f - 2.0f * t);
-            c.NT = static_cast<std::int32_t>(
-                std::round(static_cast<float>(c.th) + w * static_cast<float>(frame.baseY - c.th)));
-            const BlockId top = c.th >= yMin && c.th < yMax ? CarvedBlockAt(sections, x, c.th, z) : blocks::kGrass;
-            c.TB = IsReplaceableForCarving(top) || IsOreOrGem(top) ? blocks::kGrass : top;
-            FindRoot(c);
-            FindNearParts(k, c);
-            if (c.d < kTreeRadius) {
-                for (std::size_t n = 0; n < c.boughNoise.size(); ++n)
-                    c.boughNoise[n] = ColumnNoise(c.u, c.v, 4.0f, 30u + static_cast<std::uint32_t>(n));
-                c.canopy = ColumnNoise(c.u, c.v, 4.0f, 40u);
-                c.canopyAlt = ColumnNoise(c.u, c.v, 3.0f, 41u);
-            }
-
-            SpanList spans;
-            AddSpan(spans, std::min(c.th, c.NT) - 1, std::max(c.th, c.NT) + (c.d < kClearRadius ? 40 : 2));
-            if (c.d < kTreeRadius)
-                AddSpan(spans, frame.baseY - 41, frame.baseY + kTreeTop - 27);
-            MergeSpans(spans);
-            spans = ClearOpenAir(k, c, sections, x, z, spans, yMin, yMax);
-            CarveSpans(sections, x, z, spans, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return RobleBlock(k, c, y, was); });
+    ForEachBlockColumnWithin(frame, cx, cz, kReach, [&](std::int32_t x, std::int32_t z, const LocalColumn& local) {
+        RobleColumn c;
+        c.u = local.u;
+        c.v = local.v;
+        c.d = local.r;
+        c.a = std::atan2(c.v, c.u);
+        c.phi = (c.a + kPi) / (2.0f * kPi);
+        c.fu = static_cast<std::int32_t>(std::floor(c.u));
+        c.fv = static_cast<std::int32_t>(std::floor(c.v));
+        c.q = (c.u / 32.0f) * (c.u / 32.0f) + (c.v / 22.4f) * (c.v / 22.4f);
+        c.th = columnHeights[z * kColumnEdge + x];
+        const float t = std::clamp((c.d - kLevelRadius) / kBlendWidth, 0.0f, 1.0f);
+        const float w = 1.0f - t * t * (3.0f - 2.0f * t);
+        c.NT = static_cast<std::int32_t>(
+            std::round(static_cast<float>(c.th) + w * static_cast<float>(frame.baseY - c.th)));
+        const BlockId top = c.th >= yMin && c.th < yMax ? CarvedBlockAt(sections, x, c.th, z) : blocks::kGrass;
+        c.TB = IsReplaceableForCarving(top) || IsOreOrGem(top) ? blocks::kGrass : top;
+        FindRoot(c);
+        FindNearParts(k, c);
+        if (c.d < kTreeRadius) {
+            for (std::size_t n = 0; n < c.boughNoise.size(); ++n)
+                c.boughNoise[n] = ColumnNoise(c.u, c.v, 4.0f, 30u + static_cast<std::uint32_t>(n));
+            c.canopy = ColumnNoise(c.u, c.v, 4.0f, 40u);
+            c.canopyAlt = ColumnNoise(c.u, c.v, 3.0f, 41u);
         }
-    }
+
+        SpanList spans;
+        AddSpan(spans, std::min(c.th, c.NT) - 1, std::max(c.th, c.NT) + (c.d < kClearRadius ? 40 : 2));
+        if (c.d < kTreeRadius)
+            AddSpan(spans, frame.baseY - 41, frame.baseY + kTreeTop - 27);
+        MergeSpans(spans);
+        spans = ClearOpenAir(k, c, sections, x, z, spans, yMin, yMax);
+        CarveSpans(sections, x, z, spans, yMin, yMax,
+                   [&](std::int32_t y, BlockId was) { return RobleBlock(k, c, y, was); });
+    });
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
 }

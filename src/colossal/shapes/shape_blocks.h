@@ -161,6 +161,22 @@ inline LocalColumn LocalColumnAt(const ColossalPlan& frame, std::int32_t wx, std
     return {local.u, local.v, std::sqrt(local.u * local.u + local.v * local.v)};
 }
 
+// Calls visit(x, z, local) for each block column (x, z), 0..31, of column (cx, cz) whose
+// distance from the plan's anchor is at most `reach`, row by row.
+template <typename Visit>
+void ForEachBlockColumnWithin(const ColossalPlan& frame, std::int32_t cx, std::int32_t cz, float reach,
+                              Visit&& visit)
+{
+    const std::int32_t x0 = kSectionEdgeBlocks * cx;
+    const std::int32_t z0 = kSectionEdgeBlocks * cz;
+    for (std::int32_t z = 0; z < kSectionEdgeBlocks; ++z) {
+        for (std::int32_t x = 0; x < kSectionEdgeBlocks; ++x) {
+            const LocalColumn local = LocalColumnAt(frame, x0 + x, z0 + z);
+            if (local.r <= reach) visit(x, z, local);
+        }
+    }
+}
+
 // Which plan and column of which world a carver's records were worked out for. The plan is
 // held weakly: while the key lives, no other plan can take its place, so a record is never
 // read for a plan it was not made for.
