@@ -1,3 +1,5 @@
+include("${CMAKE_CURRENT_LIST_DIR}/velk_unity.cmake")
+
 # The project's folders of code ("core", "world", ...) that a set of files includes from,
 # found from their #include "folder/..." lines.
 function(velk_included_folders out_var)
@@ -53,6 +55,7 @@ function(velk_library name)
   if(NOT sources)
     set(sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   endif()
+  velk_unity_sources(sources velk_${name} ${sources})
   add_library(velk_${name} STATIC ${sources})
   target_include_directories(velk_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   foreach(dep IN LISTS ARG_DEPS)
@@ -68,8 +71,44 @@ endfunction()
 # down by the driver's own exit handlers at that moment can crash it.
 set(VELK_GL_TEST_ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 
-# One test program per folder under tests/ (its sub-folders included), each test registered with CTest; DEPS are the
-# source folders its tests include from.
+# Test cases one test process runs: a process of a sanitized test program costs a fifth of a
+# second of processor time before its first case, so the cases of a program run in shards of
+# about this many (gtest's own sharding), each shard one CTest test. 0 registers every case as
+# a test of its own.
+set(VELK_TESTS_PER_PROCESS 40 CACHE STRING "Test cases per test process (0: a process per case)")
+
+# The CTest tests of a test program: its shards, or one test per case.
+function(velk_register_tests program sources)
+  set(environment "VELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELK_SIN_DIALOGOS=1;SDL_AUDIODRIVER=dummy;${VELK_GL_TEST_ENVIRONMENT}")
+  if(VELK_TESTS_PER_PROCESS EQUAL 0)
+    gtest_discover_tests(${program}
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  set(cases 0)
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" found REGEX "^(TEST|TEST_F|TEST_P)\\(")
+    list(LENGTH found count)
+    math(EXPR cases "${cases} + ${count}")
+  endforeach()
+  math(EXPR shards "(${cases} + ${VELK_TESTS_PER_PROCESS} - 1) / ${VELK_TESTS_PER_PROCESS}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(name "${program}:${number}/${shards}")
+    add_test(NAME "${name}" COMMAND ${program} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+    set_tests_properties("${name}" PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
+# One test program per folder under tests/ (its sub-folders included), its cases registered with
+# CTest; DEPS are the source folders its tests include from.
 function(velk_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
@@ -79,7 +118,8 @@ function(velk_tests folder)
   file(GLOB_RECURSE code CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
        "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h")
   velk_check_links(tests_${folder} "${code}" "${ARG_DEPS}" support)
-  add_executable(tests_${folder} ${sources})
+  velk_unity_sources(batches tests_${folder} ${sources})
+  add_executable(tests_${folder} ${batches})
   # Test code itself is compiled without optimisation: the test macros expand to much code
   # that takes far longer to optimise than to run; the libraries under test keep their flags.
   target_compile_options(tests_${folder} PRIVATE -O0)
@@ -87,8 +127,5 @@ function(velk_tests folder)
   foreach(dep IN LISTS ARG_DEPS)
     target_link_libraries(tests_${folder} PRIVATE velk_${dep})
   endforeach()
-  gtest_discover_tests(tests_${folder}
-    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELK_SIN_DIALOGOS=1;SDL_AUDIODRIVER=dummy;${VELK_GL_TEST_ENVIRONMENT}")
+  velk_register_tests(tests_${folder} "${sources}")
 endfunction()

@@ -5,15 +5,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bash "$root/scripts/setup.sh"
 
 # Line tables only (-g1): the sanitizers' stack traces keep every file, line and inlined
-# call, and the build takes a fraction of the time full debug information costs.
+# call, and the build takes a fraction of the time full debug information costs. One clang
+# build serves the tests, the benchmarks and the fuzz targets: the libraries are compiled once,
+# with the address and undefined-behaviour sanitizers and the fuzzer's coverage.
 test_build="$root/build/test"
-fuzz_build="$root/build/fuzz"
 tsan_build="$root/build/tsan"
 
 configure_and_build "$test_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DVELK_SANITIZE=ON -DVELK_TESTS=ON -DVELK_BENCH=ON
-configure_and_build "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELK_FUZZ=ON
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVELK_SANITIZE=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_FUZZ=ON
 # ThreadSanitizer needs a program of its own: only the tests of the code with its own threads.
 configure_and_build "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_TSAN=ON
 
@@ -94,18 +94,31 @@ for program in "$tsan_build"/bin/tests_*_tsan; do
   isolated env TSAN_OPTIONS="halt_on_error=1" "$program" --gtest_brief=1 || status=1
 done
 
-for fuzzer in "$fuzz_build"/bin/fuzz_*; do
-  [[ -x "$fuzzer" ]] || continue
+# Each fuzz target runs its inputs from a copy of its corpus; the targets run side by side,
+# as many at once as there are processors, and each prints its log only when it fails.
+fuzz_one() {
+  local fuzzer=$1 name work
   name=$(basename "$fuzzer")
-  corpus="$root/fuzz/corpus/${name#fuzz_}"
-  echo "Fuzzing ${name#fuzz_} (20000 runs)"
   work=$(mktemp -d)
-  [[ -d "$corpus" ]] && cp -r "$corpus/." "$work/"
-  if ! isolated "$fuzzer" -runs=20000 -max_len=4096 -seed=1 "$work" >"$work.log" 2>&1; then
+  [[ -d "$root/fuzz/corpus/${name#fuzz_}" ]] && cp -r "$root/fuzz/corpus/${name#fuzz_}/." "$work/"
+  if isolated "$fuzzer" -runs=20000 -max_len=4096 -seed=1 "$work" >"$work.log" 2>&1; then
+    echo "Fuzzing ${name#fuzz_} (20000 runs): bien"
+  else
+    echo "Fuzzing ${name#fuzz_} (20000 runs): FALLO"
     tail -n 40 "$work.log"
-    status=1
+    rm -rf "$work" "$work.log"
+    return 1
   fi
   rm -rf "$work" "$work.log"
+}
+fuzz_failures=$(mktemp -d)
+for fuzzer in "$test_build"/bin/fuzz_*; do
+  [[ -x "$fuzzer" ]] || continue
+  while [[ $(jobs -rp | wc -l) -ge $jobs ]]; do wait -n || true; done
+  { fuzz_one "$fuzzer" || touch "$fuzz_failures/$(basename "$fuzzer")"; } &
 done
+wait
+[[ -z "$(ls -A "$fuzz_failures")" ]] || status=1
+rm -rf "$fuzz_failures"
 
 exit $status

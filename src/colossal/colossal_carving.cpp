@@ -36,7 +36,7 @@ namespace {
 constexpr std::int32_t kColumnEdge = 32;
 constexpr std::int32_t kCollectReach = 16;
 
-using Carver = void (*)(WorldGenerator&, const DungeonPlan&, std::int32_t, std::int32_t, const ColumnSections&,
+using Carver = void (*)(WorldGenerator&, const DungeonPlan&, std::int32_t, std::int32_t, const ColumnSectionPointers&,
                         std::int32_t, std::int32_t, const std::int32_t*);
 
 // Indexed by the shape byte; any byte past the table carves as a raiz.
@@ -60,7 +60,7 @@ float SmoothStep01(float t) { return t * t * (3.0f - 2.0f * t); }
 
 }  // namespace
 
-void SetCarvedBlock(const ColumnSections& sections, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
+void SetCarvedBlock(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
 {
     // The slot is computed only for heights the column holds; anything else would index past it.
     if (y < kCarveLowestY || y >= kCarveTopY)
@@ -149,7 +149,7 @@ BlockId DeepRockBlock(const WorldGenerator& generator, std::int32_t x, std::int3
 }
 
 void StampPlanProps(const WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                    const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax)
+                    const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax)
 {
     if (!generator.settlementHook)
         return;
@@ -173,7 +173,7 @@ void StampPlanProps(const WorldGenerator& generator, const DungeonPlan& plan, st
 }
 
 void CarveColossal(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                   const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                   const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                    const std::int32_t* columnHeights)
 {
     if (plan.colossal == nullptr || plan.colossal->definition == nullptr)
@@ -184,7 +184,7 @@ void CarveColossal(WorldGenerator& generator, const DungeonPlan& plan, std::int3
 }
 
 void CarveColossalsInColumn(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
-                            const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                            const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                             const std::int32_t* columnHeights)
 {
     // One list per thread, reused, so a column costs no allocation once the list has grown.

@@ -13,14 +13,14 @@
 #include "worldgen/world_generator.h"
 
 // The column under construction: slot i holds world heights -448 + 32i .. -417 + 32i, or null.
-using ColumnSections = std::array<ChunkSection*, kColumnSlotCount>;
+using ColumnSectionPointers = std::array<ChunkSection*, kColumnSlotCount>;
 
 inline constexpr std::int32_t kCarveLowestY = -448;
 inline constexpr std::int32_t kCarveTopY = 320;  // exclusive
 
 // Writes one block: x, z local to the column, y a world height. An absent section, x or z
 // outside 0..31 or y outside -448..319 writes nothing.
-void SetCarvedBlock(const ColumnSections& sections, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id);
+void SetCarvedBlock(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id);
 
 // Seeded value noise on a cubic lattice of `cell` blocks, trilinear with smoothstep weights; 0..1.
 float ColossalNoise3D(float x, float y, float z, float cell, std::uint32_t seed);
@@ -70,15 +70,15 @@ inline BlockId DeepRockOfNoise(float noise, std::int32_t y)
 // The closing pass of every carver: the plan's props as furniture blocks, only where the
 // generator stamps furniture placeholders.
 void StampPlanProps(const WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                    const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax);
+                    const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax);
 
 // One plan into one column, by its shape.
 void CarveColossal(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                   const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                   const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                    const std::int32_t* columnHeights);
 
 // Every colossal structure reaching column (cx, cz), in siting order, between yMin and yMax;
 // with column heights (a whole column) the clean-up pass runs afterwards.
 void CarveColossalsInColumn(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
-                            const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                            const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                             const std::int32_t* columnHeights);

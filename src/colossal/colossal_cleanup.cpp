@@ -93,7 +93,7 @@ bool KeepsTrees(std::uint8_t shape) { return shape == kShapeAnillo || shape == k
 
 // The column's blocks, with absent sections told apart from air.
 struct ColumnView {
-    const ColumnSections* sections;
+    const ColumnSectionPointers* sections;
 
     ChunkSection* SectionOf(std::int32_t y) const
     {
@@ -177,7 +177,7 @@ bool IsColossalThemeBlock(const ColossalDefinition& definition, BlockId block)
 }
 
 void CleanUpAfterColossalCarve(WorldGenerator& generator, const std::vector<std::shared_ptr<const DungeonPlan>>& candidates,
-                               std::int32_t cx, std::int32_t cz, const ColumnSections& sections, std::int32_t yMin,
+                               std::int32_t cx, std::int32_t cz, const ColumnSectionPointers& sections, std::int32_t yMin,
                                std::int32_t yMax, const std::int32_t* heights)
 {
     if (heights == nullptr || candidates.empty())

@@ -10,7 +10,7 @@
 #include "colossal/colossal_definitions.h"
 
 void CleanUpAfterColossalCarve(WorldGenerator& generator, const std::vector<std::shared_ptr<const DungeonPlan>>& candidates,
-                               std::int32_t cx, std::int32_t cz, const ColumnSections& sections, std::int32_t yMin,
+                               std::int32_t cx, std::int32_t cz, const ColumnSectionPointers& sections, std::int32_t yMin,
                                std::int32_t yMax, const std::int32_t* heights);
 
 // True when the block is one of the definition's theme blocks.

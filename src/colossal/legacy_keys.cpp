@@ -137,7 +137,8 @@ std::vector<std::uint64_t> CollectChangedColossalRegions(const World& world, Wor
     const std::int32_t margin = definition.site == kSiteBioma ? kBiomaMargin : 0;
     std::vector<KeyRectangle> areas = ChangedAreasOf(world, {});
     areas.insert(areas.end(), rectangles.begin(), rectangles.end());
-    for (const auto& [region, inside] : GroupByCell(areas, kColossalRegionBlocks)) {
+    for (const auto& [region, changedAreas] : GroupByCell(areas, kColossalRegionBlocks)) {
+        const std::vector<KeyRectangle>& inside = changedAreas;
         const auto seen = [&inside](std::int32_t x0, std::int32_t z0, std::int32_t x1, std::int32_t z1) {
             return std::any_of(inside.begin(), inside.end(), [&](const KeyRectangle& r) { return Overlaps(r, x0, z0, x1, z1); });
         };

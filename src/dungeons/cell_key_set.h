@@ -9,7 +9,7 @@
 // A set of 64-bit cell keys in one flat table (open addressing, linear probing), for the
 // furnisher's sets of taken cells: a key costs no allocation of its own, and emptying the set
 // for the next room keeps its table. Only membership is asked, never an order.
-class CellKeySet {
+class FlatCellKeySet {
 public:
     // True when `key` was not in the set yet.
     bool Insert(std::uint64_t key)

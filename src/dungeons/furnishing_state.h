@@ -140,9 +140,9 @@ struct Furnisher {
     DungeonPlan& plan;
     const DungeonDefinition& definition;
     XorShift32 main;
-    CellKeySet reserved;
-    CellKeySet aisles;
-    CellKeySet used;
+    FlatCellKeySet reserved;
+    FlatCellKeySet aisles;
+    FlatCellKeySet used;
     std::int32_t budget = 0;
     bool mine = false;
     bool floodAll = false;
@@ -153,7 +153,7 @@ struct Furnisher {
     PieceTemplate banner;
     PieceTemplate sarcophagus;
     // The boss room's paths from its doors and the entrance room's clear strips behind its doors.
-    CellKeySet doorPaths;
+    FlatCellKeySet doorPaths;
 
     std::int32_t Xs() const { return room->maxX - room->minX; }
     std::int32_t Zs() const { return room->maxZ - room->minZ; }

@@ -173,7 +173,7 @@ void Furnisher::DressWalkways()
     };
 
     std::vector<std::int32_t> candidates;
-    CellKeySet seen;
+    FlatCellKeySet seen;
     for (std::int32_t i = 0; i < count; ++i) {
         std::int32_t coord = 0;
         if (!IsCorridorCellOnGrid(plan, i, spacing, requireStraight, coord) || FloorDiv(coord, spacing) % 2 != 0) {

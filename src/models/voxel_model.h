@@ -6,16 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/vector_math.h"
+
 // The largest side the model library, the materials and the team skins accept.
 inline constexpr int kModelMaxSide = 32;
 // The largest side of a structure prefab, and of any model a .vox file can hold.
 inline constexpr int kStructureMaxSide = 256;
 
-// A palette colour as stored: R in the low byte, then G, B, A.
-constexpr std::uint32_t PackRgba(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a)
-{
-    return (r & 255u) | ((g & 255u) << 8) | ((b & 255u) << 16) | ((a & 255u) << 24);
-}
+// A palette colour is stored as PackRgba gives it: R in the low byte, then G, B, A.
 
 struct VoxelModel {
     std::int32_t sizeX = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "scene/voxel_mesher.h"
+#include "scene/weather_precipitation.h"
 #include "world/chunk_section.h"
 
 namespace {

@@ -8,9 +8,6 @@
 // instances, one instanced draw per layer. The session creates the meshes once the
 // device exists and again after every switch of renderer (releasing first).
 
-inline constexpr std::size_t kRainPoolSize = 5850;
-inline constexpr std::size_t kSnowPoolSize = 4050;
-inline constexpr std::size_t kSandPoolSize = 3825;
 inline constexpr std::size_t kSplashReserve = 400;
 inline constexpr std::size_t kWeatherInstanceReserve = 2600;
 inline constexpr int kDustDevilGrains = 150;

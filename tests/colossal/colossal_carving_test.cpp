@@ -16,7 +16,7 @@ namespace {
 
 struct TestColumn {
     std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
-    ColumnSections sections{};
+    ColumnSectionPointers sections{};
 
     explicit TestColumn(bool allSlots = true)
     {

@@ -22,7 +22,7 @@ constexpr std::int32_t kGround = 20;
 struct CleanUpFixture {
     ColossalDefinition definition;
     std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
-    ColumnSections sections{};
+    ColumnSectionPointers sections{};
     std::array<std::int32_t, 1024> heights{};
     std::vector<std::shared_ptr<const DungeonPlan>> plans;
     WorldGenerator generator{7};

@@ -177,7 +177,7 @@ std::vector<Column> ColumnsOver(const DungeonPlan& plan)
 std::uint64_t CarvedColumnHash(WorldGenerator& generator, const DungeonPlan& plan, const Column& c)
 {
     std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
-    ColumnSections sections{};
+    ColumnSectionPointers sections{};
     for (int s = 0; s < kColumnSlotCount; ++s) {
         owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(c.cx, s - 14, c.cz);
         sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();

@@ -45,7 +45,9 @@ TEST(ColumnataWall, RunsAndSettledBlocksAgreeWithTheNoise)
         windows.push_back({std::max(y - 64, kHallLowestHeight), std::min(y - 33, kHallHighestHeight)});
     for (const WallCase& c : cases) {
         const HallWall wall = HallWallAt(c.u, c.v, c.sink);
-        for (const auto& [low, high] : windows) {
+        for (const auto& window : windows) {
+            const std::int32_t low = window.first;
+            const std::int32_t high = window.second;
             const std::vector<HallPart> expected = PartsFromTheNoise(c, wall, low, high);
             ColumnNoise noise(c.u, c.v, static_cast<float>(kWallNoiseCell), 13);
             std::int32_t next = low;

@@ -31,7 +31,7 @@ std::uint64_t CarvedColumnHash(WorldGenerator& generator, const DungeonPlan& pla
                                bool whole, std::uint64_t hash)
 {
     std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
-    ColumnSections sections{};
+    ColumnSectionPointers sections{};
     for (int s = 0; s < kColumnSlotCount; ++s) {
         owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(cx, s - 14, cz);
         sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();
@@ -45,7 +45,7 @@ std::uint64_t CarvedColumnHash(WorldGenerator& generator, const DungeonPlan& pla
         CarveFerrocarril(generator, plan, cx, cz, sections, kCarveLowestY, kCarveTopY, heights.data());
     } else {
         for (std::size_t s = 0; s < sections.size(); ++s) {
-            ColumnSections one{};
+            ColumnSectionPointers one{};
             one[s] = sections[s];
             const std::int32_t bottom = kCarveLowestY + 32 * static_cast<std::int32_t>(s);
             CarveFerrocarril(generator, plan, cx, cz, one, bottom, bottom + 32, nullptr);

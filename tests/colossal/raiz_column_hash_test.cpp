@@ -23,7 +23,7 @@ std::uint64_t CarvedColumnHash(WorldGenerator& generator, const std::shared_ptr<
                                std::int32_t cx, std::int32_t cz)
 {
     std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
-    ColumnSections sections{};
+    ColumnSectionPointers sections{};
     for (int s = 0; s < kColumnSlotCount; ++s) {
         owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(cx, s - 14, cz);
         sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();

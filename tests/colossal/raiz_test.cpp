@@ -25,7 +25,7 @@ constexpr std::int32_t kSiteZ = -3000;
 // A whole column of stone, so that every cut shows.
 struct StoneColumn {
     std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
-    ColumnSections sections{};
+    ColumnSectionPointers sections{};
 
     StoneColumn(std::int32_t cx, std::int32_t cz)
     {

@@ -17,7 +17,7 @@ struct ShapeTestColumn {
     std::int32_t cx = 0;
     std::int32_t cz = 0;
     std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
-    ColumnSections sections{};
+    ColumnSectionPointers sections{};
     std::array<std::int32_t, kColumnCellCount> heights{};
 
     ShapeTestColumn(std::int32_t columnX, std::int32_t columnZ, BlockId fill, std::int32_t surface)

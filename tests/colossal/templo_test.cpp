@@ -238,7 +238,7 @@ const Planned& StagedTemple()
 }
 
 template <std::int32_t Ground>
-void CarveStagedTemple(WorldGenerator& generator, std::int32_t cx, std::int32_t cz, const ColumnSections& sections,
+void CarveStagedTemple(WorldGenerator& generator, std::int32_t cx, std::int32_t cz, const ColumnSectionPointers& sections,
                        std::int32_t yMin, std::int32_t yMax, const std::int32_t* surfaceHeights)
 {
     static const std::array<std::int32_t, kColumnCellCount> flat = [] {

@@ -17,7 +17,7 @@ TEST(CellKeySet, AnswersAsASetOfTheSameKeysAcrossGrowthAndEmptying)
     for (std::uint64_t i = 0; i < 300; ++i) keys.push_back(0xFFFFFFFFFFFFFFFFull - 7 * i);
     keys.push_back(0);
 
-    CellKeySet set;
+    FlatCellKeySet set;
     std::set<std::uint64_t> expected;
     for (int round = 0; round < 3; ++round) {
         for (std::size_t i = round; i < keys.size(); i += 2) {

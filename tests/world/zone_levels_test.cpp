@@ -278,7 +278,7 @@ TEST(ZoneLevels, PlanIsRatedAtItsFirstCentralRoomOrAtItsOrigin)
     const std::vector<PlanRoomBox> withoutCentralRoom = {room(1, -440), room(3, -250)};
     // Origin beside the spawn at y -5: rated at y -4, where no deep floor applies
     // (1 x 1.32 + 4/448 x 100 = 2.2); at y -5 it would be the 4 km floor, 45.
-    const Vector3i origin(static_cast<std::int32_t>(kSpawnX), -5, z);
+    const Vector3i origin{static_cast<std::int32_t>(kSpawnX), -5, z};
     struct Case {
         const char* name;
         bool details;

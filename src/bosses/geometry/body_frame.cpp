@@ -54,11 +54,6 @@ float StepShare(const creatures::Creature& creature)
                       1.0f);
 }
 
-bool InAttackSteps(const creatures::Creature& creature, std::uint8_t attack, std::uint8_t first, std::uint8_t last)
-{
-    return creature.attackId == attack && creature.attackStep >= first && creature.attackStep <= last;
-}
-
 bool StrikePointSet(const creatures::Creature& creature) { return creature.attackAnimating != 0; }
 
 const Vector3& StrikePoint(const creatures::Creature& creature) { return creature.leapTarget; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "bosses/ground/boss_ids.h"
 #include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
@@ -36,8 +37,7 @@ float StepProgress(const creatures::Creature& creature);
 // The same against a step never shorter than 0.05 s (the held attacks time their pieces so).
 float StepShare(const creatures::Creature& creature);
 
-// The running attack is this one, in one of the steps first..last.
-bool InAttackSteps(const creatures::Creature& creature, std::uint8_t attack, std::uint8_t first, std::uint8_t last);
+// InAttackSteps (boss_ids.h) tells whether the running attack is one, in one of its steps.
 
 // The point the running attack aims at, valid while its marker is shown.
 bool StrikePointSet(const creatures::Creature& creature);

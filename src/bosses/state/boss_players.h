@@ -39,6 +39,8 @@ struct BossPlayers {
         bool operator!=(const Iterator& other) const { return index != other.index; }
     };
 
+    explicit BossPlayers(const creatures::CreatureWorld& world) : creatures(world) {}
+
     const creatures::CreatureWorld& creatures;
 
     Iterator begin() const { return {&creatures, creatures.noLocalPlayer != 0 ? std::size_t{1} : std::size_t{0}}; }

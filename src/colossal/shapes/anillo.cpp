@@ -138,7 +138,7 @@ struct AnilloColumn {
     float stairTurn = 0.0f;
 };
 
-bool CrownStands(const AnilloCarve& k, const AnilloColumn& col, const ColumnSections& sections, std::int32_t x,
+bool CrownStands(const AnilloCarve& k, const AnilloColumn& col, const ColumnSectionPointers& sections, std::int32_t x,
                  std::int32_t z)
 {
     if (col.crownBump <= 0 || col.crownTop < 64)
@@ -490,7 +490,7 @@ struct MeasuredColumn {
     SpanList spans;
 };
 
-MeasuredColumn Measure(const AnilloCarve& k, const ColumnSections& sections, std::int32_t x0, std::int32_t z0,
+MeasuredColumn Measure(const AnilloCarve& k, const ColumnSectionPointers& sections, std::int32_t x0, std::int32_t z0,
                        std::int32_t x, std::int32_t z, const std::int32_t* columnHeights)
 {
     const ColossalPlan& frame = *k.plan->colossal;
@@ -654,7 +654,7 @@ std::shared_ptr<const DungeonPlan> PlanAnillo(WorldGenerator& generator, const C
 }
 
 void CarveAnillo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+                 const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     const AnilloFields* fields = FieldsOf(plan);
     if (fields == nullptr)

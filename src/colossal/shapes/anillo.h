@@ -24,7 +24,7 @@ std::shared_ptr<const DungeonPlan> PlanAnillo(WorldGenerator& generator, const C
 
 // Carves the anillo into one column (the common carver arguments).
 void CarveAnillo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+              const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // The static name of the anillo room holding the point; "" without a shape record.
 const char* AnilloRoomName(const DungeonPlan& plan, float x, float y, float z);

@@ -20,7 +20,7 @@ std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, cons
                                                  std::int32_t siteZ, std::uint32_t rollState);
 
 // Carves the city into one column (the common carver arguments; the sections are the carving
-// frame's ColumnSections, spelt out so that this header also goes with the World's), at the
+// frame's ColumnSectionPointers, spelt out so that this header also goes with the World's), at the
 // stage the generator's stage list holds for it.
 void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
                     const std::array<ChunkSection*, kColumnSlotCount>& sections, std::int32_t yMin, std::int32_t yMax,

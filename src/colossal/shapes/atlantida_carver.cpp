@@ -387,7 +387,7 @@ BlockId EntranceBlock(const CityCarve& g, const CityColumn& k, float c, BlockId 
 
 // Sets world heights bottom..top of one block column to `id`, section by section, as writing it
 // block by block where it differs would.
-void FillRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top,
+void FillRun(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top,
              BlockId id)
 {
     bottom = std::max(bottom, kCarveLowestY);
@@ -412,7 +412,7 @@ void FillRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std
 
 // The plain part of a column between world heights bottom and top: inside the wall the stage's
 // water and the air over it; outside, the sea up to its surface and the air up to 30 above.
-void CarvePlainPart(const CityCarve& g, const CityColumn& k, const ColumnSections& sections, std::int32_t x,
+void CarvePlainPart(const CityCarve& g, const CityColumn& k, const ColumnSectionPointers& sections, std::int32_t x,
                     std::int32_t z, std::int32_t bottom, std::int32_t top)
 {
     if (k.zone == Zone::kInner) {
@@ -428,7 +428,7 @@ void CarvePlainPart(const CityCarve& g, const CityColumn& k, const ColumnSection
 }  // namespace
 
 void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                    const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                    const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                     const std::int32_t* columnHeights)
 {
     if (plan.colossal == nullptr || plan.colossal->definition == nullptr || !ClampCarveRange(plan, cx, cz, yMin, yMax))

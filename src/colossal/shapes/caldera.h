@@ -21,7 +21,7 @@ std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const 
 // Carves the caldera into one column (the common carver arguments); the plug follows the stage
 // mask the generator's stage list holds for the plan.
 void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                  const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                  const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                   const std::int32_t* columnHeights);
 
 // The name of the part of the caldera holding world point (x, y, z); "" without a shape record.

@@ -14,7 +14,7 @@ constexpr std::int32_t kColumnEdge = 32;
 }  // namespace
 
 void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                  const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                  const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                   const std::int32_t* columnHeights)
 {
     using namespace caldera;

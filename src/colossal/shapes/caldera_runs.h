@@ -75,7 +75,7 @@ struct KnownRuns {
 // Carves world heights low..high of block column (x, z): the known runs are written whole, the
 // rest is asked of `rule` as CarveSpans asks.
 template <typename Rule>
-void CarveRunAroundKnown(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t low,
+void CarveRunAroundKnown(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, std::int32_t low,
                          std::int32_t high, const KnownRuns& known, Rule&& rule)
 {
     std::int32_t from = low;
@@ -100,7 +100,7 @@ void CarveRunAroundKnown(const ColumnSections& sections, std::int32_t x, std::in
 // The heights of `spans` that `rules` also holds, within yMin..yMax - 1, bottom up within each
 // rule span, carved run by run around the known runs.
 template <typename Rule>
-void CarveRuleHeights(const ColumnSections& sections, std::int32_t x, std::int32_t z, const SpanList& spans,
+void CarveRuleHeights(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, const SpanList& spans,
                       const RuleHeights& rules, const KnownRuns& known, std::int32_t yMin, std::int32_t yMax,
                       Rule&& rule)
 {

@@ -31,7 +31,7 @@ std::shared_ptr<const DungeonPlan> PlanCanon(WorldGenerator& generator, const Co
 
 // Carves the canon into one column (the common carver arguments).
 void CarveCanon(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+              const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // The static name of the canon room holding the point; "" without a shape record.
 const char* CanonRoomName(const DungeonPlan& plan, float x, float y, float z);

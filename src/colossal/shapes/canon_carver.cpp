@@ -24,7 +24,7 @@ constexpr std::int32_t kColumnEdge = 32;
 // Heights bottom..top of one block column: `rule(y, block now)` gives the block where `asks(block
 // now)`, written only where it differs; what CarveSpans does, without its look-up per height.
 template <typename Asks, typename Rule>
-void CarveHeights(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+void CarveHeights(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
                   std::int32_t top, Asks&& asks, Rule&& rule)
 {
     ForEachSectionOfRun(sections, x, z, bottom, top,
@@ -48,7 +48,7 @@ void CarveHeights(const ColumnSections& sections, std::int32_t x, std::int32_t z
 
 // Heights bottom..top of the ground, whatever stood there: each height's ground block, written
 // in runs of one block.
-void WriteGround(const CanonCarve& k, const CanonColumn& col, CanonNoises& noises, const ColumnSections& sections,
+void WriteGround(const CanonCarve& k, const CanonColumn& col, CanonNoises& noises, const ColumnSectionPointers& sections,
                  std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top)
 {
     std::int32_t runStart = bottom;
@@ -127,7 +127,7 @@ HeightPart PartFrom(const MeasuredCanonColumn& record, std::int32_t y, std::int3
 // window asked block by block, and out of it the kept rock read for its caves and water alone,
 // the ground written in runs, the footprint over it cleared or left alone, and the rest asked
 // block by block.
-void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const ColumnSections& sections, std::int32_t x,
+void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const ColumnSectionPointers& sections, std::int32_t x,
                       std::int32_t z, std::int32_t yMin, std::int32_t yMax)
 {
     const CanonColumn& col = record.col;
@@ -162,7 +162,7 @@ void CarveCanonColumn(const CanonCarve& k, MeasuredCanonColumn& record, const Co
 }  // namespace
 
 void CarveCanon(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+                const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     if (ShapeFieldsOf<CanonFields>(plan) == nullptr)
         return;

@@ -402,7 +402,7 @@ std::shared_ptr<const DungeonPlan> PlanCantera(WorldGenerator& generator, const 
 }
 
 void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                  const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                  const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                   const std::int32_t* columnHeights)
 {
     const CanteraFields* fields = FieldsOf(plan);

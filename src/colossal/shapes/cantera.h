@@ -39,7 +39,7 @@ QuarryBlock QuarryBlockAt(float m, std::int32_t k);
 
 // Carves the cantera into one column (the common carver arguments; the heights may be absent).
 void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                  const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                  const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                   const std::int32_t* columnHeights);
 
 // The static name of the cantera room holding the point; "" without a shape record.

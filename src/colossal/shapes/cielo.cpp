@@ -635,7 +635,7 @@ std::shared_ptr<const DungeonPlan> PlanCielo(WorldGenerator& generator, const Co
 }
 
 void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+                const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     // The whole fortress stands above world y 0: the pass below it has no surface heights.
     if (columnHeights == nullptr)

@@ -22,7 +22,7 @@ std::shared_ptr<const DungeonPlan> PlanCielo(WorldGenerator& generator, const Co
 
 // Carves the cielo into one column (the common carver arguments).
 void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+              const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // The four sections of the cielo as slot pairs; all zero without a shape record.
 void CieloSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);

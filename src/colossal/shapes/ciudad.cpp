@@ -372,7 +372,7 @@ std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const C
 }
 
 void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+                 const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     if (FieldsOf(plan) == nullptr || columnHeights == nullptr || !ClampCarveRange(plan, cx, cz, yMin, yMax))
         return;

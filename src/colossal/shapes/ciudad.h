@@ -19,7 +19,7 @@ std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const C
 
 // Carves the ciudad into one column (the common carver arguments); nothing without the heights.
 void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+                 const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // True within 3 blocks of arc of one of the plaza's four diagonal streets (r the distance from
 // the anchor; never within 24 of it).

@@ -37,7 +37,7 @@ void FillCells(ChunkSection& section, BlockId* cell, std::int32_t count, BlockId
 
 }  // namespace
 
-void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+void ClearColumnRun(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
                     std::int32_t top)
 {
     ForEachSectionOfRun(sections, x, z, bottom, top,
@@ -46,7 +46,7 @@ void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t
                         });
 }
 
-void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+void FillColumnRun(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
                    std::int32_t top, BlockId block)
 {
     if (block == blocks::kAir) {

@@ -75,7 +75,7 @@ inline void CutSpans(SpanList& spans, const SpanList& cuts)
 // section, handing `visit(section, first cell, heights in it, lowest height)` each section
 // present; one height up is 32 cells on.
 template <typename Visit>
-inline void ForEachSectionOfRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+inline void ForEachSectionOfRun(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
                          std::int32_t top, Visit&& visit)
 {
     bottom = std::max(bottom, kCarveLowestY);
@@ -94,10 +94,10 @@ inline void ForEachSectionOfRun(const ColumnSections& sections, std::int32_t x, 
 // Writes `block` over world heights bottom..top of block column (x, z): what SetCarvedBlock, or
 // CarveSpans with a rule giving `block` everywhere, leaves, counts of non-air blocks and the
 // sections' dirty marks included. Air is ClearColumnRun's, below.
-void FillColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+void FillColumnRun(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
                    std::int32_t top, BlockId block);
 
 // Empties world heights bottom..top (within the column's heights) of one block column, section
 // by section: what writing air block by block with SetCarvedBlock leaves. FillColumnRun's air
 // case.
-void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top);
+void ClearColumnRun(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top);

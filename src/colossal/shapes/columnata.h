@@ -17,7 +17,7 @@ std::shared_ptr<const DungeonPlan> PlanColumnata(WorldGenerator& generator, cons
 
 // Carves the columnata into one column (the common carver arguments).
 void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+              const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // The four sections of the columnata as slot pairs; all zero without a shape record.
 void ColumnataSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);

@@ -216,7 +216,7 @@ bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y,
 
 // Writes world heights from..to of the hall, where no other rule acts: the painted blocks up to
 // the highest solid one, air over it.
-void WriteHallRun(const ColumnSections& sections, const ColumnataColumn& c, const HallStack& hall,
+void WriteHallRun(const ColumnSectionPointers& sections, const ColumnataColumn& c, const HallStack& hall,
                   std::int32_t from, std::int32_t to)
 {
     const std::int32_t paintedTop = std::min(to, hall.solidTop + 64);
@@ -233,7 +233,7 @@ void WriteHallRun(const ColumnSections& sections, const ColumnataColumn& c, cons
 
 // Writes world heights from..to of the hall's shell, where no other rule acts: deep rock over
 // the ground the carvers may replace.
-void WriteShellRun(const ColumnataCarve& k, const ColumnSections& sections, const ColumnataColumn& c,
+void WriteShellRun(const ColumnataCarve& k, const ColumnSectionPointers& sections, const ColumnataColumn& c,
                    std::int32_t from, std::int32_t to)
 {
     SpanList shell;
@@ -388,7 +388,7 @@ bool RulesReachWindow(const ColumnataColumn& c, const SpanList& others, std::int
 }  // namespace
 
 void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                    const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                    const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                     const std::int32_t* columnHeights)
 {
     if (plan.colossal == nullptr || plan.colossal->definition == nullptr ||

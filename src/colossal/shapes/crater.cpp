@@ -28,7 +28,7 @@ void AddCraterDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u,
 
 // One height run carved by `rule(y, block now)`, as CarveSpans does.
 template <typename Rule>
-void CarveRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, const HeightRun& run, std::int32_t yMin,
+void CarveRun(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, const HeightRun& run, std::int32_t yMin,
               std::int32_t yMax, Rule&& rule)
 {
     if (!RunReaches(run, yMin, yMax))
@@ -41,7 +41,7 @@ void CarveRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, co
 // One block column within heights yMin..yMax - 1, each part of it by the rules that reach it.
 // The record is read in place: a copy of it for every section costs more than the fields the
 // rules read.
-void CarveMeasuredColumn(const CraterCarve& k, const MeasuredColumn& record, const ColumnSections& sections,
+void CarveMeasuredColumn(const CraterCarve& k, const MeasuredColumn& record, const ColumnSectionPointers& sections,
                          std::int32_t x, std::int32_t z, std::int32_t yMin, std::int32_t yMax)
 {
     const CraterColumn& col = record.column;
@@ -123,7 +123,7 @@ std::shared_ptr<const DungeonPlan> PlanCrater(WorldGenerator& generator, const C
 }
 
 void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+                 const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     if (FieldsOf(plan) == nullptr)
         return;

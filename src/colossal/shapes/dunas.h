@@ -23,7 +23,7 @@ std::shared_ptr<const DungeonPlan> PlanDunas(WorldGenerator& generator, const Co
 // Carves the dunas into one column (the common carver arguments); without surface heights the
 // whirlpool and the shaft from the surface are left out.
 void CarveDunas(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                 const std::int32_t* columnHeights);
 
 // The four sections of the dunas as slot pairs; all zero without a shape record.

@@ -317,7 +317,7 @@ BlockId DunasBlock(const DunasCarve& k, DunasColumn& col, std::int32_t y, BlockI
 }  // namespace
 
 void CarveDunas(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                 const std::int32_t* columnHeights)
 {
     if (ShapeFieldsOf<DunasFields>(plan) == nullptr)

@@ -23,7 +23,7 @@ std::shared_ptr<const DungeonPlan> PlanFerrocarril(WorldGenerator& generator, co
 
 // Carves the ferrocarril into one column (the common carver arguments).
 void CarveFerrocarril(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+              const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 inline constexpr std::int32_t kNoSidingEnd = std::numeric_limits<std::int32_t>::min();
 

@@ -540,7 +540,7 @@ struct MeasuredRailColumn {
 
 // Every height of the merged spans within yMin..yMax - 1, bottom up: air runs at once, the
 // rest block by block through the rules.
-void CarveColumn(const RailCarve& k, const RailColumn& c, const ColumnSections& sections, std::int32_t x,
+void CarveColumn(const RailCarve& k, const RailColumn& c, const ColumnSectionPointers& sections, std::int32_t x,
                  std::int32_t z, const SpanList& spans, std::int32_t yMin, std::int32_t yMax)
 {
     thread_local std::vector<TrackCell> track;
@@ -574,7 +574,7 @@ void CarveColumn(const RailCarve& k, const RailColumn& c, const ColumnSections& 
 }  // namespace
 
 void CarveFerrocarril(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                      const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                      const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                       const std::int32_t* columnHeights)
 {
     const FerrocarrilFields* fields = ShapeFieldsOf<FerrocarrilFields>(plan);

@@ -353,7 +353,7 @@ std::shared_ptr<const DungeonPlan> PlanForja(WorldGenerator& generator, const Co
 }
 
 void CarveForja(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+                const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     const ForjaFields* fields = FieldsOf(plan);
     if (fields == nullptr || !ClampCarveRange(plan, cx, cz, yMin, yMax))

@@ -20,7 +20,7 @@ std::shared_ptr<const DungeonPlan> PlanForja(WorldGenerator& generator, const Co
 
 // Carves the forja into one column (the common carver arguments).
 void CarveForja(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+                const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // The four sections of the forja as slot pairs; all zero without a shape record.
 void ForjaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);

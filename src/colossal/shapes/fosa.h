@@ -20,7 +20,7 @@ std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const Col
 
 // Carves the fosa into one column (the common carver arguments).
 void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+               const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // The static name of the room holding world point (x, y, z); "" without a shape record.
 const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z);

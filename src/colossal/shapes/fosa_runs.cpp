@@ -289,7 +289,7 @@ void AddPlainRun(const FosaColumn& col, const PlainHeights& at, std::int32_t sta
 // inside, the lining's rule alone where it lies in the lining, block by block where the wall or
 // its lining's edge may cross it. Where the lining is the host rock, a cell beyond the wall
 // itself is ground and a block only asks which side it lies.
-void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x,
+void CarveAcrossPitWall(const FosaCarve& k, FosaColumn& col, const ColumnSectionPointers& sections, std::int32_t x,
                         std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
 {
     constexpr std::int32_t rockLiningFrom = FirstHeightAboveWhole(static_cast<std::int32_t>(kRockLiningBottomH));
@@ -343,7 +343,7 @@ std::int32_t LastHeightOfRockAt(const FosaColumn& col, std::int32_t from, std::i
 // A run of the ground alone: the host rock band by band, each band's block worked out once and
 // only whether the block there may be filled asked of each height; the sand and grass above it
 // block by block.
-void CarveGround(const FosaCarve& k, const FosaColumn& col, const ColumnSections& sections, std::int32_t x,
+void CarveGround(const FosaCarve& k, const FosaColumn& col, const ColumnSectionPointers& sections, std::int32_t x,
                  std::int32_t z, Span run, std::int32_t yMin, std::int32_t yMax)
 {
     SpanList one;
@@ -369,7 +369,7 @@ void CarveGround(const FosaCarve& k, const FosaColumn& col, const ColumnSections
                [&k, &col](std::int32_t h, BlockId was) { return GroundBlock(k, col, h, was); });
 }
 
-void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSections& sections, std::int32_t x, std::int32_t z,
+void CarveRun(const FosaCarve& k, FosaColumn& col, const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z,
               TypedRun run, std::int32_t yMin, std::int32_t yMax)
 {
     SpanList one;
@@ -441,7 +441,7 @@ void FindFosaRuns(const FosaTables& tables, FosaColumn& col)
 }
 
 void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const FosaCarve& k, std::int32_t cx,
-                      std::int32_t cz, const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                      std::int32_t cz, const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                       const std::int32_t* columnHeights)
 {
     const ColossalPlan& frame = *plan.colossal;

@@ -16,7 +16,7 @@ void FindFosaRuns(const FosaTables& tables, FosaColumn& col);
 // Every block column of column (cx, cz), measured once for all of the deep pass's calls, carved
 // run by run within heights yMin..yMax - 1.
 void CarveFosaColumns(WorldGenerator& generator, const DungeonPlan& plan, const FosaCarve& k, std::int32_t cx,
-                      std::int32_t cz, const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                      std::int32_t cz, const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                       const std::int32_t* columnHeights);
 
 }  // namespace fosa

@@ -126,7 +126,7 @@ void ListTrees(const GuaridaCarve& k, GuaridaColumn& col)
     }
 }
 
-BlockId CoverBlock(const GuaridaCarve& k, const ColumnSections& sections, std::int32_t x, std::int32_t z,
+BlockId CoverBlock(const GuaridaCarve& k, const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z,
                    std::int32_t surface, std::int32_t yMin, std::int32_t yMax, float w)
 {
     if (w > 0.5f)
@@ -355,7 +355,7 @@ std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const 
 }
 
 void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                  const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                  const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                   const std::int32_t* columnHeights)
 {
     if (columnHeights == nullptr || FieldsOf(plan) == nullptr || !ClampCarveRange(plan, cx, cz, yMin, yMax))

@@ -22,7 +22,7 @@ std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const 
 // Carves the guarida into one column (the common carver arguments); it follows the surface, so
 // without surface heights (the pass below y 0) it carves nothing.
 void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                  const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                  const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                   const std::int32_t* columnHeights);
 
 // The valley floor's structure height at local (u, v), from the valley base b0 and the lake

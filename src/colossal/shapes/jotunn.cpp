@@ -346,7 +346,7 @@ std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const C
 }
 
 void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                 const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                  const std::int32_t* columnHeights)
 {
     if (columnHeights == nullptr || FieldsOf(plan) == nullptr || !ClampCarveRange(plan, cx, cz, yMin, yMax))

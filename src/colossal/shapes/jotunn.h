@@ -20,7 +20,7 @@ std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const C
 // Carves the jotunn into one column (the common carver arguments); nothing without surface
 // heights, since the glacier is built on the old ground.
 void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                 const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                  const std::int32_t* columnHeights);
 
 // The four sections of the jotunn as slot pairs; all zero without a shape record.

@@ -504,7 +504,7 @@ void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, 
 }  // namespace
 
 void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                    const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                    const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                     const std::int32_t* columnHeights)
 {
     if (ShapeFieldsOf<MaelstromFields>(plan) == nullptr || !ClampCarveRange(plan, cx, cz, yMin, yMax))

@@ -23,7 +23,7 @@ std::shared_ptr<const DungeonPlan> PlanMaelstrom(WorldGenerator& generator, cons
 
 // Carves the maelstrom into one column (the common carver arguments).
 void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                    const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                    const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                     const std::int32_t* columnHeights);
 
 // The maelstrom halves of the sea shapes' room-name and section-slot members.

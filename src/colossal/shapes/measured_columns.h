@@ -35,7 +35,7 @@ void ForEachMeasuredColumn(const WorldGenerator& generator, const DungeonPlan& p
 // there now)`.
 template <typename Record, typename Measure, typename Block>
 void CarveMeasuredColumns(const WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                          const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                          const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                           const std::int32_t* columnHeights, Measure&& measure, Block&& block)
 {
     ForEachMeasuredColumn<Record>(generator, plan, cx, cz, yMin, yMax, columnHeights, measure,

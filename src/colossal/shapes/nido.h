@@ -72,7 +72,7 @@ float NidoSpireRadius(float h, float angle);
 
 // Carves the nido into one column (the common carver arguments); nothing without surface heights.
 void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+               const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                const std::int32_t* columnHeights);
 
 // The static name of the nido room holding the point; "" without a shape record.

@@ -300,7 +300,7 @@ NidoCarve MakeCarve(const DungeonPlan& plan, const NidoFields& fields)
 }  // namespace
 
 void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+               const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                const std::int32_t* columnHeights)
 {
     const NidoFields* fields = ShapeFieldsOf<NidoFields>(plan);

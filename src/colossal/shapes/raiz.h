@@ -18,7 +18,7 @@ std::shared_ptr<const DungeonPlan> PlanRaiz(WorldGenerator& generator, const Col
 
 // Carves the raiz into one column (the common carver arguments).
 void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+              const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // The mountain's world height at local (u, v).
 std::int32_t RaizPeakProfile(float u, float v);

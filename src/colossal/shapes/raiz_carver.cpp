@@ -492,7 +492,7 @@ std::int32_t NoSolidMountainUntil(const RaizCarve& k, const RaizColumn& col, std
     return (k.rulesAt[at] & col.rules) != 0 ? k.rulesRunTop[at] : y;
 }
 
-void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections& sections, std::int32_t lx,
+void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSectionPointers& sections, std::int32_t lx,
                 std::int32_t lz, std::int32_t y)
 {
     const std::int32_t h = y - 64;
@@ -780,7 +780,7 @@ MeasuredColumn MeasureColumn(const RaizCarve& k, const RaizFields* fields, std::
 }  // namespace
 
 void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+               const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     if (plan.colossal == nullptr || plan.colossal->definition == nullptr)
         return;

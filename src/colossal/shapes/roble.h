@@ -30,7 +30,7 @@ std::shared_ptr<const DungeonPlan> PlanRoble(WorldGenerator& generator, const Co
 
 // Carves the roble into one column (the common carver arguments); nothing without surface heights.
 void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+                const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // The name of the roble's room holding world point (x, y, z); "" without a roble record.
 const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z);

@@ -401,7 +401,7 @@ bool OpenAirAt(const RobleCarve& k, const RobleColumn& c, const CrownReach& crow
 // The column's spans less its open air: the run round the top of the trunk's open heights and
 // the run under the top of the tree's heights, each walked and tested height by height, are
 // emptied at once and the parts asked only for the rest. Dense columns spend many heights there.
-SpanList ClearOpenAir(const RobleCarve& k, const RobleColumn& c, const ColumnSections& sections, std::int32_t x,
+SpanList ClearOpenAir(const RobleCarve& k, const RobleColumn& c, const ColumnSectionPointers& sections, std::int32_t x,
                       std::int32_t z, const SpanList& spans, std::int32_t yMin, std::int32_t yMax)
 {
     if (c.d >= kTreeRadius || c.anyHiveNear || (c.fu == kShaftU && c.fv == 0))
@@ -509,7 +509,7 @@ void FindNearParts(const RobleCarve& k, RobleColumn& c)
 }  // namespace
 
 void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+                const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     if (columnHeights == nullptr || ShapeFieldsOf<RobleFields>(plan) == nullptr ||
         !ClampCarveRange(plan, cx, cz, yMin, yMax))

@@ -19,7 +19,7 @@ std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, cons
 
 // Carves the santuario into one column (the common carver arguments); nothing without surface heights.
 void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                    const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                    const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                     const std::int32_t* columnHeights);
 
 // The name of the santuario's room holding world point (x, y, z); "" without a santuario record.

@@ -325,7 +325,7 @@ BlockId SantuarioBlock(const SantuarioCarve& k, SantuarioCell& c, std::int32_t y
 }  // namespace
 
 void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                    const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
+                    const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax,
                     const std::int32_t* columnHeights)
 {
     if (columnHeights == nullptr || ShapeFieldsOf<SantuarioFields>(plan) == nullptr ||

@@ -12,7 +12,7 @@
 #include "colossal/colossal_plan.h"
 
 // The block at (x, y, z) of the column (x, z local, y a world height); air where no section is.
-inline BlockId CarvedBlockAt(const ColumnSections& sections, std::int32_t x, std::int32_t y, std::int32_t z)
+inline BlockId CarvedBlockAt(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t y, std::int32_t z)
 {
     if (y < kCarveLowestY || y >= kCarveTopY)
         return blocks::kAir;
@@ -84,7 +84,7 @@ inline bool ClampCarveRange(const DungeonPlan& plan, std::int32_t cx, std::int32
 // the block, written only where it differs. What CarvedBlockAt and SetCarvedBlock do block by
 // block, with the section looked up once per 32 heights.
 template <typename Rule>
-void CarveSpans(const ColumnSections& sections, std::int32_t x, std::int32_t z, const SpanList& spans, std::int32_t yMin,
+void CarveSpans(const ColumnSectionPointers& sections, std::int32_t x, std::int32_t z, const SpanList& spans, std::int32_t yMin,
                 std::int32_t yMax, Rule&& rule)
 {
     const std::size_t base = static_cast<std::size_t>(x + 1024 * z);

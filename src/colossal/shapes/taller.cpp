@@ -526,7 +526,7 @@ std::shared_ptr<const DungeonPlan> PlanTaller(WorldGenerator& generator, const C
 }
 
 void CarveTaller(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t*)
+                 const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t*)
 {
     if (FieldsOf(plan) == nullptr)
         return;

@@ -25,7 +25,7 @@ TallerModelPoint TallerModelPosition(std::int32_t i);
 
 // Carves the taller into one column (the common carver arguments).
 void CarveTaller(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+              const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // The static name of the taller room holding the point; "" without a shape record.
 const char* TallerRoomName(const DungeonPlan& plan, float x, float y, float z);

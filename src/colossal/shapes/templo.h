@@ -19,7 +19,7 @@ std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const C
 
 // Carves the templo into one column (the common carver arguments); nothing without the heights.
 void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+                 const ColumnSectionPointers& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // True with `out` when the stage mask imposes a block at local (u, v), centre height c, block
 // height h (structure heights). Bits 0..2 close the wings, bit 3 drains the well.

@@ -126,7 +126,7 @@ void HordeSystem::DrawUnits(IRenderDevice* device, const ModelLibrary& library,
         DrawUnitsSimple(device, library, speciesTable, viewProjection, camera);
         return;
     }
-    ScopedTimerMs timer(drawMs);
+    ScopedTimerMs timer{drawMs};
     drawnCount = 0;
     ++drawFrame;
     if (livingCount == 0 || device == nullptr) return;
@@ -158,7 +158,7 @@ void HordeSystem::DrawUnitsSimple(IRenderDevice* device, const ModelLibrary& lib
                                   const std::vector<game::CreatureSpecies>& speciesTable,
                                   const Matrix4& viewProjection, const Vector3& camera)
 {
-    ScopedTimerMs timer(simpleDrawMs);
+    ScopedTimerMs timer{simpleDrawMs};
     simpleDrawnCount = 0;
     if (livingCount == 0 || device == nullptr) return;
     Planes view{};

@@ -95,7 +95,7 @@ void HordeSystem::Tick(float dt, World& world, const std::vector<game::CreatureS
                        const game::CombatRules* rulesOfCombat, const Vector3& playerPos,
                        std::vector<PlayerHitEvent>& playerHits, std::vector<HordeShot>& shots)
 {
-    ScopedTimerMs timer(tickMs);
+    ScopedTimerMs timer{tickMs};
     combatRules = rulesOfCombat;
     species = &speciesTable;
     if (livingCount == 0 || !(dt > 0.0f)) return;

@@ -8,19 +8,12 @@
 
 #include "bosses/scripts/script_steps.h"
 #include "core/log.h"
+#include "probe_lines.h"
 
 namespace scripts_testing {
 
 // The probe lines are read once per process: switch it on before any boss runs.
 inline void SwitchBossProbeOn() { setenv("VELK_SONDA_JEFE", "1", 1); }
-
-inline bool LogHas(const std::string& text)
-{
-    for (const std::string& line : GetRecentLogLines()) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
 
 // The hits that landed within a block of the player's feet (a hit lands at the chest, pulled
 // toward its source).

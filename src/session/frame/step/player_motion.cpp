@@ -45,7 +45,7 @@ ShapedInput ShapeInput(const PhysicsBody& body, PlayerStepState& state, game::Co
             combat.graceTimer = std::max(combat.graceTimer, kRollShieldEnd - state.rollElapsed);
     }
     if (state.rollElapsed < kRollClockCap)
-        state.rollElapsed = std::min(state.rollElapsed + kStepSeconds, kRollClockCap);
+        state.rollElapsed = std::min(state.rollElapsed + kStepSecondsFloat, kRollClockCap);
     if (state.flaskElapsed < kFlaskSeconds) {
         shaped.sideways *= kFlaskInputScale;
         shaped.forward *= kFlaskInputScale;
@@ -89,7 +89,7 @@ bool MovePlayerOnFoot(PhysicsBody& body, PlayerStepState& state, game::CombatSta
     }
     body.sneak = input.sneak ? 1 : 0;
     body.edgeGuard = input.sneak ? 1 : 0;
-    MoveBody(body, kStepSeconds, input.forward, input.sideways, input.jump, input.sprint, camera, world);
+    MoveBody(body, kStepSecondsFloat, input.forward, input.sideways, input.jump, input.sprint, camera, world);
     // The step's own shaping goes; what the rider's race and equipment set stays.
     body.walkSpeed = kept.walkSpeed;
     body.swimSpeed = kept.swimSpeed;
@@ -110,7 +110,7 @@ void StepStamina(PlayerStepState& state, const PhysicsBody& body, bool sprinted,
         state.staminaSized = true;
     }
     const bool gliding = body.gliding != 0;
-    game::TickVitals(state.stamina, kStepSeconds, sprinted && !gliding, rules, gliding);
+    game::TickVitals(state.stamina, kStepSecondsFloat, sprinted && !gliding, rules, gliding);
 }
 
 void ParkServerBody(PhysicsBody& body)

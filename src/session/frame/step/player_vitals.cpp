@@ -46,7 +46,7 @@ bool InLiquid(const PhysicsBody& body)
 
 void CountDown(float& timer)
 {
-    timer = std::max(0.0f, timer - kStepSeconds);
+    timer = std::max(0.0f, timer - kStepSecondsFloat);
 }
 
 // A hurt from the world flashes and is heard at the loudness of its kind.
@@ -103,15 +103,15 @@ void Breathe(SessionPlayer& player, const VitalsContext& context)
         breath.air = breath.maxAir;
         breath.drownTimer = 0.0f;
     } else if (!breath.headUnderwater) {
-        breath.air = std::min(breath.air + context.breathRules.airRefill * kStepSeconds, breath.maxAir);
+        breath.air = std::min(breath.air + context.breathRules.airRefill * kStepSecondsFloat, breath.maxAir);
         breath.drownTimer = 0.0f;
     } else {
-        breath.air = std::max(0.0f, std::min(breath.air, breath.maxAir) - kStepSeconds);
+        breath.air = std::max(0.0f, std::min(breath.air, breath.maxAir) - kStepSecondsFloat);
         if (breath.air > 0.0f) {
             breath.drownTimer = 0.0f;
         } else {
             const float before = breath.drownTimer;
-            breath.drownTimer += kStepSeconds;
+            breath.drownTimer += kStepSecondsFloat;
             drowning = static_cast<float>(DrowningSecondsCrossed(before, breath.drownTimer)) *
                        context.breathRules.drownFraction * player.playerCombat.maxHealth;
         }
@@ -138,7 +138,7 @@ void BurnInLava(SessionPlayer& player, const VitalsContext& context)
         state.lavaTickTimer = 0.0f;
         return;
     }
-    state.lavaTickTimer -= kStepSeconds;
+    state.lavaTickTimer -= kStepSecondsFloat;
     // The slack keeps the bites 30 steps apart despite the rounding of the step length.
     if (state.lavaTickTimer > kTimerSlack)
         return;
@@ -176,7 +176,7 @@ void QuenchBurn(SessionPlayer& player, const VitalsContext& context)
 void ReportToTheDifficultyProbe(SessionPlayer& player, const VitalsContext& context)
 {
     float& timer = player.step.difficultyProbeTimer;
-    timer += kStepSeconds;
+    timer += kStepSecondsFloat;
     if (timer + kTimerSlack < kDifficultyProbePeriod)
         return;
     timer = 0.0f;
@@ -189,9 +189,9 @@ void TickStatuses(SessionPlayer& player, const VitalsContext& context)
     if (context.difficulty.regenDelay >= 0.0f) {
         game::CombatRules rules = context.combatRules;
         rules.regenDelay = context.difficulty.regenDelay;
-        game::TickStatusTimers(player.playerCombat, kStepSeconds, rules);
+        game::TickStatusTimers(player.playerCombat, kStepSecondsFloat, rules);
     } else {
-        game::TickStatusTimers(player.playerCombat, kStepSeconds, context.combatRules);
+        game::TickStatusTimers(player.playerCombat, kStepSecondsFloat, context.combatRules);
     }
 }
 
@@ -200,7 +200,7 @@ void TakeDamageOverTime(SessionPlayer& player, const VitalsContext& context)
     game::CombatStats& combat = player.playerCombat;
     const game::DamageKind kind = combat.dotKind;
     const std::int32_t level = combat.dotLevel;
-    const float amount = game::StepDamageOverTime(combat, kStepSeconds);
+    const float amount = game::StepDamageOverTime(combat, kStepSecondsFloat);
     if (std::isfinite(amount) && amount > 0.0f)
         game::TakeDamage(combat, {amount, level, kind, 1.0f}, context.combatRules);
 }

@@ -62,7 +62,7 @@ Footfalls TakeFootfalls(FootfallState& state, const FootfallInput& input)
         state.strideDistance = 0.0f;
         return out;
     }
-    const float walked = input.horizontalSpeed * kStepSeconds;
+    const float walked = input.horizontalSpeed * kStepSecondsFloat;
     state.strideDistance += walked;
     if (!input.riding && !input.dead && input.horizontalSpeed < kWalkCountMaxSpeed) {
         state.walkCredit += walked;

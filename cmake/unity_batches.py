@@ -1,0 +1,326 @@
+#!/usr/bin/env python3
+"""Groups a target's sources into batch files that the compiler reads as one.
+
+A batch never holds two files where a name one of them keeps to itself (a helper in an
+anonymous namespace, a static function, a constant, a type, alias or macro defined in the
+source) is mentioned by the other or by a project header the other includes, so no name can change its meaning by sharing a
+file. A file with a using-directive at namespace scope comes last in its batch, where it can
+reach no other file's code. Each batch names its sources relative to itself, so a clone in
+another folder writes the same bytes.
+
+usage: unity_batches.py <batch size> <batch folder> <source list file> <include root>...
+Prints the batch files, one a line; a file is rewritten only when its text changes.
+"""
+import os
+import re
+import sys
+
+IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
+MACRO_DEFINING = re.compile(r"^(MATCHER|ACTION)(_P\d*)?$")
+ALL_CAPS = re.compile(r"^[A-Z][A-Z0-9_]*$")
+TYPE_KEYWORDS = {"struct", "class", "union", "enum"}
+SPECIFIERS = {"static", "inline", "constexpr", "const", "extern", "thread_local", "constinit",
+              "consteval", "volatile", "mutable", "unsigned", "signed", "typename"}
+
+
+DIRECTIVE = re.compile(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", re.M)
+DEFINE = re.compile(r"#\s*define\s+([A-Za-z_]\w*)")
+INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
+TOKEN = re.compile(r"""
+    [ \t\r\n\f\v]+
+  | //[^\n]*
+  | /\*.*?\*/
+  | (?P<raw>(?:u8|[uUL])?R"(?P<delimiter>[^(\s]*)\(.*?\)(?P=delimiter)")
+  | (?P<text>(?:u8|[uUL])?"(?:\\.|[^"\\\n])*"|(?:u8|[uUL])?'(?:\\.|[^'\\\n])*')
+  | \.?\d(?:[eEpP][+-]|[\w.'])*
+  | (?P<word>[A-Za-z_]\w*)
+  | (?P<mark>.)
+""", re.S | re.X)
+
+
+def tokens_of(text):
+    """Identifiers and single punctuation characters, without comments, strings or directives.
+    Also gives the names the file's own #define lines make and the files it includes with
+    quotes."""
+    macros = set()
+    includes = []
+    for directive in DIRECTIVE.findall(text):
+        match = DEFINE.match(directive.lstrip())
+        if match:
+            macros.add(match.group(1))
+        match = INCLUDE.match(directive.lstrip())
+        if match:
+            includes.append(match.group(1))
+    text = DIRECTIVE.sub("", text)
+    tokens = []
+    for match in TOKEN.finditer(text):
+        kind = match.lastgroup
+        if kind == "word" or kind == "mark":
+            tokens.append(match.group(kind))
+        elif kind in ("raw", "delimiter", "text"):
+            tokens.append('"')
+    return tokens, macros, includes
+
+
+def skip_template_head(statement):
+    if not statement or statement[0] != "template":
+        return statement
+    depth = 0
+    for index, token in enumerate(statement[1:], start=1):
+        if token == "<":
+            depth += 1
+        elif token == ">":
+            depth -= 1
+            if depth == 0:
+                return statement[index + 1:]
+    return []
+
+
+SHARED = "+"  # marks a name the file declares for others too
+
+
+def declared_names(statement, in_anonymous, has_body):
+    """The names a namespace-scope statement keeps to its file, and marked with SHARED those it
+    declares with external linkage (a function it defines, a using-declaration): two files
+    that both declare one may mean two things by it."""
+    statement = skip_template_head(statement)
+    statement = [t for t in statement if t not in ("[", "]")] if statement[:1] == ["["] else statement
+    if not statement:
+        return set()
+    first = statement[0]
+    if first in ("static_assert", "friend"):
+        return set()
+    if first == "using":
+        if len(statement) > 2 and statement[1] != "namespace" and statement[2] == "=":
+            return {statement[1]}
+        names = [t for t in statement if IDENTIFIER.fullmatch(t) and t not in ("using", "typename")]
+        return {SHARED + names[-1]} if len(names) > 1 else set()
+    if first == "namespace" and len(statement) > 2 and statement[2] == "=":
+        return {statement[1]}
+    if first == "typedef":
+        names = [t for t in statement if IDENTIFIER.fullmatch(t)]
+        return {names[-1]} if names else set()
+    if first in TYPE_KEYWORDS:
+        if not has_body:
+            return set()
+        rest = statement[1:]
+        if rest[:1] in (["class"], ["struct"]):
+            rest = rest[1:]
+        for token in rest:
+            if IDENTIFIER.fullmatch(token) and token not in ("alignas", "final"):
+                return {token}
+        return set()
+    if first == "extern":
+        return set()
+    if "operator" in statement:
+        return set()
+    # A function or variable: the name stands before the first bracket, '=' or ';' outside
+    # template arguments.
+    angle = 0
+    name = None
+    names = set()
+    for index, token in enumerate(statement):
+        if token == "<":
+            angle += 1
+        elif token == ">":
+            angle = max(0, angle - 1)
+        elif angle == 0 and token in ("(", "=", "{", "[", ";", ":"):
+            if token == ":" and index + 1 < len(statement) and statement[index + 1] == ":":
+                continue
+            if token == ":" and index > 0 and statement[index - 1] == ":":
+                continue
+            previous = statement[index - 1] if index > 0 else None
+            if previous and IDENTIFIER.fullmatch(previous):
+                qualified = index > 1 and statement[index - 2] == ":"
+                if MACRO_DEFINING.match(previous) and token == "(" and index + 1 < len(statement):
+                    return {statement[index + 1]}
+                if not qualified and not ALL_CAPS.match(previous):
+                    name = previous
+            break
+    if name is None and has_body and statement and IDENTIFIER.fullmatch(statement[-1]):
+        # A variable initialised with braces: "const Type kName{...};".
+        name = statement[-1]
+    if name is None:
+        return set()
+    position = statement.index(name)
+    is_function = position + 1 < len(statement) and statement[position + 1] == "("
+    specifiers = set(statement[:position])
+    keeps_to_file = in_anonymous or "static" in specifiers
+    if not is_function:
+        # Namespace-scope variables of a source file are its own, const ones by the language.
+        keeps_to_file = True
+    if not keeps_to_file and has_body:
+        return {SHARED + name}
+    if keeps_to_file:
+        names.add(name)
+        # Further declarators of the same statement: ", kName =".
+        depth = 0
+        for index, token in enumerate(statement):
+            if token in "([{<":
+                depth += 1
+            elif token in ")]}>":
+                depth -= 1
+            elif token == "," and depth == 0 and index + 2 < len(statement):
+                if IDENTIFIER.fullmatch(statement[index + 1]) and statement[index + 2] in ("=", "{", "[", ";", ","):
+                    names.add(statement[index + 1])
+    return names
+
+
+HEADER_NAMES = {}
+
+
+def header_names(path, roots):
+    """Every identifier a project header and the project headers it includes mention."""
+    if path in HEADER_NAMES:
+        return HEADER_NAMES[path]
+    HEADER_NAMES[path] = set()
+    with open(path, encoding="utf-8", errors="replace") as handle:
+        tokens, macros, includes = tokens_of(handle.read())
+    names = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros
+    for included in resolved(path, includes, roots):
+        names |= header_names(included, roots)
+    HEADER_NAMES[path] = names
+    return names
+
+
+def resolved(path, includes, roots):
+    """The project files that quoted includes of a file name: beside it, else under a root."""
+    found = []
+    for include in includes:
+        for folder in [os.path.dirname(path)] + roots:
+            candidate = os.path.normpath(os.path.join(folder, include))
+            if os.path.isfile(candidate):
+                found.append(candidate)
+                break
+    return found
+
+
+def file_facts(path, roots):
+    """(names the file keeps to itself, every identifier it and its project headers mention,
+    whether it has a namespace-scope using-directive, the names it declares for others)."""
+    with open(path, encoding="utf-8", errors="replace") as handle:
+        tokens, macros, includes = tokens_of(handle.read())
+    kept = set(macros)
+    directive = False
+    stack = []  # "ns", "anon" or "other" for each open brace
+    statement = []
+    body_statement = None  # a type or initialised variable whose body closed: wait for ';'
+
+    def at_namespace_scope():
+        return all(kind != "other" for kind in stack)
+
+    index = 0
+    count = len(tokens)
+    while index < count:
+        token = tokens[index]
+        if not at_namespace_scope():
+            if token == "{":
+                stack.append("other")
+            elif token == "}":
+                stack.pop()
+                if at_namespace_scope() and body_statement is not None:
+                    statement = body_statement
+                    body_statement = None
+                    if statement[-1:] == ["<body>"] and not _continues_after_body(statement):
+                        kept |= _names(statement, stack)
+                        statement = []
+            index += 1
+            continue
+        if token == "{":
+            if statement[:1] == ["namespace"] and all(IDENTIFIER.fullmatch(t) or t == ":" for t in statement[1:]):
+                stack.append("anon" if len(statement) == 1 else "ns")
+                statement = []
+            elif statement[:1] == ["extern"] and statement[1:] == ['"']:
+                stack.append("ns")
+                statement = []
+            else:
+                stack.append("other")
+                body_statement = statement + ["<body>"]
+                statement = []
+        elif token == "}":
+            if stack:
+                stack.pop()
+            statement = []
+        elif token == ";":
+            if statement[:2] == ["using", "namespace"]:
+                directive = True
+            kept |= _names(statement, stack)
+            statement = []
+        else:
+            statement.append(token)
+        index += 1
+    mentioned = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros
+    for included in resolved(path, includes, roots):
+        mentioned |= header_names(included, roots)
+    declared = {name[1:] for name in kept if name.startswith(SHARED)}
+    kept = {name for name in kept if not name.startswith(SHARED)}
+    return kept, mentioned, directive, declared
+
+
+def _continues_after_body(statement):
+    """Whether a statement goes on past its closing brace to a ';' (types, initialisers)."""
+    head = skip_template_head(statement)
+    return bool(head) and (head[0] in TYPE_KEYWORDS or "=" in head or head[0] == "using" or "(" not in head)
+
+
+def _names(statement, stack):
+    has_body = "<body>" in statement
+    clean = [t for t in statement if t != "<body>"]
+    return declared_names(clean, "anon" in stack, has_body)
+
+
+def group(sources, facts, size):
+    batches = []  # each: [members, kept names, mentioned names, has directive, declared names]
+    for source in sources:
+        kept, mentioned, directive, declared = facts[source]
+        for batch in batches:
+            members, batch_kept, batch_mentioned, batch_directive, batch_declared = batch
+            if len(members) >= size or (directive and batch_directive):
+                continue
+            if kept & batch_mentioned or batch_kept & mentioned or declared & batch_declared:
+                continue
+            members.append(source)
+            batch[1] = batch_kept | kept
+            batch[2] = batch_mentioned | mentioned
+            batch[3] = batch_directive or directive
+            batch[4] = batch_declared | declared
+            break
+        else:
+            batches.append([[source], set(kept), set(mentioned), directive, set(declared)])
+    ordered = []
+    for members, _, _, _, _ in batches:
+        members.sort(key=lambda source: (facts[source][2], source))
+        ordered.append(members)
+    return ordered
+
+
+def main():
+    size = int(sys.argv[1])
+    folder = sys.argv[2]
+    with open(sys.argv[3], encoding="utf-8") as handle:
+        sources = sorted(line.strip() for line in handle if line.strip())
+    roots = sys.argv[4:]
+    facts = {source: file_facts(source, roots) for source in sources}
+    os.makedirs(folder, exist_ok=True)
+    written = []
+    for index, members in enumerate(group(sources, facts, size)):
+        batch = os.path.join(folder, "batch_%d.cpp" % index)
+        text = "".join('#include "%s"\n' % os.path.relpath(source, folder) for source in members)
+        try:
+            with open(batch, encoding="utf-8") as handle:
+                unchanged = handle.read() == text
+        except OSError:
+            unchanged = False
+        if not unchanged:
+            with open(batch, "w", encoding="utf-8") as handle:
+                handle.write(text)
+        written.append(batch)
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if path not in written and name.startswith("batch_"):
+            os.remove(path)
+    print("\n".join(written))
+
+
+if __name__ == "__main__":
+    main()
