@@ -205,6 +205,7 @@ def file_facts(path, roots):
     stack = []  # "ns", "anon" or "other" for each open brace
     statement = []
     body_statement = None  # a type or initialised variable whose body closed: wait for ';'
+    enumerators = 0  # the depth of a plain enum's body being read
 
     def at_namespace_scope():
         return all(kind != "other" for kind in stack)
@@ -214,6 +215,9 @@ def file_facts(path, roots):
     while index < count:
         token = tokens[index]
         if not at_namespace_scope():
+            # The enumerators of a plain enum belong to the scope around it.
+            if enumerators and len(stack) == enumerators and IDENTIFIER.fullmatch(token) and tokens[index - 1] in ("{", ","):
+                kept.add(token)
             if token == "{":
                 stack.append("other")
             elif token == "}":
@@ -235,6 +239,9 @@ def file_facts(path, roots):
                 statement = []
             else:
                 stack.append("other")
+                head = skip_template_head(statement)
+                plain_enum = head[:1] == ["enum"] and head[1:2] not in (["class"], ["struct"])
+                enumerators = len(stack) if plain_enum else 0
                 body_statement = statement + ["<body>"]
                 statement = []
         elif token == "}":
@@ -260,7 +267,18 @@ def file_facts(path, roots):
 def _continues_after_body(statement):
     """Whether a statement goes on past its closing brace to a ';' (types, initialisers)."""
     head = skip_template_head(statement)
-    return bool(head) and (head[0] in TYPE_KEYWORDS or "=" in head or head[0] == "using" or "(" not in head)
+    depth = 0
+    outside = []  # the tokens outside brackets: a function's parameters may hold '='
+    for token in head:
+        if token in "([":
+            if depth == 0:
+                outside.append(token)
+            depth += 1
+        elif token in ")]":
+            depth -= 1
+        elif depth == 0:
+            outside.append(token)
+    return bool(head) and (head[0] in TYPE_KEYWORDS or "=" in outside or head[0] == "using" or "(" not in outside)
 
 
 def _names(statement, stack):

@@ -77,10 +77,10 @@ set(VELK_GL_TEST_ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 # a test of its own.
 set(VELK_TESTS_PER_PROCESS 40 CACHE STRING "Test cases per test process (0: a process per case)")
 
-# The CTest tests of a test program: its shards, or one test per case.
-function(velk_register_tests program sources)
+# The CTest tests of a test program: shards of about `per_process` cases, or one test per case.
+function(velk_register_tests program sources per_process)
   set(environment "VELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELK_SIN_DIALOGOS=1;SDL_AUDIODRIVER=dummy;${VELK_GL_TEST_ENVIRONMENT}")
-  if(VELK_TESTS_PER_PROCESS EQUAL 0)
+  if(per_process EQUAL 0)
     gtest_discover_tests(${program}
       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
       DISCOVERY_MODE PRE_TEST
@@ -93,7 +93,7 @@ function(velk_register_tests program sources)
     list(LENGTH found count)
     math(EXPR cases "${cases} + ${count}")
   endforeach()
-  math(EXPR shards "(${cases} + ${VELK_TESTS_PER_PROCESS} - 1) / ${VELK_TESTS_PER_PROCESS}")
+  math(EXPR shards "(${cases} + ${per_process} - 1) / ${per_process}")
   if(shards LESS 1)
     set(shards 1)
   endif()
@@ -108,9 +108,10 @@ function(velk_register_tests program sources)
 endfunction()
 
 # One test program per folder under tests/ (its sub-folders included), its cases registered with
-# CTest; DEPS are the source folders its tests include from.
+# CTest; DEPS are the source folders its tests include from. PROCESS_PER_CASE keeps a process for
+# each case, for a folder whose cases switch on probes that the code reads once per process.
 function(velk_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "PROCESS_PER_CASE" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -127,5 +128,9 @@ function(velk_tests folder)
   foreach(dep IN LISTS ARG_DEPS)
     target_link_libraries(tests_${folder} PRIVATE velk_${dep})
   endforeach()
-  velk_register_tests(tests_${folder} "${sources}")
+  set(per_process ${VELK_TESTS_PER_PROCESS})
+  if(ARG_PROCESS_PER_CASE)
+    set(per_process 0)
+  endif()
+  velk_register_tests(tests_${folder} "${sources}" ${per_process})
 endfunction()
