@@ -134,8 +134,11 @@ void RunUseChain(GameSession& session)
     if (session.window != nullptr && session.settings != nullptr) {
         const StepInput moves = ReadStepInput(*session.window, *session.settings);
         input.getUp.moveHeld = moves.forward != 0.0f || moves.sideways != 0.0f || moves.jumpHeld;
-        input.rotatePressed = ActionPressed(session.settings, *session.window, "rotate");
-        input.dropPressed = ActionPressed(session.settings, *session.window, "drop_item");
+        // An open conversation answers its own letters (back, topics) in this frame's link.
+        if (!IsConversationOpen(session.guide)) {
+            input.rotatePressed = ActionPressed(session.settings, *session.window, "rotate");
+            input.dropPressed = ActionPressed(session.settings, *session.window, "drop_item");
+        }
     }
     RunUseChainWithInput(session, input);
 }
