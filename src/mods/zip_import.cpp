@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/file_read.h"
 #include "mods/mod_files.h"
@@ -60,13 +61,32 @@ bool LiesInside(const std::filesystem::path& folder, const std::string& path)
     return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
 }
 
+// The folder a file goes into, made and checked once for all the files that follow it there:
+// archives list a folder's files together.
+class ParentFolders {
+public:
+    explicit ParentFolders(std::filesystem::path inside) : inside_(std::move(inside)) {}
+
+    // True when the folder exists and, with the links on its way resolved, lies inside.
+    bool Ready(const std::string& folder)
+    {
+        if (folder == last_)
+            return true;
+        if (!CreateFolders(folder) || !LiesInside(inside_, JoinPath(folder, "x")))
+            return false;
+        last_ = folder;
+        return true;
+    }
+
+private:
+    std::filesystem::path inside_;
+    std::string last_;
+};
+
 // The scratch copy of an entry is read once and moved away, so it is written once, without
 // being flushed to the disk.
 bool WriteScratchFile(const std::string& path, const std::string& bytes)
 {
-    const std::string parent = ParentPath(path);
-    if (parent.empty() || !CreateFolders(parent))
-        return false;
     const int file = platform::OpenUnbufferedFile(path.c_str());
     if (file == platform::kNoUnbufferedFile)
         return false;
@@ -85,15 +105,15 @@ bool UnpackEntries(const std::vector<ZipEntry>& entries, const std::vector<std::
     const std::filesystem::path inside = std::filesystem::canonical(std::filesystem::path(unpackFolder), error);
     if (error)
         return false;
+    ParentFolders parents(inside);
     for (std::size_t index = 0; index < entries.size(); ++index) {
         progress.entriesDone.store(static_cast<std::int32_t>(index + 1));
         if (cleaned[index].empty())
             continue;
         const std::string target = JoinPath(unpackFolder, cleaned[index]);
-        if (!LiesInside(inside, target))
-            return false;
         const bool isFolder = entries[index].path.back() == '/';
-        if (!(isFolder ? CreateFolders(target) : WriteScratchFile(target, entries[index].data)))
+        if (isFolder ? !parents.Ready(target)
+                     : !parents.Ready(ParentPath(target)) || !WriteScratchFile(target, entries[index].data))
             return false;
     }
     return true;
@@ -176,15 +196,17 @@ DestinationChoice ChooseDestination(const std::string& userModsFolder, const std
 
 // One file of an unpacked pack into its new folder: moved, as both sit below mis_mods, copied
 // when it cannot be; a file over the size every pack operation reads whole is refused.
-bool MoveModFile(const std::string& from, const std::string& to)
+// `madeFolder` is the last folder made, kept from one file to the next of the same folder.
+bool MoveModFile(const std::string& from, const std::string& to, std::string& madeFolder)
 {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(std::filesystem::path(from), error);
     if (error || bytes > kWholeFileCapBytes)
         return false;
     const std::string parent = ParentPath(to);
-    if (parent.empty() || !CreateFolders(parent))
+    if (parent != madeFolder && (parent.empty() || !CreateFolders(parent)))
         return false;
+    madeFolder = parent;
     std::filesystem::rename(std::filesystem::path(from), std::filesystem::path(to), error);
     return !error || CopyFileBytes(from, to);
 }
@@ -201,8 +223,9 @@ bool MoveModFiles(const std::string& source, const std::string& target)
     std::vector<std::string> files;
     WalkModFiles(source, "", files);
     bool moved = true;
+    std::string madeFolder;
     for (const std::string& file : files)
-        moved = MoveModFile(JoinPath(source, file), JoinPath(target, file)) && moved;
+        moved = MoveModFile(JoinPath(source, file), JoinPath(target, file), madeFolder) && moved;
     return moved;
 }
 
