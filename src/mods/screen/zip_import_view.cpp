@@ -1,5 +1,6 @@
 #include "mods/screen/zip_import_view.h"
 
+#include <chrono>
 #include <thread>
 
 #include "core/file_read.h"
@@ -14,6 +15,9 @@ namespace screens {
 namespace {
 
 constexpr float kTitleScale = 4.0f;
+// The line is redrawn about ten times a second, so drawing never takes the processor from the
+// import (a software renderer's threads would, frame after frame).
+constexpr std::chrono::milliseconds kFrameWait {100};
 constexpr std::uint32_t kLightText = 0xFFE8DED2u;
 
 // The title where the list's screen will have it, and the line in the middle.
@@ -46,7 +50,10 @@ bool ImportDroppedArchives(const ScreenKit& kit, const mods::ModPaths& paths, st
     if (kit.window != nullptr) {
         ScreenshotToast toast;
         ScreenFrameHooks hooks;
-        hooks.update = [&](float, float, float) { return !progress.finished.load(); };
+        hooks.update = [&](float, float, float) {
+            std::this_thread::sleep_for(kFrameWait);
+            return !progress.finished.load();
+        };
         hooks.draw = [&](UiBatch& batch, float width, float height) {
             if (kit.atlas != nullptr)
                 DrawImportProgress(progress, batch, *kit.atlas, width, height);
