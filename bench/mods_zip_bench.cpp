@@ -1,14 +1,22 @@
-// The pack manager's zip arithmetic: DEFLATE decoding and CRC-32, in bytes of output per
-// second. A 128 MiB archive must import in about two seconds.
+// The pack manager's zip work: DEFLATE decoding and CRC-32, in bytes of output per second (a
+// 128 MiB archive must import in about two seconds), and taking in an archive of 19,990 empty
+// files dropped into mis_mods, as the Mods screen does when it opens (aim: under 2 s).
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "mods/mod_paths.h"
+#include "core/file_write.h"
 #include "mods/zip/crc32.h"
 #include "mods/zip/inflate.h"
+#include "mods/zip/zip_writer.h"
+#include "mods/zip_import.h"
 
 namespace {
 
@@ -160,5 +168,50 @@ void BM_Crc32(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_Crc32)->Unit(benchmark::kMillisecond);
+
+// Just under the reader's 20,000 entries: one pack of empty files, 500 to a folder.
+constexpr int kEmptyEntries = 19990;
+constexpr int kFilesPerFolder = 500;
+
+std::string ManyEmptyFilesArchive()
+{
+    std::vector<mods::ZipEntry> entries;
+    entries.push_back({"vacios/mod.json", "{\"name\": \"Vacíos\"}"});
+    while (static_cast<int>(entries.size()) < kEmptyEntries) {
+        const int index = static_cast<int>(entries.size());
+        entries.push_back({"vacios/mods/items/grupo_" + std::to_string(index / kFilesPerFolder) + "/vacio_" +
+                               std::to_string(index) + ".json",
+                           ""});
+    }
+    std::string archive;
+    mods::BuildZipArchive(entries, {}, archive);
+    return archive;
+}
+
+// The temporary folder's disk (TMPDIR) is where the import writes: run it on a real disk.
+void BM_ImportManyEmptyFiles(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("velk_bench_zip_import_" + std::to_string(std::random_device {}()));
+    const mods::ModPaths paths = mods::ModsFolders((root / "mods").string());
+    const fs::path archivePath = fs::path(paths.userModsFolder) / "vacios.zip";
+    const std::string archive = ManyEmptyFilesArchive();
+    std::error_code error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(root, error);
+        fs::create_directories(paths.userModsFolder, error);
+        std::string message;
+        WriteFileAtomic(archivePath.string(), archive.data(), archive.size(), message);
+        state.ResumeTiming();
+        std::vector<std::string> messages;
+        mods::ZipImportProgress progress;
+        mods::AddModsFromZip(paths, messages, progress);
+        if (messages != std::vector<std::string> {"Añadido «Vacíos» (de vacios.zip)"})
+            state.SkipWithError("the archive was not added");
+    }
+    fs::remove_all(root, error);
+}
+BENCHMARK(BM_ImportManyEmptyFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/text_encoding.h"
 #include "mods/mod_files.h"
 #include "mods/mod_paths.h"
+#include "mods/shown_text.h"
 
 namespace mods {
 
@@ -102,6 +103,9 @@ bool ReadModInfo(const std::string& folder, ModInfo& out)
         mod.id = kFallbackId;
     if (mod.name.empty())
         mod.name = mod.id;
+    // The name and author are shown on one line wherever the pack appears, whatever mod.json holds.
+    mod.name = ShownText(mod.name, kShownNameMaxBytes);
+    mod.author = ShownText(mod.author, kShownNameMaxBytes);
     WalkModFiles(dataFolder, "", mod.files);
     SortByUtf16CodeUnits(mod.files);
     out = std::move(mod);

@@ -12,9 +12,6 @@ namespace mods {
 
 namespace {
 
-// Every read, copy, hash and comparison of the pack manager handles a file whole; this bounds it.
-constexpr std::uint64_t kWholeFileCapBytes = 64u * 1024u * 1024u;
-
 constexpr std::string_view kUserModsFolderName = "mis_mods";
 constexpr std::string_view kInstalledFolderName = "mods_instalados";
 constexpr std::string_view kBackupFolderName = "respaldo";

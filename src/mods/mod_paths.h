@@ -4,10 +4,14 @@
 // the player spell relative paths with '\' (ShownPath).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace mods {
+
+// Every read, copy, hash and comparison of the pack manager handles a file whole; this bounds it.
+inline constexpr std::uint64_t kWholeFileCapBytes = 64u * 1024u * 1024u;
 
 // The pack manager's folders. Nothing is created when the record is built.
 struct ModPaths {

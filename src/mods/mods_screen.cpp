@@ -3,6 +3,7 @@
 #include "mods/screen/mods_layout.h"
 #include "mods/screen/mods_screen_actions.h"
 #include "mods/screen/mods_screen_draw.h"
+#include "mods/screen/zip_import_view.h"
 #include "platform/app_window.h"
 #include "render/menu_input.h"
 #include "render/menu_list.h"
@@ -34,7 +35,10 @@ bool RunModsScreen(const ScreenKit& kit, const std::string& dataFolder, const st
     if (kit.window == nullptr)
         return false;
     platform::AppWindow& window = *kit.window;
-    ModsScreenState state = BeginModsScreen(dataFolder, loadProblems);
+    std::vector<std::string> importMessages;
+    if (!ImportDroppedArchives(kit, mods::ModsFolders(dataFolder), importMessages))
+        return false;
+    ModsScreenState state = BeginModsScreenAfterImport(dataFolder, loadProblems, importMessages);
     state.modsChanged = modsChanged;
     ModsLayout layout;
     bool windowClosed = false;

@@ -1,13 +1,18 @@
 #include "mods/zip_import.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/file_read.h"
 #include "mods/mod_files.h"
 #include "mods/mod_info.h"
+#include "mods/shown_text.h"
 #include "mods/zip/zip_reader.h"
+#include "mods/zip_entry_paths.h"
+#include "platform/unbuffered_file.h"
 
 namespace mods {
 
@@ -21,8 +26,8 @@ constexpr std::string_view kPackContentFolderName = "mods";
 constexpr std::string_view kFallbackUnpackName = "mod";
 constexpr int kFirstNameNumber = 2;
 constexpr int kLastNameNumber = 999;
-// An update is copied beside the pack under these dot names (never listed as packs), then
-// swapped in by renames, so a failed update leaves the old pack as it was.
+// A pack is made whole beside its destination under these dot names (never listed as packs),
+// then put in place by renames.
 constexpr std::string_view kStagedSuffix = ".nuevo";
 constexpr std::string_view kSetAsideSuffix = ".viejo";
 
@@ -45,26 +50,6 @@ std::string UnpackFolderName(std::string_view archiveName)
     return IsSafeRelativeName(stem) ? std::string(stem) : std::string(kFallbackUnpackName);
 }
 
-// An entry's path with its "." and empty parts dropped; empty when nothing is left.
-std::string CleanEntryPath(std::string_view path)
-{
-    std::string cleaned;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = start;
-        while (end < path.size() && !IsPathSeparator(path[end]))
-            ++end;
-        const std::string_view part = path.substr(start, end - start);
-        if (!part.empty() && part != ".") {
-            if (!cleaned.empty())
-                cleaned.push_back('/');
-            cleaned.append(part);
-        }
-        start = end + 1;
-    }
-    return cleaned;
-}
-
 // True when `path`, with the links that exist on its way resolved, lies below `folder`.
 bool LiesInside(const std::filesystem::path& folder, const std::string& path)
 {
@@ -76,25 +61,43 @@ bool LiesInside(const std::filesystem::path& folder, const std::string& path)
     return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
 }
 
-// The entries' paths as they are written below the unpack folder ("" for an entry skipped);
-// false with the refused name when one would not stay inside it.
-bool CleanEntryPaths(const std::vector<ZipEntry>& entries, std::vector<std::string>& cleaned, std::string& refused)
-{
-    cleaned.clear();
-    for (const ZipEntry& entry : entries) {
-        std::string path = CleanEntryPath(entry.path);
-        if (!path.empty() && !IsSafeRelativeName(path)) {
-            refused = entry.path;
+// The folder a file goes into, made and checked once for all the files that follow it there:
+// archives list a folder's files together.
+class ParentFolders {
+public:
+    explicit ParentFolders(std::filesystem::path inside) : inside_(std::move(inside)) {}
+
+    // True when the folder exists and, with the links on its way resolved, lies inside.
+    bool Ready(const std::string& folder)
+    {
+        if (folder == last_)
+            return true;
+        if (!CreateFolders(folder) || !LiesInside(inside_, JoinPath(folder, "x")))
             return false;
-        }
-        cleaned.push_back(std::move(path));
+        last_ = folder;
+        return true;
     }
-    return true;
+
+private:
+    std::filesystem::path inside_;
+    std::string last_;
+};
+
+// The scratch copy of an entry is read once and moved away, so it is written once, without
+// being flushed to the disk.
+bool WriteScratchFile(const std::string& path, const std::string& bytes)
+{
+    const int file = platform::OpenUnbufferedFile(path.c_str());
+    if (file == platform::kNoUnbufferedFile)
+        return false;
+    const bool written = platform::WriteUnbufferedFile(file, bytes.data(), bytes.size());
+    platform::CloseUnbufferedFile(file);
+    return written;
 }
 
 // Writes the entries below the unpack folder; stops at the first failure.
 bool UnpackEntries(const std::vector<ZipEntry>& entries, const std::vector<std::string>& cleaned,
-                   const std::string& unpackFolder)
+                   const std::string& unpackFolder, ZipImportProgress& progress)
 {
     if (!CreateFolders(unpackFolder))
         return false;
@@ -102,14 +105,15 @@ bool UnpackEntries(const std::vector<ZipEntry>& entries, const std::vector<std::
     const std::filesystem::path inside = std::filesystem::canonical(std::filesystem::path(unpackFolder), error);
     if (error)
         return false;
+    ParentFolders parents(inside);
     for (std::size_t index = 0; index < entries.size(); ++index) {
+        progress.entriesDone.store(static_cast<std::int32_t>(index + 1));
         if (cleaned[index].empty())
             continue;
         const std::string target = JoinPath(unpackFolder, cleaned[index]);
-        if (!LiesInside(inside, target))
-            return false;
         const bool isFolder = entries[index].path.back() == '/';
-        if (!(isFolder ? CreateFolders(target) : WriteWholeFile(target, entries[index].data)))
+        if (isFolder ? !parents.Ready(target)
+                     : !parents.Ready(ParentPath(target)) || !WriteScratchFile(target, entries[index].data))
             return false;
     }
     return true;
@@ -157,45 +161,72 @@ struct Destination {
     bool update = false;
 };
 
+enum class DestinationChoice { kChosen, kAllNumbersTaken, kDotName };
+
 // Where a found pack goes: its own name when that is free or holds the same pack, else the
-// first free of name_2 to name_999. False when all are taken: no other pack is touched.
-bool ChooseDestination(const std::string& userModsFolder, const std::string& folderName, const ModInfo& found,
-                       Destination& out)
+// first free of name_2 to name_999 that is not reserved either. No other pack is touched when
+// none is left; a name starting with '.' has no candidate at all, since every one of its
+// numbered names starts with '.' too and would never be listed.
+DestinationChoice ChooseDestination(const std::string& userModsFolder, const std::string& folderName,
+                                    const ModInfo& found, Destination& out)
 {
     const std::string plain = JoinPath(userModsFolder, folderName);
     if (!IsReservedFolderName(folderName)) {
         if (FolderExists(plain) && HoldsSameMod(plain, found)) {
             out = {plain, true};
-            return true;
+            return DestinationChoice::kChosen;
         }
         if (NothingAt(plain)) {
             out = {plain, false};
-            return true;
+            return DestinationChoice::kChosen;
         }
     }
     for (int number = kFirstNameNumber; number <= kLastNameNumber; ++number) {
-        const std::string candidate = plain + "_" + std::to_string(number);
+        const std::string candidateName = folderName + "_" + std::to_string(number);
+        if (IsReservedFolderName(candidateName))
+            return DestinationChoice::kDotName;
+        const std::string candidate = JoinPath(userModsFolder, candidateName);
         if (NothingAt(candidate)) {
             out = {candidate, false};
-            return true;
+            return DestinationChoice::kChosen;
         }
     }
-    return false;
+    return DestinationChoice::kAllNumbersTaken;
 }
 
-// Copies every file of the pack; a failed copy does not stop the others. Its "mods" folder is
-// made even when empty, so the copy is a pack too.
-bool CopyModFiles(const std::string& source, const std::string& target)
+// One file of an unpacked pack into its new folder: moved, as both sit below mis_mods, copied
+// when it cannot be; a file over the size every pack operation reads whole is refused.
+// `madeFolder` is the last folder made, kept from one file to the next of the same folder.
+bool MoveModFile(const std::string& from, const std::string& to, std::string& madeFolder)
 {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(std::filesystem::path(from), error);
+    if (error || bytes > kWholeFileCapBytes)
+        return false;
+    const std::string parent = ParentPath(to);
+    if (parent != madeFolder && (parent.empty() || !CreateFolders(parent)))
+        return false;
+    madeFolder = parent;
+    std::filesystem::rename(std::filesystem::path(from), std::filesystem::path(to), error);
+    return !error || CopyFileBytes(from, to);
+}
+
+// Moves every file of the unpacked pack; a failed one does not stop the others. Its "mods"
+// folder is made even when empty, so the new folder is a pack too.
+bool MoveModFiles(const std::string& source, const std::string& target)
+{
+    if (!CreateFolders(target))
+        return false;
     if (FolderExists(JoinPath(source, kPackContentFolderName)) &&
         !CreateFolders(JoinPath(target, kPackContentFolderName)))
         return false;
     std::vector<std::string> files;
     WalkModFiles(source, "", files);
-    bool copied = true;
+    bool moved = true;
+    std::string madeFolder;
     for (const std::string& file : files)
-        copied = CopyFileBytes(JoinPath(source, file), JoinPath(target, file)) && copied;
-    return copied;
+        moved = MoveModFile(JoinPath(source, file), JoinPath(target, file), madeFolder) && moved;
+    return moved;
 }
 
 bool RenameFolder(const std::string& from, const std::string& to)
@@ -205,25 +236,32 @@ bool RenameFolder(const std::string& from, const std::string& to)
     return !error;
 }
 
-// Copies the new version beside the old one, then swaps the two by renames.
-bool UpdateModFolder(const std::string& source, const std::string& destination)
+// Makes the pack whole beside its destination, then puts it in place by renames: a failure
+// leaves no half-made pack, and an update leaves the old one as it was.
+bool InstallModFolder(const std::string& source, const Destination& destination)
 {
-    const std::string parent = ParentPath(destination);
-    const std::string name = FileNameOf(destination);
+    const std::string parent = ParentPath(destination.folder);
+    const std::string name = FileNameOf(destination.folder);
     const std::string staged = JoinPath(parent, "." + name + std::string(kStagedSuffix));
     const std::string setAside = JoinPath(parent, "." + name + std::string(kSetAsideSuffix));
     RemoveFolderTree(staged);
-    if (!CopyModFiles(source, staged)) {
+    if (!MoveModFiles(source, staged)) {
+        RemoveFolderTree(staged);
+        return false;
+    }
+    if (!destination.update) {
+        if (RenameFolder(staged, destination.folder))
+            return true;
         RemoveFolderTree(staged);
         return false;
     }
     RemoveFolderTree(setAside);
-    if (!RenameFolder(destination, setAside)) {
+    if (!RenameFolder(destination.folder, setAside)) {
         RemoveFolderTree(staged);
         return false;
     }
-    if (!RenameFolder(staged, destination)) {
-        RenameFolder(setAside, destination);
+    if (!RenameFolder(staged, destination.folder)) {
+        RenameFolder(setAside, destination.folder);
         RemoveFolderTree(staged);
         return false;
     }
@@ -235,55 +273,88 @@ void AddFoundMod(const std::string& userModsFolder, const ModInfo& found, const 
                  std::vector<std::string>& messages)
 {
     const std::string folderName = FileNameOf(found.folder);
+    const std::string shownName = Quoted(found.name);
     Destination destination;
-    if (!ChooseDestination(userModsFolder, folderName, found, destination)) {
-        messages.push_back(Quoted(found.name) + ": no se pudo añadir: ya hay demasiadas carpetas llamadas " +
-                           Quoted(folderName));
+    switch (ChooseDestination(userModsFolder, folderName, found, destination)) {
+    case DestinationChoice::kAllNumbersTaken:
+        messages.push_back(shownName + ": no se pudo añadir: ya hay demasiadas carpetas llamadas " +
+                           Quoted(ShownText(folderName, kShownNameMaxBytes)));
+        return;
+    case DestinationChoice::kDotName:
+        messages.push_back(shownName + ": no se pudo añadir: su carpeta " +
+                           Quoted(ShownText(folderName, kShownNameMaxBytes)) +
+                           " empieza por un punto y no sería un mod");
+        return;
+    case DestinationChoice::kChosen:
+        break;
+    }
+    if (!InstallModFolder(found.folder, destination)) {
+        messages.push_back(shownName + ": no se pudieron copiar todos sus archivos");
         return;
     }
-    const bool copied = destination.update ? UpdateModFolder(found.folder, destination.folder)
-                                           : CopyModFiles(found.folder, destination.folder);
-    if (!copied) {
-        messages.push_back(Quoted(found.name) + ": no se pudieron copiar todos sus archivos");
-        return;
-    }
-    messages.push_back(std::string(destination.update ? "Actualizado " : "Añadido ") + Quoted(found.name) + " (de " +
+    messages.push_back(std::string(destination.update ? "Actualizado " : "Añadido ") + shownName + " (de " +
                        archiveName + ")");
 }
 
-// Moves a handled archive into zips_sacados; it stays where it was when the copy fails.
-void SetArchiveAside(const std::string& userModsFolder, const std::string& archivePath, const std::string& archiveName)
+// Moves a handled archive into zips_sacados; it stays where it was when the copy fails. A
+// zips_sacados that is a link or a file is never written through.
+void SetArchiveAside(const std::string& userModsFolder, const std::string& archivePath, const std::string& archiveName,
+                     std::vector<std::string>& messages)
 {
-    const std::string handled = JoinPath(JoinPath(userModsFolder, kHandledFolderName), archiveName);
-    if (!CopyFileBytes(archivePath, handled))
+    const std::string handledFolder = JoinPath(userModsFolder, kHandledFolderName);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(handledFolder, error);
+    if (status.type() != std::filesystem::file_type::not_found && !std::filesystem::is_directory(status)) {
+        messages.push_back(Quoted(archiveName) + " se queda en mis_mods: " + Quoted(kHandledFolderName) +
+                           " no es una carpeta");
+        return;
+    }
+    if (!CopyFileBytes(archivePath, JoinPath(handledFolder, archiveName)))
         return;
     std::error_code ignored;
     std::filesystem::remove(std::filesystem::path(archivePath), ignored);
 }
 
+// Why an archive's entries cannot be unpacked as they are named.
+std::string UnpackRefusal(const EntryPathsCheck& check)
+{
+    const std::string shown = Quoted(ShownText(check.path, kShownNameMaxBytes));
+    switch (check.verdict) {
+    case EntryPathsVerdict::kNameTooLong:
+        return ": no se pudo sacar: " + shown + " tiene un nombre demasiado largo";
+    case EntryPathsVerdict::kPathTooLong:
+        return ": no se pudo sacar: la ruta de " + shown + " es demasiado larga";
+    case EntryPathsVerdict::kFileAndFolder:
+        return ": no se pudo sacar: " + shown + " es a la vez un archivo y una carpeta";
+    default:
+        return ": no se pudo sacar (¿falta espacio?)";
+    }
+}
+
 void AddModsOfArchive(const std::string& userModsFolder, const std::string& archivePath,
-                      std::vector<std::string>& messages)
+                      std::vector<std::string>& messages, ZipImportProgress& progress)
 {
     const std::string archiveName = FileNameOf(archivePath);
     std::vector<ZipEntry> entries;
     std::string error;
-    std::vector<std::string> cleaned;
-    std::string refused;
     if (!ReadZipArchive(archivePath, entries, error)) {
         messages.push_back(Quoted(archiveName) + ": " + error);
         return;
     }
-    if (!CleanEntryPaths(entries, cleaned, refused)) {
-        messages.push_back(Quoted(archiveName) + ": trae un archivo con una ruta peligrosa (" + Quoted(refused) +
-                           "): no se abre");
+    const std::string scratch = JoinPath(userModsFolder, kScratchFolderName);
+    const std::string unpackFolder = JoinPath(scratch, UnpackFolderName(archiveName));
+    const EntryPathsCheck check = CheckEntryPaths(entries, unpackFolder.size());
+    if (check.verdict == EntryPathsVerdict::kDangerous) {
+        messages.push_back(Quoted(archiveName) + ": trae un archivo con una ruta peligrosa (" +
+                           Quoted(ShownText(check.path, kShownNameMaxBytes)) + "): no se abre");
         return;
     }
 
-    const std::string scratch = JoinPath(userModsFolder, kScratchFolderName);
-    const std::string unpackFolder = JoinPath(scratch, UnpackFolderName(archiveName));
+    progress.entriesDone.store(0);
+    progress.entries.store(static_cast<std::int32_t>(entries.size()));
     RemoveFolderTree(scratch);
-    if (!UnpackEntries(entries, cleaned, unpackFolder)) {
-        messages.push_back(Quoted(archiveName) + ": no se pudo sacar (¿falta espacio?)");
+    if (check.verdict != EntryPathsVerdict::kUsable || !UnpackEntries(entries, check.cleaned, unpackFolder, progress)) {
+        messages.push_back(Quoted(archiveName) + UnpackRefusal(check));
     } else {
         entries.clear();
         const std::vector<ModInfo> found = FindModsIn(unpackFolder);
@@ -294,18 +365,23 @@ void AddModsOfArchive(const std::string& userModsFolder, const std::string& arch
             AddFoundMod(userModsFolder, mod, archiveName, messages);
     }
     RemoveFolderTree(scratch);
-    SetArchiveAside(userModsFolder, archivePath, archiveName);
+    SetArchiveAside(userModsFolder, archivePath, archiveName, messages);
 }
 
 }  // namespace
 
-void AddModsFromZip(const ModPaths& paths, std::vector<std::string>& messages)
+void AddModsFromZip(const ModPaths& paths, std::vector<std::string>& messages, ZipImportProgress& progress)
 {
-    if (paths.userModsFolder.empty())
-        return;
-    for (const std::string& archive : ListFiles(paths.userModsFolder, "*.zip"))
-        if (EndsWithArchiveSuffix(archive))
-            AddModsOfArchive(paths.userModsFolder, archive, messages);
+    std::vector<std::string> archives;
+    if (!paths.userModsFolder.empty())
+        archives = ListFiles(paths.userModsFolder, "*.zip");
+    std::erase_if(archives, [](const std::string& archive) { return !EndsWithArchiveSuffix(archive); });
+    progress.archives.store(static_cast<std::int32_t>(archives.size()));
+    for (std::size_t index = 0; index < archives.size(); ++index) {
+        progress.archive.store(static_cast<std::int32_t>(index + 1));
+        AddModsOfArchive(paths.userModsFolder, archives[index], messages, progress);
+    }
+    progress.finished.store(true);
 }
 
 }  // namespace mods

@@ -175,3 +175,22 @@ TEST(ModInfoThroughTheView, APackSeenOnlyThroughTheDataFolderViewIsReadAndWalked
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModFolder, TheNameAndAuthorAreOneShortLineWhateverModJsonHolds)
+{
+    // A name of 60 MB, and one with a line break, a tab and a terminal escape in it.
+    const std::string huge = "{\"name\": \"" + std::string(60u * 1000u * 1000u, 'n') + "\", \"author\": \"Ana\"}";
+    const mods::ModInfo big = Read(Pack("grande", huge.c_str()));
+    EXPECT_EQ(big.name, std::string(117, 'n') + "…");
+    EXPECT_EQ(big.author, "Ana");
+
+    const mods::ModInfo odd =
+        Read(Pack("raro", "{\"name\": \"Mi\\nPack\\t\\u001b[2J\", \"author\": \"Ana\\r\\nBea\", \"summary\": \"a\\nb\"}"));
+    EXPECT_EQ(odd.name, "Mi Pack  [2J");
+    EXPECT_EQ(odd.author, "Ana  Bea");
+    EXPECT_EQ(odd.summary, "a\nb") << "the card lays the summary out over its own lines";
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include "mods/mod_info.h"
 #include "mods/zip_import.h"
+#include "support/english_expectation.h"
 #include "support/system_tool.h"
 #include "support/temp_folder.h"
 #include "zip_pack_fixture.h"
@@ -24,7 +25,9 @@ using testing_support::WriteBytes;
 std::vector<std::string> AddAll(const mods::ModPaths& paths)
 {
     std::vector<std::string> messages;
-    mods::AddModsFromZip(paths, messages);
+    mods::ZipImportProgress progress;
+    mods::AddModsFromZip(paths, messages, progress);
+    EXPECT_TRUE(progress.finished.load());
     return messages;
 }
 
@@ -178,6 +181,126 @@ TEST(ZipImport, AFailedUpdateLeavesTheOldPackWhole)
     for (const auto& entry : std::filesystem::directory_iterator(packs))
         folders.insert(entry.path().filename().string());
     EXPECT_EQ(folders, (std::set<std::string>{"pack", "pack.zip"}));
+}
+
+TEST(ZipImport, ANewPackWhoseCopyFailsLeavesNothingBehind)
+{
+    mods_testing::ZipPackFolders game;
+    const std::filesystem::path packs = game.UserMods();
+    WriteBytes(packs / "otro" / "mods" / "suyo.json", "{}");
+    const std::string tooBig(64u * 1024u * 1024u + 1u, 'x');
+    game.DropArchive("pack.zip", {{"pack/mod.json", ModJson("Pack", "Ana")}, {"pack/mods/items/a.json", "{}"},
+                                  {"pack/mods/grande.bin", tooBig}});
+
+    EXPECT_EQ(AddAll(game.paths), std::vector<std::string>{"«Pack»: no se pudieron copiar todos sus archivos"});
+    // Neither the pack nor any half of it is there to be listed; the other pack is untouched.
+    std::set<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(packs))
+        entries.insert(entry.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"otro", "pack.zip"}));
+    EXPECT_EQ(FilesUnder(packs / "otro"), std::set<std::string>{"mods/suyo.json"});
+}
+
+struct DotNameCase {
+    const char* label;
+    const char* archive;
+    std::vector<ZipEntry> entries;
+    std::string message;
+};
+
+TEST(ZipImport, APackInAFolderWhoseNameStartsWithADotIsNeverAddedUnderAHiddenName)
+{
+    const std::vector<DotNameCase> cases = {
+        {"a folder named as the scratch folder", "x.zip",
+         {{".sacando/mod.json", ModJson("Oculto", "")}, {".sacando/mods/a.json", "{}"}},
+         "«Oculto»: no se pudo añadir: su carpeta «.sacando» empieza por un punto y no sería un mod"},
+        {"an archive whose own name starts with a dot", ".oculto.zip",
+         {{"mod.json", ModJson("Oculto", "")}, {"mods/a.json", "{}"}},
+         "«Oculto»: no se pudo añadir: su carpeta «.oculto» empieza por un punto y no sería un mod"},
+    };
+    for (const DotNameCase& row : cases) {
+        SCOPED_TRACE(row.label);
+        mods_testing::ZipPackFolders game;
+        game.DropArchive(row.archive, row.entries);
+        EXPECT_EQ(AddAll(game.paths), std::vector<std::string>{row.message});
+        EXPECT_EQ(FilesUnder(game.UserMods()), std::set<std::string>{"zips_sacados/" + std::string(row.archive)});
+    }
+}
+
+std::string DeepPath(int levels)
+{
+    std::string path = "pack/mods/";
+    for (int level = 0; level < levels; ++level)
+        path += "a/";
+    return path + "x.json";
+}
+
+struct RefusedNameCase {
+    const char* label;
+    std::vector<ZipEntry> entries;
+    std::string message;
+    bool archiveStays;  // else it is moved aside, as after any failed unpack
+};
+
+TEST(ZipImport, AnArchiveWhoseNamesCannotBeUnpackedSaysWhyAndWritesNoPack)
+{
+    const std::vector<RefusedNameCase> cases = {
+        {"a name that is no UTF-8", {{"\xff\xfe/mods/a.json", "{}"}},
+         "«x.zip»: trae un archivo con una ruta peligrosa («\xEF\xBF\xBD\xEF\xBF\xBD/mods/a.json»): no se abre", true},
+        {"a name of 65,000 bytes", {{"pack/mods/" + std::string(65000, 'n'), ""}},
+         "«x.zip»: no se pudo sacar: «pack/mods/" + std::string(107, 'n') + "…» tiene un nombre demasiado largo",
+         false},
+        {"3,000 folders deep", {{DeepPath(3000), "{}"}},
+         "«x.zip»: no se pudo sacar: la ruta de «pack/mods/" + std::string(DeepPath(54).substr(10, 107)) +
+             "…» es demasiado larga",
+         false},
+        {"one name both a file and a folder", {{"pack/mods/a", "x"}, {"pack/mods/a/b.json", "{}"}},
+         "«x.zip»: no se pudo sacar: «pack/mods/a» es a la vez un archivo y una carpeta", false},
+    };
+    for (const RefusedNameCase& row : cases) {
+        SCOPED_TRACE(row.label);
+        mods_testing::ZipPackFolders game;
+        game.DropArchive("x.zip", row.entries);
+        EXPECT_EQ(AddAll(game.paths), std::vector<std::string>{row.message});
+        const std::string archivePlace = row.archiveStays ? "x.zip" : "zips_sacados/x.zip";
+        EXPECT_EQ(FilesUnder(game.UserMods()), std::set<std::string>{archivePlace});
+        EXPECT_FALSE(std::filesystem::exists(game.UserMods() / ".sacando"));
+    }
+}
+
+TEST(ZipImport, AMovedArchivesFolderThatIsALinkIsNotWrittenThrough)
+{
+    mods_testing::ZipPackFolders game;
+    testing_support::TempFolder elsewhere;
+    std::filesystem::create_directories(game.UserMods());
+    std::filesystem::create_directory_symlink(elsewhere.Path(), game.UserMods() / "zips_sacados");
+    game.DropArchive("x.zip", {{"pack/mods/a.json", "{}"}});
+
+    EXPECT_EQ(AddAll(game.paths), (std::vector<std::string>{"Añadido «pack» (de x.zip)",
+                                                            "«x.zip» se queda en mis_mods: «zips_sacados» no es una carpeta"}));
+    EXPECT_TRUE(FilesUnder(elsewhere.Path()).empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(game.UserMods() / "zips_sacados"));
+    EXPECT_TRUE(std::filesystem::exists(game.UserMods() / "x.zip"));
+}
+
+using ZipImportInEnglish = testing_support::ShippedEnglishTest;
+
+TEST_F(ZipImportInEnglish, EveryRefusalReadsInEnglish)
+{
+    mods_testing::ZipPackFolders game;
+    testing_support::TempFolder elsewhere;
+    std::filesystem::create_directories(game.UserMods());
+    std::filesystem::create_directory_symlink(elsewhere.Path(), game.UserMods() / "zips_sacados");
+    game.DropArchive("a.zip", {{".oculto/mods/a.json", "{}"}});
+    game.DropArchive("b.zip", {{"pack/mods/a", "x"}, {"pack/mods/a/b.json", "{}"}});
+    game.DropArchive("c.zip", {{"pack/mods/" + std::string(300, 'n'), ""}});
+    game.DropArchive("d.zip", {{DeepPath(3000), ""}});
+    game.DropArchive("e.zip", {{"\xff/mods/a.json", ""}});
+
+    const std::vector<std::string> messages = AddAll(game.paths);
+    ASSERT_EQ(messages.size(), 9u);
+    for (const std::string& message : messages)
+        ExpectEnglish(message);
 }
 
 TEST(ZipImport, ADamagedArchiveStaysAndOnlyZipFilesAreTaken)

@@ -180,7 +180,8 @@ TEST(ZipShare, AnotherPlayerDroppingTheArchiveGetsThePackAsItWas)
     std::filesystem::create_directories(other.UserMods());
     std::filesystem::copy_file(zipPath, other.UserMods() / "mi_mod_v1.0.zip");
     std::vector<std::string> messages;
-    mods::AddModsFromZip(other.paths, messages);
+    mods::ZipImportProgress progress;
+    mods::AddModsFromZip(other.paths, messages, progress);
     EXPECT_EQ(messages, std::vector<std::string>{"Añadido «Mi Mod» (de mi_mod_v1.0.zip)"});
     std::set<std::string> shared = FilesUnder(sharer.UserMods() / "mi_mod");
     shared.erase("Thumbs.db");

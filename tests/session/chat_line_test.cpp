@@ -8,8 +8,10 @@
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "session/frame/loop/frame_seams.h"
+#include "session/frame/panels/menus_frame.h"
 #include "session/frame/input/panel_keys_view.h"
 #include "session/state/step/step_input.h"
+#include "support/window_typing.h"
 
 namespace {
 
@@ -109,6 +111,35 @@ TEST(ChatLine, TypingStopsAt120BytesAndLeadingSpacesKeepACommand)
     rig.Frame(u"\r   /help\r", {kEnter});
     EXPECT_EQ(rig.logMark.Count("Comando: /help"), 1);
     EXPECT_TRUE(testing_support::SaidInChat(*rig.session).empty());
+}
+
+// Enter, "/volar no" and Enter typed on the keyboard, its events shared out over 1, 2 or 12
+// pumps at fast and slow frames: the line runs whole, and none of its letters acts in the
+// world (V the view, O the shop, L the weather, R the mount, N the skill tree).
+TEST(ChatLine, ALineTypedOverAnyNumberOfSlowOrFastFramesRunsWholeAndOpensNothing)
+{
+    for (const double frameSeconds : {0.016, 0.4}) {
+        for (const std::size_t pumps : {std::size_t{1}, std::size_t{2}, std::size_t{12}}) {
+            SCOPED_TRACE(testing::Message() << pumps << " pumps of " << frameSeconds << " s");
+            TypingRig rig;
+            GameSession& session = *rig.session;
+            session.timing.frameDt = frameSeconds;
+            const auto split = testing_support::SplitIntoPumps(testing_support::TypingEvents("\r/volar no\r"), pumps);
+            for (const std::vector<SDL_Event>& events : split) {
+                testing_support::PumpWithEvents(rig.window, events);
+                RunDialogsAndPauseMenu(session);
+                RunPanelsAndPlayerActions(session);
+            }
+            EXPECT_EQ(rig.logMark.Count("Comando: /volar no"), 1);
+            EXPECT_FALSE(session.menus.chat.open);
+            EXPECT_FALSE(session.view.thirdPerson);
+            EXPECT_FALSE(session.panelKeys.skillTreeOpen);
+            EXPECT_FALSE(session.use.panels.shopOpen);
+            EXPECT_FALSE(session.use.panels.inventoryOpen);
+            EXPECT_FALSE(session.panels.pauseMenuOpen);
+            EXPECT_FALSE(rig.window.keysBlocked);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/item_registry.h"
+#include "creatures/world/creature_world.h"
+#include "models/assets/model_assets.h"
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "rules/difficulty.h"
@@ -10,12 +12,17 @@
 #include "session/frame/input/panel_keys_ceremony.h"
 #include "session/frame/input/panel_keys_dance.h"
 #include "session/frame/input/panel_keys_developer.h"
+#include "session/frame/input/held_item.h"
 #include "session/frame/input/panel_keys_view.h"
 #include "session/frame/input/play_input.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/view/panels/dialogue_panel.h"
 #include "session/play/commands/session_commands.h"
 #include "session/play/progression/evolution_steps.h"
 #include "session/play/dance/dance_wheel.h"
 #include "support/shipped_item_registry.h"
+#include "support/window_typing.h"
+#include "world/world_fixture.h"
 
 namespace {
 
@@ -201,6 +208,27 @@ TEST(PanelKeys, ToggleViewGoesStraightBehindAndScrollingInReturnsToFirstPerson)
     rig.Frame();
     EXPECT_FALSE(session.view.thirdPerson);
     EXPECT_EQ(session.view.cameraDistance, 0.0f);
+}
+
+// A tap of V through the window, however short against the frame: one pump holding its
+// down and up, or the two in two pumps, turns the view once, at fast and slow frames.
+TEST(PanelKeys, ATapShorterThanAFrameTurnsTheViewOnce)
+{
+    for (const double frameSeconds : {0.016, 0.4}) {
+        for (const std::size_t pumps : {std::size_t{1}, std::size_t{2}}) {
+            SCOPED_TRACE(testing::Message() << pumps << " pumps of " << frameSeconds << " s");
+            KeysRig rig;
+            rig.session->timing.frameDt = frameSeconds;
+            for (const auto& events : testing_support::SplitIntoPumps(testing_support::TypingEvents("v"), pumps)) {
+                testing_support::PumpWithEvents(rig.window, events);
+                rig.Frame();
+            }
+            EXPECT_TRUE(rig.session->view.thirdPerson);
+            testing_support::PumpWithEvents(rig.window, {});
+            rig.Frame();
+            EXPECT_TRUE(rig.session->view.thirdPerson) << "turned once";
+        }
+    }
 }
 
 TEST(PanelKeys, SlotKeysGuideAndProblemKeys)
@@ -591,6 +619,96 @@ TEST(PanelKeys, F6WakesTheCompanionAheadOfThePlayerOnlyInADeveloperWorldWithChea
         EXPECT_NEAR(companion.position.z, 20.0f, 1e-4f);
         EXPECT_EQ(companion.name, "Kaelen (LPC)");
         EXPECT_EQ(session.panels.statusText, "LPC: ¡Kaelen ha despertado! Observa sus decisiones autonomas.");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A conversation with the guide two blocks ahead, its six topics listed, and the frame's
+// player part run as the frame runs it: the slot keys come before the use chain that
+// keeps the conversation.
+struct ConversationRig : KeysRig {
+    ModelAssets models;
+
+    ConversationRig()
+    {
+        world_testing::AddColumn(*session->world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+            return y <= 70 ? blocks::kStone : blocks::kAir;
+        });
+        session->player.playerBody.position = {8.5f, 71.0f, 4.5f};
+        models.creatureDefinitions.resize(1);
+        game::CreatureSpecies& species = models.creatureDefinitions[0];
+        game::InitCreatureSpecies(species);
+        species.id = "village_guide";
+        species.npcGuide = true;
+        species.height = 1.8f;
+        app.models = &models;
+        screens::GuideBook& book = session->rules.guideBooks[screens::kMainGuideBook];
+        for (const char* id : {"a", "b", "c", "d", "e", "f"}) {
+            screens::GuideTopic topic;
+            topic.id = id;
+            topic.title = id;
+            topic.pages.push_back({"texto", {}, false, {}});
+            book.topics.push_back(topic);
+        }
+        session->world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+        const Vector3 at{8.5f, 71.0f, 6.5f};
+        const std::int32_t guide =
+            session->world.creatureWorld->SpawnCreature(models.creatureDefinitions, *session->world.world, 0, at,
+                                                        0.0f, 1, 1.0f, false);
+        creatures::Creature* creature = session->world.creatureWorld->FindCreatureById(guide);
+        creature->position = at;
+        creature->prevPosition = at;
+        creature->body.position = at;
+        screens::OpenDialogue(session->guide.panel, book, {}, false, 0);
+        session->guide.windowNpc = guide;
+        session->character.hero.inventory.selectedSlot = 0;
+    }
+};
+
+TEST(PanelKeys, ADigitChoosesAConversationTopicAndLeavesTheHotbarAlone)
+{
+    struct Case {
+        std::uint8_t digit;
+        bool reads;
+        std::uint32_t topic;
+    };
+    const Case cases[] = {{'3', true, 2u}, {'6', true, 5u}, {'8', false, 0u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<char>(c.digit));
+        ConversationRig rig;
+        GameSession& session = *rig.session;
+        rig.Press(c.digit);
+        RunPanelsAndPlayerActions(session);
+        ASSERT_TRUE(session.guide.panel.open);
+        EXPECT_EQ(session.guide.panel.reading, c.reads);
+        if (c.reads) {
+            EXPECT_EQ(session.guide.panel.topic, c.topic);
+        }
+        EXPECT_EQ(session.character.hero.inventory.selectedSlot, 0u) << "the digit was the conversation's";
+    }
+}
+
+// The conversation's letters reach it too: T back to the topics, Q back from a topic's
+// first page; neither turns nor drops what the hand holds.
+TEST(PanelKeys, TheConversationsLettersGoBackToTheTopicsAndLeaveTheHandAlone)
+{
+    for (const std::uint8_t letter : {std::uint8_t{'T'}, std::uint8_t{'Q'}}) {
+        SCOPED_TRACE(static_cast<char>(letter));
+        ConversationRig rig;
+        GameSession& session = *rig.session;
+        rig.PutInHand("dragon_helmet");
+        rig.Press('5');
+        RunPanelsAndPlayerActions(session);
+        ASSERT_TRUE(session.guide.panel.reading);
+        rig.Press(letter);
+        RunPanelsAndPlayerActions(session);
+        ASSERT_TRUE(session.guide.panel.open);
+        EXPECT_FALSE(session.guide.panel.reading);
+        EXPECT_EQ(SelectedStack(session).count, 1u) << "nothing dropped";
+        EXPECT_EQ(session.farming.preview.furnitureRotation, 0u);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "creatures/world/creature_world.h"
+#include "models/assets/model_assets.h"
+#include "session/frame/use/guide_talk.h"
 #include "session/play/rules/sleep_window.h"
 #include "session/frame/use/seats_and_beds.h"
 #include "session/frame/use/sleep_night.h"
@@ -215,6 +218,79 @@ TEST(UseTarget, ADoorOpensAndWillNotCloseOnThePlayer)
     fixture.Frame(true);
     EXPECT_TRUE(fixture.Said("Apártate de la puerta para cerrarla"));
     EXPECT_EQ(fixture.At(12, kGroundY + 1, 10), blocks::kAir);
+}
+
+// The village guide near the player and a village counter three blocks ahead of him.
+struct GuideByTheCounter : UseSession {
+    static constexpr std::int32_t kCounterZ = 13;
+    ModelAssets models;
+    std::uint16_t counter = AddPiece("merchant_counter_food", game::FurnitureUse::kMerchant);
+    std::int32_t guide = 0;
+
+    explicit GuideByTheCounter(const Vector3& guideFeet)
+    {
+        EXPECT_TRUE(PlacePiece(counter, 10, kGroundY + 1, kCounterZ, 1));
+        models.creatureDefinitions.resize(1);
+        game::CreatureSpecies& species = models.creatureDefinitions[0];
+        game::InitCreatureSpecies(species);
+        species.id = "village_guide";
+        species.npcGuide = true;
+        species.height = 1.8f;
+        app.models = &models;
+        screens::GuideTopic topic;
+        topic.id = "pasos";
+        topic.title = "Tema";
+        topic.pages.push_back({"texto", {}, false, {}});
+        session.rules.guideBooks[screens::kMainGuideBook].topics.push_back(topic);
+        session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+        guide = session.world.creatureWorld->SpawnCreature(models.creatureDefinitions, world(), 0, guideFeet, 0.0f, 1,
+                                                           1.0f, false);
+        creatures::Creature* creature = session.world.creatureWorld->FindCreatureById(guide);
+        creature->position = guideFeet;
+        creature->prevPosition = guideFeet;
+        creature->body.position = guideFeet;
+    }
+
+    void LookAtGuide()
+    {
+        Vector3 centre;
+        session.world.creatureWorld->GetEntityCentre(guide, centre);
+        LookAt(centre);
+    }
+};
+
+// The use key serves the first usable thing along the crosshair's ray, villager or piece,
+// and the hint names that one, wherever the guide stands within talking reach.
+TEST(UseTarget, TheUseKeyServesWhatTheCrosshairMeetsFirst)
+{
+    struct Case {
+        const char* name;
+        Vector3 guideFeet;
+        bool aimAtGuide;
+        bool talks;
+    };
+    const float feetY = kGroundY + 1.0f;
+    const Case cases[] = {
+        {"guide two blocks aside, counter aimed at", {12.5f, feetY, 10.5f}, false, false},
+        {"guide two blocks aside, guide aimed at", {12.5f, feetY, 10.5f}, true, true},
+        {"guide behind the counter on the ray", {10.5f, feetY, 14.2f}, false, false},
+        {"guide between the player and the counter", {10.5f, feetY, 12.0f}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuideByTheCounter fixture(c.guideFeet);
+        if (c.aimAtGuide)
+            fixture.LookAtGuide();
+        else
+            fixture.LookAtCell(10, kGroundY + 1, GuideByTheCounter::kCounterZ);
+        fixture.Frame(false);
+        EXPECT_EQ(fixture.session.use.useVerb, c.talks ? "hablar con VelkLord" : "comerciar");
+        fixture.Frame(true);
+        EXPECT_EQ(IsConversationOpen(fixture.session.guide), c.talks);
+        EXPECT_EQ(fixture.session.guide.windowNpc, c.talks ? fixture.guide : 0);
+        EXPECT_EQ(fixture.session.use.panels.shopOpen, !c.talks);
+        EXPECT_TRUE(fixture.session.hand.input.useTaken);
+    }
 }
 
 }  // namespace

@@ -175,15 +175,24 @@ bool RunEditor(ModsScreenState& state, const ScreenKit& kit, std::int32_t action
 
 ModsScreenState BeginModsScreen(const std::string& dataFolder, const std::vector<std::string>& loadProblems)
 {
+    const mods::ModPaths paths = mods::ModsFolders(dataFolder);
+    CreateFolders(paths.userModsFolder);
+    std::vector<std::string> messages;
+    mods::ZipImportProgress progress;
+    mods::AddModsFromZip(paths, messages, progress);
+    return BeginModsScreenAfterImport(dataFolder, loadProblems, messages);
+}
+
+ModsScreenState BeginModsScreenAfterImport(const std::string& dataFolder, const std::vector<std::string>& loadProblems,
+                                           const std::vector<std::string>& importMessages)
+{
     ModsScreenState state;
     state.dataFolder = dataFolder;
     state.paths = mods::ModsFolders(dataFolder);
     state.gameProblems = loadProblems;
     CreateFolders(state.paths.userModsFolder);
-    std::vector<std::string> messages;
-    mods::AddModsFromZip(state.paths, messages);
     state.mods = mods::ListMods(state.paths);
-    ShowImportMessages(state.status, messages);
+    ShowImportMessages(state.status, importMessages);
     ShowList(state, 0);
     return state;
 }

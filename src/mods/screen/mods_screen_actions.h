@@ -18,6 +18,10 @@ inline constexpr char kModsWindowTitle[] = "Mods";
 // The state on entry: mis_mods created, new archives there added (their messages become the
 // notice), the packs listed, the list view built.
 ModsScreenState BeginModsScreen(const std::string& dataFolder, const std::vector<std::string>& loadProblems);
+// The same once the archives were added by the caller (the screen adds them while it draws how
+// far it has gone), with the texts of that import.
+ModsScreenState BeginModsScreenAfterImport(const std::string& dataFolder, const std::vector<std::string>& loadProblems,
+                                           const std::vector<std::string>& importMessages);
 // The part of a frame before input: the notice's time runs down and a requested check runs
 // once its frames have passed.
 void AdvanceModsScreen(ModsScreenState& state, float dtSeconds);

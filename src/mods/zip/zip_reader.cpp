@@ -6,6 +6,7 @@
 
 #include "core/file_read.h"
 #include "mods/mod_paths.h"
+#include "mods/shown_text.h"
 #include "mods/zip/code_page_437.h"
 #include "mods/zip/crc32.h"
 #include "mods/zip/inflate.h"
@@ -27,9 +28,11 @@ constexpr const char* kBrokenText = "el .zip está roto";
 constexpr const char* kEncryptedText = "está cifrado (con contraseña)";
 constexpr const char* kUnknownMethodText = "usa una compresión que el juego no lee (guárdalo como .zip normal)";
 
+// A name that is no UTF-8 is shown cleaned, so the text itself stays readable.
 std::string UnsafePathText(const std::string& name)
 {
-    return "trae un archivo con una ruta peligrosa («" + name + "»): no se abre";
+    const std::string shown = IsValidUtf8(name) ? name : ShownText(name, kShownNameMaxBytes);
+    return "trae un archivo con una ruta peligrosa («" + shown + "»): no se abre";
 }
 
 std::string DamagedText(const std::string& name) { return "«" + name + "» está dañado"; }
@@ -83,10 +86,11 @@ std::string EntryName(std::string_view rawName, std::uint16_t flags)
 }
 
 // A name that could leave the extraction folder or could not be written as given: empty,
-// absolute, with a drive or stream colon, a control character or a ".." part.
+// absolute, not UTF-8 (a name marked UTF-8 is taken as it is), with a drive or stream colon,
+// a control character or a ".." part.
 bool IsUnsafeName(std::string_view name)
 {
-    if (name.empty() || name.front() == '/')
+    if (name.empty() || name.front() == '/' || !IsValidUtf8(name))
         return true;
     if (std::any_of(name.begin(), name.end(), [](char c) { return c == ':' || static_cast<unsigned char>(c) < 0x20; }))
         return true;

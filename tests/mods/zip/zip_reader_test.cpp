@@ -122,6 +122,9 @@ TEST(ZipReader, RefusesNamesThatCouldLeaveTheFolder)
         {"a/../b", "a/../b"},  {"..\\x", "../x"},     {"C:/x", "C:/x"}, {"/etc/x", "/etc/x"},
         {"\\etc\\x", "/etc/x"}, {"a\nb", "a\nb"},     {"a\tb", "a\tb"}, {"..", ".."},
         {"a/..", "a/.."},       {"x.txt:stream", "x.txt:stream"},     {"", ""},
+        // Marked UTF-8 but none: bytes no encoding names, and ".." spelled as overlong forms.
+        {"\xff\xfe/mods/a.json", "\xEF\xBF\xBD\xEF\xBF\xBD/mods/a.json"},
+        {"\xc0\xae\xc0\xae/x", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD/x"},
     };
     for (const Case& c : cases) {
         HandMadeEntry entry = Stored(c.stored, "x");

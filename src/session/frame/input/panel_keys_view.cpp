@@ -46,7 +46,8 @@ void RunViewKeys(GameSession& session)
         view.thirdPerson = !view.thirdPerson;
         view.cameraDistance = view.thirdPerson ? kThirdPersonDistance : 0.0f;
     }
-    if (TextEntryOpen(session))
+    // The digits are the conversation's choices while it is open, as letters are an entry's.
+    if (TextEntryOpen(session) || ConversationOpen(session))
         return;
     const std::int32_t slot = TakeHotbarKey(session);
     if (slot >= 0 && !ForgeOpen(session))

@@ -301,8 +301,9 @@ void RunGuideProbe(GameSession& session)
     if (!ProbeNearbyCreature(session)) ProbeTravelToWell(session);
 }
 
-// The villager under the crosshair within reach, and what talking to it does.
-bool LookAndTalk(GameSession& session, bool pressOpen)
+// The villager under the crosshair within reach, and what talking to it does. One behind
+// the piece the use key would use is not the one aimed at.
+bool LookAndTalk(GameSession& session, bool pressOpen, float usableAlong)
 {
     SessionGuide& guide = session.guide;
     if (!PlayInputActive(session) || session.player.playerDead || guide.windowNpc != 0 || !MainBookHasTopics(session))
@@ -310,7 +311,8 @@ bool LookAndTalk(GameSession& session, bool pressOpen)
     const Camera& camera = session.player.camera;
     std::int32_t id = 0;
     float along = 0.0f;
-    if (!session.world.creatureWorld->RayPickEntity(camera.position, CameraForward(camera), kTalkRayBlocks, id, along))
+    if (!session.world.creatureWorld->RayPickEntity(camera.position, CameraForward(camera), kTalkRayBlocks, id, along) ||
+        along > usableAlong)
         return false;
     Vector3 centre;
     if (!CreatureCentre(session, id, centre) || (centre - Feet(session)).Length() > kTalkReachBlocks) return false;
@@ -343,7 +345,7 @@ bool LookAndTalk(GameSession& session, bool pressOpen)
 
 }  // namespace
 
-bool TalkToVillagers(GameSession& session, bool pressOpen)
+bool TalkToVillagers(GameSession& session, bool pressOpen, float usableAlong)
 {
     SessionGuide& guide = session.guide;
     guide.lookingAtGuide = false;
@@ -353,7 +355,7 @@ bool TalkToVillagers(GameSession& session, bool pressOpen)
     KeepConversation(session);
     KeepLookingAtGuide(session);
     RunGuideProbe(session);
-    return LookAndTalk(session, pressOpen);
+    return LookAndTalk(session, pressOpen, usableAlong);
 }
 
 bool IsConversationOpen(const SessionGuide& guide) { return guide.panel.open; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,11 @@ inline constexpr float kTalkLeaveBlocks = 6.0f;
 inline constexpr float kTalkHurtSeconds = 0.2f;
 
 // One frame of the link; true when it took the press of the use key (`pressOpen`: the
-// press is still there to take).
-bool TalkToVillagers(GameSession& session, bool pressOpen);
+// press is still there to take). `usableAlong`: how far from the camera along the view ray
+// lies the piece, chest or door the use key would use; a villager beyond it is left to it,
+// press and hint.
+bool TalkToVillagers(GameSession& session, bool pressOpen,
+                     float usableAlong = std::numeric_limits<float>::infinity());
 
 // True while a conversation holds the screen and the keys.
 bool IsConversationOpen(const SessionGuide& guide);

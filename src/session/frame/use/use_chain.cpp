@@ -1,6 +1,7 @@
 #include "session/frame/use/use_chain.h"
 
 #include <ctime>
+#include <limits>
 
 #include "content/furniture_catalog.h"
 #include "content/item_definition.h"
@@ -76,10 +77,20 @@ void RunItemLinks(GameSession& session, const LookTarget& look, std::int64_t now
     }
 }
 
-void RunLinks(GameSession& session, const UseChainInput& input, const LookTarget& look)
+// How far from the camera along the view ray lies the target the use key would use; past
+// any ray when there is none, as for a seated player, whom it does not serve.
+float UsableTargetAlong(const GameSession& session, const HandAim& aim, const LookTarget& look)
+{
+    if (session.use.seatedOnFurniture || UseVerbOf(look).empty()) return std::numeric_limits<float>::infinity();
+    return look.along + Dot(aim.origin - session.player.camera.position, aim.direction);
+}
+
+// The villager and the piece share the view ray: whichever the crosshair meets first
+// takes the press, so a guide standing behind a counter leaves the counter its trade.
+void RunLinks(GameSession& session, const UseChainInput& input, const HandAim& aim, const LookTarget& look)
 {
     UseWorld use = UseWorldOf(session);
-    if (TalkToVillagers(session, PressOpen(session))) TakePress(session);
+    if (TalkToVillagers(session, PressOpen(session), UsableTargetAlong(session, aim, look))) TakePress(session);
     RunGettingUp(use, input.getUp);
     if (PressOpen(session) && BrowseOtherPlayersStall(session)) TakePress(session);
     if (PressOpen(session) && !session.use.seatedOnFurniture && SetHeldVehicleDown(session)) TakePress(session);
@@ -123,8 +134,11 @@ void RunUseChain(GameSession& session)
     if (session.window != nullptr && session.settings != nullptr) {
         const StepInput moves = ReadStepInput(*session.window, *session.settings);
         input.getUp.moveHeld = moves.forward != 0.0f || moves.sideways != 0.0f || moves.jumpHeld;
-        input.rotatePressed = ActionPressed(session.settings, *session.window, "rotate");
-        input.dropPressed = ActionPressed(session.settings, *session.window, "drop_item");
+        // An open conversation answers its own letters (back, topics) in this frame's link.
+        if (!IsConversationOpen(session.guide)) {
+            input.rotatePressed = ActionPressed(session.settings, *session.window, "rotate");
+            input.dropPressed = ActionPressed(session.settings, *session.window, "drop_item");
+        }
     }
     RunUseChainWithInput(session, input);
 }
@@ -155,7 +169,7 @@ void RunUseChainWithInput(GameSession& session, const UseChainInput& input)
         session.use.useVerb = UseVerbOf(look);
         if (look.kind == LookKind::kPiece) session.use.aimedPiece = Vector3i{look.piece->x, look.piece->y, look.piece->z};
     }
-    RunLinks(session, input, look);
+    RunLinks(session, input, aim, look);
 
     const auto frameSeconds = static_cast<float>(session.timing.frameDt);
     const auto simSeconds = static_cast<float>(session.timing.simDt);

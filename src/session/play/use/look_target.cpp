@@ -34,6 +34,7 @@ LookTarget FindOpenDoorAlong(const World& world, const game::FurnitureCatalog* c
         const game::FurniturePiece* definition = DefinitionOf(catalog, *piece);
         if (!IsDoor(definition)) continue;
         target.kind = LookKind::kOpenDoor;
+        target.along = along;
         target.piece = piece;
         target.definition = definition;
         return target;
@@ -48,6 +49,7 @@ LookTarget FindLookTarget(const World& world, const game::FurnitureCatalog* cata
     const BlockRayHit hit = RayPickBlock(world, aim.origin, aim.direction, aim.rayLength, false);
     LookTarget target = FindOpenDoorAlong(world, catalog, aim, hit.hit ? hit.distance : aim.rayLength);
     target.hit = hit;
+    if (target.kind == LookKind::kNone) target.along = hit.distance;
     target.inReach = hit.hit && (hit.point - aim.eye).Length() <= kBlockReach;
     if (target.kind != LookKind::kNone || !target.inReach) return target;
     if (hit.block == blocks::kChest) {

@@ -25,6 +25,7 @@ struct LookTarget {
     LookKind kind = LookKind::kNone;
     BlockRayHit hit;  // the view ray's hit (plants stop it); hit.hit false on a miss
     bool inReach = false;  // the hit point lies within the block reach of the eye
+    float along = 0.0f;    // from the ray's origin to the open door or the hit point
     const PlacedFurniture* piece = nullptr;       // the door or the hit piece
     const game::FurniturePiece* definition = nullptr;  // its definition; null when unknown
 };
