@@ -7,6 +7,7 @@
 #include "content/climate_rules.h"
 #include "net/lan_session.h"
 #include "scene/weather_drawing.h"
+#include "scene/weather_precipitation.h"
 #include "scene/weather_update.h"
 #include "session/play/weather/weather_hazards.h"
 #include "session/state/opening/session_character.h"

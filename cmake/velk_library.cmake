@@ -108,10 +108,11 @@ function(velk_register_tests program sources per_process)
 endfunction()
 
 # One test program per folder under tests/ (its sub-folders included), its cases registered with
-# CTest; DEPS are the source folders its tests include from. PROCESS_PER_CASE keeps a process for
-# each case, for a folder whose cases switch on probes that the code reads once per process.
+# CTest; DEPS are the source folders its tests include from. CASES_PER_PROCESS sets a folder's own
+# shard size: smaller where each case starts the game program, 0 (a process for each case) where
+# the cases switch on probes that the code reads once per process.
 function(velk_tests folder)
-  cmake_parse_arguments(ARG "PROCESS_PER_CASE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CASES_PER_PROCESS" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -129,8 +130,8 @@ function(velk_tests folder)
     target_link_libraries(tests_${folder} PRIVATE velk_${dep})
   endforeach()
   set(per_process ${VELK_TESTS_PER_PROCESS})
-  if(ARG_PROCESS_PER_CASE)
-    set(per_process 0)
+  if(DEFINED ARG_CASES_PER_PROCESS)
+    set(per_process ${ARG_CASES_PER_PROCESS})
   endif()
   velk_register_tests(tests_${folder} "${sources}" ${per_process})
 endfunction()

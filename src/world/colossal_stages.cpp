@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "world/world.h"
 
@@ -27,6 +28,16 @@ bool SlotIsRecarved(const ColossalFootprint& plan, std::int32_t bottom)
     }
     if (plan.shapeCode == kShapeWithoutRecarving) return false;
     return bottom < kRecarveBelowY;
+}
+
+// floor(v) as a block coordinate; false when it is no number or lies outside the int32 blocks.
+bool BlockOf(float v, std::int32_t& block)
+{
+    const double floored = std::floor(static_cast<double>(v));
+    if (!(floored >= std::numeric_limits<std::int32_t>::min() && floored <= std::numeric_limits<std::int32_t>::max()))
+        return false;
+    block = static_cast<std::int32_t>(floored);
+    return true;
 }
 
 }  // namespace
@@ -137,9 +148,9 @@ void World::UpdateCurrentColossal(const Vector3& position)
     zones.lastExtraSlot = -1;
     zones.extraSlotCount = 0;
     if (!generator) return;
-    const auto x = static_cast<std::int32_t>(std::floor(position.x));
-    const auto y = static_cast<std::int32_t>(std::floor(position.y));
-    const auto z = static_cast<std::int32_t>(std::floor(position.z));
+    std::int32_t x = 0, y = 0, z = 0;
+    // A position outside the int32 blocks (or not a number) stands in no structure.
+    if (!BlockOf(position.x, x) || !BlockOf(position.y, y) || !BlockOf(position.z, z)) return;
     generator->CollectColossalsNear(x, z, 0, zones.colossalCandidates);
     for (const ColossalFootprintRef& candidate : zones.colossalCandidates) {
         if (!candidate || !candidate->hasDetails) continue;
