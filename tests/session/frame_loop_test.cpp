@@ -47,8 +47,8 @@ TEST(FrameLoop, APressMadeBeforeThePlayStartsDoesNotActInTheWorld)
 {
     AppContext app;
     GameStart start;
+    platform::AppWindow window;  // outlives the session, whose saving lets go of it at the end
     GameSession session{app, start};
-    platform::AppWindow window;
     session.window = &window;
     // The Enter that chose the world on the worlds screen, still waiting to be taken.
     window.keyPressed[platform::kVkEnter] = true;
