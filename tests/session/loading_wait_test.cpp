@@ -9,6 +9,7 @@
 #include "net/lan_session.h"
 #include "support/mesh_tracking_device.h"
 #include "world/block_ids.h"
+#include "world/player_box.h"
 #include "world/world.h"
 #include "support/lan_loopback.h"
 
@@ -151,6 +152,42 @@ TEST(PlayerPlacement, ReturningPlayerStaysWhereSavedUnlessSavedUnplaced)
         EXPECT_FLOAT_EQ(rig.frames.back().progress, c.lastProgress) << c.savedY;
         if (!c.onSurface) EXPECT_FLOAT_EQ(placement.position.y, c.savedY);
         EXPECT_EQ(rig.frames.front().step, "Generando el terreno");
+    }
+}
+
+TEST(PlayerPlacement, PlayersJoiningOneByOneNeverStandInOneAnother)
+{
+    WaitRig rig;
+    std::vector<Vector3> placed;
+    for (std::size_t slot = 1; slot <= 6; ++slot) {
+        LoadingWaitContext context = rig.Context();
+        const Placement placement = PlacePlayer(context, std::nullopt);
+        ASSERT_FALSE(placement.left);
+        EXPECT_LT(placement.position.y, 100.0f) << "on the ground";
+        for (const Vector3& other : placed)
+            EXPECT_FALSE(PlayerBoxesOverlap(placement.position, other))
+                << "player " << slot << " at " << placement.position.x << ", " << placement.position.z;
+        placed.push_back(placement.position);
+        ListPlayer(rig.lan, slot, true, placement.position);  // as the others see him once he stands
+    }
+
+    // One who comes back to a spot another player took meanwhile steps aside; one whose spot
+    // is free stays.
+    struct Case {
+        const char* what;
+        Vector3 saved;
+        bool moved;
+    };
+    const Case cases[] = {{"taken", placed[2] + Vector3{0.3f, 0.0f, -0.2f}, true},
+                          {"free", Vector3{placed[0].x + 40.0f, placed[0].y, placed[0].z}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadingWaitContext context = rig.Context();
+        const Placement placement = PlacePlayer(context, c.saved);
+        ASSERT_FALSE(placement.left);
+        EXPECT_EQ(placement.onSurface, c.moved);
+        for (const Vector3& other : placed) EXPECT_FALSE(PlayerBoxesOverlap(placement.position, other));
+        if (!c.moved) EXPECT_FLOAT_EQ(placement.position.x, c.saved.x);
     }
 }
 
