@@ -15,27 +15,32 @@
 
 namespace {
 
-// Stone up to y 60 everywhere.
+// Stone up to y 60 everywhere, or up to the given top.
 class FlatGround : public ColumnSource {
 public:
+    explicit FlatGround(std::int32_t top) : top_(top) {}
+
     void GenerateColumn(std::int32_t, std::int32_t, const std::array<ChunkSection*, kColumnSlotCount>& sections) override
     {
         for (ChunkSection* section : sections) {
             if (section == nullptr) continue;
-            for (int ly = 0; ly < 32 && 32 * section->sy + ly <= 60; ++ly)
+            for (int ly = 0; ly < 32 && 32 * section->sy + ly <= top_; ++ly)
                 for (int lz = 0; lz < 32; ++lz)
                     for (int lx = 0; lx < 32; ++lx) section->Set(lx, ly, lz, blocks::kStone);
         }
     }
     TerrainSample SampleTerrain(std::int32_t, std::int32_t) override { return {70, 2, 0.0f, 0.0f}; }
     SpawnSearchShape SpawnShape() const override { return {}; }
+
+private:
+    std::int32_t top_;
 };
 
-WorldBindings FlatBindings()
+WorldBindings FlatBindings(std::int32_t top)
 {
     WorldBindings bindings;
-    bindings.makeColumnSource = [](const GenerationParams&) -> std::unique_ptr<ColumnSource> {
-        return std::make_unique<FlatGround>();
+    bindings.makeColumnSource = [top](const GenerationParams&) -> std::unique_ptr<ColumnSource> {
+        return std::make_unique<FlatGround>(top);
     };
     bindings.workerThreads = 2;
     return bindings;
@@ -51,7 +56,9 @@ struct Frame {
 // A wait on a flat world that records every loading frame; `leaveAfter` frames are drawn
 // before the player leaves (0: never leaves).
 struct WaitRig {
-    World world{7, 0, FlatBindings()};
+    explicit WaitRig(std::int32_t groundTop = 60) : world{7, 0, FlatBindings(groundTop)} {}
+
+    World world;
     MeshTrackingDevice device;
     LanSession lan;
     std::int64_t lastPump = 0;
@@ -157,7 +164,7 @@ TEST(PlayerPlacement, ReturningPlayerStaysWhereSavedUnlessSavedUnplaced)
 
 TEST(PlayerPlacement, PlayersJoiningOneByOneNeverStandInOneAnother)
 {
-    WaitRig rig;
+    WaitRig rig{70};  // high enough for the safe-ground search to take every spot of its rings
     std::vector<Vector3> placed;
     for (std::size_t slot = 1; slot <= 6; ++slot) {
         LoadingWaitContext context = rig.Context();
