@@ -144,13 +144,18 @@ std::vector<ChainStep> WorldFileChain(SaveContext& context, bool deferred)
     };
 }
 
-// The chain, then the map; false with the first failure's text in `error`.
+// The chain, then the map, as one batch of writes: every file's temporary is written
+// before any replaces its target, so a save that fails anywhere leaves the whole world
+// folder as it was and no side file is ever newer than the blocks. False with the first
+// failure's text in `error`; the session's record of what is on the disk is then dropped,
+// so the next save writes everything again.
 bool SaveWorldFiles(SaveContext& context, bool deferred, std::string& error)
 {
     SessionWorld& world = context.world;
     if (world.opening.newerWorld)
         return true;
     BuildWorldRecord(context);
+    WriteBatchScope batch;
     bool saved = true;
     for (const ChainStep& step : WorldFileChain(context, deferred)) {
         if (!step(error)) {
@@ -159,12 +164,16 @@ bool SaveWorldFiles(SaveContext& context, bool deferred, std::string& error)
         }
     }
     std::string mapError;
-    if (!SaveWorldMap(world.map, JoinPath(world.folder, kWorldMapFileName), mapError, !deferred)) {
+    if (saved && !SaveWorldMap(world.map, JoinPath(world.folder, kWorldMapFileName), mapError, !deferred)) {
         LogPrintf("Guardado: el mapa no se pudo escribir (%s)", mapError.c_str());
-        if (saved) {
-            saved = false;
-            error = mapError;
-        }
+        saved = false;
+        error = mapError;
+    }
+    if (saved)
+        saved = batch.Commit(error);
+    if (!saved) {
+        MarkMapForRewrite(world);
+        MarkWorldForRewrite(world);
     }
     return saved;
 }
@@ -212,8 +221,9 @@ void ShowOutcome(SessionPanels& panels, bool saved, std::string_view reason, con
 
 bool RunSave(SaveContext& context, std::string_view reason, bool deferred)
 {
+    // The reason's line comes once the save has held: a failed save logs only its failure,
+    // never a "Partida guardada" before it.
     const std::string reasonText(reason);
-    LogPrintf("Guardar: %s", reasonText.c_str());
     const DeferredWritesScope scope(deferred);
     const SaveTimingLine timing;  // logs before the scope closes
     std::string error;
@@ -222,14 +232,18 @@ bool RunSave(SaveContext& context, std::string_view reason, bool deferred)
     const bool worldRuns = WorldMayBeWritten(context.world) && !context.joinedClient;
     std::string worldError;
     const bool worldUnsaved = WorldLeftUnsaved(context, worldError);
-    if (!heroRuns && !worldRuns && !worldUnsaved)
+    if (!heroRuns && !worldRuns && !worldUnsaved) {
+        LogPrintf("Guardar: %s", reasonText.c_str());
         return true;
+    }
     const bool worldSaved = worldRuns ? SaveWorldFiles(context, deferred, worldError) : !worldUnsaved;
     const bool saved = heroSaved && worldSaved;
     ShowOutcome(context.panels, saved, reason, heroSaved ? worldError : error);
     // The dedicated server shows no status line: its log says it.
-    if (!saved)
-        LogPrintf("%s", context.panels.statusText.c_str());
+    if (saved)
+        LogPrintf("Guardar: %s", reasonText.c_str());
+    else
+        LogPrintf("%s (%s)", context.panels.statusText.c_str(), reasonText.c_str());
     return saved;
 }
 
