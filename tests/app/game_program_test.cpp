@@ -220,7 +220,7 @@ TEST(GameProgram, AServerOnADamagedWorldWritesNothingAndEndsWithOne)
          "world.json: no se pudo leer. No se guardará encima"},
         {"no lock file can be made",
          [](const fs::path& world) { testing_support::WriteBytes(world / "sesion.lock" / "dentro.txt", "algo"); },
-         "sesion.lock (error 21); esta sesión no se guarda"},
+         "sesion.lock (hay una carpeta con ese nombre); esta sesión no se guarda"},
     };
     std::vector<std::unique_ptr<TempFolder>> roots;
     std::vector<std::unique_ptr<testing_support::RunningProgram>> servers;
@@ -310,7 +310,7 @@ TEST(GameProgram, ADamagedSettingsFileIsMovedAsideNotOverwritten)
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     std::vector<fs::path> asides;
     for (const fs::directory_entry& entry : fs::directory_iterator(root.Path())) {
-        if (entry.path().filename().string().starts_with("settings.dañado-"))
+        if (entry.path().filename().string().starts_with("settings.json.damaged-"))
             asides.push_back(entry.path());
     }
     ASSERT_EQ(asides.size(), 1u);
@@ -319,7 +319,11 @@ TEST(GameProgram, ADamagedSettingsFileIsMovedAsideNotOverwritten)
     data::JsonError error;
     EXPECT_TRUE(data::ParseJson(testing_support::ReadBytes(root.Path() / "settings.json"), written, error))
         << error.message;
-    EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()), {"Mods: ", "  mods: settings.json"}));
+    const std::vector<std::string> lines = LogLines(root.Path());
+    EXPECT_TRUE(HasLinesInOrder(lines, {"settings.json: ", "settings.json: no se podía leer; apartado como " +
+                                                               asides.front().string()}));
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("mods: settings.json"), std::string::npos) << line;
 }
 
 // The log is the only place a dedicated server shows its load problems: all of them.

@@ -54,7 +54,7 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder)
 
 bool IsDamagedName(const std::string& name)
 {
-    return testing_support::MatchesDigitPattern(name, "settings.dañado-########-######.json");
+    return testing_support::MatchesDigitPattern(name, "settings.json.damaged-########-######");
 }
 
 // The local time stamp of a set-aside name, for a moment in seconds since 1970.
@@ -416,7 +416,7 @@ TEST(SettingsFile, DamagedFileThatCannotBeMovedIsNotWrittenOver)
     std::vector<std::string> taken;
     const std::time_t now = std::time(nullptr);
     for (std::time_t second = now - 2; second <= now + testing_support::kHangBound.count(); ++second) {
-        taken.push_back(folder.File("settings.dañado-" + StampAt(second) + ".json"));
+        taken.push_back(folder.File("settings.json.damaged-" + StampAt(second)));
         ASSERT_TRUE(WriteBytes(taken.back(), "older"));
     }
     std::string error;
