@@ -13,6 +13,7 @@
 #include "session/state/world_objects/menhir_list.h"
 #include "saves/character_files.h"
 #include "saves/map_file.h"
+#include "session/frame/opening/character_load.h"
 #include "session/frame/opening/side_file_sequence.h"
 #include "net/bulk_chunks.h"
 #include "net/lan_bulk.h"
@@ -60,16 +61,29 @@ bool SaveHero(const SaveContext& context, std::string& error)
 }
 
 // A host that keeps this guest's character gets the file just saved, read back whole once
-// the disk writer has written it; the upload itself skips a file that did not change.
+// the disk writer has written it; the upload itself skips a file that did not change. A
+// save the host cannot take (it closed or was lost) marks the copy here as newer than the
+// host's, so the next join plays it instead of the host's older one; an upload clears the mark.
 void UploadSavedHero(LanSession& lan, const SaveContext& context)
 {
     if (lan.Role() != kLanRoleClient || !lan.charactersKept || context.hero == nullptr)
         return;
+    const std::string file = context.hero->load.characterFolder + "/" + SanitizeFileName(context.hero->hero.name);
+    const std::string mark = file + kNotUploadedSuffix;
+    std::string error;
+    if (lan.ClientState() != kLanClientConnected) {
+        constexpr char kMark[] = "1";
+        if (!WriteFileAtomicOrQueue(mark, kMark, sizeof kMark - 1, error))
+            LogPrintf("Servidor: no se pudo marcar la copia sin subir (%s)", error.c_str());
+        return;
+    }
     GetDiskWriter().WaitIdle();
-    const std::string file = context.hero->load.characterFolder + "/" + SanitizeFileName(context.hero->hero.name) + ".json";
     std::vector<std::uint8_t> bytes;
-    if (ReadBinaryFile(file, bytes, kCharacterUploadMaxBytes))
-        LanUploadGuestData(lan, bytes);
+    if (!ReadBinaryFile(file + ".json", bytes, kCharacterUploadMaxBytes))
+        return;
+    LanUploadGuestData(lan, bytes);
+    if (FileExists(mark))
+        DeleteFileOrQueue(mark);
 }
 
 using ChainStep = std::function<bool(std::string& error)>;
