@@ -116,7 +116,7 @@ TEST(JoiningPlayers, AKeptCopyThatCannotBeReadIsSetAsideAndThePlayerGetsIn)
         const char* logged;
     };
     const Case cases[] = {
-        {Damage::Cut, "Servidor: la copia del personaje de Ana no es un personaje; apartada como "},
+        {Damage::Cut, "Servidor: la copia del personaje de Ana está dañada; apartada como "},
         {Damage::Huge, "Servidor: la copia del personaje de Ana no se lee; apartada como "},
         {Damage::Folder, "Servidor: la copia del personaje de Ana no se lee; apartada como "},
     };

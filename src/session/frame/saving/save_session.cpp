@@ -257,7 +257,7 @@ bool RunSave(SaveContext& context, std::string_view reason, bool deferred)
     if (saved)
         LogPrintf("Guardar: %s", reasonText.c_str());
     else
-        LogPrintf("%s (%s)", context.panels.statusText.c_str(), reasonText.c_str());
+        LogPrintf("%s", context.panels.statusText.c_str());
     return saved;
 }
 

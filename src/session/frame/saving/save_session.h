@@ -15,7 +15,7 @@
 // first one that fails stops the chain and every file of the world folder keeps its
 // bytes until the next save. A world from a newer program gets nothing written. The
 // status line then shows the reason for 2.5 s and the log "Guardar: <reason>", or both
-// get "No se pudo guardar: <error>" (8 s; the log adds the reason in brackets). A world of the session's own folder that the opening
+// get "No se pudo guardar: <error>" (8 s). A world of the session's own folder that the opening
 // stopped from being written (damaged, locked elsewhere, read-only) fails every save with
 // the reason. When neither the hero nor the world is to be written, nothing is written and
 // the status line stays as it was. Always logs "Guardado: <ms> ms en el hilo del juego".

@@ -63,7 +63,7 @@ void AppendJoiningCharacter(const std::string& playersFolder, const std::string&
         return;
     }
     if (state != KeptCopyState::Missing) {
-        SetUnreadableCopyAside(path, name, state == KeptCopyState::Read ? "no es un personaje" : "no se lee");
+        SetUnreadableCopyAside(path, name, state == KeptCopyState::Read ? "está dañada" : "no se lee");
         const std::string grant = SetAsideCopyGrantText(startCoins);
         AppendCharacterBlock(snapshot, {reinterpret_cast<const std::uint8_t*>(grant.data()), grant.size()});
         return;
