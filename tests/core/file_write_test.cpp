@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "support/child_process.h"
+#include "support/english_expectation.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -211,6 +212,18 @@ TEST(FileErrorText, CommonReasonsInWordsOthersByNumber)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FileErrorText(c.error), c.text) << c.error;
+}
+
+using FileErrorTextInEnglish = testing_support::ShippedEnglishTest;
+
+// A failed save's line reads whole in English, its reason too.
+TEST_F(FileErrorTextInEnglish, AFailedSavesReasonReadsInEnglish)
+{
+    EXPECT_EQ(TranslateString("No se pudo guardar: no se pudo crear S/saves/h/regions/r.0.-1.bin.tmp (el disco es de "
+                              "solo lectura)"),
+              "Could not save: could not create S/saves/h/regions/r.0.-1.bin.tmp (the disk is read-only)");
+    EXPECT_EQ(TranslateString("no se pudo sustituir S/world.json (no queda espacio)"),
+              "could not replace S/world.json (no space left)");
 }
 
 }  // namespace
