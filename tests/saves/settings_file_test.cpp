@@ -377,9 +377,9 @@ TEST(SettingsFile, DamagedFileIsMovedAsideBeforeTheDefaultsAreWritten)
     EXPECT_FALSE(settings.damaged);
     const std::vector<std::string> names = FileNames(folder.Path());
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(IsDamagedName(names[0])) << names[0];
-    EXPECT_EQ(names[1], "settings.json");
-    EXPECT_EQ(ReadBytes(folder.Path() / names[0]), damaged);
+    EXPECT_EQ(names[0], "settings.json");
+    EXPECT_TRUE(IsDamagedName(names[1])) << names[1];
+    EXPECT_EQ(ReadBytes(folder.Path() / names[1]), damaged);
     EXPECT_EQ(ReadBytes(path), WriteSettingsJson(Settings()));
 }
 
@@ -397,8 +397,8 @@ TEST(SettingsFile, AFolderInTheFilesPlaceIsAnUnusableFileMovedAsideAtTheSave)
     ASSERT_TRUE(SaveSettings(settings, error)) << error;
     const std::vector<std::string> names = FileNames(folder.Path());
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(IsDamagedName(names[0])) << names[0];
-    EXPECT_EQ(ReadBytes(folder.Path() / names[0] / "dentro.txt"), "del jugador");
+    EXPECT_TRUE(IsDamagedName(names[1])) << names[1];
+    EXPECT_EQ(ReadBytes(folder.Path() / names[1] / "dentro.txt"), "del jugador");
     EXPECT_EQ(ReadBytes(path), WriteSettingsJson(Settings()));
 }
 
