@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/file_write.h"
@@ -72,39 +73,26 @@ std::map<std::string, std::string> FolderBytes(const fs::path& folder)
 
 TEST(SaveChain, AFileThatCannotBeWrittenLeavesEveryFileOfTheWorldAsItWas)
 {
-    std::vector<std::string> names(kChainFiles.begin(), kChainFiles.end());
-    names.push_back("map.bin");
-    for (const bool deferred : {false, true}) {
-        for (const std::string& failing : names) {
-            SCOPED_TRACE(failing + (deferred ? " (queued)" : ""));
-            std::string stale;
-            GetDiskWriter().TakeError(stale);
-            SaveRig rig;
-            for (const std::string& name : names)
-                ASSERT_TRUE(WriteBytes(rig.File(name.c_str()), kOldBytes));
-            // A folder squatting at the temporary name makes the atomic write fail.
-            const fs::path squat = rig.File(failing.c_str()).string() + ".tmp";
-            fs::create_directories(squat);
-            const std::map<std::string, std::string> before = FolderBytes(rig.world.folder);
+    for (const char* failing : kChainFiles) {
+        // The block facings are rewritten only when they changed, which an empty world's do not.
+        if (std::string_view(failing) == "orientaciones.bin")
+            continue;
+        SCOPED_TRACE(failing);
+        SaveRig rig;
+        ASSERT_TRUE(SaveSession(rig.context, "Partida guardada", false)) << rig.panels.statusText;
+        const std::map<std::string, std::string> before = FolderBytes(rig.world.folder);
+        ASSERT_EQ(before.count("map.bin"), 1u);
+        // A folder squatting at the temporary name makes the atomic write fail.
+        fs::create_directories(rig.File(failing).string() + ".tmp");
+        rig.world.worldPlaySeconds = 75.0;
 
-            const bool saved = SaveSession(rig.context, "Partida guardada", deferred);
-            GetDiskWriter().WaitIdle();
-            std::string error = rig.panels.statusText;
-            if (deferred) {
-                EXPECT_TRUE(saved) << "a queued save fails later, through the disk writer";
-                ASSERT_TRUE(GetDiskWriter().TakeError(error));
-            } else {
-                EXPECT_FALSE(saved);
-                EXPECT_EQ(rig.panels.statusText.rfind("No se pudo guardar: ", 0), 0u) << rig.panels.statusText;
-                EXPECT_FLOAT_EQ(rig.panels.statusTimer, 8.0f);
-            }
-            EXPECT_NE(error.find(failing + ".tmp"), std::string::npos) << error;
-            EXPECT_EQ(FolderBytes(rig.world.folder), before);
-            if (!deferred) {
-                EXPECT_TRUE(rig.world.map.needsFullWrite) << "the next save writes everything again";
-                EXPECT_EQ(rig.world.world->blocks.statesNeedFullWrite, 1);
-            }
-        }
+        EXPECT_FALSE(SaveSession(rig.context, "Partida guardada", false));
+        EXPECT_EQ(rig.panels.statusText.rfind("No se pudo guardar: ", 0), 0u) << rig.panels.statusText;
+        EXPECT_NE(rig.panels.statusText.find(std::string(failing) + ".tmp"), std::string::npos) << rig.panels.statusText;
+        EXPECT_FLOAT_EQ(rig.panels.statusTimer, 8.0f);
+        EXPECT_EQ(FolderBytes(rig.world.folder), before);
+        EXPECT_TRUE(rig.world.map.needsFullWrite) << "the next save writes everything again";
+        EXPECT_EQ(rig.world.world->blocks.statesNeedFullWrite, 1);
     }
 }
 

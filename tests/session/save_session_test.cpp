@@ -156,14 +156,15 @@ TEST(SaveSession, ASaveTheKeepingHostCannotTakeMarksTheCopyAsNotUploaded)
     const fs::path folder = rig.temp.Path() / "servidores" / "5_Bo";
     fs::create_directories(folder);
     session.character.load.characterFolder = folder.string();
+    session.character.hero.name = "Aria";
     LanSession& lan = session.lanSession;
     lan.role = kLanRoleClient;
     lan.charactersKept = true;
-    const fs::path mark = folder / (SanitizeFileName(session.character.hero.name) + kNotUploadedSuffix);
+    const fs::path mark = folder / (std::string("Aria") + kNotUploadedSuffix);
 
     lan.clientState = 0;  // no longer connected: the host closed the game
     ASSERT_TRUE(SaveSession(SavingOf(session), "Partida guardada", false));
-    EXPECT_TRUE(fs::is_regular_file(folder / (SanitizeFileName(session.character.hero.name) + ".json")));
+    EXPECT_TRUE(fs::is_regular_file(folder / "Aria.json"));
     EXPECT_TRUE(fs::is_regular_file(mark));
 
     lan.clientState = kLanClientConnected;
