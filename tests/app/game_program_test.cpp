@@ -178,7 +178,7 @@ TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
     EXPECT_TRUE(HasLinesInOrder(LogLines(secondRoot.Path()),
                                 {"Mundo: ya está abierto en otra ventana del juego o en el servidor; desde aquí no se "
                                  "guarda",
-                                 "Guardar: orden save del servidor"}))
+                                 "No se pudo guardar: esta sesión no guarda el mundo ("}))
         << JoinedLines(LogLines(secondRoot.Path()));
     EXPECT_EQ(FolderBytes(world), locked);
 
@@ -246,10 +246,12 @@ TEST(GameProgram, AServerOnADamagedWorldWritesNothingAndEndsWithOne)
         EXPECT_FALSE(run.sanitizerReport) << run.standardError;
         EXPECT_EQ(run.exitCode, 1);
         const std::vector<std::string> lines = LogLines(root);
-        EXPECT_TRUE(HasLinesInOrder(lines, {cases[i].line, "Guardar: orden save del servidor",
-                                            "No se pudo guardar: esta sesión no guarda el mundo (",
+        EXPECT_TRUE(HasLinesInOrder(lines, {cases[i].line, "No se pudo guardar: esta sesión no guarda el mundo (",
                                             "Servidor: el guardado final falló (No se pudo guardar: "}))
             << JoinedLines(lines);
+        // A save that failed never says it was made.
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find("Guardar: "), std::string::npos) << line;
         EXPECT_TRUE(Contains(run.standardOutput, "\nNo se pudo guardar: esta sesión no guarda el mundo ("));
         EXPECT_FALSE(Contains(run.standardOutput, "Guardado.\n"));
         EXPECT_EQ(FolderBytes(root / "saves" / "Prueba"), befores[i]) << "nothing of the world was written";
@@ -344,7 +346,7 @@ TEST(GameProgram, EveryLoadProblemReachesTheServersLog)
     const std::vector<std::string> lines = LogLines(root.Path());
     std::size_t unknownActions = 0;
     for (const std::string& line : lines)
-        unknownActions += line.starts_with("  mods: settings.json: la acción «accion") ? 1 : 0;
+        unknownActions += line.starts_with("settings.json: la acción «accion") ? 1 : 0;
     EXPECT_EQ(unknownActions, static_cast<std::size_t>(kProblems)) << JoinedLines(lines);
 }
 
