@@ -143,7 +143,11 @@ void LoadStartupSettings(ProgramState& state, const CommandLine& options, bool b
     const std::string settingsPath = JoinPath(state.dataRoot, kSettingsFileName);
     const std::string rulesPath = JoinPath(state.dataFolder, kGpuRulesFile);
     firstStart = !options.noSave && !FileExists(settingsPath);
-    LoadSettings(state.settings, options.noSave ? std::string() : settingsPath, state.problems);
+    // The player's own options, not the data folder's: their lines go to the log as they are.
+    std::vector<std::string> settingsProblems;
+    LoadSettings(state.settings, options.noSave ? std::string() : settingsPath, settingsProblems);
+    for (const std::string& line : settingsProblems)
+        LogPrintf("%s", line.c_str());
     if (bot)
         state.settings.master = 0.0f;
 

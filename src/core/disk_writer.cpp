@@ -12,6 +12,30 @@ constexpr std::string_view kJournalSuffix = ".cambios";
 
 // Armed deferred-writes scopes open on this thread.
 thread_local std::int32_t gDeferredWritesDepth = 0;
+// The innermost write batch open on this thread, or null.
+thread_local std::vector<DiskJob>* gOpenBatch = nullptr;
+
+// A batch's staged file: its job and the temporary file that waits to replace the target.
+struct StagedWrite {
+    const DiskJob* job = nullptr;
+    std::string temporary;
+};
+
+// The temporary name of a batch's write: the target's ".tmp", numbered when the batch
+// writes the same target more than once.
+std::string BatchTemporaryName(const std::string& path, const std::vector<StagedWrite>& staged)
+{
+    std::size_t earlier = 0;
+    for (const StagedWrite& write : staged)
+        earlier += write.job->path == path ? 1 : 0;
+    return path + ".tmp" + (earlier == 0 ? std::string() : std::to_string(earlier + 1));
+}
+
+void RemoveTemporaries(const std::vector<StagedWrite>& staged, std::size_t from)
+{
+    for (std::size_t i = from; i < staged.size(); ++i)
+        platform::RemoveFile(staged[i].temporary);
+}
 
 DiskJob MakeJob(std::uint8_t kind, const std::string& path, const void* bytes, std::size_t size)
 {
@@ -98,6 +122,8 @@ bool DiskWriter::RunJob(const DiskJob& job, std::string& message)
     }
     case kDiskJobAppend:
         return AppendToFile(job.path, job.bytes.data(), job.bytes.size(), message);
+    case kDiskJobBatch:
+        return RunBatch(job.parts, message);
     case kDiskJobDelete:
         // A journal whose new base file never reached the disk still holds the only
         // copy of its records: keep it. The write's own failure is already counted.
@@ -107,6 +133,53 @@ bool DiskWriter::RunJob(const DiskJob& job, std::string& message)
     default:
         return true;
     }
+}
+
+bool DiskWriter::RunBatch(const std::vector<DiskJob>& parts, std::string& message)
+{
+    std::vector<StagedWrite> staged;
+    for (const DiskJob& part : parts) {
+        if (part.kind != kDiskJobWrite)
+            continue;
+        StagedWrite write{&part, BatchTemporaryName(part.path, staged)};
+        if (!WriteTemporaryFile(write.temporary, part.bytes.data(), part.bytes.size(), message)) {
+            RemoveTemporaries(staged, 0);
+            // No target was replaced, so no journal of one may go.
+            for (const DiskJob& other : parts)
+                if (other.kind == kDiskJobWrite)
+                    NoteWriteOutcome(other.path, false);
+            return false;
+        }
+        staged.push_back(std::move(write));
+    }
+    std::size_t moved = 0;
+    for (const DiskJob& part : parts) {
+        bool done = true;
+        switch (part.kind) {
+        case kDiskJobWrite:
+            done = MoveTemporaryOnto(staged[moved].temporary, part.path, message);
+            NoteWriteOutcome(part.path, done);
+            ++moved;
+            break;
+        case kDiskJobAppend:
+            done = AppendToFile(part.path, part.bytes.data(), part.bytes.size(), message);
+            break;
+        default:
+            done = RunJob(part, message);
+            break;
+        }
+        if (!done) {
+            RemoveTemporaries(staged, moved);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DiskWriter::RunBatchNow(const std::vector<DiskJob>& parts, std::string& message)
+{
+    WaitIdle();
+    return RunBatch(parts, message);
 }
 
 void DiskWriter::ThreadMain()
@@ -159,11 +232,47 @@ DeferredWritesScope::~DeferredWritesScope()
 
 bool IsDeferringWrites()
 {
-    return gDeferredWritesDepth >= 1;
+    return gDeferredWritesDepth >= 1 || gOpenBatch != nullptr;
+}
+
+WriteBatchScope::WriteBatchScope() : outer_(gOpenBatch) { gOpenBatch = &jobs_; }
+
+WriteBatchScope::~WriteBatchScope()
+{
+    if (open_)
+        gOpenBatch = outer_;
+}
+
+bool WriteBatchScope::Commit(std::string& message)
+{
+    if (!open_)
+        return true;
+    open_ = false;
+    gOpenBatch = outer_;
+    if (jobs_.empty())
+        return true;
+    if (outer_ != nullptr) {
+        for (DiskJob& job : jobs_)
+            outer_->push_back(std::move(job));
+        return true;
+    }
+    DiskWriter& writer = GetDiskWriter();
+    if (gDeferredWritesDepth >= 1) {
+        DiskJob batch;
+        batch.kind = kDiskJobBatch;
+        batch.parts = std::move(jobs_);
+        writer.Enqueue(std::move(batch));
+        return true;
+    }
+    return writer.RunBatchNow(jobs_, message);
 }
 
 bool WriteFileAtomicOrQueue(const std::string& path, const void* bytes, std::size_t size, std::string& message)
 {
+    if (gOpenBatch != nullptr) {
+        gOpenBatch->push_back(MakeJob(kDiskJobWrite, path, bytes, size));
+        return true;
+    }
     DiskWriter& writer = GetDiskWriter();
     if (IsDeferringWrites()) {
         writer.Enqueue(MakeJob(kDiskJobWrite, path, bytes, size));
@@ -177,6 +286,10 @@ bool WriteFileAtomicOrQueue(const std::string& path, const void* bytes, std::siz
 
 bool AppendToFileOrQueue(const std::string& path, const void* bytes, std::size_t size, std::string& message)
 {
+    if (gOpenBatch != nullptr) {
+        gOpenBatch->push_back(MakeJob(kDiskJobAppend, path, bytes, size));
+        return true;
+    }
     DiskWriter& writer = GetDiskWriter();
     if (IsDeferringWrites()) {
         writer.Enqueue(MakeJob(kDiskJobAppend, path, bytes, size));
@@ -188,6 +301,10 @@ bool AppendToFileOrQueue(const std::string& path, const void* bytes, std::size_t
 
 void DeleteFileOrQueue(const std::string& path)
 {
+    if (gOpenBatch != nullptr) {
+        gOpenBatch->push_back(MakeJob(kDiskJobDelete, path, nullptr, 0));
+        return;
+    }
     DiskWriter& writer = GetDiskWriter();
     if (IsDeferringWrites()) {
         writer.Enqueue(MakeJob(kDiskJobDelete, path, nullptr, 0));

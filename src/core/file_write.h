@@ -15,6 +15,7 @@
 #include <vector>
 
 // Writes `path`.tmp, flushes it to disk and moves it over `path` (5 tries, 20 ms apart).
+// Failures name the system's reason in words ("el disco es de solo lectura").
 bool WriteFileAtomic(const std::string& path, const void* bytes, std::size_t size, std::string& message);
 // The same for a secret: the file is readable and writable by its owner only, from the
 // moment its temporary file exists. Never queued.
@@ -25,6 +26,10 @@ bool AppendToFile(const std::string& path, const void* bytes, std::size_t size, 
 bool WriteFileAtomicOrQueue(const std::string& path, const void* bytes, std::size_t size, std::string& message);
 bool AppendToFileOrQueue(const std::string& path, const void* bytes, std::size_t size, std::string& message);
 void DeleteFileOrQueue(const std::string& path);
+
+// The system's reason for a failed file operation, in Spanish words ("no queda espacio");
+// "error N" for a reason without words of its own.
+std::string FileErrorText(int error);
 
 // "YYYYMMDD-HHMMSS" of the local time, as the names of files moved aside carry it.
 std::string LocalTimeStamp();
@@ -38,11 +43,13 @@ enum DiskJobKind : std::uint8_t {
     kDiskJobWrite = 0,   // atomic write
     kDiskJobAppend = 1,  // append
     kDiskJobDelete = 2,  // delete
+    kDiskJobBatch = 3,   // the parts of one write batch, replaced together
 };
 struct DiskJob {
     std::uint8_t kind = kDiskJobWrite;
     std::string path;
     std::vector<std::uint8_t> bytes;  // empty for a delete
+    std::vector<DiskJob> parts;       // a batch's writes, appends and deletes in their order
 };
 
 // The process-wide background writer: runs queued jobs one at a time in queue order
@@ -68,9 +75,13 @@ public:
     // of that file or of its journal is held back while its last write failed.
     void NoteWriteOutcome(const std::string& path, bool written);
 
+    // Runs a batch on the calling thread once the queue is idle (see WriteBatchScope).
+    bool RunBatchNow(const std::vector<DiskJob>& parts, std::string& message);
+
 private:
     void ThreadMain();
     bool RunJob(const DiskJob& job, std::string& message);
+    bool RunBatch(const std::vector<DiskJob>& parts, std::string& message);
     bool IsDeleteHeldBack(const std::string& path);
 
     std::mutex mutex_;
@@ -101,5 +112,32 @@ private:
     bool armed_;
 };
 
-// True while an armed deferred-writes scope is open on the calling thread.
+// True while an armed deferred-writes scope or a write batch is open on the calling thread.
 bool IsDeferringWrites();
+
+// Gathers this thread's *OrQueue writes, appends and deletes while it is open, so that a
+// set of files that belong together is replaced together: every temporary file is written
+// and flushed before any is moved onto its target, and when one cannot be written no
+// target changes (and nothing is appended or deleted). Inside the batch the operations
+// succeed at once. A batch dropped without Commit reaches no file. Batches nest: an inner
+// one commits into the outer.
+class WriteBatchScope {
+public:
+    WriteBatchScope();
+    ~WriteBatchScope();
+    WriteBatchScope(const WriteBatchScope&) = delete;
+    WriteBatchScope& operator=(const WriteBatchScope&) = delete;
+
+    // Ends the batch: queued as one job on a deferring thread (true at once; its failure
+    // comes through DiskWriter::TakeError), otherwise run now with its result and message.
+    bool Commit(std::string& message);
+
+private:
+    std::vector<DiskJob> jobs_;
+    std::vector<DiskJob>* outer_;
+    bool open_ = true;
+};
+
+// The two halves of an atomic write, for a batch that stages every file before replacing any.
+bool WriteTemporaryFile(const std::string& temporary, const void* bytes, std::size_t size, std::string& message);
+bool MoveTemporaryOnto(const std::string& temporary, const std::string& path, std::string& message);

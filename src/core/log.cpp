@@ -11,6 +11,7 @@
 #include "core/file_read.h"
 #include "core/game_version.h"
 #include "core/log_crash_view.h"
+#include "core/text_encoding.h"
 #include "platform/file_system.h"
 #include "platform/system_info.h"
 #include "platform/unbuffered_file.h"
@@ -39,6 +40,8 @@ struct RecentLine {
 struct LogState {
     std::mutex mutex;
     std::atomic<int> file{platform::kNoUnbufferedFile};
+    std::uint64_t fileBytes = 0;  // what registro.txt holds
+    std::uint64_t capBytes = kLogFileCapBytes;
     bool consoleEcho = false;
     char folder[kCrashFolderBytes] = {};  // "" until OpenLog; a longer folder is kept only in folderText
     RecentLine recent[kRecentLineCount];  // a ring: `first` is the oldest of `count` lines
@@ -69,7 +72,8 @@ void RotateLogs(const std::string& folder)
     std::filesystem::rename(JoinPath(folder, kLogFileName), JoinPath(folder, OlderLogName(1)), ignored);
 }
 
-void WriteHeader(int file)
+// The header's length, or 0 when it could not be written.
+std::uint64_t WriteHeader(int file)
 {
     const platform::LocalDateTime now = platform::LocalDateTimeNow();
     char header[256];
@@ -80,8 +84,40 @@ void WriteHeader(int file)
         static_cast<unsigned>(now.minute), static_cast<unsigned>(now.second),
         static_cast<unsigned long>(platform::LogicalProcessorCount()),
         static_cast<unsigned long long>(platform::PhysicalMemoryBytes() >> kBytesToMegabytesShift));
-    if (length > 0)
-        platform::WriteUnbufferedFile(file, header, std::strlen(header));
+    if (length <= 0)
+        return 0;
+    platform::WriteUnbufferedFile(file, header, std::strlen(header));
+    return std::strlen(header);
+}
+
+// Rotates the logs and opens a fresh registro.txt with its header; the caller holds the mutex.
+void StartLogFile(const std::string& folder)
+{
+    platform::CloseUnbufferedFile(gLog.file.exchange(platform::kNoUnbufferedFile));
+    RotateLogs(folder);
+    gLog.fileBytes = 0;
+    const int file = platform::OpenUnbufferedFile(JoinPath(folder, kLogFileName).c_str());
+    if (file == platform::kNoUnbufferedFile)
+        return;
+    gLog.fileBytes = WriteHeader(file);
+    gLog.file.store(file);
+}
+
+// Text that is no valid UTF-8, mended and cut again to the longest whole characters that fit.
+std::string MendedText(const char* text)
+{
+    std::string mended = ValidUtf8(text);
+    while (mended.size() > kMessageBufferBytes - 1)
+        DropLastUtf8Character(mended);
+    return mended;
+}
+
+bool HoldsHighBytes(const char* text)
+{
+    for (; *text != '\0'; ++text)
+        if (static_cast<unsigned char>(*text) >= 0x80)
+            return true;
+    return false;
 }
 
 void AppendRecentLine(const char* line, std::size_t length)
@@ -99,7 +135,7 @@ void AppendRecentLine(const char* line, std::size_t length)
 
 }  // namespace
 
-void OpenLog(const std::string& folder)
+void OpenLog(const std::string& folder, std::uint64_t capBytes)
 {
     std::lock_guard<std::mutex> lock(gLog.mutex);
     FolderText() = folder;
@@ -113,14 +149,8 @@ void OpenLog(const std::string& folder)
     std::filesystem::create_directories(folder, ignored);
 
     // A second open (tests, a restart of the log) lets the earlier file go first.
-    platform::CloseUnbufferedFile(gLog.file.exchange(platform::kNoUnbufferedFile));
-    RotateLogs(folder);
-
-    const int file = platform::OpenUnbufferedFile(JoinPath(folder, kLogFileName).c_str());
-    if (file == platform::kNoUnbufferedFile)
-        return;
-    WriteHeader(file);
-    gLog.file.store(file);
+    gLog.capBytes = capBytes;
+    StartLogFile(folder);
 }
 
 void LogPrintf(const char* format, ...)
@@ -132,7 +162,13 @@ void LogPrintf(const char* format, ...)
     va_end(arguments);
     if (formatted < 0)
         text[0] = '\0';
-    const std::size_t textLength = std::strlen(text);
+    std::string mended;
+    const char* body = text;
+    if (HoldsHighBytes(text)) {
+        mended = MendedText(text);
+        body = mended.c_str();
+    }
+    const std::size_t textLength = std::strlen(body);
 
     // The line and room for the CR LF of the file.
     char line[kMaxLineBytes + 2];
@@ -141,7 +177,7 @@ void LogPrintf(const char* format, ...)
     const platform::LocalDateTime now = platform::LocalDateTimeNow();
     std::snprintf(line, kTimePrefixBytes + 1, "[%02u:%02u:%02u] ", static_cast<unsigned>(now.hour) % 100u,
                   static_cast<unsigned>(now.minute) % 100u, static_cast<unsigned>(now.second) % 100u);
-    std::memcpy(line + kTimePrefixBytes, text, textLength);
+    std::memcpy(line + kTimePrefixBytes, body, textLength);
     const std::size_t lineLength = kTimePrefixBytes + textLength;
 
     AppendRecentLine(line, lineLength);
@@ -151,6 +187,9 @@ void LogPrintf(const char* format, ...)
         line[lineLength] = '\r';
         line[lineLength + 1] = '\n';
         platform::WriteUnbufferedFile(file, line, lineLength + 2);
+        gLog.fileBytes += lineLength + 2;
+        if (gLog.fileBytes > gLog.capBytes)
+            StartLogFile(FolderText());
     }
     if (gLog.consoleEcho) {
         line[lineLength] = '\n';

@@ -94,6 +94,24 @@ void DropLastUtf8Character(std::string& text)
         text.pop_back();
 }
 
+std::string ValidUtf8(std::string_view text)
+{
+    constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = 1;
+        const std::string_view sequence = text.substr(i, 3);
+        if (DecodeUtf8(text, i, length) != kReplacementCharacter || sequence == kEncodedReplacement)
+            out.append(text.substr(i, length));
+        else
+            AppendUtf8(out, kReplacementCharacter);
+        i += length;
+    }
+    return out;
+}
+
 std::string Utf16ToUtf8(std::u16string_view text)
 {
     std::string out;

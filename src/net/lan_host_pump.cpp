@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/log.h"
+
 #include "net/lan_announcement.h"
 #include "net/lan_bulk.h"
 #include "net/lan_hosting.h"
@@ -51,6 +53,10 @@ void ServeGuests(LanSession& session, float seconds)
         LanPeerSlot& peer = session.slots[slot];
         if (!peer.used) continue;
         LanResendAndAck(session, peer.channel, peer.address, seconds);
+        AdvanceGuestAllowance(peer.allowance, seconds);
+        if (const std::uint32_t leftOut = TakeGuestLogLinesLeftOut(peer.allowance))
+            LogPrintf("LAN: %u líneas más que causó %s no van al registro", leftOut,
+                      session.SlotName(static_cast<int>(slot)).c_str());
         peer.silence += seconds;
         if (peer.silence > kLanPeerSilenceLimit) peer = LanPeerSlot{};
     }

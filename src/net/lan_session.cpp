@@ -127,6 +127,13 @@ std::string LanPlayerName(const LanSession& session, int slot)
     return session.SlotName(slot);
 }
 
+bool LanGuestMayLog(LanSession& session, int slot)
+{
+    if (session.role != kLanRoleHost || slot < 1 || slot >= static_cast<int>(kLanPlayerSlots)) return true;
+    LanPeerSlot& peer = session.slots[static_cast<std::size_t>(slot)];
+    return !peer.used || TakeGuestLogLine(peer.allowance);
+}
+
 void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t block,
                        std::uint8_t blast)
 {

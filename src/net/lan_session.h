@@ -12,6 +12,7 @@
 
 #include "core/vector_math.h"
 #include "net/block_event.h"
+#include "net/guest_allowance.h"
 #include "net/lan_identity.h"
 #include "net/lan_join_guard.h"
 #include "net/lan_queues.h"
@@ -63,6 +64,7 @@ struct LanPeerSlot {
     std::uint32_t snapshotRepeats = 0;
     bool snapshotRewound = false;
     ReliableChannel channel;
+    GuestAllowance allowance;  // what the host lets this guest move, change and log
 };
 
 // One entry of the player list, index = slot, as the wire carries it (the drawing decodes
@@ -203,6 +205,9 @@ int FindSlotByAddress(const LanSession& session, const PeerAddress& sender);
 // A player's name by slot: the host's own (unless dedicated) and its guests', or the names a
 // client heard; empty for slots above 31.
 std::string LanPlayerName(const LanSession& session, int slot);
+// Host: true when the guest in `slot` may cause one more log line this second (its lines
+// past that are counted and told in one line); true for any other slot and on a client.
+bool LanGuestMayLog(LanSession& session, int slot);
 
 // Sends one block change reliably (type 32); nothing without a network role.
 void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t block,

@@ -9,6 +9,8 @@
 
 inline constexpr char kCharacterBlockMagic[] = "VPJS";
 inline constexpr std::size_t kCharacterBlockTailBytes = 8;  // the length and the magic
+// The member of a new hero's grant that says the host set the kept copy aside as unreadable.
+inline constexpr char kSetAsideCopyMember[] = "apartada";
 
 // Appends the character bytes, their length and the magic.
 void AppendCharacterBlock(std::vector<std::uint8_t>& snapshot, std::span<const std::uint8_t> character);

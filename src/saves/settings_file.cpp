@@ -11,15 +11,13 @@
 #include "core/file_write.h"
 #include "core/json_value.h"
 #include "core/json_writer.h"
-#include "platform/file_system.h"
+#include "core/log.h"
 #include "saves/key_bindings.h"
 
 namespace {
 
 constexpr std::string_view kProblemPrefix = "settings.json: ";
 constexpr std::string_view kDefaultsStand = ". Se usan las opciones por defecto";
-constexpr std::string_view kDamagedFileStem = "settings.dañado-";
-constexpr std::string_view kDamagedFileExtension = ".json";
 
 // The frame limits a file may ask for; 0 means none.
 constexpr double kFrameLimits[] = {30, 60, 90, 120, 144, 0};
@@ -289,17 +287,6 @@ void BeginKeyObject(data::JsonTextWriter& writer, std::string_view name)
     data::BeginJsonObject(writer, false);
 }
 
-// settings.dañado-YYYYMMDD-HHMMSS.json beside the settings file.
-std::string DamagedFileName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of("\\/");
-    std::string name = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    name.append(kDamagedFileStem);
-    name.append(LocalTimeStamp());
-    name.append(kDamagedFileExtension);
-    return name;
-}
-
 }  // namespace
 
 void AddSettingsProblem(std::vector<std::string>& problems, std::string_view text)
@@ -504,10 +491,13 @@ bool SaveSettings(Settings& settings, std::string& error)
     }
     if (settings.damaged) {
         // The unusable file stays as it was: it is moved aside, never written over.
-        const bool present = FileExists(settings.path) || FolderExists(settings.path);
-        if (present && platform::RenameNoReplace(settings.path, DamagedFileName(settings.path)) != 0) {
-            error = "no se pudo apartar el settings.json dañado; no se escribe encima";
-            return false;
+        if (FileExists(settings.path) || FolderExists(settings.path)) {
+            const std::string aside = MoveDamagedFileAside(settings.path);
+            if (aside.empty()) {
+                error = "no se pudo apartar el settings.json dañado; no se escribe encima";
+                return false;
+            }
+            LogPrintf("settings.json: no se podía leer; apartado como %s", aside.c_str());
         }
         settings.damaged = false;
     }

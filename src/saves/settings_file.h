@@ -35,9 +35,9 @@ std::uint8_t ParseSettings(std::string_view text, Settings& settings, std::vecto
 // The whole text of settings.json for these options, members in their fixed order.
 std::string WriteSettingsJson(const Settings& settings);
 // Writes the file at the stored path (nothing, and true, for an empty path). A file
-// marked damaged is first moved aside as "settings.dañado-YYYYMMDD-HHMMSS.json" in
-// the same folder; when that move fails nothing is written, `error` says why and
-// false comes back.
+// marked damaged is first moved aside as "settings.json.damaged-YYYYMMDD-HHMMSS" in
+// the same folder, with a log line naming it; when that move fails nothing is written,
+// `error` says why and false comes back.
 bool SaveSettings(Settings& settings, std::string& error);
 
 // Appends "settings.json: " and the text.

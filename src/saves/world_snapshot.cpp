@@ -202,3 +202,19 @@ std::optional<std::uint64_t> NewPlayerGrant(std::string_view characterJson)
     if (!(wallet > 0.0)) return 0;
     return static_cast<std::uint64_t>(std::min(wallet, kGrantMaxCopper));
 }
+
+bool HostSetCopyAside(std::string_view characterJson)
+{
+    if (!NewPlayerGrant(characterJson)) return false;
+    data::JsonValue grant;
+    data::JsonError error;
+    if (!data::ParseJson(characterJson, grant, error)) return false;
+    return grant.GetBool(kSetAsideCopyMember, false);
+}
+
+bool CharacterBlockReads(std::string_view characterJson)
+{
+    data::JsonValue document;
+    data::JsonError error;
+    return data::ParseJson(characterJson, document, error) && document.IsObject();
+}

@@ -72,3 +72,11 @@ bool CutCharacterBlock(std::vector<std::uint8_t>& received, std::string& charact
 // holding the quoted key "nuevo" that reads as a JSON object; its "wallet" cut to a whole
 // number of copper within 0 to 10^12. Nothing for a real character.
 std::optional<std::uint64_t> NewPlayerGrant(std::string_view characterJson);
+
+// A grant whose "apartada" is true: the host set its copy of this hero aside as unreadable,
+// and the hero the player's game keeps for that host is the one to play.
+bool HostSetCopyAside(std::string_view characterJson);
+
+// True when a host's character block reads as a JSON object; bytes that do not are never
+// taken for the hero.
+bool CharacterBlockReads(std::string_view characterJson);

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "world/player_box.h"
+#include "world/safe_surface_clear.h"
 #include "world/world.h"
 
 namespace {
@@ -80,18 +82,26 @@ Vector3 World::FindSpawnPoint(std::int32_t x, std::int32_t z) const
     return fallback;
 }
 
-Vector3 World::FindSafeSurfaceNear(std::int32_t x, std::int32_t z) const
+Vector3 World::FindSafeSurfaceNear(std::int32_t x, std::int32_t z) const { return FindSafeSurfaceClearOf(*this, x, z, {}); }
+
+Vector3 FindSafeSurfaceClearOf(const World& world, std::int32_t x, std::int32_t z, std::span<const Vector3> bodyFeet)
 {
+    const auto taken = [bodyFeet](const Vector3& spot) {
+        return std::any_of(bodyFeet.begin(), bodyFeet.end(),
+                           [&spot](const Vector3& feet) { return PlayerBoxesOverlap(spot, feet); });
+    };
     for (std::int32_t d = 0; d <= kSafeRadiusBlocks; d += kSafeGridBlocks) {
         Vector3 found;
         const bool hit = VisitSquareRing(d, kSafeGridBlocks, [&](std::int32_t i, std::int32_t j) {
             const std::int32_t px = x + i;
             const std::int32_t pz = z + j;
-            const std::int32_t h = GetSurfaceY(px, pz);
+            const std::int32_t h = world.GetSurfaceY(px, pz);
             if (h <= kSurfaceFallbackY) return false;
-            if (IsPassableBlock(GetBlock(px, h - 1, pz))) return false;
-            if (!IsPassableBlock(GetBlock(px, h, pz)) || !IsPassableBlock(GetBlock(px, h + 1, pz))) return false;
-            found = Vector3(static_cast<float>(px) + 0.5f, static_cast<float>(h), static_cast<float>(pz) + 0.5f);
+            if (IsPassableBlock(world.GetBlock(px, h - 1, pz))) return false;
+            if (!IsPassableBlock(world.GetBlock(px, h, pz)) || !IsPassableBlock(world.GetBlock(px, h + 1, pz))) return false;
+            const Vector3 spot(static_cast<float>(px) + 0.5f, static_cast<float>(h), static_cast<float>(pz) + 0.5f);
+            if (taken(spot)) return false;
+            found = spot;
             return true;
         });
         if (hit) return found;

@@ -178,7 +178,7 @@ TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
     EXPECT_TRUE(HasLinesInOrder(LogLines(secondRoot.Path()),
                                 {"Mundo: ya está abierto en otra ventana del juego o en el servidor; desde aquí no se "
                                  "guarda",
-                                 "Guardar: orden save del servidor"}))
+                                 "No se pudo guardar: esta sesión no guarda el mundo ("}))
         << JoinedLines(LogLines(secondRoot.Path()));
     EXPECT_EQ(FolderBytes(world), locked);
 
@@ -220,7 +220,7 @@ TEST(GameProgram, AServerOnADamagedWorldWritesNothingAndEndsWithOne)
          "world.json: no se pudo leer. No se guardará encima"},
         {"no lock file can be made",
          [](const fs::path& world) { testing_support::WriteBytes(world / "sesion.lock" / "dentro.txt", "algo"); },
-         "sesion.lock (error 21); esta sesión no se guarda"},
+         "sesion.lock (hay una carpeta con ese nombre); esta sesión no se guarda"},
     };
     std::vector<std::unique_ptr<TempFolder>> roots;
     std::vector<std::unique_ptr<testing_support::RunningProgram>> servers;
@@ -246,10 +246,12 @@ TEST(GameProgram, AServerOnADamagedWorldWritesNothingAndEndsWithOne)
         EXPECT_FALSE(run.sanitizerReport) << run.standardError;
         EXPECT_EQ(run.exitCode, 1);
         const std::vector<std::string> lines = LogLines(root);
-        EXPECT_TRUE(HasLinesInOrder(lines, {cases[i].line, "Guardar: orden save del servidor",
-                                            "No se pudo guardar: esta sesión no guarda el mundo (",
+        EXPECT_TRUE(HasLinesInOrder(lines, {cases[i].line, "No se pudo guardar: esta sesión no guarda el mundo (",
                                             "Servidor: el guardado final falló (No se pudo guardar: "}))
             << JoinedLines(lines);
+        // A save that failed never says it was made.
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find("Guardar: "), std::string::npos) << line;
         EXPECT_TRUE(Contains(run.standardOutput, "\nNo se pudo guardar: esta sesión no guarda el mundo ("));
         EXPECT_FALSE(Contains(run.standardOutput, "Guardado.\n"));
         EXPECT_EQ(FolderBytes(root / "saves" / "Prueba"), befores[i]) << "nothing of the world was written";
@@ -310,7 +312,7 @@ TEST(GameProgram, ADamagedSettingsFileIsMovedAsideNotOverwritten)
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     std::vector<fs::path> asides;
     for (const fs::directory_entry& entry : fs::directory_iterator(root.Path())) {
-        if (entry.path().filename().string().starts_with("settings.dañado-"))
+        if (entry.path().filename().string().starts_with("settings.json.damaged-"))
             asides.push_back(entry.path());
     }
     ASSERT_EQ(asides.size(), 1u);
@@ -319,7 +321,11 @@ TEST(GameProgram, ADamagedSettingsFileIsMovedAsideNotOverwritten)
     data::JsonError error;
     EXPECT_TRUE(data::ParseJson(testing_support::ReadBytes(root.Path() / "settings.json"), written, error))
         << error.message;
-    EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()), {"Mods: ", "  mods: settings.json"}));
+    const std::vector<std::string> lines = LogLines(root.Path());
+    EXPECT_TRUE(HasLinesInOrder(lines, {"settings.json: ", "settings.json: no se podía leer; apartado como " +
+                                                               asides.front().string()}));
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("mods: settings.json"), std::string::npos) << line;
 }
 
 // The log is the only place a dedicated server shows its load problems: all of them.
@@ -340,7 +346,7 @@ TEST(GameProgram, EveryLoadProblemReachesTheServersLog)
     const std::vector<std::string> lines = LogLines(root.Path());
     std::size_t unknownActions = 0;
     for (const std::string& line : lines)
-        unknownActions += line.starts_with("  mods: settings.json: la acción «accion") ? 1 : 0;
+        unknownActions += line.starts_with("settings.json: la acción «accion") ? 1 : 0;
     EXPECT_EQ(unknownActions, static_cast<std::size_t>(kProblems)) << JoinedLines(lines);
 }
 

@@ -81,7 +81,7 @@ TEST(DiskWriter, ScopesNestAndAnUnarmedScopeChangesNothing)
         // Done at once: the failure comes back to the caller with its message.
         std::string message;
         EXPECT_FALSE(WriteFileAtomicOrQueue(failing, "x", 1, message));
-        EXPECT_EQ(message, "no se pudo crear " + failing + ".tmp (error 20)");
+        EXPECT_EQ(message, "no se pudo crear " + failing + ".tmp (una parte de la ruta no es una carpeta)");
     }
     {
         DeferredWritesScope outer(true);
@@ -129,7 +129,7 @@ TEST(DiskWriter, FailuresAreCountedAndTheFirstMessageKept)
     EXPECT_EQ(writer.FailureCount() - before, 2);
     std::string message;
     EXPECT_TRUE(writer.TakeError(message));
-    EXPECT_EQ(message, "no se pudo crear " + temp.File("plain/first.json") + ".tmp (error 20)");
+    EXPECT_EQ(message, "no se pudo crear " + temp.File("plain/first.json") + ".tmp (una parte de la ruta no es una carpeta)");
     message = "unchanged";
     EXPECT_FALSE(writer.TakeError(message));
     EXPECT_EQ(message, "unchanged");
@@ -168,7 +168,7 @@ TEST(DiskWriter, QueuedDeleteWaitsForItsFileOrBaseFileToBeWritten)
         std::string message;
         EXPECT_EQ(GetDiskWriter().TakeError(message), c.writeFails) << c.written;
         if (c.writeFails) {
-            EXPECT_EQ(message, "no se pudo crear " + written + ".tmp (error 21)");
+            EXPECT_EQ(message, "no se pudo crear " + written + ".tmp (hay una carpeta con ese nombre)");
         }
     }
 
@@ -202,6 +202,88 @@ TEST(DiskWriter, EndingTheWriterFinishesEveryQueuedJob)
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(ReadBytes(temp.File("file" + std::to_string(i))), content(i)) << i;
     EXPECT_EQ(ReadBytes(temp.File("journal")), "end");
+}
+
+// The files of one batch are replaced together: when one temporary file cannot be made no
+// target changes and nothing is appended or deleted, whether the batch runs now or queued;
+// no temporary file is left behind.
+TEST(WriteBatch, OneFileThatCannotBeWrittenChangesNoFile)
+{
+    for (const bool deferred : {false, true}) {
+        SCOPED_TRACE(deferred ? "queued" : "now");
+        SettleWriter();
+        TempFolder temp;
+        const std::string world = temp.File("world.json");
+        const std::string region = temp.File("regions/r.0.0.bin");
+        const std::string drops = temp.File("drops.json");
+        const std::string journal = temp.File("map.bin.cambios");
+        const std::string gone = temp.File("orientaciones.bin.cambios");
+        for (const std::string& path : {world, region, drops, journal, gone})
+            ASSERT_TRUE(WriteBytes(path, "old"));
+        BlockAtomicWrites(region);
+        std::string message;
+        {
+            DeferredWritesScope scope(deferred);
+            WriteBatchScope batch;
+            EXPECT_TRUE(WriteOrQueue(world, "new"));
+            EXPECT_TRUE(WriteOrQueue(region, "new"));
+            EXPECT_TRUE(AppendToFileOrQueue(journal, "+", 1, message));
+            DeleteFileOrQueue(gone);
+            EXPECT_TRUE(WriteOrQueue(drops, "new"));
+            EXPECT_EQ(ReadBytes(world), "old") << "nothing reaches the disk before the commit";
+            EXPECT_EQ(batch.Commit(message), deferred);
+        }
+        GetDiskWriter().WaitIdle();
+        if (deferred) ASSERT_TRUE(GetDiskWriter().TakeError(message));
+        EXPECT_EQ(message, "no se pudo crear " + region + ".tmp (hay una carpeta con ese nombre)");
+        for (const std::string& path : {world, region, drops, journal, gone})
+            EXPECT_EQ(ReadBytes(path), "old") << path;
+        EXPECT_FALSE(std::filesystem::exists(world + ".tmp"));
+        EXPECT_FALSE(std::filesystem::exists(drops + ".tmp"));
+    }
+}
+
+// A batch that holds: every operation lands in its order, a target written twice keeps the
+// last bytes, and an inner batch commits into the outer one; a batch never committed writes
+// nothing.
+TEST(WriteBatch, AHeldBatchLandsInOrderAndAnUncommittedOneWritesNothing)
+{
+    SettleWriter();
+    TempFolder temp;
+    const std::string map = temp.File("map.bin");
+    const std::string journal = temp.File("map.bin.cambios");
+    const std::string players = temp.File("players.json");
+    ASSERT_TRUE(WriteBytes(journal, "old records"));
+    std::string message;
+    {
+        WriteBatchScope outer;
+        EXPECT_TRUE(WriteOrQueue(map, "first"));
+        EXPECT_TRUE(WriteOrQueue(map, "folded"));
+        DeleteFileOrQueue(journal);
+        EXPECT_TRUE(AppendToFileOrQueue(journal, "r", 1, message));
+        {
+            WriteBatchScope inner;
+            EXPECT_TRUE(WriteOrQueue(players, "p"));
+            EXPECT_TRUE(inner.Commit(message));
+        }
+        EXPECT_FALSE(std::filesystem::exists(players)) << "the inner batch waits for the outer one";
+        EXPECT_TRUE(outer.Commit(message)) << message;
+    }
+    EXPECT_EQ(ReadBytes(map), "folded");
+    EXPECT_EQ(ReadBytes(journal), "r");
+    EXPECT_EQ(ReadBytes(players), "p");
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
+        EXPECT_NE(entry.path().extension().string().rfind(".tmp", 0), 0u) << entry.path();
+
+    const std::string dropped = temp.File("dropped.json");
+    {
+        WriteBatchScope batch;
+        EXPECT_TRUE(WriteOrQueue(dropped, "x"));
+    }
+    GetDiskWriter().WaitIdle();
+    EXPECT_FALSE(std::filesystem::exists(dropped));
+    EXPECT_TRUE(WriteOrQueue(dropped, "y")) << "after the batch, writes go straight again";
+    EXPECT_EQ(ReadBytes(dropped), "y");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "support/child_process.h"
+#include "support/english_expectation.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -62,8 +64,8 @@ TEST(WriteFileAtomic, FailuresKeepTheTargetAndLeaveNoTemporaryFile)
         std::string message;
     };
     const Case cases[] = {
-        {temp.File("plain/x.json"), "no se pudo crear " + temp.File("plain/x.json") + ".tmp (error 20)"},
-        {temp.File("folder"), "no se pudo sustituir " + temp.File("folder") + " (error 21)"},
+        {temp.File("plain/x.json"), "no se pudo crear " + temp.File("plain/x.json") + ".tmp (una parte de la ruta no es una carpeta)"},
+        {temp.File("folder"), "no se pudo sustituir " + temp.File("folder") + " (hay una carpeta con ese nombre)"},
         {temp.File("full.json"), "fallo al escribir " + temp.File("full.json") + ".tmp"},
     };
     for (const Case& c : cases) {
@@ -89,7 +91,7 @@ TEST(WriteFileAtomic, ReadOnlyFolderKeepsTheTarget)
     namespace fs = std::filesystem;
     fs::permissions(temp.Path() / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const std::string expected = "no se pudo crear " + target + ".tmp (error 13)";
+    const std::string expected = "no se pudo crear " + target + ".tmp (no hay permiso para escribir ahí)";
     // Permission bits do not stop root: then the write runs in a child that gives up
     // root for the unprivileged "nobody" account, as a player's game would run.
     const bool privileged = WriteBytes(temp.File("locked/probe"), "x");
@@ -141,7 +143,7 @@ TEST(AppendToFile, AppendsAndReportsFailures)
 
     ASSERT_TRUE(WriteBytes(temp.File("plain"), "x"));
     EXPECT_FALSE(AppendToFile(temp.File("plain/log"), "x", 1, message));
-    EXPECT_EQ(message, "no se pudo abrir " + temp.File("plain/log") + " (error 20)");
+    EXPECT_EQ(message, "no se pudo abrir " + temp.File("plain/log") + " (una parte de la ruta no es una carpeta)");
 
     std::filesystem::create_symlink("/dev/full", temp.File("full"));
     EXPECT_FALSE(AppendToFile(temp.File("full"), "x", 1, message));
@@ -190,6 +192,38 @@ TEST(MoveDamagedFileAside, KeepsAnExistingFileOfTheNewName)
         movedAside.emplace_back(aside, bytes);
     }
     FAIL() << "the clock kept ticking between moves";
+}
+
+// The system's reasons a player meets, in words; any other keeps its number.
+TEST(FileErrorText, CommonReasonsInWordsOthersByNumber)
+{
+    struct Case {
+        int error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {EROFS, "el disco es de solo lectura"},
+        {ENOSPC, "no queda espacio"},
+        {EACCES, "no hay permiso para escribir ahí"},
+        {ENOENT, "la carpeta no existe"},
+        {EISDIR, "hay una carpeta con ese nombre"},
+        {EIO, "el disco falló al escribir"},
+        {9999, "error 9999"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileErrorText(c.error), c.text) << c.error;
+}
+
+using FileErrorTextInEnglish = testing_support::ShippedEnglishTest;
+
+// A failed save's line reads whole in English, its reason too.
+TEST_F(FileErrorTextInEnglish, AFailedSavesReasonReadsInEnglish)
+{
+    EXPECT_EQ(TranslateString("No se pudo guardar: no se pudo crear S/saves/h/regions/r.0.-1.bin.tmp (el disco es de "
+                              "solo lectura)"),
+              "Could not save: could not create S/saves/h/regions/r.0.-1.bin.tmp (the disk is read-only)");
+    EXPECT_EQ(TranslateString("no se pudo sustituir S/world.json (no queda espacio)"),
+              "could not replace S/world.json (no space left)");
 }
 
 }  // namespace

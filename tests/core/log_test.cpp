@@ -254,4 +254,57 @@ TEST(Log, ConsoleEchoUsesASingleLineFeed)
     EXPECT_NE(log.find("] solo en el archivo\r\n"), std::string::npos);
 }
 
+TEST(Log, AFloodRollsTheLogOverAsAStartWouldAndNoFileOutgrowsTheCap)
+{
+    TempFolder temp;
+    const std::string folder = temp.Path().string();
+    constexpr std::uint64_t kCap = 4096;
+    const std::string text(90, 'y');  // 90 + 11 + 2 = 103 bytes a line
+    RunLogChild([&] {
+        OpenLog(folder, kCap);
+        for (int i = 0; i < 200; ++i) LogPrintf("%03d %s", i, text.c_str());
+    });
+
+    // 200 lines of 107 bytes make about five full logs: the four older ones are kept beside.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+        EXPECT_LE(std::filesystem::file_size(entry.path()), kCap + 107) << entry.path();
+    }
+    const std::set<std::string> expected = {"registro.txt", "registro_anterior.txt", "registro_anterior_2.txt",
+                                            "registro_anterior_3.txt", "registro_anterior_4.txt"};
+    EXPECT_EQ(names, expected);
+    // Each log starts with its header, and the newest ends with the last line.
+    for (const std::string& name : expected)
+        EXPECT_EQ(ReadBytes(folder + "/" + name).rfind("Velk Orvane ", 0), 0u) << name;
+    const std::vector<std::string> last = SplitLines(ReadBytes(folder + "/registro.txt"), "\r\n");
+    ASSERT_GE(last.size(), 2u);
+    EXPECT_EQ(TextOfLine(last.back()), "199 " + text);
+    const std::vector<std::string> before = SplitLines(ReadBytes(folder + "/registro_anterior.txt"), "\r\n");
+    EXPECT_EQ(std::stoi(TextOfLine(before.back()).substr(0, 3)) + 1, std::stoi(TextOfLine(last[1]).substr(0, 3)))
+        << "no line is lost at the roll";
+}
+
+TEST(Log, APeersBrokenTextIsWrittenAsValidUtf8)
+{
+    TempFolder temp;
+    const std::string folder = temp.Path().string();
+    RunLogChild([&] {
+        OpenLog(folder);
+        LogPrintf("Chat: <%s> %s", "Ana\xE9", "hola \xFF\xFE se\xC3\xB1or");
+        // A cut at 1,023 bytes that would fall inside a character takes the whole character.
+        LogPrintf("%s%s", std::string(1022, 'x').c_str(), "\xC3\xB1");
+        SaveRecentLines(temp.File("recent.txt"));
+    });
+
+    const std::vector<std::string> lines = SplitLines(ReadBytes(folder + "/registro.txt"), "\r\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(TextOfLine(lines[1]), "Chat: <Ana\xEF\xBF\xBD> hola \xEF\xBF\xBD\xEF\xBF\xBD se\xC3\xB1or");
+    EXPECT_EQ(TextOfLine(lines[2]), std::string(1022, 'x'));
+    const std::vector<std::string> recent = SplitLines(ReadBytes(temp.File("recent.txt")), "\n");
+    ASSERT_GE(recent.size(), 2u);
+    EXPECT_EQ(recent[recent.size() - 2], lines[1]);
+}
+
 }  // namespace
+

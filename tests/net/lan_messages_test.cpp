@@ -223,6 +223,30 @@ TEST(LanMessages, TheHostStoresAGuestsStateOnlyInsideTheWorld)
     }
 }
 
+TEST(LanMessages, AStateJumpIsNotTakenAndEditsReachOnlyFromWhereTheHostSawTheGuest)
+{
+    HostRig rig;
+    LanSession client;
+    rig.Receive(BuildOwnStateDatagram(client, {0.0f, 64.0f, 0.0f}, 0.0f, 0.0f, 1));
+    rig.session.slots[kGuest].allowance.sinceState = 1.0f / 30.0f;
+    rig.Receive(BuildOwnStateDatagram(client, {20'000.0f, 64.0f, -8'000.0f}, 0.0f, 0.0f, 2));
+    const LanPeerSlot& guest = rig.session.slots[kGuest];
+    EXPECT_EQ(guest.position.x, 0.0f);
+    EXPECT_EQ(guest.stateFlags, 1);
+
+    rig.Receive(BuildBlockChangeDatagram(20'000, 40, -8'000, 0, 0));
+    EXPECT_TRUE(rig.session.BlockEvents().empty()) << "the claimed place gives no reach";
+    rig.Receive(BuildBlockChangeDatagram(5, 40, 5, 0, 0));
+    EXPECT_EQ(rig.session.BlockEvents().size(), 1u);
+}
+
+TEST(LanMessages, AGuestsFloodOfChangesStopsAtWhatPlayCanMake)
+{
+    HostRig rig;
+    for (int i = 0; i < 2'000; ++i) rig.Receive(BuildBlockChangeDatagram(i % 100, 40, 0, 0, 0));
+    EXPECT_EQ(rig.session.BlockEvents().size(), static_cast<std::size_t>(kGuestEditBurst));
+}
+
 TEST(LanMessages, PlayerStatesReachTheClientsListButNeverItsOwnSlot)
 {
     HostRig host;

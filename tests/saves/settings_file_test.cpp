@@ -54,7 +54,7 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder)
 
 bool IsDamagedName(const std::string& name)
 {
-    return testing_support::MatchesDigitPattern(name, "settings.dañado-########-######.json");
+    return testing_support::MatchesDigitPattern(name, "settings.json.damaged-########-######");
 }
 
 // The local time stamp of a set-aside name, for a moment in seconds since 1970.
@@ -377,9 +377,9 @@ TEST(SettingsFile, DamagedFileIsMovedAsideBeforeTheDefaultsAreWritten)
     EXPECT_FALSE(settings.damaged);
     const std::vector<std::string> names = FileNames(folder.Path());
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(IsDamagedName(names[0])) << names[0];
-    EXPECT_EQ(names[1], "settings.json");
-    EXPECT_EQ(ReadBytes(folder.Path() / names[0]), damaged);
+    EXPECT_EQ(names[0], "settings.json");
+    EXPECT_TRUE(IsDamagedName(names[1])) << names[1];
+    EXPECT_EQ(ReadBytes(folder.Path() / names[1]), damaged);
     EXPECT_EQ(ReadBytes(path), WriteSettingsJson(Settings()));
 }
 
@@ -397,8 +397,8 @@ TEST(SettingsFile, AFolderInTheFilesPlaceIsAnUnusableFileMovedAsideAtTheSave)
     ASSERT_TRUE(SaveSettings(settings, error)) << error;
     const std::vector<std::string> names = FileNames(folder.Path());
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(IsDamagedName(names[0])) << names[0];
-    EXPECT_EQ(ReadBytes(folder.Path() / names[0] / "dentro.txt"), "del jugador");
+    EXPECT_TRUE(IsDamagedName(names[1])) << names[1];
+    EXPECT_EQ(ReadBytes(folder.Path() / names[1] / "dentro.txt"), "del jugador");
     EXPECT_EQ(ReadBytes(path), WriteSettingsJson(Settings()));
 }
 
@@ -416,7 +416,7 @@ TEST(SettingsFile, DamagedFileThatCannotBeMovedIsNotWrittenOver)
     std::vector<std::string> taken;
     const std::time_t now = std::time(nullptr);
     for (std::time_t second = now - 2; second <= now + testing_support::kHangBound.count(); ++second) {
-        taken.push_back(folder.File("settings.dañado-" + StampAt(second) + ".json"));
+        taken.push_back(folder.File("settings.json.damaged-" + StampAt(second)));
         ASSERT_TRUE(WriteBytes(taken.back(), "older"));
     }
     std::string error;

@@ -101,6 +101,25 @@ TEST(HostCopy, OlderCopyIsRefusedTheLocalOneBackedUpAndTheCounterLowered)
     EXPECT_NE(rig.notice.find("está guardada aparte (" + backup + ")"), std::string::npos) << rig.notice;
 }
 
+// A copy saved here while the host could not take its upload is newer than the host's:
+// the host's copy, as many saves along as the counter says or more, is not written over it.
+TEST(HostCopy, ACopySavedWithoutItsUploadIsNewerThanTheHostsAndStays)
+{
+    HostCopyRig rig;
+    ASSERT_TRUE(WriteBytes(rig.Folder() / "Aria.contador", "4"));
+    ASSERT_TRUE(WriteBytes(rig.Folder() / "Aria.json", "local, played after the host closed"));
+    ASSERT_TRUE(WriteBytes(rig.Folder() / (std::string("Aria") + kNotUploadedSuffix), "1"));
+    EXPECT_EQ(rig.Keep("{\"serverSaves\": 6}"), HostCopyResult::LocalNewer);
+    EXPECT_EQ(ReadBytes(rig.Folder() / "Aria.json"), "local, played after the host closed");
+    EXPECT_EQ(ReadBytes(rig.Folder() / "Aria.contador"), "6") << "the host counts on from its own copy";
+    EXPECT_EQ(rig.serverFolder, rig.Folder().string());
+
+    // Without the mark the host's copy is the newer one.
+    std::filesystem::remove(rig.Folder() / (std::string("Aria") + kNotUploadedSuffix));
+    EXPECT_EQ(rig.Keep("{\"serverSaves\": 7}"), HostCopyResult::Kept);
+    EXPECT_EQ(ReadBytes(rig.Folder() / "Aria.json"), "{\"serverSaves\": 7}");
+}
+
 TEST(CharacterLoad, DamagedFileStartsFromTheKitAndIsNeverSaved)
 {
     TempFolder temp;
@@ -186,6 +205,57 @@ TEST(CharacterLoad, NewHeroOfAKeepingHostHasTheLocalLooksAndTheGrantedCoins)
     EXPECT_EQ(character.hero.inventory.purse, 500u);
     EXPECT_EQ(character.hero.name, "Aria");
     EXPECT_TRUE(character.load.saveCharacterAtExit);
+}
+
+// A host copy that cannot serve (set aside there, or bytes that do not read) leaves the copy
+// kept here byte for byte, restarts the counter as the host's count restarts, and the hero
+// played is that copy; with none kept here the hero starts new with the host's grant.
+TEST(CharacterLoad, AnUnusableHostCopyPlaysTheCopyKeptHere)
+{
+    TempFolder temp;
+    const game::ItemRegistry items = MakeItemRegistry({{"bread", 16}});
+    const std::filesystem::path serverFolder = temp.Path() / "servidores" / "5_Bo";
+    Character kept;
+    kept.name = "Aria";
+    kept.level = 23;
+    kept.inventory.purse = 640;
+    std::string error;
+    ASSERT_TRUE(std::filesystem::create_directories(serverFolder));
+    ASSERT_TRUE(SaveCharacterFile(serverFolder.string(), kept, items, error)) << error;
+    ASSERT_TRUE(WriteBytes(serverFolder / "Aria.contador", "9"));
+    const std::string keptBytes = ReadBytes(serverFolder / "Aria.json");
+
+    for (const bool keptHere : {true, false}) {
+        SCOPED_TRACE(keptHere);
+        if (!keptHere) std::filesystem::remove(serverFolder / "Aria.json");
+        HostCopyRequest copy;
+        copy.dataRoot = temp.Path().string();
+        copy.hostName = "Bo";
+        copy.hostWorldSeed = 5;
+        copy.playerName = "Aria";
+        copy.playLocalCopy = true;
+        std::string folder;
+        std::vector<std::string> problems;
+        std::string notice;
+        ASSERT_EQ(KeepHostCopy(copy, folder, problems, notice), HostCopyResult::Kept);
+        EXPECT_TRUE(notice.empty()) << notice;
+        EXPECT_EQ(ReadBytes(serverFolder / "Aria.contador"), "0");
+
+        CharacterLoadRequest request;
+        request.dataRoot = temp.Path().string();
+        request.playerName = "Aria";
+        request.playLocalCopy = true;
+        request.startingCoins = 50;
+        SessionCharacter character;
+        character.serverKeptCharacter = true;
+        character.load.serverFolder = folder;
+        LoadSessionCharacter(request, items, character, problems);
+        EXPECT_EQ(character.load.level, keptHere ? 23 : 1);
+        EXPECT_EQ(character.hero.inventory.purse, keptHere ? 640u : 50u);
+        EXPECT_EQ(character.hero.name, "Aria");
+        EXPECT_TRUE(character.load.saveCharacterAtExit);
+        if (keptHere) EXPECT_EQ(ReadBytes(serverFolder / "Aria.json"), keptBytes);
+    }
 }
 
 }  // namespace

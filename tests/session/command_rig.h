@@ -55,6 +55,7 @@ struct CommandRig {
     std::string reportsFolder;
     bool savesWorld = false;
     std::vector<std::string> saves;      // the reasons the commands saved for
+    std::string saveFailure;             // what each save answers; empty: it held
     std::vector<Vector3> columnWaits;    // where the teleport waited for columns
     bool clientOperator = false;
     bool dedicated = false;
@@ -87,7 +88,11 @@ struct CommandRig {
             Teleporter{player, use, pet, &terrain, [this](const Vector3& centre) { columnWaits.push_back(centre); },
                        nullptr},
             clock, blocked, worldFolder, reportsFolder, savesWorld,
-            [this](std::string_view reason) { saves.emplace_back(reason); }, std::nullopt});
+            [this](std::string_view reason) {
+                saves.emplace_back(reason);
+                return saveFailure;
+            },
+            std::nullopt});
         return ChatCommandContext{network, output,   world, ranking, body,  clientOperator, ownName, 0, dedicated,
                                   darkVelk, false, records.back()};
     }

@@ -308,6 +308,22 @@ TEST(CreatureHits, AKillingBiteLeavesThePlayerDeadAndWithoutTheSideEffect)
     EXPECT_FLOAT_EQ(fixture.Health(), 30.0f) << "the dead take no more hits";
 }
 
+TEST(CreatureHits, OnlyTheKillingBlowNamesItsAttackerForTheDeath)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, Around(1.5f, 0.0f));
+    const std::int32_t spider = fixture.SpawnAt(combat_testing::kSpider, Around(1.5f, 90.0f));
+    fixture.Creatures().playerHits.push_back(Bite(wolf, Around(1.5f, 0.0f)));
+    ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
+    EXPECT_EQ(session.player.killer, 0) << "a bite that does not kill names nobody";
+    fixture.Creatures().playerHits.push_back(Bite(spider, Around(1.5f, 90.0f), 500.0f));
+    fixture.Creatures().playerHits.push_back(Bite(wolf, Around(1.5f, 0.0f), 500.0f));
+    ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
+    EXPECT_TRUE(session.player.playerDead);
+    EXPECT_EQ(session.player.killer, spider) << "the wolf bit a dead man";
+}
+
 TEST(CreatureHits, AWolfBesideThePlayerBitesHimInTheFixedStep)
 {
     CombatSession fixture;

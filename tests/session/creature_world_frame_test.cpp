@@ -169,6 +169,8 @@ TEST(CreatureWorldFrame, ABareHandStrikesThePlayerBeforeTheCreatureUnlessTheCrea
         {"a deer nearer than the player", 3.0f, true, false, 0.0f, true, false},
         {"a player behind the stone", 3.0f, false, true, 0.0f, false, false},
         {"a player while the hand recovers", 3.0f, false, false, 0.2f, true, false},
+        // Two players in one spot: the blow is not his, the hand goes on to what it aims at.
+        {"a player whose body holds the eye", 0.1f, false, false, 0.0f, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -268,6 +268,55 @@ TEST(IncursionStep, AKilledBossIsADefeatAndItsEscortStays)
     EXPECT_EQ(gone.event.kind, IncursionEventKind::kRetreated);
 }
 
+TEST(IncursionStep, AKillByTheBossOrItsEscortRetreatsTheWholeIncursionAtOnce)
+{
+    enum class Killer { kBoss, kEscort, kStranger, kNobody };
+    struct Case {
+        const char* what;
+        Killer killer;
+        bool retreats;
+    };
+    const Case cases[] = {
+        {"the boss", Killer::kBoss, true},
+        {"an escort", Killer::kEscort, true},
+        {"a wolf of no incursion", Killer::kStranger, false},
+        {"no creature", Killer::kNobody, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StepRig rig;
+        ASSERT_TRUE(rig.Forced());
+        const std::int32_t boss = rig.state.bossId;
+        const std::vector<std::int32_t> escorts = rig.state.escortIds;
+        ASSERT_FALSE(escorts.empty());
+        const std::int32_t stranger = rig.creatures.SpawnCreature(rig.species, *rig.world, kEscort,
+                                                                  {-8.5f, kGround + 1.0f, -8.5f}, 0.0f, 1, 1.0f, false);
+        const std::int32_t killer = c.killer == Killer::kBoss     ? boss
+                                    : c.killer == Killer::kEscort ? escorts.back()
+                                    : c.killer == Killer::kStranger ? stranger
+                                                                    : 0;
+        rig.event = game::IncursionEvent{};
+        EXPECT_EQ(game::RetreatAfterKill(rig.state, rig.creatures, killer, rig.event), c.retreats);
+        EXPECT_EQ(rig.state.IsActive(), !c.retreats);
+        if (c.retreats) {
+            EXPECT_EQ(rig.event.kind, IncursionEventKind::kRetreated);
+            EXPECT_EQ(rig.event.bossId, boss);
+            EXPECT_EQ(rig.event.name, "Lobo Viejo");
+            EXPECT_TRUE(rig.creatures.LeftAlive(boss)) << "it left with its health, it was not beaten";
+            for (std::int32_t id : escorts) EXPECT_EQ(rig.creatures.FindCreatureById(id), nullptr);
+            EXPECT_TRUE(rig.state.escortIds.empty());
+            EXPECT_FALSE(rig.Step(200.0)) << "nothing more to report of it";
+        } else {
+            EXPECT_NE(rig.Boss(), nullptr);
+            EXPECT_EQ(rig.state.escortIds, escorts);
+        }
+        EXPECT_NE(rig.creatures.FindCreatureById(stranger), nullptr) << "a wolf of no incursion stays either way";
+    }
+
+    StepRig idle;
+    EXPECT_FALSE(game::RetreatAfterKill(idle.state, idle.creatures, 1, idle.event)) << "no incursion runs";
+}
+
 TEST(IncursionStep, TheGroundIsSolidOutOfWaterAndOffTrees)
 {
     struct GroundCase {

@@ -100,6 +100,19 @@ TEST_F(JoinNoticesInEnglish, ARefusalReadsWholeInEnglish)
               "Could not return to «Casa»: The game is full: try again in a while");
 }
 
+// The lines that say a host's copy of the hero was not taken read in English.
+TEST_F(JoinNoticesInEnglish, AnUnusableHostCopyIsSaidInEnglish)
+{
+    EXPECT_EQ(TranslateString("Servidor: «Casa» apartó su copia de tu personaje porque no se leía; juegas la que "
+                              "guardaste aquí"),
+              "Server: «Casa» set its copy of your character aside because it could not be read; you play the one "
+              "saved here");
+    EXPECT_EQ(TranslateString("Servidor: «Casa» mandó una copia de tu personaje que no se lee; juegas la que "
+                              "guardaste aquí y la suya no se escribe"),
+              "Server: «Casa» sent a copy of your character that cannot be read; you play the one saved here and its "
+              "copy is not written");
+}
+
 // After the host was lost the screen counts two minutes down, in minutes and two-digit
 // seconds, and then gives up; a host that comes back in time lets the join go on.
 TEST(JoinWait, ALostHostHasTwoMinutesToComeBack)
@@ -156,6 +169,14 @@ TEST(JoinWait, WhatTheHostSentBecomesTheWorldAndTheKeptCharacter)
          {false, "", {'V', 'O', 'W', 'T'}, true, "", 500}},
         {"a broken block", bare, true, true,
          {true, "«Casa» no mandó bien tu personaje: vuelve a intentarlo", {}, false, "", 0}},
+        {"a copy cut short", WithBlock("VOWT", hero.substr(0, 15)), true, true,
+         {false, "", {'V', 'O', 'W', 'T'}, true, "", 0, true,
+          "Servidor: «Casa» mandó una copia de tu personaje que no se lee; juegas la que guardaste aquí y la suya no "
+          "se escribe"}},
+        {"a copy the host set aside", WithBlock("VOWT", R"({"nuevo": true, "wallet": 500, "apartada": true})"), true,
+         true,
+         {false, "", {'V', 'O', 'W', 'T'}, true, "", 500, true,
+          "Servidor: «Casa» apartó su copia de tu personaje porque no se leía; juegas la que guardaste aquí"}},
         {"no world in time from a keeping host", {}, false, true,
          {true, "«Casa» no mandó tu personaje: vuelve a intentarlo", {}, false, "", 0}},
         {"no world in time", {}, false, false, {false, "", {}, false, "", 0}},
@@ -168,6 +189,8 @@ TEST(JoinWait, WhatTheHostSentBecomesTheWorldAndTheKeptCharacter)
         EXPECT_EQ(joined.serverKeptCharacter, c.expected.serverKeptCharacter) << c.name;
         EXPECT_EQ(joined.hostCharacterJson, c.expected.hostCharacterJson) << c.name;
         EXPECT_EQ(joined.startingCoins, c.expected.startingCoins) << c.name;
+        EXPECT_EQ(joined.playLocalCopy, c.expected.playLocalCopy) << c.name;
+        EXPECT_EQ(joined.problem, c.expected.problem) << c.name;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "session/state/session_hosting.h"
 #include "panels_fixture.h"
 #include "support/temp_folder.h"
+#include "support/text_match.h"
 #include "support/world_file_fixture.h"
 
 namespace {
@@ -104,18 +105,49 @@ TEST(JoiningPlayers, EveryAcceptedGuestGetsTheWorldWithHisCharacter)
     }
 }
 
-TEST(JoiningPlayers, AKeptCopyThatCannotBeReadSendsNoBlockAndStays)
+// A kept copy that cannot be the hero (cut short, huge, a folder) goes aside under its
+// damaged name with a line, and the player gets in with the grant that tells his game to
+// play the copy it keeps; nothing else in the players' folder changes.
+TEST(JoiningPlayers, AKeptCopyThatCannotBeReadIsSetAsideAndThePlayerGetsIn)
 {
-    JoiningRig rig;
-    rig.KeepCharacters();
-    rig.config.startCoins = 500;
-    const std::string kept = KeptCopyPath(rig.hosting.playersFolder, "Ana");
-    std::filesystem::create_directories(kept);  // there, but nothing to read
-    rig.Accept(1, "Ana");
-    UploadWorldToJoiners(rig.Records());
-    ASSERT_FALSE(rig.lan.slots[1].snapshot.empty());
-    EXPECT_EQ(rig.CharacterSent(1), "(no block)") << "no grant over a hero the server cannot read";
-    EXPECT_TRUE(std::filesystem::is_directory(kept));
+    enum class Damage { Cut, Huge, Folder };
+    struct Case {
+        Damage damage;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {Damage::Cut, "Servidor: la copia del personaje de Ana está dañada; apartada como "},
+        {Damage::Huge, "Servidor: la copia del personaje de Ana no se lee; apartada como "},
+        {Damage::Folder, "Servidor: la copia del personaje de Ana no se lee; apartada como "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        JoiningRig rig;
+        rig.KeepCharacters();
+        rig.config.startCoins = 500;
+        const std::string kept = KeptCopyPath(rig.hosting.playersFolder, "Ana");
+        const std::string cut = rig.SignedHeroText("Ana", 37).substr(0, 120);
+        std::filesystem::create_directories(rig.hosting.playersFolder);
+        if (c.damage == Damage::Folder) std::filesystem::create_directories(std::filesystem::path(kept) / "x");
+        if (c.damage != Damage::Folder) ASSERT_TRUE(WriteBytes(kept, cut));
+        if (c.damage == Damage::Huge) std::filesystem::resize_file(kept, 1ull << 30);  // sparse
+        rig.Accept(1, "Ana");
+        const testing_support::LogMarker mark;
+        UploadWorldToJoiners(rig.Records());
+        EXPECT_EQ(rig.CharacterSent(1), SetAsideCopyGrantText(500));
+        EXPECT_EQ(mark.Count(c.logged), 1);
+        EXPECT_EQ(mark.Count("; entra con la suya"), 1);
+        EXPECT_FALSE(std::filesystem::exists(kept));
+        std::vector<std::filesystem::path> names;
+        for (const auto& entry : std::filesystem::directory_iterator(rig.hosting.playersFolder))
+            names.push_back(entry.path());
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_TRUE(testing_support::MatchesDigitPattern(names[0].filename().string(),
+                                                         "Ana.json.damaged-########-######"))
+            << names[0];
+        if (c.damage == Damage::Cut) EXPECT_EQ(ReadBytes(names[0]), cut);
+        if (c.damage == Damage::Huge) EXPECT_EQ(std::filesystem::file_size(names[0]), 1ull << 30);
+    }
 
     // Without a players' folder the world goes bare.
     JoiningRig menuHost;

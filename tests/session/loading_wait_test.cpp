@@ -9,32 +9,38 @@
 #include "net/lan_session.h"
 #include "support/mesh_tracking_device.h"
 #include "world/block_ids.h"
+#include "world/player_box.h"
 #include "world/world.h"
 #include "support/lan_loopback.h"
 
 namespace {
 
-// Stone up to y 60 everywhere.
+// Stone up to y 60 everywhere, or up to the given top.
 class FlatGround : public ColumnSource {
 public:
+    explicit FlatGround(std::int32_t top) : top_(top) {}
+
     void GenerateColumn(std::int32_t, std::int32_t, const std::array<ChunkSection*, kColumnSlotCount>& sections) override
     {
         for (ChunkSection* section : sections) {
             if (section == nullptr) continue;
-            for (int ly = 0; ly < 32 && 32 * section->sy + ly <= 60; ++ly)
+            for (int ly = 0; ly < 32 && 32 * section->sy + ly <= top_; ++ly)
                 for (int lz = 0; lz < 32; ++lz)
                     for (int lx = 0; lx < 32; ++lx) section->Set(lx, ly, lz, blocks::kStone);
         }
     }
     TerrainSample SampleTerrain(std::int32_t, std::int32_t) override { return {70, 2, 0.0f, 0.0f}; }
     SpawnSearchShape SpawnShape() const override { return {}; }
+
+private:
+    std::int32_t top_;
 };
 
-WorldBindings FlatBindings()
+WorldBindings FlatBindings(std::int32_t top)
 {
     WorldBindings bindings;
-    bindings.makeColumnSource = [](const GenerationParams&) -> std::unique_ptr<ColumnSource> {
-        return std::make_unique<FlatGround>();
+    bindings.makeColumnSource = [top](const GenerationParams&) -> std::unique_ptr<ColumnSource> {
+        return std::make_unique<FlatGround>(top);
     };
     bindings.workerThreads = 2;
     return bindings;
@@ -50,7 +56,9 @@ struct Frame {
 // A wait on a flat world that records every loading frame; `leaveAfter` frames are drawn
 // before the player leaves (0: never leaves).
 struct WaitRig {
-    World world{7, 0, FlatBindings()};
+    explicit WaitRig(std::int32_t groundTop = 60) : world{7, 0, FlatBindings(groundTop)} {}
+
+    World world;
     MeshTrackingDevice device;
     LanSession lan;
     std::int64_t lastPump = 0;
@@ -151,6 +159,42 @@ TEST(PlayerPlacement, ReturningPlayerStaysWhereSavedUnlessSavedUnplaced)
         EXPECT_FLOAT_EQ(rig.frames.back().progress, c.lastProgress) << c.savedY;
         if (!c.onSurface) EXPECT_FLOAT_EQ(placement.position.y, c.savedY);
         EXPECT_EQ(rig.frames.front().step, "Generando el terreno");
+    }
+}
+
+TEST(PlayerPlacement, PlayersJoiningOneByOneNeverStandInOneAnother)
+{
+    WaitRig rig{70};  // high enough for the safe-ground search to take every spot of its rings
+    std::vector<Vector3> placed;
+    for (std::size_t slot = 1; slot <= 6; ++slot) {
+        LoadingWaitContext context = rig.Context();
+        const Placement placement = PlacePlayer(context, std::nullopt);
+        ASSERT_FALSE(placement.left);
+        EXPECT_LT(placement.position.y, 100.0f) << "on the ground";
+        for (const Vector3& other : placed)
+            EXPECT_FALSE(PlayerBoxesOverlap(placement.position, other))
+                << "player " << slot << " at " << placement.position.x << ", " << placement.position.z;
+        placed.push_back(placement.position);
+        ListPlayer(rig.lan, slot, true, placement.position);  // as the others see him once he stands
+    }
+
+    // One who comes back to a spot another player took meanwhile steps aside; one whose spot
+    // is free stays.
+    struct Case {
+        const char* what;
+        Vector3 saved;
+        bool moved;
+    };
+    const Case cases[] = {{"taken", placed[2] + Vector3{0.3f, 0.0f, -0.2f}, true},
+                          {"free", Vector3{placed[0].x + 40.0f, placed[0].y, placed[0].z}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadingWaitContext context = rig.Context();
+        const Placement placement = PlacePlayer(context, c.saved);
+        ASSERT_FALSE(placement.left);
+        EXPECT_EQ(placement.onSurface, c.moved);
+        for (const Vector3& other : placed) EXPECT_FALSE(PlayerBoxesOverlap(placement.position, other));
+        if (!c.moved) EXPECT_FLOAT_EQ(placement.position.x, c.saved.x);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "rules/difficulty.h"
@@ -15,7 +16,9 @@
 #include "session/frame/death/player_revival.h"
 #include "rules/stats_loot.h"
 #include "use_fixture.h"
+#include "world/player_box.h"
 #include "world/world_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -409,6 +412,26 @@ TEST(PlayerDeath, WithoutABedTheRespawnStandsOnTheSpawnColumnAlsoBelowZero)
         EXPECT_FLOAT_EQ(at.y, kGroundY + 1.0f) << c.spawnX << ' ' << c.spawnZ;
         EXPECT_FLOAT_EQ(at.z, static_cast<float>(c.spawnZ) + 0.5f) << c.spawnX << ' ' << c.spawnZ;
     }
+}
+
+TEST(PlayerDeath, TheRespawnNeverStandsInsideAnotherPlayerAtTheSpawn)
+{
+    DeathSession alone;
+    ASSERT_TRUE(RespawnLocalPlayer(alone.session));
+    const Vector3 spawnSpot = alone.session.player.playerBody.position;
+
+    // A host whose guests stand on that spot and just beside it.
+    DeathSession fixture;
+    GiveLanRole(fixture.session.lanSession, kLanRoleHost, 0);
+    SeatGuest(fixture.session.lanSession, 1, {0x0100007Fu, 4242}, spawnSpot);
+    SeatGuest(fixture.session.lanSession, 2, {0x0100007Fu, 4243}, spawnSpot + Vector3{0.4f, 0.0f, 0.3f});
+    ASSERT_TRUE(RespawnLocalPlayer(fixture.session));
+    const Vector3& at = fixture.session.player.playerBody.position;
+    EXPECT_FALSE(fixture.session.player.playerDead);
+    EXPECT_FLOAT_EQ(at.y, spawnSpot.y) << "on the same ground";
+    for (const Vector3& guest : {spawnSpot, spawnSpot + Vector3{0.4f, 0.0f, 0.3f}})
+        EXPECT_FALSE(PlayerBoxesOverlap(at, guest)) << at.x << ", " << at.z;
+    EXPECT_LE(std::max(std::abs(at.x - spawnSpot.x), std::abs(at.z - spawnSpot.z)), 4.0f) << "the next ring's spot";
 }
 
 }  // namespace

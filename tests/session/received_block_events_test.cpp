@@ -9,6 +9,7 @@
 
 #include "content/farming.h"
 #include "content/furniture_catalog.h"
+#include "content/item_registry.h"
 #include "net/lan_messages.h"
 #include "net/messages/edit_messages.h"
 #include "session/play/events/forge_pairing.h"
@@ -387,6 +388,110 @@ TEST(ReceivedBlockEvents, TheHostPassesOnAGuestsEditOnlyOnceItsWorldTookIt)
         EXPECT_EQ(rig.session.lanSession.voxelEventsSent, c.applied ? 1u : 0u) << c.name;
         EXPECT_TRUE(rig.session.lanSession.queues.editOrigins.empty()) << c.name;
     }
+}
+
+// The weapons a guest may hold: a rocket launcher (a crater of 3 every 2.5 s) and a sword.
+struct GuestWeapons {
+    game::ItemRegistry items;
+    std::int16_t launcher = -1;
+    std::int16_t sword = -1;
+    GuestWeapons()
+    {
+        std::string message;
+        game::ItemDefinition rocket;
+        rocket.id = "rocket_launcher";
+        rocket.weaponKind = game::WeaponKind::kRocket;
+        rocket.craterRadius = 3.0f;
+        rocket.cooldown = 2.5f;
+        launcher = static_cast<std::int16_t>(items.Register(rocket, message));
+        game::ItemDefinition blade;
+        blade.id = "sword";
+        blade.weaponKind = game::WeaponKind::kMelee;
+        sword = static_cast<std::int16_t>(items.Register(blade, message));
+    }
+};
+
+// What the guest in slot 2 and the others heard of the drain.
+struct GuestHearing {
+    std::vector<HeardBlockChange> toSender;
+    std::size_t toOthers = 0;
+};
+
+GuestHearing HeardByGuests(EventRig& rig)
+{
+    GuestHearing hearing;
+    std::vector<HeardRecord> toSender;
+    for (const HeardRecord& record : rig.listeners.Heard()) {
+        if (record.toSlot == 2)
+            toSender.push_back(record);
+        else
+            ++hearing.toOthers;
+    }
+    hearing.toSender = BlockChangesIn(toSender);
+    return hearing;
+}
+
+TEST(ReceivedBlockEvents, AGuestBlastsOnlyWithAWeaponThatMakesThatCraterAtItsRate)
+{
+    GuestWeapons weapons;
+    struct Case {
+        const char* name;
+        bool launcherHeld;
+        bool swordHeld;
+        std::uint8_t blast;
+        int shots;        // sent at once
+        int applied;      // of them
+    };
+    const Case cases[] = {
+        {"nothing in hand", false, false, 30, 1, 0},
+        {"a sword makes no crater", false, true, 30, 1, 0},
+        {"the launcher's own crater", true, false, 30, 1, 1},
+        {"a smaller one is what a near miss leaves", true, false, 20, 1, 1},
+        {"a crater larger than the launcher's", true, false, 120, 1, 0},
+        {"twenty at once: a late shot and the next", true, false, 30, 20, 2},
+    };
+    for (const Case& c : cases) {
+        EventRig rig(kLanRoleHost);
+        rig.session.items = &weapons.items;
+        rig.session.lanSession.slots[2].heldItem =
+            c.launcherHeld ? weapons.launcher : c.swordHeld ? weapons.sword : std::int16_t{-1};
+        for (int shot = 0; shot < c.shots; ++shot)
+            ReceiveGuestEdit(rig, BuildBlockChangeDatagram(8 + shot % 5, 38, 8, blocks::kAir, c.blast));
+        rig.listeners.Forget();
+        const int airBefore = CountAirAround(rig, {8, 38, 8}, 6);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
+
+        EXPECT_EQ(rig.session.lanSession.voxelEventsSent, static_cast<std::uint32_t>(c.applied)) << c.name;
+        EXPECT_EQ(rig.At(8, 38, 8) == blocks::kAir, c.applied > 0) << c.name;
+        const GuestHearing hearing = HeardByGuests(rig);
+        // Every refused blast goes back to the sender with the real block of its cell.
+        ASSERT_EQ(hearing.toSender.size(), static_cast<std::size_t>(c.shots - c.applied)) << c.name;
+        for (const HeardBlockChange& answer : hearing.toSender) {
+            EXPECT_EQ(answer.blast, 0) << c.name;
+            EXPECT_EQ(answer.block, rig.At(answer.x, answer.y, answer.z)) << c.name;
+        }
+        EXPECT_EQ(hearing.toOthers > 0, c.applied > 0) << c.name << ": only what the world took reaches the others";
+        if (c.applied == 0) {
+            EXPECT_EQ(CountAirAround(rig, {8, 38, 8}, 6), airBefore) << c.name;
+        }
+    }
+}
+
+TEST(ReceivedBlockEvents, AGuestsBlastSparesTheProtectedBoxBesideIt)
+{
+    GuestWeapons weapons;
+    EventRig rig(kLanRoleHost);
+    rig.session.items = &weapons.items;
+    rig.session.lanSession.slots[2].heldItem = weapons.launcher;
+    World& world = rig.TheWorld();
+    world.marks.protectedBoxes.push_back(BlockBox{9, 11, 36, 39, 7, 9});
+    ReceiveGuestEdit(rig, BuildBlockChangeDatagram(8, 38, 8, blocks::kAir, 30));
+    DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
+
+    EXPECT_EQ(rig.At(6, 38, 8), blocks::kAir) << "outside the box the crater opens";
+    for (int y = 36; y <= 39; ++y)
+        for (int z = 7; z <= 9; ++z)
+            for (int x = 9; x <= 11; ++x) EXPECT_EQ(rig.At(x, y, z), blocks::kStone) << x << "," << y << "," << z;
 }
 
 TEST(ReceivedBlockEvents, AGuestsPieceMustFitWhereItLands)

@@ -1,12 +1,15 @@
-// The world files of a save, in their order: a failed write stops the chain and leaves
-// the later files' bytes, the map is written after the chain in any case, and the next
-// save writes everything again.
+// The world files of a save, in their order: they are replaced together, so a failed
+// write leaves every file of the world folder as it was, and the next save writes
+// everything again.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/file_write.h"
 #include "saves/drops_file.h"
@@ -59,27 +62,37 @@ struct SaveRig {
     fs::path File(const char* name) const { return fs::path(world.folder) / name; }
 };
 
-TEST(SaveChain, AFailedFileStopsTheChainTheLaterFilesKeepTheirBytesAndTheMapIsWritten)
+// Every file of the world folder, the map's included, and its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder)
 {
-    for (std::size_t failing = 0; failing < kChainFiles.size(); ++failing) {
-        SCOPED_TRACE(kChainFiles[failing]);
+    std::map<std::string, std::string> bytes;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) bytes[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+    return bytes;
+}
+
+TEST(SaveChain, AFileThatCannotBeWrittenLeavesEveryFileOfTheWorldAsItWas)
+{
+    for (const char* failing : kChainFiles) {
+        // The block facings are rewritten only when they changed, which an empty world's do not.
+        if (std::string_view(failing) == "orientaciones.bin")
+            continue;
+        SCOPED_TRACE(failing);
         SaveRig rig;
-        for (std::size_t later = failing + 1; later < kChainFiles.size(); ++later)
-            ASSERT_TRUE(WriteBytes(rig.File(kChainFiles[later]), kOldBytes));
+        ASSERT_TRUE(SaveSession(rig.context, "Partida guardada", false)) << rig.panels.statusText;
+        const std::map<std::string, std::string> before = FolderBytes(rig.world.folder);
+        ASSERT_EQ(before.count("map.bin"), 1u);
         // A folder squatting at the temporary name makes the atomic write fail.
-        const fs::path squat = rig.File(kChainFiles[failing]).string() + ".tmp";
-        fs::create_directories(squat);
+        fs::create_directories(rig.File(failing).string() + ".tmp");
+        rig.world.worldPlaySeconds = 75.0;
 
         EXPECT_FALSE(SaveSession(rig.context, "Partida guardada", false));
-        for (std::size_t earlier = 0; earlier < failing; ++earlier)
-            EXPECT_TRUE(fs::is_regular_file(rig.File(kChainFiles[earlier]))) << kChainFiles[earlier];
-        EXPECT_FALSE(fs::is_regular_file(rig.File(kChainFiles[failing])));
-        for (std::size_t later = failing + 1; later < kChainFiles.size(); ++later)
-            EXPECT_EQ(ReadBytes(rig.File(kChainFiles[later])), kOldBytes) << kChainFiles[later];
-        EXPECT_TRUE(fs::is_regular_file(rig.File("map.bin"))) << "the map follows the chain in any case";
         EXPECT_EQ(rig.panels.statusText.rfind("No se pudo guardar: ", 0), 0u) << rig.panels.statusText;
-        EXPECT_NE(rig.panels.statusText.find(kChainFiles[failing]), std::string::npos) << rig.panels.statusText;
+        EXPECT_NE(rig.panels.statusText.find(std::string(failing) + ".tmp"), std::string::npos) << rig.panels.statusText;
         EXPECT_FLOAT_EQ(rig.panels.statusTimer, 8.0f);
+        EXPECT_EQ(FolderBytes(rig.world.folder), before);
+        EXPECT_TRUE(rig.world.map.needsFullWrite) << "the next save writes everything again";
+        EXPECT_EQ(rig.world.world->blocks.statesNeedFullWrite, 1);
     }
 }
 
@@ -163,7 +176,7 @@ TEST(SaveChain, AMapFailureAfterEveryOtherFileMakesTheSaveFail)
     fs::create_directories(rig.File("map.bin").string() + ".tmp");
     EXPECT_FALSE(SaveSession(rig.context, "Partida guardada", false));
     for (const char* name : kChainFiles)
-        EXPECT_TRUE(fs::is_regular_file(rig.File(name))) << name;
+        EXPECT_FALSE(fs::exists(rig.File(name))) << name << ": no file goes without the others";
     EXPECT_NE(rig.panels.statusText.find("map.bin"), std::string::npos) << rig.panels.statusText;
     EXPECT_FLOAT_EQ(rig.panels.statusTimer, 8.0f);
 }
@@ -200,8 +213,8 @@ TEST(SaveChain, AQueuedSaveHandsItsWritesToTheDiskWriterInOrder)
     std::string error;
     ASSERT_TRUE(GetDiskWriter().TakeError(error));
     EXPECT_NE(error.find("menhirs.bin"), std::string::npos) << error;
-    EXPECT_TRUE(fs::is_regular_file(rig.File("lava.bin")));
-    EXPECT_TRUE(fs::is_regular_file(rig.File("map.bin")));
+    EXPECT_FALSE(fs::exists(rig.File("lava.bin"))) << "the queued batch replaces all the files or none";
+    EXPECT_FALSE(fs::exists(rig.File("map.bin")));
 
     MarkMapForRewrite(rig.world);
     MarkWorldForRewrite(rig.world);

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/file_write.h"
+#include "net/lan_session.h"
+#include "saves/save_files.h"
+#include "session/frame/opening/character_load.h"
 #include "session/frame/loop/set_up.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
@@ -139,6 +143,35 @@ TEST(SaveSession, ASaveWhileSandFallsKeepsEveryBlock)
         sand += world.GetBlock(x, y, z) == blocks::kSand ? 1 : 0;
     EXPECT_EQ(sand, kPillar);
     EXPECT_NE(world.GetBlock(x, ground + kHeightAboveGround - 1, z), blocks::kSand) << "it landed lower down";
+}
+
+// A guest's save that its keeping host cannot take marks the copy here as newer than the
+// host's, so the next join plays it; the next save the host takes clears the mark.
+TEST(SaveSession, ASaveTheKeepingHostCannotTakeMarksTheCopyAsNotUploaded)
+{
+    set_up_testing::SetUpRig rig;
+    GameSession session(rig.app, rig.start);
+    set_up_testing::NameThePlayer(session);
+    ASSERT_TRUE(RunSetUpPhases(session));
+    const fs::path folder = rig.temp.Path() / "servidores" / "5_Bo";
+    fs::create_directories(folder);
+    session.character.load.characterFolder = folder.string();
+    session.character.hero.name = "Aria";
+    LanSession& lan = session.lanSession;
+    lan.role = kLanRoleClient;
+    lan.charactersKept = true;
+    const fs::path mark = folder / (std::string("Aria") + kNotUploadedSuffix);
+
+    lan.clientState = 0;  // no longer connected: the host closed the game
+    ASSERT_TRUE(SaveSession(SavingOf(session), "Partida guardada", false));
+    EXPECT_TRUE(fs::is_regular_file(folder / "Aria.json"));
+    EXPECT_TRUE(fs::is_regular_file(mark));
+
+    lan.clientState = kLanClientConnected;
+    ASSERT_TRUE(SaveSession(SavingOf(session), "Guardado automático", false));
+    GetDiskWriter().WaitIdle();
+    EXPECT_FALSE(fs::exists(mark));
+    lan.role = kLanRoleNone;
 }
 
 }  // namespace

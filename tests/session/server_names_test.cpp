@@ -88,4 +88,41 @@ TEST(ServerNames, AFileThatCannotBeReadOrWrittenRefusesTheName)
     EXPECT_EQ(mark.Count("Servidor: no se pudo reservar el nombre «Cai» ("), 1);
 }
 
+TEST(ServerNames, ADamagedNameFileStillRefusesAndTellsTheOperatorWhatToMove)
+{
+    struct Case {
+        const char* name;
+        std::string content;  // empty with `folder`: a folder stands there
+        bool folder;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"empty", "", false, "está vacío"},
+        {"random bytes", std::string("\x9c\x00\xffz\x13 not hex at all, 32 bytes long!!", 32), false,
+         "no guarda las 32 cifras hexadecimales de su dueño"},
+        {"a folder", "", true, "es una carpeta"},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const std::string folder = temp.Path().string();
+        const std::string path = NameFilePath(folder, "Ana");
+        if (c.folder)
+            std::filesystem::create_directories(path);
+        else
+            ASSERT_TRUE(WriteBytes(path, c.content));
+        const testing_support::LogMarker mark;
+        NameValue value{};
+        EXPECT_EQ(LookUpServerName(folder, "Ana", value), ReservedNameStanding::Refused) << c.name;
+        EXPECT_FALSE(ReserveServerName(folder, "Ana", ValueOf(0))) << c.name;
+        const std::string line = "Servidor: el archivo de nombre " + path + " " + c.fault +
+                                 "; el nombre queda reservado hasta que se aparte ese archivo";
+        EXPECT_EQ(mark.Count(line), 2) << c.name << ": one line for each refusal";
+        if (!c.folder) EXPECT_EQ(ReadBytes(path), c.content) << c.name << ": the file is never rewritten";
+
+        // Moved aside, the name is free again for whoever comes first.
+        std::filesystem::rename(path, path + ".aparte");
+        EXPECT_TRUE(ReserveServerName(folder, "Ana", ValueOf(0))) << c.name;
+    }
+}
+
 }  // namespace

@@ -272,6 +272,51 @@ TEST(UniqueAppearance, AWalkerComesOutOnlyInTheOpenUnlessItLivesBelowTheSurface)
     for (const Case& c : cases) EXPECT_EQ(WalkerMayComeOutHere(c.top, c.y, c.yMax), c.out) << c.name;
 }
 
+TEST(UniqueAppearance, AUniqueThatKillsThePlayerLeavesTheWorldWithNoDefeatRecorded)
+{
+    struct Case {
+        const char* what;
+        game::MovementType movement;
+    };
+    const Case cases[] = {{"a walker, a horde unit", game::MovementType::kGround},
+                          {"a flyer, a creature", game::MovementType::kAir}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WakingSession rig;
+        rig.models.creatureDefinitions[0].movementType = c.movement;
+        ASSERT_EQ(rig.Offer().status, game::kTriggerWoken);
+        const std::int32_t king = rig.session.uniques.roaming.at(0).entity;
+        creatures::CreatureWorld& world = *rig.session.world.creatureWorld;
+        Vector3 centre;
+        ASSERT_TRUE(world.GetEntityCentre(king, centre));
+        const std::size_t messages = rig.session.panels.hudMessages.entries.size();
+
+        EXPECT_TRUE(SendKillingUniqueAway(UniqueWorldOf(rig.session), king));
+        EXPECT_FALSE(world.GetEntityCentre(king, centre)) << "gone from the world";
+        std::vector<creatures::EntityId> near;
+        world.CollectEntitiesInRadius(rig.session.player.playerBody.position, 200.0f, near);
+        EXPECT_TRUE(near.empty());
+        EXPECT_TRUE(rig.session.rules.uniques.defeats.empty()) << "it was not beaten";
+        EXPECT_EQ(rig.session.panels.hudMessages.entries.size(), messages) << "no victory is announced";
+    }
+
+    // Anything else that killed the player stays: a creature of no unique species, and a
+    // unique that did not come roaming (a dungeon keeps its boss in its arena).
+    for (const bool unique : {false, true}) {
+        SCOPED_TRACE(unique ? "a unique of no roaming" : "no unique");
+        WakingSession plain;
+        plain.models.creatureDefinitions[0].unique.valid = unique;
+        plain.models.creatureDefinitions[0].movementType = game::MovementType::kAir;
+        const std::int32_t bird = plain.session.world.creatureWorld->SpawnCreature(
+            plain.models.creatureDefinitions, *plain.session.world.world, 0, kAltar, 0.0f, 1, 1.0f, false);
+        ASSERT_NE(bird, 0);
+        EXPECT_FALSE(SendKillingUniqueAway(UniqueWorldOf(plain.session), bird));
+        Vector3 centre;
+        EXPECT_TRUE(plain.session.world.creatureWorld->GetEntityCentre(bird, centre));
+        EXPECT_FALSE(SendKillingUniqueAway(UniqueWorldOf(plain.session), 0));
+    }
+}
+
 TEST(UniqueAppearance, TheBoardCountsDownTheGraceInWholeMinutes)
 {
     const game::UniqueRules rules;  // ten minutes

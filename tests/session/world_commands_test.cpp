@@ -128,6 +128,26 @@ TEST(WorldCommands, SaveLocallyAndForAnOperator)
     EXPECT_EQ(joined.Forwarded(), (std::vector<std::string>{"/guardar"}));
 }
 
+// A save that did not reach the disk answers with its failure, never with a "guardado".
+TEST(WorldCommands, AFailedSaveAnswersWithItsFailureOnly)
+{
+    constexpr char kFailure[] = "No se pudo guardar: no se pudo crear regions/r.0.0.bin.tmp (el disco es de solo lectura)";
+    struct Case {
+        int sender;
+    };
+    for (const Case& c : {Case{0}, Case{3}}) {
+        CommandRig rig;
+        SeatHost(rig);
+        rig.world.operators = {"bea"};
+        rig.saveFailure = kFailure;
+        RunCommandLine(rig, "/guardar", c.sender);
+        EXPECT_EQ(rig.saves.size(), 1u) << c.sender;
+        EXPECT_EQ(rig.LastReply(), kFailure) << c.sender;
+        for (const std::string& line : rig.chatLog)
+            EXPECT_EQ(line.find("guardado"), std::string::npos) << line;
+    }
+}
+
 TEST(WorldCommands, OperatorsListedAddedRemovedAndTold)
 {
     CommandRig rig;

@@ -290,13 +290,13 @@ TEST(WorldOpening, AReadOnlyWorldFolderIsSaidSoAndNotSaved)
         std::string notice;
         if (OpenWorldRecord(SoloRequest(folder), world, problems, notice) != WorldOpenResult::Open)
             return 1;
-        const std::string expected = "Mundo: no se pudo crear " + folder + "/sesion.lock (error 13); esta sesión no se guarda";
+        const std::string expected = "Mundo: no se pudo crear " + folder + "/sesion.lock (no hay permiso para escribir ahí); esta sesión no se guarda";
         if (world.mayBeSaved || problems != std::vector<std::string>{expected}) {
             for (const std::string& line : problems)
                 std::fprintf(stderr, "%s\n", line.c_str());
             return 1;
         }
-        return world.opening.unsavedReason.find("sesion.lock (error 13)") != std::string::npos ? 0 : 1;
+        return world.opening.unsavedReason.find("sesion.lock (no hay permiso para escribir ahí)") != std::string::npos ? 0 : 1;
     });
     fs::permissions(folder, fs::perms::owner_all);
     ASSERT_TRUE(outcome.exited);

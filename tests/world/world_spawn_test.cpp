@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "world/player_box.h"
+#include "world/safe_surface_clear.h"
 #include "world/world.h"
 #include "world_fixture.h"
 
@@ -154,6 +156,36 @@ TEST(SafeSurface, FirstDryStandOnTheGrid)
     ExpectAt(world.FindSafeSurfaceNear(22, 10), 18.5f, 71.0f, 10.5f);
     // Unloaded columns never count.
     ExpectAt(world.FindSafeSurfaceNear(1000, 1000), 1000.5f, 66.0f, 1000.5f);
+}
+
+TEST(SafeSurface, TheSearchPassesOverSpotsWhereABodyStands)
+{
+    World world;
+    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+        return y <= 70 ? blocks::kStone : 0;
+    });
+    const Vector3 first{10.5f, 71.0f, 10.5f};
+    const Vector3 ringFour{6.5f, 71.0f, 6.5f};  // the first spot of the next ring
+    struct Case {
+        const char* what;
+        std::vector<Vector3> bodies;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"nobody", {}, first},
+        {"one on the spot", {first}, ringFour},
+        {"one half a block off it", {first + Vector3{0.5f, 0.0f, -0.4f}}, ringFour},
+        {"one just past a body's width aside", {first + Vector3{0.75f, 0.0f, 0.0f}}, first},
+        {"one flying over its head", {first + Vector3{0.0f, 1.9f, 0.0f}}, first},
+        {"one there and one on the next ring", {first, ringFour}, Vector3{10.5f, 71.0f, 6.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vector3 spot = FindSafeSurfaceClearOf(world, 10, 10, c.bodies);
+        ExpectAt(spot, c.expected.x, c.expected.y, c.expected.z);
+        for (const Vector3& body : c.bodies) EXPECT_FALSE(PlayerBoxesOverlap(spot, body));
+    }
+    ExpectAt(world.FindSafeSurfaceNear(10, 10), first.x, first.y, first.z);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ bool StatusEffect(LanSession& session, HostRow& row)
 bool Edit(LanSession& session, HostRow& row, std::uint8_t type)
 {
     const std::optional<BlockEvent> event = DecodeEditDatagram(type, row.datagram);
-    if (!event || !EditWithinReach(*event, type, row.peer.position)) return false;
+    if (!event || !EditWithinReach(*event, type, row.peer.position) || !TakeGuestEdit(row.peer.allowance)) return false;
     QueueGuestEdit(session, row.slot, *event, row.datagram);
     return true;
 }

@@ -116,7 +116,7 @@ bool StoreOwnState(LanPeerSlot& slot, std::span<const std::uint8_t> datagram)
     const float x = GetF32(datagram, 9);
     const float y = GetF32(datagram, 13);
     const float z = GetF32(datagram, 17);
-    if (!InsideReach(x, y, z)) return false;
+    if (!InsideReach(x, y, z) || !TakeGuestPlace(slot.allowance, slot.position, {x, y, z})) return false;
     slot.position = {x, y, z};
     slot.pitch = DecodeLanAngle(static_cast<std::int16_t>(GetU16(datagram, 21)));
     slot.yaw = DecodeLanAngle(static_cast<std::int16_t>(GetU16(datagram, 23)));

@@ -21,7 +21,8 @@ float DecodeLanAngle(std::int16_t value);
 std::vector<std::uint8_t> BuildOwnStateDatagram(const LanSession& session, const Vector3& position, float yaw,
                                                 float pitch, std::uint8_t flags);
 // The host stores a client's own state in its slot; false (nothing stored) when the
-// position lies outside the world's reach or is not a number.
+// position lies outside the world's reach, is not a number, or lies farther from the last
+// stored one than play could have moved it since (see TakeGuestPlace).
 bool StoreOwnState(LanPeerSlot& slot, std::span<const std::uint8_t> datagram);
 
 // Every used slot's state and the host's clock (17 + 28 × n bytes); a dedicated server

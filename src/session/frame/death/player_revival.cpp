@@ -14,6 +14,8 @@
 #include "session/play/progression/player_refresh.h"
 #include "session/frame/step/player_respawn.h"
 #include "session/frame/step/room_worlds.h"
+#include "session/play/weapons/player_targets.h"
+#include "world/safe_surface_clear.h"
 #include "world/world.h"
 
 namespace {
@@ -92,7 +94,10 @@ bool RespawnLocalPlayer(GameSession& session)
         target = SpawnWaitPoint(world);
         if (!WaitAround(session, target, 0.0f, kWaitEnd)) return false;
     }
-    if (!spot) spot = world.FindSafeSurfaceNear(ColumnOf(target.x), ColumnOf(target.z));
+    // Never into another player standing at the spawn.
+    if (!spot)
+        spot = FindSafeSurfaceClearOf(world, ColumnOf(target.x), ColumnOf(target.z),
+                                      OtherPlayersOf(session.lanSession).feet);
     if (!WaitAround(session, *spot, kWaitEnd, 1.0f)) return false;
 
     const game::CombatRules& combatRules =

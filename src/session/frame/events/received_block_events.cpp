@@ -6,6 +6,7 @@
 
 #include "content/farming.h"
 #include "content/furniture_catalog.h"
+#include "content/item_registry.h"
 #include "core/log.h"
 #include "session/play/events/forge_pairing.h"
 #include "session/play/events/simulated_changes.h"
@@ -79,11 +80,12 @@ bool ApplyCropPlanting(Drain& drain, const BlockEvent& event)
     return drain.world.PlantCrop(CellOf(event), event.crop, drain.calendarSeconds);
 }
 
-bool ApplyDoor(Drain& drain, const BlockEvent& event)
+bool ApplyDoor(Drain& drain, const BlockEvent& event, int senderSlot)
 {
     if (!drain.world.SetPieceState(CellOf(event), event.doorOpen)) return false;
-    LogPrintf("Puerta de otro: %s en (%d, %d, %d)", event.doorOpen != 0 ? "abierta" : "cerrada", event.x, event.y,
-              event.z);
+    if (LanGuestMayLog(drain.records.lan, senderSlot))
+        LogPrintf("Puerta de otro: %s en (%d, %d, %d)", event.doorOpen != 0 ? "abierta" : "cerrada", event.x,
+                  event.y, event.z);
     return true;
 }
 
@@ -209,25 +211,48 @@ bool ReceivedChangeWakesUniques(bool host, BlockId before, BlockId after)
 
 namespace {
 
-// True when the world took the event.
-bool ApplyEvent(Drain& drain, const BlockEvent& event)
+// The weapons whose shots break a crater of their craterRadius.
+bool MakesBlasts(const game::ItemDefinition& item)
+{
+    return item.weaponKind == game::WeaponKind::kHitscan || item.weaponKind == game::WeaponKind::kRocket ||
+           item.weaponKind == game::WeaponKind::kStaff;
+}
+
+// A guest blasts only with a weapon in hand that makes a crater that large, and no more
+// often than the weapon fires; anything else is a forged crater.
+bool GuestMayBlast(Drain& drain, const ReceivedEditOrigin& origin, const BlockEvent& event)
+{
+    if (origin.senderSlot < 1 || origin.senderSlot >= static_cast<int>(kLanPlayerSlots)) return false;
+    LanPeerSlot& guest = drain.records.lan.slots[static_cast<std::size_t>(origin.senderSlot)];
+    const game::ItemDefinition* item =
+        drain.records.items != nullptr && guest.heldItem >= 0
+            ? drain.records.items->Get(static_cast<std::uint16_t>(guest.heldItem))
+            : nullptr;
+    if (item == nullptr || !MakesBlasts(*item)) return false;
+    if (static_cast<float>(event.blast) > std::round(item->craterRadius * kBlastTenths)) return false;
+    return TakeGuestBlast(guest.allowance, item->cooldown);
+}
+
+// True when the world took the event; `origin` is the guest that sent it, none for the
+// host's own events and on a guest.
+bool ApplyEvent(Drain& drain, const BlockEvent& event, const ReceivedEditOrigin* origin)
 {
     if (event.blast > 0) {
+        if (origin != nullptr && !GuestMayBlast(drain, *origin, event)) return false;
         ApplyBlast(drain, event);
         return true;
     }
     if (event.crop != kNoCropIndex && event.cropGrowth != 0) return ApplyCropGrowth(drain, event);
     if (event.crop != kNoCropIndex) return ApplyCropPlanting(drain, event);
-    if (event.door != 0) return ApplyDoor(drain, event);
+    if (event.door != 0) return ApplyDoor(drain, event, origin != nullptr ? origin->senderSlot : 0);
     if (event.pieceItem == kNoPieceItem) return ApplyBlockChange(drain, event);
     return ApplyPiece(drain, event);
 }
 
 // A guest's edit reaches the other guests only once the host's world took it; a refused one
 // goes back to its sender with the cell's real block.
-void AnswerGuestEdit(Drain& drain, std::size_t index, const BlockEvent& event, bool applied)
+void AnswerGuestEdit(Drain& drain, const ReceivedEditOrigin* origin, const BlockEvent& event, bool applied)
 {
-    const ReceivedEditOrigin* origin = drain.host ? GuestEditOrigin(drain.records.lan, index) : nullptr;
     if (origin == nullptr) return;
     if (applied)
         RelayAppliedEdit(drain.records.lan, *origin);
@@ -258,7 +283,10 @@ void DrainReceivedBlockEvents(BlockEventsWorld records)
     drain.guest = lan.Role() == kLanRoleClient;
     drain.calendarSeconds = CalendarSecondsNow();
     const std::vector<BlockEvent>& events = lan.BlockEvents();
-    for (std::size_t i = 0; i < events.size(); ++i) AnswerGuestEdit(drain, i, events[i], ApplyEvent(drain, events[i]));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ReceivedEditOrigin* origin = drain.host ? GuestEditOrigin(lan, i) : nullptr;
+        AnswerGuestEdit(drain, origin, events[i], ApplyEvent(drain, events[i], origin));
+    }
     if (!remeshList.empty()) drain.world.FlushRemeshList(remeshList);
     lan.ClearBlockEvents();
     ForgetGuestEdits(lan);

@@ -17,6 +17,7 @@ namespace game {
 struct CombatJuice;
 struct CropBook;
 struct FurnitureCatalog;
+struct ItemRegistry;
 }  // namespace game
 
 // What a drain reads and changes, gathered by the frame (BlockEventsWorldOf) for one drain.
@@ -31,6 +32,7 @@ struct BlockEventsWorld {
     double realTime = 0.0;                               // a received forge's pairing time
     std::optional<HandWorld> hand;  // the hand's world while one is open: the host's refusals and spills
     std::optional<UniqueWorld> uniques;  // the host's breaks and blasts wake them; none: nothing wakes
+    const game::ItemRegistry* items = nullptr;  // the weapons a guest's blast must come from; null: none
 };
 
 // Only the host's world tells the uniques of a block a received change broke.
@@ -42,4 +44,6 @@ bool ReceivedChangeWakesUniques(bool host, BlockId before, BlockId after);
 // re-meshes those sections once, after the last event. The host refuses a change that
 // takes away a container still holding stacks, the world's bottom layer or a wall of a
 // dungeon whose boss lives, and puts on the ground the stacks of a container a change removed.
+// A guest's blast passes only when the weapon it holds makes one that large, at most as
+// often as that weapon fires.
 void DrainReceivedBlockEvents(BlockEventsWorld records);

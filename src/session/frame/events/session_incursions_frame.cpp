@@ -10,6 +10,9 @@
 #include "session/play/gameplay/events/incursion_shelter.h"
 #include "session/play/gameplay/events/incursion_step.h"
 #include "session/play/gameplay/events/saved_incursion.h"
+#include "session/play/gameplay/uniques/unique_calendar.h"
+#include "session/frame/uniques/unique_world_of.h"
+#include "session/play/uniques/unique_appearance.h"
 #include "session/play/uniques/unique_place_context.h"
 #include "session/play/use/weather_seams.h"
 #include "session/play/world_objects/session_ground_objects.h"
@@ -68,6 +71,14 @@ void ForceStartUnderProbe(SessionIncursions& incursions)
     LogPrintf("SONDA incursión: forzada (VELK_SONDA_INCURSION)");
 }
 
+// No incursion starts in the grace a new session gives before the uniques wake, so a new hero
+// is not met at the spawn by a boss; the probe's forced start still comes.
+void HoldBackInGrace(SessionIncursions& incursions, double elapsedSeconds, const game::UniqueRules& rules)
+{
+    if (!incursions.state.forced && game::InUniqueGrace(elapsedSeconds, rules))
+        incursions.state.suspended = true;
+}
+
 game::IncursionFocus FocusOf(const GameSession& session)
 {
     const Vector3 point = session.server.eventFocusValid ? session.server.eventFocus : session.player.playerBody.position;
@@ -115,6 +126,7 @@ void RunSessionIncursions(GameSession& session)
     TakeSavedIncursion(incursions, session.uniques.waitingFoes);
     StepSavedIncursion(where, *world.world, session.rules.incursions, session.player.playerBody.position, simSeconds);
     ForceStartUnderProbe(incursions);
+    HoldBackInGrace(incursions, session.timing.realTime, session.rules.uniqueRules);
     if (!session.player.playerDead) {
         incursions.lastEvent = game::IncursionEvent{};
         const game::IncursionWorld step{*world.world, *world.creatureWorld, SessionSpecies(session)};
@@ -123,4 +135,22 @@ void RunSessionIncursions(GameSession& session)
             ReactToIncursionEvent(where, incursions.lastEvent);
     }
     FollowRunningIncursion(where, frameSeconds);
+}
+
+void EndTheKillersHunt(GameSession& session)
+{
+    const std::int32_t killer = session.player.killer;
+    session.player.killer = 0;
+    SessionWorld& world = session.world;
+    if (killer == 0 || session.flow.joinedAsClient || world.creatureWorld == nullptr)
+        return;
+    SessionIncursions& incursions = world.incursions;
+    game::IncursionEvent event;
+    if (game::RetreatAfterKill(incursions.state, *world.creatureWorld, killer, event)) {
+        LogPrintf("Incursión: %s se retira tras matar al jugador", event.name.c_str());
+        const std::vector<Vector3> players = CountedPlayers(session);
+        ReactToIncursionEvent(ReactionWorldOf(session, players), event);
+        return;
+    }
+    SendKillingUniqueAway(UniqueWorldOf(session), killer);
 }

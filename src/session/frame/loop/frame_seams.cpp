@@ -108,6 +108,7 @@ void HandlePlayerDeath(GameSession& session)
 {
     audio::GetAudioEngine().Play(audio::kSoundPlayerDeath, 1.0f, 1.0f);
     HandleLocalPlayerDeath(session);
+    EndTheKillersHunt(session);
 }
 // The bot presses keys and turns the camera before the steps read them.
 void RunAutopilotStep(GameSession& session)

@@ -69,6 +69,7 @@ void LoadCharacter(GameSession& session, const JoinedWorld& joined)
     CharacterLoadRequest request;
     request.hostCharacterJson = joined.hostCharacterJson;
     request.startingCoins = joined.startingCoins;
+    request.playLocalCopy = joined.playLocalCopy;
     request.dataRoot = session.app.dataRoot != nullptr ? *session.app.dataRoot : std::string();
     request.dataFolder = DataFolderOf(session.app);
     request.playerName = session.character.playerName;

@@ -99,7 +99,13 @@ HostCopyResult KeepHostCopy(const HostCopyRequest& request, std::string& serverF
     serverFolder = request.dataRoot + "/servidores/" + ServerFolderName(request.hostWorldSeed, request.hostName);
     const std::string file = serverFolder + "/" + SanitizeFileName(request.playerName);
     std::string error;
-    if (!request.hostCharacterJson.empty()) {
+    if (request.playLocalCopy) {
+        // The host counts again from its next stored upload.
+        const std::string counter = "0";
+        if (!CreateFolders(serverFolder) ||
+            !WriteFileAtomicOrQueue(file + ".contador", counter.data(), counter.size(), error))
+            LogPrintf("Servidor: no se pudo apuntar el número de la copia (%s)", error.c_str());
+    } else if (!request.hostCharacterJson.empty()) {
         const std::uint64_t hostSaves = HostCopySaves(request.hostCharacterJson);
         const std::uint64_t localSaves = ReadCounter(file + ".contador");
         if (hostSaves < localSaves) {
@@ -127,6 +133,13 @@ HostCopyResult KeepHostCopy(const HostCopyRequest& request, std::string& serverF
         if (!CreateFolders(serverFolder) ||
             !WriteFileAtomicOrQueue(file + ".contador", counter.data(), counter.size(), error))
             LogPrintf("Servidor: no se pudo apuntar el número de la copia (%s)", error.c_str());
+        // The host stores the next upload over its copy and counts on from it.
+        if (FileExists(file + kNotUploadedSuffix) && FileExists(file + ".json")) {
+            LogPrintf("Servidor: la copia de «%s» guardada aquí es más nueva que la de «%s» (no se pudo subir); "
+                      "se juega la de aquí",
+                      request.playerName.c_str(), request.hostName.c_str());
+            return HostCopyResult::LocalNewer;
+        }
     }
     error.clear();
     bool kept = CreateFolders(serverFolder);
@@ -163,8 +176,9 @@ void LoadSessionCharacter(const CharacterLoadRequest& request, const game::ItemR
     load.saveCharacterAtExit =
         !(request.noSave || request.dedicatedServer || (character.serverKeptCharacter && load.serverFolder.empty()));
 
-    const bool skipLoad = request.noSave || (character.serverKeptCharacter &&
-                                             (request.hostCharacterJson.empty() || load.serverFolder.empty()));
+    const bool hostCopyComes = !request.hostCharacterJson.empty() || request.playLocalCopy;
+    const bool skipLoad =
+        request.noSave || (character.serverKeptCharacter && (!hostCopyComes || load.serverFolder.empty()));
     std::uint8_t result = 0;
     std::string error;
     std::vector<std::string> loaderProblems;
@@ -189,7 +203,7 @@ void LoadSessionCharacter(const CharacterLoadRequest& request, const game::ItemR
     problems.insert(problems.end(), loaderProblems.begin(), loaderProblems.end());
 
     // A hero new to a keeping host looks like the local one but starts its progress fresh.
-    if (character.serverKeptCharacter && request.hostCharacterJson.empty()) {
+    if (character.serverKeptCharacter && request.hostCharacterJson.empty() && !(request.playLocalCopy && result == 1)) {
         Character local;
         std::vector<std::string> ignored;
         std::string localError;

@@ -37,17 +37,26 @@ struct HostCopyRequest {
     std::uint32_t hostWorldSeed = 0;
     std::string playerName;
     std::string hostCharacterJson;  // the copy the host sent; empty: none
+    bool playLocalCopy = false;     // the host's copy is unusable: the one kept here is played
 };
+
+// Beside a hero copy kept for a host: that copy was saved while the host could not take its
+// upload (it had closed or was lost), so it is newer than the host's own.
+inline constexpr char kNotUploadedSuffix[] = ".sin_subir";
 
 enum class HostCopyResult : std::uint8_t {
     Kept,         // the copy (if any) is in the per-server folder
+    LocalNewer,   // the copy here was saved after the host's last upload: it is played, the host's is not written
     OlderCopy,    // the host sent an older copy than the one played here: the join ends
     NotWritable,  // the copy could not be written; this session does not save the hero
 };
 
 // Keeps the host's copy in the per-server folder: an older copy (fewer host saves
 // than the counter says) is refused, the local copy backed up and the notice set;
-// otherwise the counter takes the copy's saves and the copy is written.
+// otherwise the counter takes the copy's saves and the copy is written. With
+// `playLocalCopy` nothing is written over the kept copy and the counter starts again from
+// 0, as the host's count of a copy it set aside does. A copy here marked as saved without
+// its upload is newer than the host's: it stays, and LocalNewer says to play it.
 // `serverFolder` is set, or emptied when the folder or copy could not be written.
 // A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
 HostCopyResult KeepHostCopy(const HostCopyRequest& request, std::string& serverFolder,
@@ -65,6 +74,7 @@ struct CharacterLoadRequest {
     bool dedicatedServer = false;
     std::string hostCharacterJson;
     std::uint64_t startingCoins = 0;  // a keeping host's gift to a new hero
+    bool playLocalCopy = false;       // the host's copy is unusable: the per-server copy is played
 };
 
 // Loads the hero into `character.hero` and the live inventory; a damaged file

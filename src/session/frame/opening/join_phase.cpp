@@ -152,11 +152,16 @@ bool KeepTheHostsCopy(GameSession& session, const JoinTarget& target, JoinedWorl
     request.hostWorldSeed = target.worldSeed;
     request.playerName = session.character.playerName;
     request.hostCharacterJson = joined.hostCharacterJson;
+    request.playLocalCopy = joined.playLocalCopy;
     // Made before the copy is kept: keeping an older copy lowers the folder's counter.
     const auto olderCopyRecord = OlderCopyRecordFor(request);
     std::string notice;
     const HostCopyResult result =
         KeepHostCopy(request, session.character.load.serverFolder, session.rules.problems, notice);
+    if (result == HostCopyResult::LocalNewer) {
+        joined.playLocalCopy = true;
+        joined.hostCharacterJson.clear();
+    }
     if (result != HostCopyResult::OlderCopy) return true;
     LanSession& lan = session.lanSession;
     LanSendRecord(lan, olderCopyRecord, kLanEveryPeer, true);
@@ -192,6 +197,7 @@ JoinedWorld RunJoinPhase(GameSession& session)
                         target.name);
     if (joined.aborted) return Abort(session, joined.notice);
     session.character.serverKeptCharacter = joined.serverKeptCharacter;
+    if (!joined.problem.empty()) session.rules.problems.push_back(joined.problem);
     KeepTheHostsCopy(session, target, joined);
     return joined;
 }

@@ -1,8 +1,13 @@
 #include "session/frame/opening/player_placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "session/play/weapons/player_targets.h"
+#include "world/player_box.h"
+#include "world/safe_surface_clear.h"
 #include "world/world.h"
 
 namespace {
@@ -12,6 +17,19 @@ constexpr char kPlacingStep[] = "Colocando al jugador";
 constexpr char kSearchingStep[] = "Buscando tierra firme";
 
 std::int32_t Floor(float value) { return static_cast<std::int32_t>(std::floor(value)); }
+
+// The safe ground near the point where none of the players the network lists stands; read
+// after a wait, so the states they sent meanwhile are in.
+Vector3 ClearSurfaceNear(LoadingWaitContext& context, const Vector3& point)
+{
+    return FindSafeSurfaceClearOf(context.world, Floor(point.x), Floor(point.z), OtherPlayersOf(context.lanSession).feet);
+}
+
+bool ABodyStandsAt(LoadingWaitContext& context, const Vector3& feet)
+{
+    const std::vector<Vector3> others = OtherPlayersOf(context.lanSession).feet;
+    return std::any_of(others.begin(), others.end(), [&feet](const Vector3& other) { return PlayerBoxesOverlap(feet, other); });
+}
 
 }  // namespace
 
@@ -25,9 +43,8 @@ Placement PlacePlayer(LoadingWaitContext& context, const std::optional<Vector3>&
             placement.left = true;
             return placement;
         }
-        if (placement.position.y >= kUnplacedSavedHeight) {
-            placement.position =
-                world.FindSafeSurfaceNear(Floor(placement.position.x), Floor(placement.position.z));
+        if (placement.position.y >= kUnplacedSavedHeight || ABodyStandsAt(context, placement.position)) {
+            placement.position = ClearSurfaceNear(context, placement.position);
             placement.onSurface = true;
             placement.left = !WaitForColumnsLoaded(context, placement.position, 0.97f, 0.98f, kPlacingStep);
         }
@@ -44,7 +61,7 @@ Placement PlacePlayer(LoadingWaitContext& context, const std::optional<Vector3>&
         placement.left = true;
         return placement;
     }
-    placement.position = world.FindSafeSurfaceNear(Floor(spawn.x), Floor(spawn.z));
+    placement.position = ClearSurfaceNear(context, spawn);
     placement.onSurface = true;
     placement.left = !WaitForColumnsLoaded(context, placement.position, 0.95f, 0.97f, kPlacingStep);
     return placement;

@@ -24,5 +24,6 @@ struct Placement {
 };
 
 // A returning player (saved position given) waits at the saved spot and is moved
-// to the surface only when saved unplaced; a new player is placed at the spawn point.
+// to the surface only when saved unplaced or when another player's body stands there; a new
+// player is placed at the spawn point. Either goes onto ground where no other body stands.
 Placement PlacePlayer(LoadingWaitContext& context, const std::optional<Vector3>& savedPosition);

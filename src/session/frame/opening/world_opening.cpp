@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/file_write.h"
 #include "core/log.h"
 #include "net/lan_session.h"
 #include "saves/world_file_support.h"
@@ -101,7 +102,7 @@ WorldOpenResult OpenWorldRecord(const WorldOpeningRequest& request, SessionWorld
                 problems.push_back(kLockRefusedLine);
             } else if (!world.lock.Held()) {
                 const std::string lockError =
-                    "no se pudo crear " + lockPath + " (error " + std::to_string(world.lock.OpenError()) + ")";
+                    "no se pudo crear " + lockPath + " (" + FileErrorText(world.lock.OpenError()) + ")";
                 StopWorldSaves(world, lockError);
                 problems.push_back("Mundo: " + lockError + "; esta sesión no se guarda");
             }

@@ -13,6 +13,7 @@
 #include "session/state/world_objects/menhir_list.h"
 #include "saves/character_files.h"
 #include "saves/map_file.h"
+#include "session/frame/opening/character_load.h"
 #include "session/frame/opening/side_file_sequence.h"
 #include "net/bulk_chunks.h"
 #include "net/lan_bulk.h"
@@ -60,16 +61,29 @@ bool SaveHero(const SaveContext& context, std::string& error)
 }
 
 // A host that keeps this guest's character gets the file just saved, read back whole once
-// the disk writer has written it; the upload itself skips a file that did not change.
+// the disk writer has written it; the upload itself skips a file that did not change. A
+// save the host cannot take (it closed or was lost) marks the copy here as newer than the
+// host's, so the next join plays it instead of the host's older one; an upload clears the mark.
 void UploadSavedHero(LanSession& lan, const SaveContext& context)
 {
     if (lan.Role() != kLanRoleClient || !lan.charactersKept || context.hero == nullptr)
         return;
+    const std::string file = context.hero->load.characterFolder + "/" + SanitizeFileName(context.hero->hero.name);
+    const std::string mark = file + kNotUploadedSuffix;
+    std::string error;
+    if (lan.ClientState() != kLanClientConnected) {
+        constexpr char kMark[] = "1";
+        if (!WriteFileAtomicOrQueue(mark, kMark, sizeof kMark - 1, error))
+            LogPrintf("Servidor: no se pudo marcar la copia sin subir (%s)", error.c_str());
+        return;
+    }
     GetDiskWriter().WaitIdle();
-    const std::string file = context.hero->load.characterFolder + "/" + SanitizeFileName(context.hero->hero.name) + ".json";
     std::vector<std::uint8_t> bytes;
-    if (ReadBinaryFile(file, bytes, kCharacterUploadMaxBytes))
-        LanUploadGuestData(lan, bytes);
+    if (!ReadBinaryFile(file + ".json", bytes, kCharacterUploadMaxBytes))
+        return;
+    LanUploadGuestData(lan, bytes);
+    if (FileExists(mark))
+        DeleteFileOrQueue(mark);
 }
 
 using ChainStep = std::function<bool(std::string& error)>;
@@ -144,13 +158,18 @@ std::vector<ChainStep> WorldFileChain(SaveContext& context, bool deferred)
     };
 }
 
-// The chain, then the map; false with the first failure's text in `error`.
+// The chain, then the map, as one batch of writes: every file's temporary is written
+// before any replaces its target, so a save that fails anywhere leaves the whole world
+// folder as it was and no side file is ever newer than the blocks. False with the first
+// failure's text in `error`; the session's record of what is on the disk is then dropped,
+// so the next save writes everything again.
 bool SaveWorldFiles(SaveContext& context, bool deferred, std::string& error)
 {
     SessionWorld& world = context.world;
     if (world.opening.newerWorld)
         return true;
     BuildWorldRecord(context);
+    WriteBatchScope batch;
     bool saved = true;
     for (const ChainStep& step : WorldFileChain(context, deferred)) {
         if (!step(error)) {
@@ -159,12 +178,16 @@ bool SaveWorldFiles(SaveContext& context, bool deferred, std::string& error)
         }
     }
     std::string mapError;
-    if (!SaveWorldMap(world.map, JoinPath(world.folder, kWorldMapFileName), mapError, !deferred)) {
+    if (saved && !SaveWorldMap(world.map, JoinPath(world.folder, kWorldMapFileName), mapError, !deferred)) {
         LogPrintf("Guardado: el mapa no se pudo escribir (%s)", mapError.c_str());
-        if (saved) {
-            saved = false;
-            error = mapError;
-        }
+        saved = false;
+        error = mapError;
+    }
+    if (saved)
+        saved = batch.Commit(error);
+    if (!saved) {
+        MarkMapForRewrite(world);
+        MarkWorldForRewrite(world);
     }
     return saved;
 }
@@ -212,8 +235,9 @@ void ShowOutcome(SessionPanels& panels, bool saved, std::string_view reason, con
 
 bool RunSave(SaveContext& context, std::string_view reason, bool deferred)
 {
+    // The reason's line comes once the save has held: a failed save logs only its failure,
+    // never a "Partida guardada" before it.
     const std::string reasonText(reason);
-    LogPrintf("Guardar: %s", reasonText.c_str());
     const DeferredWritesScope scope(deferred);
     const SaveTimingLine timing;  // logs before the scope closes
     std::string error;
@@ -222,13 +246,17 @@ bool RunSave(SaveContext& context, std::string_view reason, bool deferred)
     const bool worldRuns = WorldMayBeWritten(context.world) && !context.joinedClient;
     std::string worldError;
     const bool worldUnsaved = WorldLeftUnsaved(context, worldError);
-    if (!heroRuns && !worldRuns && !worldUnsaved)
+    if (!heroRuns && !worldRuns && !worldUnsaved) {
+        LogPrintf("Guardar: %s", reasonText.c_str());
         return true;
+    }
     const bool worldSaved = worldRuns ? SaveWorldFiles(context, deferred, worldError) : !worldUnsaved;
     const bool saved = heroSaved && worldSaved;
     ShowOutcome(context.panels, saved, reason, heroSaved ? worldError : error);
     // The dedicated server shows no status line: its log says it.
-    if (!saved)
+    if (saved)
+        LogPrintf("Guardar: %s", reasonText.c_str());
+    else
         LogPrintf("%s", context.panels.statusText.c_str());
     return saved;
 }

@@ -9,13 +9,13 @@
 // and the world's side files in their fixed order, the hero's players.json entry, and the
 // world map.
 //
-// Logs "Guardar: <reason>". With `deferred` every write is queued for the disk writer and
-// succeeds at once (its failure comes later through DiskWriter::TakeError); without it
-// the files are written now. The world files form a chain: the first one that fails
-// stops it, and the files after it keep their bytes until the next save; the map is
-// written after the chain in any case. A world from a newer program gets nothing written.
-// The status line then shows the reason for 2.5 s, or "No se pudo guardar: <error>" for
-// 8 s, a line the log gets too. A world of the session's own folder that the opening
+// With `deferred` every write is queued for the disk writer and succeeds at once (its
+// failure comes later through DiskWriter::TakeError); without it the files are written
+// now. The world's files, the map included, are replaced together or not at all: the
+// first one that fails stops the chain and every file of the world folder keeps its
+// bytes until the next save. A world from a newer program gets nothing written. The
+// status line then shows the reason for 2.5 s and the log "Guardar: <reason>", or both
+// get "No se pudo guardar: <error>" (8 s). A world of the session's own folder that the opening
 // stopped from being written (damaged, locked elsewhere, read-only) fails every save with
 // the reason. When neither the hero nor the world is to be written, nothing is written and
 // the status line stays as it was. Always logs "Guardado: <ms> ms en el hilo del juego".

@@ -77,6 +77,7 @@ BlockEventsWorld BlockEventsWorldOf(GameSession& session)
                              session.app.furniture, session.timing.realTime, std::nullopt, std::nullopt};
     if (session.world.world != nullptr) records.hand.emplace(WorldOfHand(session));
     records.uniques.emplace(UniqueWorldOf(session));
+    records.items = session.items;
     return records;
 }
 

@@ -4,6 +4,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/opening/loading_wait.h"
 #include "session/frame/saving/save_session.h"
+#include "session/frame/saving/session_saving.h"
 #include "session/frame/step/room_worlds.h"
 #include "session/play/commands/teleporting.h"
 
@@ -41,7 +42,9 @@ PlayerCommandRecords PlayerCommandRecordsOf(GameSession& session)
                                 session.world.folder,
                                 GetLogFolder(),
                                 session.world.mayBeSaved && !session.world.folder.empty(),
-                                [&session](std::string_view reason) { SaveSession(SavingOf(session), reason, true); },
+                                [&session](std::string_view reason) {
+                                    return SaveAndWaitForTheDisk(SavingOf(session), reason);
+                                },
                                 EvolutionCommandRecords{session.app, session.items, session.device, session.character,
                                                         session.progression, session.player, session.rules,
                                                         session.farming, session.inventory, session.panels.hudMessages,

@@ -5,12 +5,10 @@
 #include <limits>
 
 #include "world/block_ids.h"
+#include "world/player_box.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr float kPlayerBoxHalfWidth = 0.35f;
-constexpr float kPlayerBoxHeight = 1.85f;
 
 // The entry distance of a ray into an axis-aligned box, or a negative value when it misses.
 float RayBoxEntry(const Vector3& origin, const Vector3& direction, const Vector3& low, const Vector3& high)

@@ -59,10 +59,16 @@ std::string JoinedWith(const std::vector<std::string>& names, std::string_view s
     return joined;
 }
 
-void SaveWorldFor(const ChatCommandContext& context, std::string_view reason)
+// True once the save's files are on the disk; a failed save answers with its failure line.
+bool SaveWorldFor(ChatCommandContext& context, std::string_view reason)
 {
-    if (context.player.saveSession)
-        context.player.saveSession(reason);
+    if (!context.player.saveSession)
+        return true;
+    const std::string failure = context.player.saveSession(reason);
+    if (failure.empty())
+        return true;
+    ReplyToCommand(context, failure);
+    return false;
 }
 
 }  // namespace
@@ -142,12 +148,12 @@ void RunKickCommand(ChatCommandContext& context, const CommandRun& run)
 void RunSaveCommand(ChatCommandContext& context, const CommandRun& run)
 {
     if (context.senderSlot != 0) {
-        SaveWorldFor(context, "Guardado con /guardar (operador)");
-        ReplyToCommand(context, "Mundo guardado (operador)");
+        if (SaveWorldFor(context, "Guardado con /guardar (operador)"))
+            ReplyToCommand(context, "Mundo guardado (operador)");
         return;
     }
-    SaveWorldFor(context, "Guardado con /guardar");
-    ReplyToCommand(context, JoinedClient(context) ? "Tu personaje se ha guardado" : "Partida guardada");
+    if (SaveWorldFor(context, "Guardado con /guardar"))
+        ReplyToCommand(context, JoinedClient(context) ? "Tu personaje se ha guardado" : "Partida guardada");
     // An operator's save reaches the host, so the world is saved too.
     if (JoinedClient(context) && context.clientOperator && context.network.clientState == kLanClientConnected)
         ForwardCommandLine(context.network, run.line);

@@ -280,6 +280,7 @@ void ResolveHit(PlayerHitWorld& hitWorld, creatures::CreatureWorld& world, const
         ApplyCreatureAttacksToPlayer(hitWorld, hit.sideEffect, hit.sideEffectSeconds, {}, hit.point, hit.attacker);
     if (result.killed) {
         player.playerDead = true;
+        player.killer = hit.attacker;
         player.step.secondsSinceDeath = 0.0f;
     }
 }

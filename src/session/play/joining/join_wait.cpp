@@ -92,6 +92,17 @@ JoinedWorld TakeJoinedWorld(std::vector<std::uint8_t> received, bool complete, b
         return refused;
     }
     joined.serverKeptCharacter = true;
+    const bool setAside = HostSetCopyAside(joined.hostCharacterJson);
+    if (setAside || (!joined.hostCharacterJson.empty() && !CharacterBlockReads(joined.hostCharacterJson))) {
+        joined.playLocalCopy = true;
+        joined.startingCoins = setAside ? NewPlayerGrant(joined.hostCharacterJson).value_or(0) : 0;
+        joined.hostCharacterJson.clear();
+        joined.problem = "Servidor: " + (setAside ? Quoted(hostName) + " apartó su copia de tu personaje porque no se leía; "
+                                                       "juegas la que guardaste aquí"
+                                  : Quoted(hostName) + " mandó una copia de tu personaje que no se lee; "
+                                                       "juegas la que guardaste aquí y la suya no se escribe");
+        return joined;
+    }
     if (const auto grant = NewPlayerGrant(joined.hostCharacterJson)) {
         joined.startingCoins = *grant;
         joined.hostCharacterJson.clear();

@@ -59,10 +59,15 @@ struct JoinedWorld {
     bool serverKeptCharacter = false;
     std::string hostCharacterJson;  // empty: none, or the player is new there
     std::uint64_t startingCoins = 0;
+    // The host's copy is unusable (set aside there, or bytes that do not read): the hero
+    // kept here for that host is played, and its copy here is never written over.
+    bool playLocalCopy = false;
+    std::string problem;  // a line for the session's problems; empty when none
 };
 
 // The received bytes (`complete` false when the 20 s limit ended the wait) and what a host
 // that keeps characters put at their end; a keeping host whose block is missing or broken,
-// or whose snapshot never completed, ends the join.
+// or whose snapshot never completed, ends the join. A block that says the host set its copy
+// aside, or that does not read as a JSON object, plays the copy kept here, with a problem line.
 JoinedWorld TakeJoinedWorld(std::vector<std::uint8_t> received, bool complete, bool hostKeepsCharacters,
                             std::string_view hostName);

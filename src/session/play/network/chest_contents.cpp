@@ -56,8 +56,9 @@ void ApplyReceivedChests(ChestNetwork& network, std::span<const ContainerUpdate>
     for (const ContainerUpdate& record : records) {
         if (host && record.senderSlot != 0) {
             if (!FromLockHolder(network, record)) {
-                LogPrintf("Cofre (%d, %d, %d): el jugador %d lo cambia sin tenerlo abierto; se le devuelve lo que hay",
-                          record.x, record.y, record.z, record.senderSlot);
+                if (LanGuestMayLog(network.lan, record.senderSlot))
+                    LogPrintf("Cofre (%d, %d, %d): el jugador %d lo cambia sin tenerlo abierto; se le devuelve lo que hay",
+                              record.x, record.y, record.z, record.senderSlot);
                 LanSendContainerContentsToSlot(network.lan, PackChestContents(network, {record.x, record.y, record.z}),
                                                record.senderSlot);
                 continue;

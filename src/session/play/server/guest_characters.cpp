@@ -35,28 +35,43 @@ std::string CheckUploadedCopy(const std::string& playersFolder, const CharacterU
     return {};
 }
 
+// A kept copy that cannot serve as the hero goes aside under its damaged name, never
+// over the player's own copy: the player then plays the hero his game keeps.
+void SetUnreadableCopyAside(const std::string& path, const std::string& name, const char* what)
+{
+    const std::string aside = SetAsideDamagedFile(path);
+    if (aside.empty())
+        LogPrintf("Servidor: la copia del personaje de %s %s y no se pudo apartar (%s); entra con la suya",
+                  name.c_str(), what, path.c_str());
+    else
+        LogPrintf("Servidor: la copia del personaje de %s %s; apartada como %s; entra con la suya", name.c_str(),
+                  what, aside.c_str());
+}
+
 }  // namespace
 
-bool AppendJoiningCharacter(const std::string& playersFolder, const std::string& name, std::uint64_t startCoins,
+void AppendJoiningCharacter(const std::string& playersFolder, const std::string& name, std::uint64_t startCoins,
                             std::vector<std::uint8_t>& snapshot)
 {
+    const std::string path = KeptCopyPath(playersFolder, name);
     std::vector<std::uint8_t> kept;
-    switch (ReadKeptCharacterCopy(KeptCopyPath(playersFolder, name), kept)) {
-    case KeptCopyState::Unreadable:
-        LogPrintf("Servidor: %s entra sin personaje del servidor (su copia no se lee; se deja como está)", name.c_str());
-        return false;
-    case KeptCopyState::Read:
+    const KeptCopyState state = ReadKeptCharacterCopy(path, kept);
+    if (state == KeptCopyState::Read && KeptCopyReadsAsObject(kept)) {
         AppendCharacterBlock(snapshot, kept);
         LogPrintf("Servidor: %s entra con su personaje del servidor (%zu KB)", name.c_str(),
                   (kept.size() + kKibibyte - 1) / kKibibyte);
-        return true;
-    case KeptCopyState::Missing: break;
+        return;
+    }
+    if (state != KeptCopyState::Missing) {
+        SetUnreadableCopyAside(path, name, state == KeptCopyState::Read ? "está dañada" : "no se lee");
+        const std::string grant = SetAsideCopyGrantText(startCoins);
+        AppendCharacterBlock(snapshot, {reinterpret_cast<const std::uint8_t*>(grant.data()), grant.size()});
+        return;
     }
     std::string grant;
     if (startCoins != 0) grant = NewPlayerGrantText(startCoins);
     AppendCharacterBlock(snapshot, {reinterpret_cast<const std::uint8_t*>(grant.data()), grant.size()});
     LogPrintf("Servidor: %s entra con un personaje nuevo", name.c_str());
-    return true;
 }
 
 bool AcceptGuestCharacterCopy(const std::string& playersFolder, const CharacterUpload& upload,

@@ -17,9 +17,10 @@ inline constexpr char kCheckFolderName[] = "_comprobar";
 
 // Appends the kept hero of `name` as the character block, logging "Servidor: %s entra con
 // %s". A player new to the server gets the grant of `startCoins` copper (an empty block
-// when 0). A kept copy that exists but cannot be read sends no block at all, so the player
-// plays his own hero and the copy stays untouched: false, with the reason logged.
-bool AppendJoiningCharacter(const std::string& playersFolder, const std::string& name, std::uint64_t startCoins,
+// when 0). A kept copy that exists but does not read as a JSON object within the cap (cut,
+// huge, a folder) is moved aside as <name>.json.damaged-<date>-<time> with a log line, and
+// the player gets the set-aside grant, so his game plays the copy it keeps.
+void AppendJoiningCharacter(const std::string& playersFolder, const std::string& name, std::uint64_t startCoins,
                             std::vector<std::uint8_t>& snapshot);
 
 // Checks an uploaded copy in the check folder (written, loaded as a character, its

@@ -58,6 +58,18 @@ std::string NewPlayerGrantText(std::uint64_t copper)
     return "{\"nuevo\": true, \"wallet\": " + std::to_string(copper) + "}";
 }
 
+std::string SetAsideCopyGrantText(std::uint64_t copper)
+{
+    return "{\"nuevo\": true, \"wallet\": " + std::to_string(copper) + ", \"" + kSetAsideCopyMember + "\": true}";
+}
+
+bool KeptCopyReadsAsObject(std::span<const std::uint8_t> bytes)
+{
+    data::JsonNode node;
+    data::JsonError parseError;
+    return data::ParseJsonNode(AsText(bytes), node, parseError) && node.kind == data::kJsonObject;
+}
+
 bool EditServerCopyText(std::span<const std::uint8_t> upload, double keptSaves, std::string& text, std::string& error)
 {
     data::JsonNode document;

@@ -25,6 +25,14 @@ std::string KeptCopyPath(const std::string& playersFolder, const std::string& na
 // What a character new to the server receives: {"nuevo": true, "wallet": <copper>}.
 std::string NewPlayerGrantText(std::uint64_t copper);
 
+// What a player receives whose kept copy was set aside as unreadable: the grant with
+// "apartada": true, so the player's game plays the copy it keeps of this server's hero
+// (a game that does not know the member takes it as a new hero's grant).
+std::string SetAsideCopyGrantText(std::uint64_t copper);
+
+// True when the kept copy's bytes read as a JSON object, the least a hero file is.
+bool KeptCopyReadsAsObject(std::span<const std::uint8_t> bytes);
+
 // The kept copy's text made from an upload: `keptSaves` + 1 as the first and only top-level
 // "serverSaves" (the upload's own ones go), edited as a JSON document, so a member of that
 // name anywhere deeper is left alone; a correctly signed upload is signed again after the

@@ -30,13 +30,32 @@ bool ParseNameFile(const std::vector<std::uint8_t>& bytes, NameValue& value)
     return true;
 }
 
+// A name file that holds the name but no owner's value keeps refusing the name; the operator
+// reads what is wrong with it and how to free the name.
+void LogDamagedNameFile(const std::string& path, const char* fault)
+{
+    LogPrintf("Servidor: el archivo de nombre %s %s; el nombre queda reservado hasta que se aparte ese archivo",
+              path.c_str(), fault);
+}
+
 ReservedNameStanding ReadNameFile(const std::string& path, NameValue& value)
 {
     std::vector<std::uint8_t> bytes;
-    if (ReadBinaryFile(path, bytes, kNameFileReadCapBytes))
-        return ParseNameFile(bytes, value) ? ReservedNameStanding::Known : ReservedNameStanding::Refused;
+    if (ReadBinaryFile(path, bytes, kNameFileReadCapBytes)) {
+        if (ParseNameFile(bytes, value)) return ReservedNameStanding::Known;
+        LogDamagedNameFile(path, bytes.empty() ? "está vacío" : "no guarda las 32 cifras hexadecimales de su dueño");
+        return ReservedNameStanding::Refused;
+    }
     // Anything at that path that cannot be read as a file holds the name.
-    return FileExists(path) || FolderExists(path) ? ReservedNameStanding::Refused : ReservedNameStanding::New;
+    if (FolderExists(path)) {
+        LogDamagedNameFile(path, "es una carpeta");
+        return ReservedNameStanding::Refused;
+    }
+    if (FileExists(path)) {
+        LogDamagedNameFile(path, "no se puede leer");
+        return ReservedNameStanding::Refused;
+    }
+    return ReservedNameStanding::New;
 }
 
 // Compares without stopping at the first difference, so the time says nothing of the value.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/log.h"
 #include "core/translation.h"
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
@@ -110,6 +111,28 @@ void StepUniqueAppearance(const UniqueWorld& world, float stepSeconds)
     if (world.uniques.cosmicStorm && chosen.unique.cosmic)
         PushHudMessage(world.messages,
                        TranslateString("¡La Tormenta Cósmica despierta a " + UniqueShownName(world, index) + "!"));
+}
+
+bool SendKillingUniqueAway(const UniqueWorld& world, std::int32_t killer)
+{
+    creatures::CreatureWorld* creatures = world.world.creatureWorld.get();
+    const std::vector<RoamingUnique>& roaming = world.uniques.roaming;
+    const bool registered = std::any_of(roaming.begin(), roaming.end(),
+                                        [killer](const RoamingUnique& entry) { return entry.entity == killer; });
+    // Only a unique that came roaming; a dungeon's boss keeps its arena.
+    if (killer == 0 || !registered || creatures == nullptr || world.models == nullptr) return false;
+    const std::int32_t index = creatures->GetSpeciesIndex(killer);
+    if (!IsUniqueAt(Species(*world.models), index)) return false;
+    if (killer < 0) {
+        creatures->hordes.MarkUnitGone(killer);
+    } else if (creatures::Creature* creature = creatures->FindCreatureById(killer)) {
+        // A flyer or a swimmer is a creature: it goes as one that wandered off, its health kept.
+        creature->removed = 1;
+        creature->awake = 0;
+        creature->deadTime = 0.0f;
+    }
+    LogPrintf("Único: %s se va tras matar al jugador", Species(*world.models)[static_cast<std::size_t>(index)].id.c_str());
+    return true;
 }
 
 std::string UniqueGraceNotice(double elapsedSeconds, const game::UniqueRules& rules)

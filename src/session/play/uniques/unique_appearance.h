@@ -22,6 +22,11 @@ void StepUniqueAppearance(const UniqueWorld& world, float stepSeconds);
 // column's top solid block, or that top lies above the highest the unique may stand at.
 bool WalkerMayComeOutHere(std::int32_t columnTop, float y, float yMax);
 
+// A roaming unique whose blow killed the player ends its hunt: it leaves the world as a
+// roaming unique far from every player does (a horde unit is marked gone), and no defeat is
+// recorded. False when `killer` is no unique of the register of roaming uniques.
+bool SendKillingUniqueAway(const UniqueWorld& world, std::int32_t killer);
+
 // While the grace of a new session holds, what the hunting board says of it: the minutes
 // left, at least 1; empty once it is over.
 std::string UniqueGraceNotice(double elapsedSeconds, const game::UniqueRules& rules);

@@ -3,6 +3,7 @@
 #include "net/lan_session.h"
 #include "session/play/block_queries/piece_queries.h"
 #include "session/play/weapons/weapon_use.h"
+#include "world/player_box.h"
 #include "world/ray_pick.h"
 
 namespace {
@@ -10,6 +11,19 @@ namespace {
 constexpr float kBareHandPlayerReach = 6.0f;
 constexpr float kPlayerCentreHeight = 0.9f;
 constexpr float kSwingExtraReach = 0.4f;
+
+// A body that holds the striker's eye stands where he stands: his view starts inside it, so
+// every blow would land on it whatever he aims at.
+OtherPlayers WithoutBodiesHolding(const OtherPlayers& players, const Vector3& eye, const Vector3& rayOrigin)
+{
+    OtherPlayers clear;
+    for (std::size_t i = 0; i < players.feet.size(); ++i) {
+        if (PlayerBoxHolds(players.feet[i], eye) || PlayerBoxHolds(players.feet[i], rayOrigin)) continue;
+        clear.slots.push_back(players.slots[i]);
+        clear.feet.push_back(players.feet[i]);
+    }
+    return clear;
+}
 
 }  // namespace
 
@@ -27,13 +41,14 @@ OtherPlayers OtherPlayersOf(const LanSession& lan)
 StruckPlayer AimedPlayerTarget(const World& world, const HandAim& aim, const OtherPlayers& players,
                                float creatureDistance)
 {
-    const AimedPlayerHit aimed = AimedPlayer(aim.origin, aim.direction, aim.rayLength, players.feet);
+    const OtherPlayers aimable = WithoutBodiesHolding(players, aim.eye, aim.origin);
+    const AimedPlayerHit aimed = AimedPlayer(aim.origin, aim.direction, aim.rayLength, aimable.feet);
     if (aimed.slot < 0 || creatureDistance <= aimed.distance) return {};
     const Vector3 point = aim.origin + aim.direction * aimed.distance;
     if ((point - aim.eye).Length() > kBareHandPlayerReach) return {};
     const BlockRayHit block = RayPickBlock(world, aim.origin, aim.direction, aim.rayLength, false);
     if (block.hit && block.distance < aimed.distance) return {};
-    return {players.slots[static_cast<std::size_t>(aimed.slot)], point};
+    return {aimable.slots[static_cast<std::size_t>(aimed.slot)], point};
 }
 
 std::vector<StruckPlayer> PlayersInSwing(const World& world, const Vector3& eye, const Vector3& view, float reach,
@@ -41,6 +56,7 @@ std::vector<StruckPlayer> PlayersInSwing(const World& world, const Vector3& eye,
 {
     std::vector<StruckPlayer> struck;
     for (std::size_t i = 0; i < players.feet.size(); ++i) {
+        if (PlayerBoxHolds(players.feet[i], eye)) continue;
         const Vector3 centre = players.feet[i] + Vector3{0.0f, kPlayerCentreHeight, 0.0f};
         if (!SwingReaches(eye, view, reach + kSwingExtraReach, arcDegrees, centre)) continue;
         const Vector3 offset = centre - eye;

@@ -31,11 +31,13 @@ inline constexpr float kNoCreatureAimed = std::numeric_limits<float>::infinity()
 
 // The bare hand's player: the nearest player box the view ray enters, when the entry point
 // lies within 6 blocks of the eye, no block stops the ray before it and no aimed creature
-// lies at that distance or nearer (`creatureDistance` along the ray).
+// lies at that distance or nearer (`creatureDistance` along the ray). A box that holds the
+// eye or the ray's start is never the target.
 StruckPlayer AimedPlayerTarget(const World& world, const HandAim& aim, const OtherPlayers& players,
                                float creatureDistance);
 
 // The players a melee swing from the eye along the view reaches: each centre (0.9 above the
-// feet) within the reach + 0.4 and the arc, with no block on the line from the eye to it.
+// feet) within the reach + 0.4 and the arc, with no block on the line from the eye to it,
+// but for a player whose box holds the eye.
 std::vector<StruckPlayer> PlayersInSwing(const World& world, const Vector3& eye, const Vector3& view, float reach,
                                          float arcDegrees, const OtherPlayers& players);

@@ -246,6 +246,26 @@ void HandleMenhirUpdates(MenhirWorld& world)
         if (const std::optional<MenhirRecordMessage> record = DecodeMenhirRecord(bytes)) ApplyRecord(world, *record);
 }
 
+namespace {
+
+// A guest that arrives by a menhir it may travel to may stand there at once: the host saw
+// the travel, so the jump is no forged place.
+void TakeGuestArrival(MenhirWorld& world, std::int32_t slot, const Vector3& position)
+{
+    if (!IsHost(world) || slot < 1 || slot >= static_cast<std::int32_t>(kLanPlayerSlots)) return;
+    const std::string name = world.lan.SlotName(slot);
+    for (const TravelMenhir& menhir : world.list) {
+        const Vector3 point{static_cast<float>(menhir.x) + 0.5f, static_cast<float>(menhir.y),
+                            static_cast<float>(menhir.z) + 0.5f};
+        if ((position - point).Length() > kMenhirGuestReach) continue;
+        if (!menhir.isPublic && !MenhirAllowsPlayer(menhir, name)) continue;
+        AllowGuestArrival(world.lan.slots[static_cast<std::size_t>(slot)].allowance, position);
+        return;
+    }
+}
+
+}  // namespace
+
 void HandleTravelEffects(MenhirWorld& world)
 {
     std::vector<LanBytes<24>>& queue = world.lan.queues.menhirTravels;
@@ -257,8 +277,10 @@ void HandleTravelEffects(MenhirWorld& world)
         if (!event) continue;
         if (event->kind == kTravelStarted)
             AddChargeEffect(effects, event->position, world.travel.chargeSeconds);
-        else if (event->kind == kTravelArrived)
+        else if (event->kind == kTravelArrived) {
             AddArrivalEffect(effects, event->position);
+            TakeGuestArrival(world, bytes[6], event->position);
+        }
         else
             FadeChargeEffects(effects, event->position);
     }

@@ -70,8 +70,9 @@ struct PlayerCommandRecords {
     std::string worldFolder;            // reportes.txt goes here; empty when nothing is saved
     std::string reportsFolder;          // the log's folder; empty when the log is not open
     bool savesWorld = false;            // this instance writes the world's files
-    // Saves the session, deferred, with the reason; the frame sets it.
-    std::function<void(std::string_view reason)> saveSession;
+    // Saves the session with the reason and waits for its files to reach the disk: the
+    // failure line ("No se pudo guardar: ..."), or empty when it held. The frame sets it.
+    std::function<std::string(std::string_view reason)> saveSession;
     // The character /evo works on; none where no hero plays (the dedicated server's records).
     std::optional<EvolutionCommandRecords> evolution;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/vector_math.h"
@@ -25,6 +26,7 @@ struct SessionPlayer {
     CameraShake shake;
     game::CombatStats playerCombat;
     bool playerDead = false;
+    std::int32_t killer = 0;  // the creature or horde unit whose blow killed him, until the death is handled
     float hurtFlash = 0.0f;
     PlayerReactionClocks reactions;  // the flinch and tumble of the drawn character
     PlayerStepState step;  // input, breath, lava and queued hits of the fixed step

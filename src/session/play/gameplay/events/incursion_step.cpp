@@ -58,6 +58,14 @@ void TakeFromWorld(creatures::CreatureWorld& creatures, EntityId id)
     }
 }
 
+// The boss and its escorts leave together.
+void TakeIncursionFromWorld(const IncursionState& state, creatures::CreatureWorld& creatures)
+{
+    TakeFromWorld(creatures, state.bossId);
+    for (EntityId escort : state.escortIds)
+        TakeFromWorld(creatures, escort);
+}
+
 void FillEvent(const IncursionState& state, IncursionEventKind kind, IncursionEvent& event)
 {
     event.kind = kind;
@@ -85,9 +93,7 @@ bool FollowRunningBoss(IncursionState& state, float dt, const IncursionRules& ru
 
     IncursionEventKind kind = IncursionEventKind::kRetreated;
     if (alive && state.calmSeconds > rules.retreatMinutes * 60.0f) {
-        TakeFromWorld(where.creatures, state.bossId);
-        for (EntityId escort : state.escortIds)
-            TakeFromWorld(where.creatures, escort);
+        TakeIncursionFromWorld(state, where.creatures);
     } else if (alive) {
         state.position = centre;
         state.reaimTimer -= dt;
@@ -344,6 +350,23 @@ std::int32_t FindIncursionGroundY(const World& world, std::int32_t x, std::int32
 }
 
 std::uint32_t IncursionZone(std::int32_t level) { return static_cast<std::uint32_t>(DangerTier(level)); }
+
+bool RetreatAfterKill(IncursionState& state, creatures::CreatureWorld& creatures, std::int32_t killer,
+                      IncursionEvent& event)
+{
+    const bool ours = killer != 0 && (killer == state.bossId || std::find(state.escortIds.begin(), state.escortIds.end(),
+                                                                          killer) != state.escortIds.end());
+    if (!state.IsActive() || !ours)
+        return false;
+    Vector3 centre;
+    if (creatures.GetEntityCentre(state.bossId, centre))
+        state.position = centre;
+    TakeIncursionFromWorld(state, creatures);
+    state.escortIds.clear();
+    FillEvent(state, IncursionEventKind::kRetreated, event);
+    state.bossId = 0;
+    return true;
+}
 
 bool PickIncursionCreature(IncursionState& state, float dt, const IncursionRules& rules, const IncursionWorld& where,
                            const IncursionFocus& focus, std::span<const UniqueDefeat> defeats,

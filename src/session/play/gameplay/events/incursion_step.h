@@ -64,4 +64,10 @@ bool PickIncursionCreature(IncursionState& state, float dt, const IncursionRules
                            const IncursionFocus& focus, std::span<const UniqueDefeat> defeats,
                            const UniqueRules& uniqueRules, IncursionEvent& event);
 
+// A hunter that kills the player ends its hunt: when `killer` is the running incursion's boss
+// or one of its escorts, the incursion retreats at once the way it does after its calm (boss
+// and escorts leave the world) and the retreat is written to `event`. True when it did.
+bool RetreatAfterKill(IncursionState& state, creatures::CreatureWorld& creatures, std::int32_t killer,
+                      IncursionEvent& event);
+
 }  // namespace game
