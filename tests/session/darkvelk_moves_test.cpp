@@ -167,9 +167,9 @@ TEST(DarkVelkMoves, OnePressOfUseCostsOneFlaskWhenTheHandsOtherUsesRunToo)
         bool drunkAsAFlask;
     };
     for (const Case& c : {Case{game::kHardChallenge, true}, Case{0, false}}) {
+        platform::AppWindow window;  // outlives the session below, which lets go of it as it ends
         DarkVelkSession fixture;
         GameSession& session = fixture.session;
-        platform::AppWindow window;
         window.rightButtonDown = true;
         session.window = &window;
         session.rules.challenge.challenge = c.challenge;

@@ -119,8 +119,8 @@ TEST(FrameLoop, TheBotsEnterAnswersTheDeathScreenInTheFrameItIsPressed)
     autopilot.deadTimer = 1.9999f;  // Enter goes down in this frame
     app.autopilot = &autopilot;
     GameStart start;
+    platform::AppWindow window;  // outlives the session below, which lets go of it as it ends
     GameSession session{app, start};
-    platform::AppWindow window;
     session.window = &window;
     PrepareFrameLoop(session);
     session.player.playerDead = true;
@@ -171,8 +171,8 @@ TEST(FrameLoop, LosingTheFocusPausesOnTheFirstEntryAndEventsFollowThePlayer)
 {
     AppContext app;
     GameStart start;
+    platform::AppWindow window;  // outlives the session below, which lets go of it as it ends
     GameSession session{app, start};
-    platform::AppWindow window;
     session.window = &window;
     PrepareFrameLoop(session);
     session.player.playerBody.position = {40.0f, 71.0f, -12.0f};

@@ -212,9 +212,9 @@ TEST(HandFrame, TheMouseHeldOverAnOpenPanelLeavesTheWorldBehindItAlone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        platform::AppWindow window;  // outlives the session below, which lets go of it as it ends
         StandingSession fixture;
         GameSession& session = fixture.session;
-        platform::AppWindow window;
         ASSERT_TRUE(window.CreateHiddenWindow());
         session.window = &window;
         session.timing.frameDt = 0.1;  // 3 s of dragging in 30 frames
@@ -238,6 +238,7 @@ TEST(HandFrame, TheMouseHeldOverAnOpenPanelLeavesTheWorldBehindItAlone)
 // A rod in the hand reads the same controls: a drag in the inventory casts nothing.
 TEST(HandFrame, ARodHeldOverAnOpenPanelDoesNotCharge)
 {
+    platform::AppWindow window;  // outlives the session below, which lets go of it as it ends
     StandingSession fixture;
     GameSession& session = fixture.session;
     game::ItemDefinition rod;
@@ -246,7 +247,6 @@ TEST(HandFrame, ARodHeldOverAnOpenPanelDoesNotCharge)
     std::string message;
     const std::uint16_t rodItem = fixture.items.Register(rod, message);
     session.character.hero.inventory.slots[0].item = rodItem;
-    platform::AppWindow window;
     ASSERT_TRUE(window.CreateHiddenWindow());
     session.window = &window;
     session.timing.frameDt = 0.1;

@@ -96,8 +96,8 @@ TEST(InventoryFrame, ASaveWhileTheCursorCarriesAStackKeepsIt)
 
 TEST(InventoryFrame, TheWindowsClickReachesThePanelAndItsRefusalsAreShown)
 {
+    platform::AppWindow window;  // outlives the session below, which lets go of it as it ends
     use_testing::UseSession fixture;
-    platform::AppWindow window;
     window.uiScale = 1.0f;
     fixture.session.window = &window;
     game::ItemDefinition sword;
@@ -134,8 +134,8 @@ TEST(InventoryFrame, TheWindowsClickReachesThePanelAndItsRefusalsAreShown)
 
 TEST(InventoryFrame, AStackClickedOutsideEveryPanelLandsOnceAtThePlayersFeet)
 {
+    platform::AppWindow window;  // outlives the session below, which lets go of it as it ends
     use_testing::UseSession fixture;
-    platform::AppWindow window;
     window.uiScale = 1.0f;
     fixture.session.window = &window;
     game::ItemDefinition stone;
