@@ -48,7 +48,7 @@ PlayerCommandRecords PlayerCommandRecordsOf(GameSession& session)
                                                         session.panelKeys}};
 }
 
-void TeleportPlayer(GameSession& session, const Vector3& point, bool surfaceSearch)
+bool TeleportPlayer(GameSession& session, const Vector3& point, bool surfaceSearch)
 {
-    TeleportPlayer(TeleporterOf(session), point, surfaceSearch);
+    return TeleportPlayer(TeleporterOf(session), point, surfaceSearch);
 }
