@@ -86,7 +86,24 @@ TEST(DeathScreenInput, AClickWhereTheInventoryWasLeavesTheHeroDeadUntilTheScreen
     }
     EXPECT_FALSE(IsPanelOpen(fixture.session));
     EXPECT_FLOAT_EQ(fixture.session.upkeep.deathScreenTime, 1.25f);
-    // The sixth frame's click comes once 1.5 s were shown: it answers.
+    // The sixth frame's click may have been made at 1.25 s: it does not count, even though
+    // the screen has been up 1.5 s by the end of that frame.
+    fixture.ClickFrame();
+    EXPECT_TRUE(fixture.session.player.playerDead);
+    EXPECT_FLOAT_EQ(fixture.session.upkeep.deathScreenTime, 1.5f);
+    // The next one was made after 1.5 s of the screen: it answers.
+    fixture.ClickFrame();
+    EXPECT_FALSE(fixture.session.player.playerDead);
+}
+
+// One long frame (a hitch, a slow machine) does not make an early click a late one.
+TEST(DeathScreenInput, AClickInTheFirstLongFrameDoesNotAnswer)
+{
+    DyingSession fixture;
+    fixture.Die();
+    fixture.session.timing.frameDt = 3.0;
+    fixture.ClickFrame();
+    EXPECT_TRUE(fixture.session.player.playerDead);
     fixture.ClickFrame();
     EXPECT_FALSE(fixture.session.player.playerDead);
 }
