@@ -67,10 +67,12 @@ TEST(MenhirFrame, TheClickThatStartsATravelDoesNotBreakTheMenhirInFront)
     EXPECT_TRUE(fixture.MenhirStands(fixture.lago));
     EXPECT_EQ(fixture.session.character.hero.inventory.CountPlain(fixture.menhir), 0u);
 
-    // Released and pressed again, the button is the hand's once more.
+    // Released and pressed again, the button is the hand's once more: a held strike is what
+    // took the menhir down before.
     fixture.window.leftLatched = false;
-    RunHandActions(fixture.session);
+    for (int frame = 0; frame < 3; ++frame) RunHandActions(fixture.session);
     EXPECT_TRUE(fixture.session.hand.input.attackHeld);
+    EXPECT_FALSE(fixture.MenhirStands(fixture.bosque));
 }
 
 }  // namespace

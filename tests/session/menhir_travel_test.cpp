@@ -497,7 +497,7 @@ TEST_F(MenhirNamesInEnglish, ANameThatIsAlsoAGameWordShowsAsTyped)
     ASSERT_EQ(TranslateString("Bosque"), "Forest");
     MenhirRig rig;
     FindOrAddMenhir(rig.list, 0, 70, 0, "Ana", "Bosque").isPublic = true;
-    FindOrAddMenhir(rig.list, 250, 70, 0, "Bea", "Lago");
+    FindOrAddMenhir(rig.list, 250, 70, 0, "Bea", "Lago").isPublic = true;
     FindOrAddMenhir(rig.list, 500, 70, 0, "Ana", "Bosque");
     MenhirWorld world = rig.Records();
     OpenTravelMenu(world, {0, 70, 0});
@@ -506,7 +506,7 @@ TEST_F(MenhirNamesInEnglish, ANameThatIsAlsoAGameWordShowsAsTyped)
     batch.atlasReady = true;
     DrawTravelMenu(batch, 1280.0f, 720.0f, rig.menhirs.menu, {rig.list, rig.hero, 10, 900, rig.xp, 0});
     const std::vector<testing_support::RecordedText> texts = testing_support::RecordedTexts(batch);
-    for (const char* shown : {"Travel menhir · Bosque", "Bosque  (here)  · public", "Lago  · by Bea", "Bosque"})
+    for (const char* shown : {"Travel menhir · Bosque", "Bosque  (here)  · public", "Lago  · by Bea  · public", "Bosque"})
         EXPECT_NE(testing_support::FindText(texts, shown), nullptr) << shown;
     EXPECT_EQ(testing_support::FindText(texts, "Forest"), nullptr);
 
