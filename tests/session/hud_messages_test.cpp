@@ -6,6 +6,8 @@
 #include <string>
 
 #include "render/ui_batch.h"
+#include "support/english_expectation.h"
+#include "support/recorded_ui.h"
 
 namespace {
 
@@ -115,6 +117,28 @@ TEST(HudMessages, AMessageWiderThanTheScreenBreaksIntoLinesOnOnePanelThatFits)
     // Several lines high, and the next message starts below all of them.
     EXPECT_GT(bottom - batch.vertices[0].y, 3.0f * line);
     EXPECT_FLOAT_EQ(batch.vertices[4].y, bottom - 10.0f + 14.0f);
+}
+
+class HudMessagesInEnglish : public testing_support::ShippedEnglishTest {};
+
+// A notice built around a player's words is drawn as it stands; any other is translated as
+// it is drawn, wrapped or not.
+TEST_F(HudMessagesInEnglish, AShownMessageKeepsThePlayersWordsAndAPlainOneIsTranslated)
+{
+    for (const float screenWidth : {1280.0f, 200.0f}) {
+        HudMessageList list;
+        PushHudMessage(list, "Bosque");
+        PushShownHudMessage(list, "You reach «Bosque»");
+        UiBatch batch;
+        batch.atlasReady = true;
+        DrawHudMessages(list, HudMessageLayout{screenWidth, 720.0f, false}, batch);
+        const std::vector<testing_support::RecordedText> texts = testing_support::RecordedTexts(batch);
+        EXPECT_NE(testing_support::FindText(texts, "Forest"), nullptr) << screenWidth;
+        bool typedKept = false;
+        for (const testing_support::RecordedText& text : texts)
+            typedKept = typedKept || text.text.find("Bosque") != std::string::npos;
+        EXPECT_TRUE(typedKept) << screenWidth;
+    }
 }
 
 }  // namespace

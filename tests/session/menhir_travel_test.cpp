@@ -26,6 +26,9 @@
 #include "world/placed_furniture.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
+#include "support/english_expectation.h"
+#include "support/recorded_ui.h"
+#include "render/ui_batch.h"
 
 namespace {
 
@@ -483,6 +486,40 @@ TEST(SweepMissingMenhirs, AMenhirWhosePieceIsGoneLeavesTheListOnlyWhereTheWorldI
     ASSERT_EQ(rig.list.size(), 2u);
     EXPECT_EQ(rig.list[0].name, "Stands");
     EXPECT_EQ(rig.list[1].name, "Unloaded");
+}
+
+class MenhirNamesInEnglish : public testing_support::ShippedEnglishTest {};
+
+// A menhir named "Bosque" is the owner's word, not the biome: the English game shows it as
+// typed, in the menu and in the arrival notice, with only the sentence round it translated.
+TEST_F(MenhirNamesInEnglish, ANameThatIsAlsoAGameWordShowsAsTyped)
+{
+    ASSERT_EQ(TranslateString("Bosque"), "Forest");
+    MenhirRig rig;
+    FindOrAddMenhir(rig.list, 0, 70, 0, "Ana", "Bosque").isPublic = true;
+    FindOrAddMenhir(rig.list, 250, 70, 0, "Bea", "Lago").isPublic = true;
+    FindOrAddMenhir(rig.list, 500, 70, 0, "Ana", "Bosque");
+    MenhirWorld world = rig.Records();
+    OpenTravelMenu(world, {0, 70, 0});
+    ASSERT_EQ(rig.menhirs.menu.rows.size(), 3u);
+    UiBatch batch;
+    batch.atlasReady = true;
+    DrawTravelMenu(batch, 1280.0f, 720.0f, rig.menhirs.menu, {rig.list, rig.hero, 10, 900, rig.xp, 0});
+    const std::vector<testing_support::RecordedText> texts = testing_support::RecordedTexts(batch);
+    for (const char* shown : {"Travel menhir · Bosque", "Bosque  (here)  · public", "Lago  · by Bea  · public", "Bosque"})
+        EXPECT_NE(testing_support::FindText(texts, shown), nullptr) << shown;
+    EXPECT_EQ(testing_support::FindText(texts, "Forest"), nullptr);
+
+    rig.PlaceMenhir({500, 70, 0});
+    TravelDestination row = rig.Far();
+    row.position = {500, 70, 0};
+    row.name = "Bosque";
+    ASSERT_TRUE(TryMenhirTravel(world, rig.Hero(), row));
+    const std::optional<TravelLanding> landing = UpdateTravel(world, rig.Hero(), 1.5f);
+    ASSERT_TRUE(landing.has_value());
+    FinishTravel(world, rig.Hero(), *landing);
+    EXPECT_EQ(rig.LastMessage(), "You reach «Bosque» (−175 XP)");
+    EXPECT_TRUE(rig.messages.entries.back().asShown);
 }
 
 }  // namespace

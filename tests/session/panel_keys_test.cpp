@@ -108,6 +108,21 @@ TEST(PanelKeys, DeathClosesTheMapTheCodexAndTheSkillTree)
     EXPECT_FALSE(session.panelKeys.codexOpen || session.panelKeys.worldMapOpen || session.panelKeys.skillTreeOpen);
 }
 
+// The death screen has the pointer: the inventory does not open over it, and one left open
+// may still be closed.
+TEST(PanelKeys, WhileDeadTheInventoryKeyClosesTheInventoryButDoesNotOpenIt)
+{
+    for (const bool open : {false, true}) {
+        KeysRig rig;
+        GameSession& session = *rig.session;
+        session.use.panels.inventoryOpen = open;
+        session.player.playerDead = true;
+        rig.PressAction("inventory");
+        RunPanelKeys(session);
+        EXPECT_FALSE(session.use.panels.inventoryOpen) << open;
+    }
+}
+
 TEST(PanelKeys, InDarkVelkTheMapNeedsTheTravelMapInTheHandAndClosesWhenItIsPutAway)
 {
     KeysRig rig;

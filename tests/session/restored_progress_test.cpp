@@ -130,3 +130,41 @@ TEST(RestoredProgress, TheSavedFillIsASharePutBackOnTheMaximaInForce)
 }
 
 }  // namespace
+
+namespace {
+
+// What the hero file gets of the ranks in play: a tree the trees no longer hold is not
+// written from the ranks (only an orphan kept at load is), and only the nodes both the tree
+// and the ranks have count.
+TEST(RestoredProgress, TheSavedAllocationsHoldTheRankedNodesOfKnownTreesThenTheOrphans)
+{
+    const std::vector<game::SkillTree> trees{Tree("elf", {{"arco", 3}, {"vista", 2}, {"sigilo", 2}})};
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> ranks;
+        std::vector<std::pair<std::string, std::uint32_t>> written;  // empty: the tree left out
+    };
+    const std::vector<Case> cases{
+        {"every ranked node", {2, 0, 1}, {{"arco", 2}, {"sigilo", 1}}},
+        {"fewer ranks than nodes", {0, 2}, {{"vista", 2}}},
+        {"more ranks than nodes", {1, 0, 0, 4}, {{"arco", 1}}},
+        {"nothing ranked", {0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        game::SkillAllocations allocations;
+        allocations.byTree["elf"] = c.ranks;
+        allocations.byTree["orco"] = {3};
+        allocations.orphans.push_back(Saved("gnomo", {{"ingenio", 2}}));
+        const std::vector<CharacterSkillTree> saved = game::SavedSkillAllocations(allocations, trees);
+        const std::size_t orphan = c.written.empty() ? 0 : 1;
+        ASSERT_EQ(saved.size(), orphan + 1) << c.what;
+        if (!c.written.empty()) {
+            EXPECT_EQ(saved[0].tree, "elf") << c.what;
+            EXPECT_EQ(saved[0].ranks, c.written) << c.what;
+        }
+        EXPECT_EQ(saved[orphan].tree, "gnomo") << c.what;
+        EXPECT_EQ(saved[orphan].ranks, allocations.orphans[0].ranks) << c.what;
+    }
+}
+
+}  // namespace

@@ -126,6 +126,23 @@ void SeatPlayers(CommandRig& rig)
     rig.world.cheats = true;
 }
 
+// Every form of the command tells a dead player that nothing moved, rather than where the
+// body would have gone.
+TEST(TeleportCommand, TheDeadAreToldTheyCannotTeleportWhateverTheTarget)
+{
+    for (const char* line : {"/tp 5 70 -3", "/tp ~ ~10 ~", "/tp cama", "/tp inicio", "/tp bea luz", "/tp aria bea luz"}) {
+        CommandRig rig;
+        SeatPlayers(rig);
+        rig.use.hasRespawnPoint = true;
+        rig.use.respawnPoint = {10, 80, -4};
+        rig.player.playerDead = true;
+        RunCommandLine(rig, line);
+        EXPECT_EQ(rig.body.x, 1.0f) << line;
+        EXPECT_EQ(rig.body.y, 70.0f) << line;
+        EXPECT_EQ(rig.LastReply(), kDeadTeleportReply) << line;
+    }
+}
+
 TEST(TeleportCommand, ToAnotherPlayerAndOnePlayerToAnother)
 {
     CommandRig rig;

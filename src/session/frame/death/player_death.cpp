@@ -19,6 +19,7 @@
 #include "session/play/death/echo_recovery.h"
 #include "session/play/death/graves.h"
 #include "session/frame/game_session.h"
+#include "session/frame/panels/esc_chain.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/play/progression/session_goals.h"
 #include "session/frame/saving/save_session.h"
@@ -208,6 +209,7 @@ void HandleLocalPlayerDeath(GameSession& session)
     if (session.items == nullptr || session.world.world == nullptr) return;
     SessionDeath& death = session.death;
     death.died = true;
+    CloseOpenPanels(session);
     PackUpStall(session);
     CountSessionGoal(session.character, "death", "player");
     const game::DeathDifficultyChoice& choice = session.rules.death;

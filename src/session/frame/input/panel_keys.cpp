@@ -91,13 +91,14 @@ void RunInventoryAndSkillTree(GameSession& session)
 {
     SessionPanelKeys& keys = session.panelKeys;
     UsePanels& panels = session.use.panels;
+    const bool alive = !session.player.playerDead;
+    // While dead the death screen has the pointer: no panel opens over it.
     if (PanelKeyPressed(session, "inventory") && !keys.worldMapOpen && !ForgeOpen(session) && !keys.codexOpen) {
         if (panels.inventoryOpen)
             CloseInventoryPanel(session);
-        else
+        else if (alive)
             panels.inventoryOpen = true;
     }
-    const bool alive = !session.player.playerDead;
     if (PanelKeyPressed(session, "skills") && alive && !keys.worldMapOpen && !keys.codexOpen && !ForgeOpen(session)) {
         keys.skillTreeOpen = !keys.skillTreeOpen;
         if (keys.skillTreeOpen)

@@ -22,16 +22,26 @@ bool Close(bool& open)
 
 }  // namespace
 
+bool CloseNextPanel(GameSession& session)
+{
+    SessionPanelKeys& keys = session.panelKeys;
+    return CloseGuideConversation(session.guide) || CloseSculptForge(session) || Close(keys.codexOpen) ||
+           Close(keys.worldMapOpen) || CloseTravelMenu(session.menhirs.menu) || CloseNamingEntry(session.menus.naming) ||
+           Close(keys.skillTreeOpen) || Close(session.inventory.crafting.searchFocused) ||
+           CloseInventoryPanels(session.use.panels);
+}
+
+void CloseOpenPanels(GameSession& session)
+{
+    while (CloseNextPanel(session)) {
+    }
+}
+
 void RunEscChain(GameSession& session)
 {
     if (session.window == nullptr || session.panels.pauseMenuOpen || session.menus.dialog.open ||
         !session.window->TakeTextEntryKeyPress(platform::kVkEscape))
         return;
-    SessionPanelKeys& keys = session.panelKeys;
-    const bool closed = CloseGuideConversation(session.guide) || CloseSculptForge(session) || Close(keys.codexOpen) ||
-                        Close(keys.worldMapOpen) || CloseTravelMenu(session.menhirs.menu) || CloseNamingEntry(session.menus.naming) ||
-                        Close(keys.skillTreeOpen) || Close(session.inventory.crafting.searchFocused) ||
-                        CloseInventoryPanels(session.use.panels);
-    if (!closed)
+    if (!CloseNextPanel(session))
         OpenPauseMenu(session);
 }

@@ -10,6 +10,7 @@
 #include "session/frame/opening/stand_spots.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
+#include "session/state/rules/restored_progress.h"
 #include "session/play/gameplay/events/saved_incursion.h"
 #include "session/play/world_objects/session_ground_objects.h"
 #include "session/play/saving/save_context.h"
@@ -121,6 +122,8 @@ Character BuildSavedCharacter(const SaveContext& context)
         saved.evoTiers.push_back(tier);
     }
     saved.biomes = SavedBiomes(state);
+    saved.skills = game::SavedSkillAllocations(
+        hero.skills, context.skillTrees != nullptr ? *context.skillTrees : std::vector<game::SkillTree>{});
     saved.quests.clear();
     for (const game::HeldContract& contract : state.contracts)
         saved.quests.push_back(SavedQuest(contract));

@@ -13,7 +13,7 @@ struct SaveContext;
 
 // The hero as loaded, with what the session keeps live laid over it: the inventory,
 // level and experience, the highest level, the evolution tiers, the visited biomes, the
-// contracts and the health fraction.
+// skill ranks, the contracts and the health fraction.
 Character BuildSavedCharacter(const SaveContext& context);
 
 // The world record's clock: time of day, day and play seconds.

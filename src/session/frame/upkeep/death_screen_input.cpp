@@ -8,11 +8,14 @@
 namespace {
 
 // Only the keys the screen may answer to are taken, so Esc still reaches the other screens.
-DeathScreenKeys TakeKeys(platform::AppWindow& window, float deathScreenTime)
+// The presses of this pump were made during the last frame, so `shownBefore` is the time the
+// screen had been up when the earliest of them could have been made: a click meant for a
+// panel an instant after the death does not count, however long the frame.
+DeathScreenKeys TakeKeys(platform::AppWindow& window, float shownBefore)
 {
     DeathScreenKeys keys;
     keys.escape = window.TakeKeyPress(platform::kVkEscape);
-    if (deathScreenTime >= kDeathScreenAnswerSeconds) {
+    if (shownBefore >= kDeathScreenAnswerSeconds) {
         const bool enter = window.TakeKeyPress(platform::kVkEnter);
         const bool click = window.TakeLeftClick();
         keys.confirm = enter || click;
@@ -42,8 +45,7 @@ void RunDeathScreenInput(GameSession& session)
     }
     const bool open = session.panels.pauseMenuOpen;
     const float frameSeconds = static_cast<float>(session.timing.frameDt);
-    const DeathScreenKeys keys =
-        dead && !open ? TakeKeys(*session.window, upkeep.deathScreenTime + frameSeconds) : DeathScreenKeys{};
+    const DeathScreenKeys keys = dead && !open ? TakeKeys(*session.window, upkeep.deathScreenTime) : DeathScreenKeys{};
     const bool permanent = session.character.hero.fallen;
     switch (StepDeathScreen(upkeep.deathScreenTime, dead, open, permanent, keys, frameSeconds)) {
         case DeathScreenAnswer::kOpenPauseMenu:

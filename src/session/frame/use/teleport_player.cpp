@@ -51,7 +51,7 @@ PlayerCommandRecords PlayerCommandRecordsOf(GameSession& session)
                                                         session.panelKeys}};
 }
 
-void TeleportPlayer(GameSession& session, const Vector3& point, bool surfaceSearch)
+bool TeleportPlayer(GameSession& session, const Vector3& point, bool surfaceSearch)
 {
-    TeleportPlayer(TeleporterOf(session), point, surfaceSearch);
+    return TeleportPlayer(TeleporterOf(session), point, surfaceSearch);
 }

@@ -14,4 +14,5 @@ PlayerCommandRecords PlayerCommandRecordsOf(GameSession& session);
 
 // Moves the player to the point (TeleportPlayer of the commands): with `surfaceSearch` it
 // stands on the safe surface near it, otherwise in the first free cells from the point up.
-void TeleportPlayer(GameSession& session, const Vector3& point, bool surfaceSearch);
+// False when nothing moved (the player is dead).
+bool TeleportPlayer(GameSession& session, const Vector3& point, bool surfaceSearch);

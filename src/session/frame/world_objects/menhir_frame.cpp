@@ -38,6 +38,9 @@ TravelMenuInput ReadTravelMenuInput(GameSession& session)
     menu.mouseX = input.mouseX;
     menu.mouseY = input.mouseY;
     input.click = window.TakeLeftClick();
+    // The press that chose a row is the menu's: held on after the menu closes, it must not
+    // strike the menhir the hero faces.
+    if (input.click) window.LatchLeftButton();
     return input;
 }
 

@@ -39,6 +39,15 @@ Vector3 BodyPosition(const ChatCommandContext& context)
     return context.player.teleporter.player.playerBody.position;
 }
 
+// The move, or the reason it did not happen: the dead stay where they fell, and a target
+// that is no place is a mistyped command.
+bool Moved(ChatCommandContext& context, const Vector3& target, bool toSurface)
+{
+    if (TeleportPlayer(context.player.teleporter, target, toSurface)) return true;
+    ReplyToCommand(context, context.player.teleporter.player.playerDead ? kDeadTeleportReply : kTeleportUsage);
+    return false;
+}
+
 void TeleportToPlayer(ChatCommandContext& context, std::int32_t slot)
 {
     const std::string name = MatchedPlayerName(context, slot);
@@ -51,8 +60,7 @@ void TeleportToPlayer(ChatCommandContext& context, std::int32_t slot)
         ReplyToCommand(context, "No sé dónde está");
         return;
     }
-    TeleportPlayer(context.player.teleporter, position, false);
-    ReplyToCommand(context, FillReply("Vas junto a {0}", {name}));
+    if (Moved(context, position, false)) ReplyToCommand(context, FillReply("Vas junto a {0}", {name}));
 }
 
 void MovePlayerToPlayer(ChatCommandContext& context, const PlayerPair& pair, std::string_view line)
@@ -80,7 +88,7 @@ void MovePlayerToPlayer(ChatCommandContext& context, const PlayerPair& pair, std
     const std::string movedName = MatchedPlayerName(context, pair.moved);
     const std::string targetName = MatchedPlayerName(context, pair.target);
     if (pair.moved == OwnSlot(context)) {
-        TeleportPlayer(context.player.teleporter, position, false);
+        if (!Moved(context, position, false)) return;
     } else {
         CommandTextMessage message;
         message.kind = CommandTextKind::kTeleport;
@@ -100,8 +108,7 @@ void TeleportToBed(ChatCommandContext& context)
     }
     const Vector3 bed{static_cast<float>(use.respawnPoint.x) + 0.5f, static_cast<float>(use.respawnPoint.y) + 1.0f,
                       static_cast<float>(use.respawnPoint.z) + 0.5f};
-    TeleportPlayer(context.player.teleporter, bed, false);
-    ReplyToCommand(context, "Vuelves a tu cama");
+    if (Moved(context, bed, false)) ReplyToCommand(context, "Vuelves a tu cama");
 }
 
 void TeleportToSpawn(ChatCommandContext& context)
@@ -109,11 +116,12 @@ void TeleportToSpawn(ChatCommandContext& context)
     const World* world = context.player.teleporter.world;
     if (world == nullptr)
         return;
-    TeleportPlayer(context.player.teleporter, world->FindSpawnPoint(kSpawnSearchColumn, kSpawnSearchColumn), true);
-    ReplyToCommand(context, "Vuelves al punto de aparición");
+    if (Moved(context, world->FindSpawnPoint(kSpawnSearchColumn, kSpawnSearchColumn), true))
+        ReplyToCommand(context, "Vuelves al punto de aparición");
 }
 
 // x, y and z as typed, "~" standing for where the player is; the height typed as shown.
+// False only for words that are no coordinates.
 bool TeleportToCoordinates(ChatCommandContext& context, const std::vector<std::string>& words)
 {
     const Vector3 body = BodyPosition(context);
@@ -123,7 +131,7 @@ bool TeleportToCoordinates(ChatCommandContext& context, const std::vector<std::s
         !ParseRelativeCoordinate(words[2], body.z, target.z))
         return false;
     target.y += kShownHeightOffset;
-    TeleportPlayer(context.player.teleporter, target, false);
+    if (!Moved(context, target, false)) return true;
     const Vector3 landed = BodyPosition(context);
     ReplyToCommand(context, FillReply("Teletransporte a {0}, {1}, {2}",
                                       {ShownCoordinate(landed.x), ShownCoordinate(landed.y - kShownHeightOffset),

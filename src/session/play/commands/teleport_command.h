@@ -11,6 +11,7 @@ inline constexpr float kShownHeightOffset = 64.0f;
 inline constexpr char kTeleportUsage[] = "Uso: /tp x y z, /tp cama, /tp inicio o /tp jugador [jugador]";
 inline constexpr char kTeleportTwoPlayersUsage[] = "Uso: /tp jugador jugador";
 inline constexpr char kNoBedReply[] = "No tienes cama: duerme en una para poder volver";
+inline constexpr char kDeadTeleportReply[] = "Estás muerto: no puedes teletransportarte";
 
 // The local player moved by the host's teleport of this client: to the point, no surface search.
 void TeleportLocalPlayer(ChatCommandContext& context, const Vector3& target);

@@ -55,14 +55,14 @@ void PlaceBody(SessionPlayer& player, const Vector3& position)
 
 }  // namespace
 
-void TeleportPlayer(const Teleporter& teleporter, const Vector3& target, bool toSurface)
+bool TeleportPlayer(const Teleporter& teleporter, const Vector3& target, bool toSurface)
 {
     if (teleporter.player.playerDead || teleporter.world == nullptr)
-        return;
+        return false;
     EndRide(teleporter);
     // A height that is no number would leave the body nowhere: such a target moves nobody.
     if (!std::isfinite(target.x) || !std::isfinite(target.y) || !std::isfinite(target.z))
-        return;
+        return false;
     Vector3 place{std::clamp(target.x, -kTeleportMaxHorizontal, kTeleportMaxHorizontal),
                   std::clamp(target.y, kTeleportLowestHeight, kTeleportHighestHeight),
                   std::clamp(target.z, -kTeleportMaxHorizontal, kTeleportMaxHorizontal)};
@@ -82,4 +82,5 @@ void TeleportPlayer(const Teleporter& teleporter, const Vector3& target, bool to
     PlaceBody(teleporter.player, place);
     if (teleporter.window != nullptr)
         teleporter.window->ResetInput();
+    return true;
 }

@@ -16,5 +16,5 @@ inline constexpr std::int32_t kTeleportSearchTop = 318;
 // coordinate that is not finite only ends the ride. x and z are clamped to a million blocks, y to -447..317,
 // and a whole x or z lands in the middle of its block. With `toSurface` the body stands on
 // the safe surface near the target's column; otherwise on the first height from the
-// target's cell up whose cell and the one above are passable.
-void TeleportPlayer(const Teleporter& teleporter, const Vector3& target, bool toSurface);
+// target's cell up whose cell and the one above are passable. True when the body moved.
+bool TeleportPlayer(const Teleporter& teleporter, const Vector3& target, bool toSurface);

@@ -17,6 +17,7 @@ SaveContext MakeSaveContext(const SavingWorld& saving)
     context.hero = heroWritable ? &saving.character : nullptr;
     context.heroName = saving.character.playerName;
     context.items = saving.items;
+    context.skillTrees = saving.app.skillTrees;
     context.carried = &saving.inventory.cursorStack;
     context.farming = saving.app.farming;
     context.joinedClient = saving.flow.joinedAsClient;

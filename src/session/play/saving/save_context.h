@@ -16,6 +16,7 @@ struct CropBook;
 struct FurnitureCatalog;
 struct ItemRegistry;
 struct ItemStack;
+struct SkillTree;
 }  // namespace game
 namespace platform {
 struct AppWindow;
@@ -77,6 +78,8 @@ struct SaveContext {
     const SessionCharacter* hero = nullptr;
     std::string_view heroName;  // names the hero's players.json entry; empty: no entry
     const game::ItemRegistry* items = nullptr;
+    // The skill trees the hero's ranks are named by; null for none loaded.
+    const std::vector<game::SkillTree>* skillTrees = nullptr;
     // The stack on the inventory's cursor: saved in the hero's slots, so a save while the
     // panel is open keeps it. Null or empty for none.
     const game::ItemStack* carried = nullptr;

@@ -5,6 +5,7 @@
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "core/log.h"
+#include "core/translation.h"
 #include "net/lan_session.h"
 #include "saves/character_record.h"
 #include "session/play/network/menhir_messages.h"
@@ -139,7 +140,7 @@ void ShowMenhirDiscovered(MenhirWorld& world, const Vector3i& position, const st
     AddDiscoverySparkles(world.menhirs.effects, point);
     audio::GetAudioEngine().PlayAt(audio::kSoundLevelUp, point, kDiscoveryVolume, 1.0f, kDiscoveryReferenceDistance,
                                    kDiscoveryMaxDistance, Vector3());
-    PushHudMessage(world.messages, "Menhir descubierto: «" + name + "»");
+    PushShownHudMessage(world.messages, TranslateKeyed("Menhir descubierto: «{0}»", {name}));
     LogPrintf("Menhir: descubierto %s", name.c_str());
 }
 
@@ -181,7 +182,7 @@ void NameMenhir(MenhirWorld& world, const Vector3i& position, const std::string&
         return;
     }
     if (menhir != nullptr) BroadcastMenhir(world.lan, *menhir, 0);
-    PushHudMessage(world.messages, "El menhir se llama «" + name + "»");
+    PushShownHudMessage(world.messages, TranslateKeyed("El menhir se llama «{0}»", {name}));
 }
 
 void ToggleMenhirPublic(MenhirWorld& world, const Vector3i& position)

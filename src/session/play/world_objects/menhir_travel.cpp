@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/log.h"
+#include "core/translation.h"
 #include "models/definitions/creature_species.h"
 #include "net/lan_session.h"
 #include "rules/hit_targets.h"
@@ -140,16 +141,18 @@ void FinishTravel(MenhirWorld& world, const Traveller& traveller, const TravelLa
         world.progress.level = hero.level;
         world.progress.xp = hero.xp;
         hero.lastTravel = traveller.now;
+        // The name is the owner's own words: only the sentence round it is translated.
+        const std::string cost = FormatThousands(travel.cost);
         if (lost > 0)
-            PushHudMessage(world.messages, "Llegas a «" + travel.name + "»: el viaje te cuesta " +
-                                               FormatThousands(travel.cost) + " de experiencia y bajas al nivel " +
-                                               std::to_string(hero.level));
+            PushShownHudMessage(world.messages,
+                                TranslateKeyed("Llegas a «{0}»: el viaje te cuesta {1} de experiencia y bajas al nivel {2}",
+                                               {travel.name, cost, std::to_string(hero.level)}));
         else
-            PushHudMessage(world.messages,
-                           "Llegas a «" + travel.name + "» (−" + FormatThousands(travel.cost) + " XP)");
+            PushShownHudMessage(world.messages, TranslateKeyed("Llegas a «{0}» (−{1} XP)", {travel.name, cost}));
         LogPrintf("Menhir: llega a %s; nivel %d -> %d", travel.name.c_str(), before, hero.level);
     } else {
-        PushHudMessage(world.messages, "El menhir «" + travel.name + "» ya no está: llegas donde estaba");
+        PushShownHudMessage(world.messages,
+                            TranslateKeyed("El menhir «{0}» ya no está: llegas donde estaba", {travel.name}));
     }
     const Vector3 feet = Feet(traveller);
     AddArrivalEffect(world.menhirs.effects, feet);

@@ -1,6 +1,7 @@
 #include "session/state/hud/hud_messages.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -73,11 +74,25 @@ float DrawMessage(UiBatch& batch, std::span<const std::string_view> lines, float
 
 }  // namespace
 
-void PushHudMessage(HudMessageList& list, std::string text)
+namespace {
+
+void PushEntry(HudMessageList& list, HudMessage entry)
 {
-    list.entries.push_back(HudMessage{std::move(text), kHudMessageSeconds});
+    list.entries.push_back(std::move(entry));
     if (list.entries.size() > kHudMessageLimit)
         list.entries.erase(list.entries.begin(), list.entries.end() - kHudMessageLimit);
+}
+
+}  // namespace
+
+void PushHudMessage(HudMessageList& list, std::string text)
+{
+    PushEntry(list, HudMessage{std::move(text), kHudMessageSeconds, false});
+}
+
+void PushShownHudMessage(HudMessageList& list, std::string text)
+{
+    PushEntry(list, HudMessage{std::move(text), kHudMessageSeconds, true});
 }
 
 void PushHudMessageIfAny(HudMessageList& list, std::string text)
@@ -104,6 +119,8 @@ void DrawHudMessages(const HudMessageList& list, const HudMessageLayout& layout,
     float y = layout.screenHeight * kFirstLineOfScreen + (layout.levelBannerShowing ? kLevelBannerDropPixels : 0.0f);
     const float limit = layout.screenWidth - 2.0f * (kPanelSidePixels + kScreenMarginPixels);
     for (const HudMessage& entry : list.entries) {
+        std::optional<NoTranslationScope> translatedAlready;
+        if (entry.asShown) translatedAlready.emplace();
         const float alpha = HudMessageOpacity(entry.remainingSeconds);
         if (batch.MeasureText(entry.text.c_str(), kTextScale) <= limit) {
             const std::string_view whole[] = {entry.text};

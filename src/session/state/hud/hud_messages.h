@@ -13,8 +13,11 @@ inline constexpr float kHudMessageSeconds = 3.5f;
 inline constexpr float kHudMessageFadeSeconds = 0.8f;
 
 struct HudMessage {
-    std::string text;  // UTF-8, already translated
+    std::string text;  // UTF-8, translated as it is drawn unless `asShown`
     float remainingSeconds = kHudMessageSeconds;
+    // Built in the player's language around words a player typed (a menhir's name): drawn
+    // as it stands, so the words are not taken for interface texts.
+    bool asShown = false;
 };
 
 // Oldest first, at most kHudMessageLimit entries.
@@ -27,6 +30,8 @@ struct HudMessageList {
 void PushHudMessage(HudMessageList& list, std::string text);
 // The same for a text that may be empty, which shows nothing.
 void PushHudMessageIfAny(HudMessageList& list, std::string text);
+// The same for a text already translated, drawn as it stands.
+void PushShownHudMessage(HudMessageList& list, std::string text);
 
 // Takes the frame time off every entry and drops those whose time is used up.
 void AgeHudMessages(HudMessageList& list, float frameSeconds);

@@ -58,6 +58,25 @@ SkillAllocations RestoreSkillAllocations(const std::vector<CharacterSkillTree>& 
     return allocations;
 }
 
+std::vector<CharacterSkillTree> SavedSkillAllocations(const SkillAllocations& allocations,
+                                                      const std::vector<SkillTree>& trees)
+{
+    std::vector<CharacterSkillTree> saved;
+    for (const auto& [name, ranks] : allocations.byTree) {
+        const SkillTree* tree = FindSkillTree(trees, name);
+        if (tree == nullptr) continue;
+        CharacterSkillTree entry{name, {}};
+        const std::size_t nodes = std::min(tree->nodes.size(), ranks.size());
+        for (std::size_t index = 0; index < nodes; ++index) {
+            if (ranks[index] > 0)
+                entry.ranks.emplace_back(tree->nodes[index].id, static_cast<std::uint32_t>(ranks[index]));
+        }
+        if (!entry.ranks.empty()) saved.push_back(std::move(entry));
+    }
+    saved.insert(saved.end(), allocations.orphans.begin(), allocations.orphans.end());
+    return saved;
+}
+
 void ReturnSetAsideStacks(Character& character, const ItemRegistry& registry)
 {
     if (character.setAside.empty()) {

@@ -35,6 +35,12 @@ SkillAllocations RestoreSkillAllocations(const std::vector<CharacterSkillTree>& 
                                          const std::vector<SkillTree>& trees, std::uint32_t pointsAvailable,
                                          std::vector<std::string>& problems);
 
+// The allocations as the hero file keeps them, the way back of RestoreSkillAllocations: for
+// each tree the registry knows, its ranked nodes as (node id, rank), a tree with none left
+// out; then the orphan trees unchanged, so a tree whose mod is away keeps its points.
+std::vector<CharacterSkillTree> SavedSkillAllocations(const SkillAllocations& allocations,
+                                                      const std::vector<SkillTree>& trees);
+
 // Gives the set-aside stacks back to the inventory in saved order and logs how many came
 // back. What still does not fit stays set aside, so nothing is lost.
 void ReturnSetAsideStacks(Character& character, const ItemRegistry& registry);

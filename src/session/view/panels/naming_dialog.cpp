@@ -5,6 +5,7 @@
 
 #include "creatures/pet/pet.h"
 #include "models/assets/model_assets.h"
+#include "core/translation.h"
 #include "render/ui_batch.h"
 #include "session/state/panels/session_menus.h"
 
@@ -50,7 +51,10 @@ void DrawNamingDialog(UiBatch& batch, float width, float height, const NamingDia
                    PackRgba(6, 8, 12, 240));
     const bool caret = static_cast<long long>(std::trunc(2.0 * playSeconds)) % 2 == 0;
     const std::string shown = caret ? text + "_" : text;
-    batch.DrawText(x + 24.0f, y + 50.0f, shown.c_str(), PackRgba(255, 255, 255, 255), 1.0f);
+    {
+        const NoTranslationScope asTyped;  // the name being typed, not an interface text
+        batch.DrawText(x + 24.0f, y + 50.0f, shown.c_str(), PackRgba(255, 255, 255, 255), 1.0f);
+    }
     batch.DrawText(x + kFieldInset, y + 82.0f, look.help, PackRgba(170, 180, 195, 255), 1.0f);
 }
 

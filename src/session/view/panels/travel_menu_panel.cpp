@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/translation.h"
 #include "render/ui_batch.h"
 #include "session/play/world_objects/travel_costs.h"
 
@@ -23,14 +24,16 @@ float Fraction(std::int32_t level, std::uint64_t xp, const game::XpRules& rules)
 
 int Percent(float fraction) { return static_cast<int>(fraction * 100.0f); }
 
+// The menhir's and its owner's names are the players' own words: only the marks round them
+// are translated, and the row is drawn as it stands.
 std::string RowName(const TravelDestination& row, const std::string& hero)
 {
     std::string text = row.name;
     if (row.here)
-        text += "  (aquí)";
+        text = TranslateKeyed("{0}  (aquí)", {row.name});
     else if (!row.owner.empty() && row.owner != hero)
-        text += "  · de " + row.owner;
-    if (row.isPublic) text += "  · público";
+        text = TranslateKeyed("{0}  · de {1}", {row.name, row.owner});
+    if (row.isPublic) text = TranslateKeyed("{0}  · público", {text});
     return text;
 }
 
@@ -52,7 +55,11 @@ void DrawRows(UiBatch& batch, const TravelMenuBox& box, TravelMenu& menu, const 
         const std::uint32_t colour = disabled ? PackRgba(130, 136, 146, 255)
                                      : selected ? PackRgba(220, 252, 255, 255)
                                                 : PackRgba(214, 220, 232, 255);
-        batch.DrawText(box.x + 18.0f, top + 6.0f, RowName(row, view.hero).c_str(), colour, 1.0f);
+        {
+            const std::string name = RowName(row, view.hero);
+            const NoTranslationScope asTyped;
+            batch.DrawText(box.x + 18.0f, top + 6.0f, name.c_str(), colour, 1.0f);
+        }
         if (row.here) continue;
         const std::string cost = TravelRowCostText(row);
         const float right = box.x + box.width - 18.0f;
@@ -135,9 +142,11 @@ void DrawTravelMenu(UiBatch& batch, float screenWidth, float screenHeight, Trave
     batch.FillRect(box.x, box.y, box.width, box.height, PackRgba(10, 14, 22, 238));
     batch.DrawRectOutline(box.x, box.y, box.width, box.height, 1.5f, PackRgba(104, 230, 255, 230));
     const TravelMenhir* here = FindMenhirAt(const_cast<MenhirList&>(view.list), menu.at.x, menu.at.y, menu.at.z);
-    DrawCentred(batch, box.x, box.width, box.y + 14.0f,
-                "Menhir de Paso · " + (here != nullptr ? here->name : std::string("Menhir")),
-                PackRgba(150, 240, 255, 255), 1.2f);
+    {
+        const std::string title = TranslateKeyed("Menhir de Paso · {0}", {here != nullptr ? here->name : "Menhir"});
+        const NoTranslationScope asTyped;
+        DrawCentred(batch, box.x, box.width, box.y + 14.0f, title, PackRgba(150, 240, 255, 255), 1.2f);
+    }
     DrawRows(batch, box, menu, view);
     DrawExperience(batch, box, menu, view);
     DrawCentred(batch, box.x, box.width, box.y + box.height - 22.0f,
