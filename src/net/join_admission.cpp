@@ -21,16 +21,6 @@ std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> datagram) { return
 
 JoinReply Refuse(std::uint8_t reason) { return {Bytes(BuildRefusal(reason)), -1}; }
 
-// Wrong passwords and names of other players count towards the door's deafness, but only for
-// a sender whose request answered its own challenge: a forged source address cannot do that,
-// so it cannot make the host deaf to the machine it names.
-JoinReply RefuseAndCount(LanSession& session, std::uint8_t reason, const PeerAddress& sender, double now,
-                         bool roundTripProven)
-{
-    if (roundTripProven) JoinGuardNoteRefusal(session.joinGuard, sender, now);
-    return Refuse(reason);
-}
-
 std::string_view FieldText(std::span<const char> field) { return {field.data(), strnlen(field.data(), field.size())}; }
 
 // ASCII letters folded, over at most 32 bytes.
@@ -205,25 +195,33 @@ JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> da
         return Seat(session, existingSlot, name, request, sender);
     }
 
-    // An older client sends its proofs without the nonce; proofs that hold prove the round trip
-    // just as well, but its failures cannot be told from a forger's and are not counted.
+    // An older client sends its proofs without the nonce: proofs that hold prove the round trip
+    // just as well, but proofs that fail cannot be told from a forger's.
     const bool proven = request.answersChallenge &&
                         IsSendersNonce(session.joinGuard.challengeSecret, sender, now, request.answeredNonce);
     if (request.answersChallenge ? !proven : JoinRequestHasNoProofs(request))
         return ChallengeUnproven(session, checksName, name, sender, now);
     if (proven && !JoinGuardTakesRequest(session.joinGuard, sender, now)) return {};
+    // Wrong passwords and names of other players count towards the door's deafness for a sender
+    // that proved it got its challenge. An unproven one gets the challenge again: its address
+    // may be forged, and a refusal would end the attempt of the player it names.
+    const auto refuse = [&](std::uint8_t reason) {
+        if (!proven) return ChallengeUnproven(session, checksName, name, sender, now);
+        JoinGuardNoteRefusal(session.joinGuard, sender, now);
+        return Refuse(reason);
+    };
 
     std::optional<JoinNonce> passwordNonce;
     if (session.joinGuard.hasPassword) {
         passwordNonce = FindProvenNonce(session.joinGuard.challengeSecret, sender, now, session.joinGuard.password.key,
                                         request.nameBytes, request.passwordProof);
-        if (!passwordNonce) return RefuseAndCount(session, kRefusedPassword, sender, now, proven);
+        if (!passwordNonce) return refuse(kRefusedPassword);
     }
     // A full game turns a newcomer away before its name is reserved: a name kept for a
     // player who never came in would refuse that player's own repeated request.
     if (checksName && SlotToTakeOver(session, sender, name) < 0 && FreeSlot(session) < 0) return Refuse(kRefusedFull);
     if (checksName && !NameProven(session, request, name, passwordNonce, sender, now))
-        return RefuseAndCount(session, kRefusedNameReserved, sender, now, proven);
+        return refuse(kRefusedNameReserved);
     if (!proven && !JoinGuardTakesRequest(session.joinGuard, sender, now)) return {};
     return Seat(session, existingSlot, name, request, sender);
 }

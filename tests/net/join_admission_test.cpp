@@ -268,8 +268,9 @@ TEST(JoinAdmission, TheSixthWrongPasswordWithinAMinuteFromOneSenderGetsNoAnswer)
 
 // Requests a stranger sends under someone else's address without reading the answers: no
 // proof, random proofs (the 87-byte form of a client that echoes no nonce), or random proofs
-// with a made-up nonce. Twenty of each, from the victim's port and others, leave the guard
-// empty, get answers no larger than themselves, and the victim then joins with the password.
+// with a made-up nonce. Twenty of each, from the victim's port and others, get only the
+// challenge (a refusal would end the victim's own attempt), leave the guard empty, and the
+// victim then joins with the password.
 TEST(JoinAdmission, BlindRequestsUnderAnotherSendersAddressCountForNothing)
 {
     constexpr std::uint32_t kVictim = 0x0700007Fu;  // 127.0.0.7
@@ -277,12 +278,11 @@ TEST(JoinAdmission, BlindRequestsUnderAnotherSendersAddressCountForNothing)
         const char* name;
         bool proofs;
         bool nonce;
-        std::uint8_t replyType;
     };
     const Case cases[] = {
-        {"no proofs", false, false, kLanMessageChallenge},
-        {"random proofs", true, false, kLanMessageRefusal},
-        {"random proofs and nonce", true, true, kLanMessageChallenge},
+        {"no proofs", false, false},
+        {"random proofs", true, false},
+        {"random proofs and nonce", true, true},
     };
     for (const bool names : {false, true}) {
         for (const Case& c : cases) {
@@ -306,7 +306,7 @@ TEST(JoinAdmission, BlindRequestsUnderAnotherSendersAddressCountForNothing)
                 const JoinReply reply = AdmitJoinRequest(*host, bytes, from, kNow + i * 0.1);
                 ASSERT_GE(reply.datagram.size(), 5u) << c.name;
                 EXPECT_LE(reply.datagram.size(), bytes.size()) << c.name;
-                EXPECT_EQ(reply.datagram[4], c.replyType) << c.name;
+                EXPECT_EQ(reply.datagram[4], kLanMessageChallenge) << c.name;
                 EXPECT_EQ(reply.newSlot, -1) << c.name;
             }
             EXPECT_TRUE(host->joinGuard.sources.empty()) << c.name;
@@ -365,7 +365,8 @@ TEST(JoinAdmission, APlayerJoinsThroughAFloodFromItsOwnMachine)
 }
 
 // A client of the 87-byte form answers its challenge without the nonce: the right password
-// still takes it in, and a wrong one is still told, though not counted.
+// still takes it in; a wrong one cannot be told from a forger's guess and only gets the
+// challenge again, never a verdict or a count.
 TEST(JoinAdmission, AClientThatEchoesNoNonceStillJoins)
 {
     auto host = MakeHost("clave");
@@ -379,10 +380,10 @@ TEST(JoinAdmission, AClientThatEchoesNoNonceStillJoins)
         Guest wrong("Ana", at, "otra");
         ASSERT_TRUE(ClientTakeChallenge(*wrong.session,
                                         AdmitJoinRequest(*host, olderRequest(*wrong.session), at, kNow).datagram));
-        const JoinReply refusal = AdmitJoinRequest(*host, olderRequest(*wrong.session), at, kNow + attempt);
-        ASSERT_EQ(refusal.datagram.size(), kRefusalBytes) << attempt;
-        EXPECT_EQ(refusal.datagram[5], kRefusedPassword) << attempt;
+        const JoinReply again = AdmitJoinRequest(*host, olderRequest(*wrong.session), at, kNow + attempt);
+        EXPECT_EQ(again.datagram.size(), kJoinChallengeBytes) << attempt;
     }
+    EXPECT_TRUE(host->joinGuard.sources.empty());
     Guest right("Ana", at, "clave");
     ASSERT_TRUE(
         ClientTakeChallenge(*right.session, AdmitJoinRequest(*host, olderRequest(*right.session), at, kNow).datagram));
