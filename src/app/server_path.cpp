@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::int32_t kServerViewDistance = 4;
-constexpr char kOrdersFileName[] = "servidor_ordenes.txt";
 constexpr int kWorldNotOpenedExitCode = 1;
 constexpr int kFinalSaveFailedExitCode = 1;
 
@@ -29,7 +28,7 @@ int RunServerPath(AppContext& context, ServerConfig& config, std::int32_t& viewD
     start.worldFolder = JoinPath(SavesFolder(dataRoot), config.world);
     start.playerName = kServerPlayerName;
 
-    StartServerInputThreads(JoinPath(dataRoot, kOrdersFileName));
+    StartServerInputThreads(JoinPath(dataRoot, kServerOrdersFileName));
     if (runSession(start) == GameExit::Quit) {
         // A script must see that the world was not written at the end.
         if (!IsSaveFailureText(context.notice))

@@ -21,6 +21,7 @@ bool StartSlotSnapshot(LanPeerSlot& slot, std::vector<std::uint8_t>& bytes)
     slot.snapshotTimer = 0.0f;
     slot.snapshotRepeats = 0;
     slot.snapshotRewound = false;
+    slot.snapshotStall = 0.0f;
     return true;
 }
 
@@ -28,6 +29,8 @@ std::vector<std::vector<std::uint8_t>> StepSlotSnapshot(LanPeerSlot& slot, float
 {
     std::vector<std::vector<std::uint8_t>> chunks;
     if (slot.snapshot.empty()) return chunks;
+    slot.snapshotStall += seconds;
+    if (SlotSnapshotStalled(slot)) return chunks;
     slot.snapshotTimer += seconds;
     if (slot.snapshotTimer > kSnapshotRewindSeconds) {
         slot.snapshotCursor = slot.snapshotAcked;
@@ -42,6 +45,11 @@ std::vector<std::vector<std::uint8_t>> StepSlotSnapshot(LanPeerSlot& slot, float
         slot.snapshotCursor += length;
     }
     return chunks;
+}
+
+bool SlotSnapshotStalled(const LanPeerSlot& slot)
+{
+    return !slot.snapshot.empty() && slot.snapshotStall > kSnapshotStallSeconds;
 }
 
 void ConfirmSlotSnapshot(LanPeerSlot& slot, std::uint32_t confirmed)
@@ -63,6 +71,7 @@ void ConfirmSlotSnapshot(LanPeerSlot& slot, std::uint32_t confirmed)
     slot.snapshotAcked = confirmed;
     slot.snapshotCursor = std::max(slot.snapshotCursor, confirmed);
     slot.snapshotTimer = 0.0f;
+    slot.snapshotStall = 0.0f;
     if (confirmed == size) ReleaseSnapshot(slot);
 }
 

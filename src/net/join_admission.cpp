@@ -21,13 +21,6 @@ std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> datagram) { return
 
 JoinReply Refuse(std::uint8_t reason) { return {Bytes(BuildRefusal(reason)), -1}; }
 
-// Wrong passwords and names of other players count towards the door's deafness.
-JoinReply RefuseAndCount(LanSession& session, std::uint8_t reason, const PeerAddress& sender, double now)
-{
-    JoinGuardNoteRefusal(session.joinGuard, sender.address, now);
-    return Refuse(reason);
-}
-
 std::string_view FieldText(std::span<const char> field) { return {field.data(), strnlen(field.data(), field.size())}; }
 
 // ASCII letters folded, over at most 32 bytes.
@@ -150,46 +143,11 @@ JoinReply Admit(LanSession& session, int slot, bool fresh, const std::string& na
     return {Bytes(BuildJoinAnswer(answer)), fresh ? slot : -1};
 }
 
-}  // namespace
-
-JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> datagram, const PeerAddress& sender,
-                           double now)
+// The request after its checks: the sender's own slot again, a quiet slot of its machine
+// under its name, or a free one.
+JoinReply Seat(LanSession& session, int existingSlot, const std::string& name, const JoinRequest& request,
+               const PeerAddress& sender)
 {
-    if (datagram.size() < 7 || !JoinGuardTakesRequest(session.joinGuard, sender.address, now)) return {};
-    if (GetU16(datagram, 5) != kLanProtocolNumber) return Refuse(kRefusedProtocol);
-    JoinRequest request;
-    if (!ParseJoinRequest(datagram, request)) return {};
-    if (request.contentFingerprint != session.contentFingerprint) return Refuse(kRefusedContent);
-
-    const std::string name = CleanJoinName(request.nameBytes);
-    const int existingSlot = FindSlotByAddress(session, sender);
-    const bool checksName = ChecksName(session, existingSlot);
-    if (session.joinGuard.hasPassword || checksName) {
-        if (JoinRequestHasNoProofs(request)) {
-            std::uint8_t nameFlag = 0;
-            if (checksName) {
-                std::array<std::uint8_t, 16> value{};
-                const ReservedNameStanding standing = LookUpName(session, name, value);
-                if (standing == ReservedNameStanding::Refused)
-                    return RefuseAndCount(session, kRefusedNameReserved, sender, now);
-                nameFlag = standing == ReservedNameStanding::Known ? kChallengeNameKnown : kChallengeNameNew;
-            }
-            return Challenge(session, nameFlag, sender, now);
-        }
-        std::optional<JoinNonce> passwordNonce;
-        if (session.joinGuard.hasPassword) {
-            passwordNonce = FindProvenNonce(session.joinGuard.challengeSecret, sender, now,
-                                            session.joinGuard.password.key, request.nameBytes, request.passwordProof);
-            if (!passwordNonce) return RefuseAndCount(session, kRefusedPassword, sender, now);
-        }
-        // A full game turns a newcomer away before its name is reserved: a name kept for a
-        // player who never came in would refuse that player's own repeated request.
-        if (checksName && SlotToTakeOver(session, sender, name) < 0 && FreeSlot(session) < 0)
-            return Refuse(kRefusedFull);
-        if (checksName && !NameProven(session, request, name, passwordNonce, sender, now))
-            return RefuseAndCount(session, kRefusedNameReserved, sender, now);
-    }
-
     if (existingSlot >= 0) return Admit(session, existingSlot, false, name, request, sender);
     int slot = SlotToTakeOver(session, sender, name);
     if (slot >= 0) {
@@ -200,6 +158,72 @@ JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> da
     }
     if (NameInGame(session, name, static_cast<std::size_t>(slot))) return Refuse(kRefusedNameInGame);
     return Admit(session, slot, true, name, request, sender);
+}
+
+// A request without proofs, or whose nonce is not the sender's: the challenge, which costs the
+// host nothing to remember and spends no other sender's share of the door.
+JoinReply ChallengeUnproven(LanSession& session, bool checksName, const std::string& name, const PeerAddress& sender,
+                            double now)
+{
+    std::uint8_t nameFlag = 0;
+    if (checksName) {
+        std::array<std::uint8_t, 16> value{};
+        const ReservedNameStanding standing = LookUpName(session, name, value);
+        if (standing == ReservedNameStanding::Refused) return Refuse(kRefusedNameReserved);
+        nameFlag = standing == ReservedNameStanding::Known ? kChallengeNameKnown : kChallengeNameNew;
+    }
+    return Challenge(session, nameFlag, sender, now);
+}
+
+}  // namespace
+
+JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> datagram, const PeerAddress& sender,
+                           double now)
+{
+    if (datagram.size() < 7 || JoinGuardDeafTo(session.joinGuard, sender, now)) return {};
+    if (GetU16(datagram, 5) != kLanProtocolNumber) return Refuse(kRefusedProtocol);
+    JoinRequest request;
+    if (!ParseJoinRequest(datagram, request)) return {};
+    if (request.contentFingerprint != session.contentFingerprint) return Refuse(kRefusedContent);
+
+    const std::string name = CleanJoinName(request.nameBytes);
+    const int existingSlot = FindSlotByAddress(session, sender);
+    const bool checksName = ChecksName(session, existingSlot);
+    // A door that asks nothing has no challenge to prove: each sender is limited on its own.
+    if (!session.joinGuard.hasPassword && !checksName) {
+        if (!JoinGuardTakesRequest(session.joinGuard, sender, now)) return {};
+        return Seat(session, existingSlot, name, request, sender);
+    }
+
+    // An older client sends its proofs without the nonce: proofs that hold prove the round trip
+    // just as well, but proofs that fail cannot be told from a forger's.
+    const bool proven = request.answersChallenge &&
+                        IsSendersNonce(session.joinGuard.challengeSecret, sender, now, request.answeredNonce);
+    if (request.answersChallenge ? !proven : JoinRequestHasNoProofs(request))
+        return ChallengeUnproven(session, checksName, name, sender, now);
+    if (proven && !JoinGuardTakesRequest(session.joinGuard, sender, now)) return {};
+    // Wrong passwords and names of other players count towards the door's deafness for a sender
+    // that proved it got its challenge. An unproven one gets the challenge again: its address
+    // may be forged, and a refusal would end the attempt of the player it names.
+    const auto refuse = [&](std::uint8_t reason) {
+        if (!proven) return ChallengeUnproven(session, checksName, name, sender, now);
+        JoinGuardNoteRefusal(session.joinGuard, sender, now);
+        return Refuse(reason);
+    };
+
+    std::optional<JoinNonce> passwordNonce;
+    if (session.joinGuard.hasPassword) {
+        passwordNonce = FindProvenNonce(session.joinGuard.challengeSecret, sender, now, session.joinGuard.password.key,
+                                        request.nameBytes, request.passwordProof);
+        if (!passwordNonce) return refuse(kRefusedPassword);
+    }
+    // A full game turns a newcomer away before its name is reserved: a name kept for a
+    // player who never came in would refuse that player's own repeated request.
+    if (checksName && SlotToTakeOver(session, sender, name) < 0 && FreeSlot(session) < 0) return Refuse(kRefusedFull);
+    if (checksName && !NameProven(session, request, name, passwordNonce, sender, now))
+        return refuse(kRefusedNameReserved);
+    if (!proven && !JoinGuardTakesRequest(session.joinGuard, sender, now)) return {};
+    return Seat(session, existingSlot, name, request, sender);
 }
 
 bool RenewJoinSecret(LanSession& session)

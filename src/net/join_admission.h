@@ -17,8 +17,9 @@ struct JoinReply {
 };
 
 // Handles one type-2 datagram at steady time `now` (seconds): the door's rate limits, the
-// checks and, when admitted, the slot. A refusal for the password or the name counts
-// against the sender's address.
+// checks and, when admitted, the slot. A request that does not prove its sender got the host's
+// challenge gets only that challenge (or a refusal that leaves nothing behind); a refusal for
+// the password or the name counts against the sender's address and port once it proved it.
 JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> datagram, const PeerAddress& sender,
                            double now);
 // Draws the secret of this host start that the challenges are made from.

@@ -46,6 +46,15 @@ std::optional<JoinNonce> FindProvenNonce(std::span<const std::uint8_t> secret, c
     return std::nullopt;
 }
 
+bool IsSendersNonce(std::span<const std::uint8_t> secret, const PeerAddress& sender, double now,
+                    const JoinNonce& nonce)
+{
+    const std::uint64_t window = JoinNonceWindow(now);
+    for (std::uint64_t back = 0; back < 2 && back <= window; ++back)
+        if (SameBytes(MakeJoinNonce(secret, sender, window - back), nonce)) return true;
+    return false;
+}
+
 std::array<std::uint8_t, kJoinChallengeBytes> BuildJoinChallenge(const JoinChallenge& challenge)
 {
     std::array<std::uint8_t, kJoinChallengeBytes> out{};

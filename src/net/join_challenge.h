@@ -41,6 +41,11 @@ std::optional<JoinNonce> FindProvenNonce(std::span<const std::uint8_t> secret, c
                                          std::span<const std::uint8_t> key, std::span<const std::uint8_t> nameBytes,
                                          std::span<const std::uint8_t> proof);
 
+// Whether the nonce is the sender's own for the current or the previous window: the request
+// carrying it answers a challenge that reached that address and port.
+bool IsSendersNonce(std::span<const std::uint8_t> secret, const PeerAddress& sender, double now,
+                    const JoinNonce& nonce);
+
 std::array<std::uint8_t, kJoinChallengeBytes> BuildJoinChallenge(const JoinChallenge& challenge);
 // False unless the datagram is a whole challenge.
 bool ParseJoinChallenge(std::span<const std::uint8_t> datagram, JoinChallenge& out);

@@ -40,7 +40,7 @@ bool ComesFromHost(const LanSession& session, const PeerAddress& sender)
     return session.hostKnown && sender == session.hostAddress;
 }
 
-std::array<std::uint8_t, kJoinRequestBytes> BuildClientJoinRequest(const LanSession& session)
+std::vector<std::uint8_t> BuildClientJoinRequest(const LanSession& session)
 {
     JoinRequest request;
     request.protocol = kLanProtocolNumber;
@@ -50,6 +50,8 @@ std::array<std::uint8_t, kJoinRequestBytes> BuildClientJoinRequest(const LanSess
     if (session.joinGuard.answer.given) {
         request.passwordProof = session.joinGuard.answer.passwordProof;
         request.identityProof = session.joinGuard.answer.identityProof;
+        request.answersChallenge = true;
+        request.answeredNonce = session.joinGuard.answer.nonce;
     }
     return BuildJoinRequest(request);
 }
@@ -133,6 +135,7 @@ bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> data
         answer.identityProof = MakeJoinProof(session.identityKey, challenge.nonce, nameBytes);
     else if ((challenge.flags & kChallengeNameNew) != 0)
         answer.identityProof = session.identityKey;
+    answer.nonce = challenge.nonce;
     answer.given = true;
     return true;
 }

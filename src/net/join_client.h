@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "net/join_messages.h"
 #include "net/peer_address.h"
@@ -13,7 +14,7 @@
 class LanSession;
 
 // The request as this client sends it now.
-std::array<std::uint8_t, kJoinRequestBytes> BuildClientJoinRequest(const LanSession& session);
+std::vector<std::uint8_t> BuildClientJoinRequest(const LanSession& session);
 // Type 3: connected (true), or the end of the attempt when the host opened another world.
 bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> datagram);
 // Type 4: the refusal's text; a kick counts even while connected.

@@ -6,10 +6,15 @@
 
 namespace {
 
-JoinSourceRecord& RecordOf(LanJoinGuard& guard, std::uint32_t address, double now)
+auto FindRecord(auto& sources, const PeerAddress& sender)
 {
-    auto found = std::find_if(guard.sources.begin(), guard.sources.end(),
-                              [address](const JoinSourceRecord& record) { return record.address == address; });
+    return std::find_if(sources.begin(), sources.end(),
+                        [&sender](const JoinSourceRecord& record) { return record.sender == sender; });
+}
+
+JoinSourceRecord& RecordOf(LanJoinGuard& guard, const PeerAddress& sender, double now)
+{
+    const auto found = FindRecord(guard.sources, sender);
     if (found != guard.sources.end()) return *found;
     if (guard.sources.size() >= kJoinGuardMaxSources) {
         // The address heard from longest ago makes room.
@@ -20,7 +25,7 @@ JoinSourceRecord& RecordOf(LanJoinGuard& guard, std::uint32_t address, double no
         guard.sources.erase(oldest);
     }
     JoinSourceRecord fresh;
-    fresh.address = address;
+    fresh.sender = sender;
     fresh.secondStart = now;
     fresh.lastSeen = now;
     guard.sources.push_back(fresh);
@@ -29,9 +34,9 @@ JoinSourceRecord& RecordOf(LanJoinGuard& guard, std::uint32_t address, double no
 
 }  // namespace
 
-bool JoinGuardTakesRequest(LanJoinGuard& guard, std::uint32_t address, double now)
+bool JoinGuardTakesRequest(LanJoinGuard& guard, const PeerAddress& sender, double now)
 {
-    JoinSourceRecord& record = RecordOf(guard, address, now);
+    JoinSourceRecord& record = RecordOf(guard, sender, now);
     record.lastSeen = now;
     if (now < record.deafUntil) return false;
     if (now - record.secondStart >= 1.0) {
@@ -43,9 +48,15 @@ bool JoinGuardTakesRequest(LanJoinGuard& guard, std::uint32_t address, double no
     return true;
 }
 
-void JoinGuardNoteRefusal(LanJoinGuard& guard, std::uint32_t address, double now)
+bool JoinGuardDeafTo(const LanJoinGuard& guard, const PeerAddress& sender, double now)
 {
-    JoinSourceRecord& record = RecordOf(guard, address, now);
+    const auto found = FindRecord(guard.sources, sender);
+    return found != guard.sources.end() && now < found->deafUntil;
+}
+
+void JoinGuardNoteRefusal(LanJoinGuard& guard, const PeerAddress& sender, double now)
+{
+    JoinSourceRecord& record = RecordOf(guard, sender, now);
     record.lastSeen = now;
     if (record.refusalCount == record.refusals.size()) {
         std::rotate(record.refusals.begin(), record.refusals.begin() + 1, record.refusals.end());

@@ -12,6 +12,7 @@ constexpr std::size_t kRequestContentAt = 39;
 constexpr std::size_t kRequestAssetsAt = 47;
 constexpr std::size_t kRequestPasswordProofAt = 55;
 constexpr std::size_t kRequestIdentityProofAt = 71;
+constexpr std::size_t kRequestAnsweredNonceAt = 87;
 constexpr std::size_t kAnswerSeedAt = 7;
 constexpr std::size_t kAnswerSlotAt = 11;
 constexpr std::size_t kAnswerOptionsAt = 12;
@@ -40,9 +41,9 @@ constexpr std::string_view kPasswordMissingText = "El servidor pide contraseña"
 
 }  // namespace
 
-std::array<std::uint8_t, kJoinRequestBytes> BuildJoinRequest(const JoinRequest& request)
+std::vector<std::uint8_t> BuildJoinRequest(const JoinRequest& request)
 {
-    std::array<std::uint8_t, kJoinRequestBytes> out{};
+    std::vector<std::uint8_t> out(request.answersChallenge ? kJoinRequestAnsweringBytes : kJoinRequestBytes);
     PutLanHeader(out, kLanMessageJoinRequest);
     PutU16(out, kProtocolAt, request.protocol);
     std::copy(request.nameBytes.begin(), request.nameBytes.end(), out.begin() + kJoinRequestNameAt);
@@ -51,6 +52,8 @@ std::array<std::uint8_t, kJoinRequestBytes> BuildJoinRequest(const JoinRequest& 
     PutU64(out, kRequestAssetsAt, request.assetsFingerprint);
     std::copy(request.passwordProof.begin(), request.passwordProof.end(), out.begin() + kRequestPasswordProofAt);
     std::copy(request.identityProof.begin(), request.identityProof.end(), out.begin() + kRequestIdentityProofAt);
+    if (request.answersChallenge)
+        std::copy(request.answeredNonce.begin(), request.answeredNonce.end(), out.begin() + kRequestAnsweredNonceAt);
     return out;
 }
 
@@ -64,6 +67,9 @@ bool ParseJoinRequest(std::span<const std::uint8_t> datagram, JoinRequest& out)
     read.assetsFingerprint = GetU64(datagram, kRequestAssetsAt);
     std::copy_n(datagram.begin() + kRequestPasswordProofAt, kJoinProofBytes, read.passwordProof.begin());
     std::copy_n(datagram.begin() + kRequestIdentityProofAt, kJoinProofBytes, read.identityProof.begin());
+    read.answersChallenge = datagram.size() >= kJoinRequestAnsweringBytes;
+    if (read.answersChallenge)
+        std::copy_n(datagram.begin() + kRequestAnsweredNonceAt, kJoinNonceBytes, read.answeredNonce.begin());
     out = read;
     return true;
 }

@@ -1,4 +1,5 @@
-// The joining messages: the join request (type 2, 87 bytes), the join answer (3, 14 bytes),
+// The joining messages: the join request (type 2, 87 bytes, 103 when it answers a challenge:
+// the challenge's nonce follows, proving the sender got it), the join answer (3, 14 bytes),
 // the refusal (4, 6 bytes), the probe (5, zero-padded to the announcement's 865 bytes, so
 // that an answer is never larger than what asked for it) and the leave (48, 5 bytes).
 #pragma once
@@ -8,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/lan_identity.h"
 #include "net/lan_join_guard.h"
@@ -18,6 +20,7 @@ inline constexpr std::uint8_t kLanMessageRefusal = 4;
 inline constexpr std::uint8_t kLanMessageProbe = 5;
 inline constexpr std::uint8_t kLanMessageLeave = 48;
 inline constexpr std::size_t kJoinRequestBytes = 87;
+inline constexpr std::size_t kJoinRequestAnsweringBytes = kJoinRequestBytes + kJoinNonceBytes;
 inline constexpr std::size_t kJoinRequestNameAt = 7;
 inline constexpr std::size_t kJoinAnswerBytes = 14;
 inline constexpr std::size_t kRefusalBytes = 6;
@@ -41,6 +44,9 @@ struct JoinRequest {
     std::uint64_t assetsFingerprint = 0;
     std::array<std::uint8_t, kJoinProofBytes> passwordProof{};
     std::array<std::uint8_t, kJoinProofBytes> identityProof{};
+    // The nonce of the challenge this request answers; an older client sends none.
+    bool answersChallenge = false;
+    std::array<std::uint8_t, kJoinNonceBytes> answeredNonce{};
 };
 
 struct JoinAnswerMessage {
@@ -58,8 +64,10 @@ inline constexpr std::uint8_t kAnswerPvp = 1u << 4;
 inline constexpr std::uint8_t kAnswerOptionBitsShift = 1;  // world option bits 4, 5 travel in flag bits 5, 6
 inline constexpr std::uint8_t kWorldOptionsCarriedBits = 0x30;
 
-std::array<std::uint8_t, kJoinRequestBytes> BuildJoinRequest(const JoinRequest& request);
-// Reads a whole request; false when it is shorter than 87 bytes.
+// 87 bytes, or 103 with the answered nonce.
+std::vector<std::uint8_t> BuildJoinRequest(const JoinRequest& request);
+// Reads a whole request and the answered nonce when it carries one; false when it is shorter
+// than 87 bytes.
 bool ParseJoinRequest(std::span<const std::uint8_t> datagram, JoinRequest& out);
 // True when the request carries no answer to a challenge.
 bool JoinRequestHasNoProofs(const JoinRequest& request);

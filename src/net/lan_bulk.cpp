@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/hash.h"
+#include "core/log.h"
 #include "net/bulk_chunks.h"
 #include "net/bulk_model_pack.h"
 #include "net/bulk_snapshot.h"
@@ -122,6 +123,13 @@ void LanHostStreamSnapshots(LanSession& session, float seconds)
         if (!peer.used || peer.snapshot.empty()) continue;
         for (const std::vector<std::uint8_t>& chunk : StepSlotSnapshot(peer, seconds))
             SendStraight(session, peer.address, chunk);
+        if (SlotSnapshotStalled(peer)) {
+            // A guest that holds its slot without taking the world only costs the host bandwidth.
+            LogPrintf("Servidor: %s (%s) no confirma el mundo en %.0f s; se cierra su plaza",
+                      session.SlotName(slot).c_str(), FormatPeerAddress(peer.address).c_str(),
+                      kSnapshotStallSeconds);
+            peer = LanPeerSlot{};
+        }
     }
 }
 

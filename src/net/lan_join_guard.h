@@ -1,5 +1,5 @@
-// A host's guard of its door: how often each address may ask to join, the refusals that
-// make the host deaf to it for a while, the secret the join challenges are made from and the
+// A host's guard of its door: how often each sender (address and port) that proved it gets
+// the host's answers may ask to join, the refusals that make the host deaf to it for a while, the secret the join challenges are made from and the
 // password key. A client keeps here its answer to the last challenge it was given.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/password_key.h"
+#include "net/peer_address.h"
 
 inline constexpr std::size_t kJoinGuardMaxSources = 256;
 inline constexpr std::uint32_t kJoinRequestsPerSecond = 4;
@@ -19,9 +20,10 @@ inline constexpr double kJoinDeafSeconds = 60.0;
 inline constexpr std::size_t kJoinNonceBytes = 16;
 inline constexpr std::size_t kJoinProofBytes = 16;
 
-// What a host remembers of one source address (any port).
+// What a host remembers of one sender. Only a sender that answered a challenge, or knocks at a
+// door that asks nothing, has a record: a forged source address never reaches the guard.
 struct JoinSourceRecord {
-    std::uint32_t address = 0;
+    PeerAddress sender;
     double lastSeen = 0.0;
     double secondStart = 0.0;
     std::uint32_t requestsThisSecond = 0;
@@ -42,6 +44,7 @@ struct JoinAnswer {
     bool given = false;
     std::array<std::uint8_t, kJoinProofBytes> passwordProof{};
     std::array<std::uint8_t, kJoinProofBytes> identityProof{};
+    std::array<std::uint8_t, kJoinNonceBytes> nonce{};  // echoed: proves this client got the challenge
     // The key stretched from the typed password for this salt and round count, kept so that a
     // repeated challenge costs nothing.
     bool keyKnown = false;

@@ -63,6 +63,7 @@ struct LanPeerSlot {
     float snapshotTimer = 0.0f;
     std::uint32_t snapshotRepeats = 0;
     bool snapshotRewound = false;
+    float snapshotStall = 0.0f;  // seconds of streaming since the client last confirmed progress
     ReliableChannel channel;
     GuestAllowance allowance;  // what the host lets this guest move, change and log
 };

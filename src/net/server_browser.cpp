@@ -171,7 +171,8 @@ void PollDiscoveryReplies(ServerBrowser& browser, float seconds)
     for (std::size_t i = 0; i < kBrowserDatagramsPerPoll; ++i) {
         PeerAddress sender;
         const long got = ReceiveDatagram(browser.socket, buffer, sender);
-        if (got <= 0) break;
+        if (got < 0) break;
+        // An empty or short datagram is dropped without ending the poll.
         if (static_cast<std::size_t>(got) < kShortestDatagram) continue;
         TakeDiscoveryDatagram(browser, std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)),
                               sender);

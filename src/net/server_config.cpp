@@ -29,6 +29,11 @@ constexpr char kFileComment[] =
     "darkvelk exige como mínimo hard); port = el puerto UDP (27015 si no está; otro para tener varios servidores en "
     "la misma máquina).";
 
+// The file's keys besides the explanation, in its order.
+constexpr const char* kFileKeys[] = {"world",        "maxPlayers",        "password",     "difficulty", "challenge",
+                                     "pvp",          "bossesBreakBlocks", "sleepPercent", "startCoins", "port"};
+constexpr char kCommentKey[] = "_comment";
+
 // The world must name one folder inside saves: no separator, no "." or "..".
 bool IsPlainFolderName(const std::string& name)
 {
@@ -69,6 +74,39 @@ bool SealedPassword(const std::string& password, std::uint32_t rounds, std::stri
     if (!JoinPasswordKey(password, key, rounds)) return false;
     sealed = FormatPasswordKey(key);
     return true;
+}
+
+// A file worth writing back in full: some key is missing, and nothing the operator wrote would
+// change by it (no key of their own, no value clamped or replaced by its default).
+bool MissesKeysOnly(const data::JsonValue& document, const ServerConfig& config)
+{
+    const auto isFileKey = [](std::string_view key) {
+        return key == kCommentKey || std::find_if(std::begin(kFileKeys), std::end(kFileKeys), [key](const char* known) {
+                                         return key == known;
+                                     }) != std::end(kFileKeys);
+    };
+    for (const std::string& key : document.Keys())
+        if (!isFileKey(key)) return false;
+    const bool missing = std::any_of(std::begin(kFileKeys), std::end(kFileKeys),
+                                     [&document](const char* key) { return document.Find(key) == nullptr; });
+    const auto textKept = [&document](const char* key, const std::string& inForce) {
+        const data::JsonValue* value = document.Find(key);
+        return value == nullptr || (value->kind == data::kJsonString && value->text == inForce);
+    };
+    const auto numberKept = [&document](const char* key, double inForce) {
+        const data::JsonValue* value = document.Find(key);
+        return value == nullptr || (value->kind == data::kJsonNumber && value->number == inForce);
+    };
+    const auto switchKept = [&document](const char* key) {
+        const data::JsonValue* value = document.Find(key);
+        return value == nullptr || value->kind == data::kJsonBool;
+    };
+    const data::JsonValue* password = document.Find("password");
+    return missing && textKept("world", config.world) && numberKept("maxPlayers", config.maxPlayers) &&
+           (password == nullptr || password->kind == data::kJsonString) &&
+           textKept("difficulty", config.difficulty) && textKept("challenge", config.challenge) &&
+           switchKept("pvp") && switchKept("bossesBreakBlocks") && numberKept("sleepPercent", config.sleepPercent) &&
+           numberKept("startCoins", static_cast<double>(config.startCoins)) && numberKept("port", config.port);
 }
 
 }  // namespace
@@ -119,16 +157,19 @@ bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::st
         error = "'password' no es una clave que se pueda leer";
         return false;
     }
-    // A password typed into the file is replaced there by its key at the first read.
+    // A password typed into the file is replaced there by its key at the first read; a file
+    // missing keys gets every one, so the operator sees what is in force (maxPlayers above all).
+    bool writeBack = MissesKeysOnly(document, config);
     if (!config.password.empty() && !LooksLikePasswordKey(config.password)) {
         if (!SealedPassword(config.password, passwordRounds, config.password)) {
             error = "no se pudo proteger la contraseña";
             return false;
         }
-        std::string writeError;
-        if (!SaveServerConfig(path, config, writeError))
-            ConsoleWrite("No se pudo guardar servidor.json: " + writeError + "\n");
+        writeBack = true;
     }
+    std::string writeError;
+    if (writeBack && !SaveServerConfig(path, config, writeError))
+        ConsoleWrite("No se pudo guardar servidor.json: " + writeError + "\n");
     return true;
 }
 

@@ -58,6 +58,9 @@ std::string OrdersDoneName(const std::string& ordersPath)
 
 bool TakeOrdersFile(const std::string& ordersPath, ServerInputQueue& queue)
 {
+    // The close takes the file once more while the poller may be at it: a read of one version
+    // followed by the rename of a newer one would lose that one.
+    std::lock_guard<std::mutex> taking(queue.ordersFile);
     std::string text;
     if (!ReadTextFile(ordersPath, text, kOrdersFileCapBytes))
         return false;

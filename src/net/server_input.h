@@ -12,6 +12,8 @@
 #include <string_view>
 
 inline constexpr std::uint64_t kOrdersFileCapBytes = 1u << 20;
+// In the data root, next to servidor.json.
+inline constexpr char kServerOrdersFileName[] = "servidor_ordenes.txt";
 
 // One first-in first-out queue of order lines, filled by the input threads and taken from
 // on the main thread; the mutex is held for one append or one removal. The console reader
@@ -20,6 +22,7 @@ inline constexpr std::uint64_t kOrdersFileCapBytes = 1u << 20;
 struct ServerInputQueue {
     std::mutex mutex;
     std::condition_variable consoleRead;  // notified after every console read
+    std::mutex ordersFile;  // held while the orders file is read and renamed, by the poller or the close
     std::deque<std::string> lines;
     std::uint64_t consoleLinesRead = 0;
     bool consoleEnded = false;  // standard input ended or failed; that is no close
@@ -31,7 +34,7 @@ std::string TrimInputLine(std::string_view line);
 std::string OrdersDoneName(const std::string& ordersPath);
 // One look at the orders file: read (at most 1 MiB), renamed to its done name, then each
 // non-empty trimmed line queued in order. Nothing is queued unless the rename succeeded,
-// so no order ever runs twice. False when there was nothing to take.
+// so no order ever runs twice; one take at a time. False when there was nothing to take.
 bool TakeOrdersFile(const std::string& ordersPath, ServerInputQueue& queue);
 // Moves the oldest line out into `line`; false when the queue is empty.
 bool TakeServerInputLine(ServerInputQueue& queue, std::string& line);

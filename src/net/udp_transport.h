@@ -41,8 +41,9 @@ bool OpenUdpSocket(UdpSocket& socket, std::uint16_t port, bool reuseAddress);
 bool SendDatagram(const UdpSocket& socket, std::span<const std::uint8_t> bytes, const PeerAddress& destination);
 // One waiting datagram, at most the buffer's size, and its sender; -1 when none is waiting.
 long ReceiveDatagram(const UdpSocket& socket, std::span<std::uint8_t> buffer, PeerAddress& sender);
-// Reads up to `limit` waiting datagrams and hands each, with its sender, to `handle`, which
-// returns false to stop; an empty read or an error ends the loop too.
+// Reads up to `limit` waiting datagrams and hands each non-empty one, with its sender, to
+// `handle`, which returns false to stop. An empty datagram is read and dropped: anyone can send
+// one, so only "nothing waiting" or an error ends the loop.
 template <typename Handle>
 void ReceiveWaiting(const UdpSocket& socket, int limit, Handle&& handle)
 {
@@ -50,7 +51,9 @@ void ReceiveWaiting(const UdpSocket& socket, int limit, Handle&& handle)
     for (int read = 0; read < limit; ++read) {
         PeerAddress sender;
         const long length = ReceiveDatagram(socket, buffer, sender);
-        if (length <= 0 || !handle(std::span(buffer.data(), static_cast<std::size_t>(length)), sender)) return;
+        if (length < 0) return;
+        if (length == 0) continue;
+        if (!handle(std::span(buffer.data(), static_cast<std::size_t>(length)), sender)) return;
     }
 }
 // The announcement to the limited broadcast address, the loopback network and every

@@ -187,6 +187,62 @@ TEST(SnapshotStream, AMalformedChunkIsNotRead)
     EXPECT_FALSE(ReadSnapshotChunk(Bytes(chunk.begin(), chunk.begin() + 14)).has_value());
 }
 
+// The host streams to a client only while it confirms progress: a client whose confirmations
+// stop, or only repeat what it already held, is cut off 8 s after its last progress, and a
+// slow one that moves a chunk forward every few seconds is served to the end.
+TEST(SnapshotStream, EightSecondsWithoutConfirmedProgressEndTheStream)
+{
+    struct Case {
+        const char* name;
+        float progressEvery;  // seconds between confirmations that move forward; 0: never
+        bool repeats;         // the client repeats its last count every frame
+        bool stalled;
+    };
+    const Case cases[] = {
+        {"a client that never confirms", 0.0f, false, true},
+        {"one that only repeats its count", 0.0f, true, true},
+        {"a slow one", 7.5f, true, false},
+    };
+    for (const Case& c : cases) {
+        LanPeerSlot slot;
+        Bytes snapshot = RandomBytes(100 * kSnapshotChunkBytes, 6);
+        ASSERT_TRUE(StartSlotSnapshot(slot, snapshot));
+        std::size_t sentBytes = 0;
+        std::uint32_t held = 0;
+        float sinceProgress = 0.0f;
+        bool stalledEarly = false;
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            for (const Bytes& chunk : StepSlotSnapshot(slot, kFrameSeconds)) sentBytes += chunk.size();
+            if (frame < 60 * 8 - 6 && SlotSnapshotStalled(slot)) stalledEarly = true;
+            sinceProgress += kFrameSeconds;
+            if (c.progressEvery > 0.0f && sinceProgress >= c.progressEvery) {
+                sinceProgress = 0.0f;
+                held += kSnapshotChunkBytes;
+                ConfirmSlotSnapshot(slot, held);
+            } else if (c.repeats) {
+                ConfirmSlotSnapshot(slot, held);
+            }
+        }
+        EXPECT_FALSE(stalledEarly) << c.name;
+        EXPECT_EQ(SlotSnapshotStalled(slot), c.stalled) << c.name;
+        if (c.stalled) {
+            EXPECT_TRUE(StepSlotSnapshot(slot, kFrameSeconds).empty()) << c.name;
+            // 8 s of rewinding a 48-chunk window every 0.3 s is about 1.45 MB; 30 s would be 5.
+            EXPECT_LT(sentBytes, 2000000u) << c.name;
+        }
+    }
+    // A fresh snapshot starts a fresh stream.
+    LanPeerSlot slot;
+    Bytes first = RandomBytes(10 * kSnapshotChunkBytes, 7);
+    ASSERT_TRUE(StartSlotSnapshot(slot, first));
+    for (int frame = 0; frame < 60 * 9; ++frame) StepSlotSnapshot(slot, kFrameSeconds);
+    ASSERT_TRUE(SlotSnapshotStalled(slot));
+    Bytes second = RandomBytes(10 * kSnapshotChunkBytes, 8);
+    ASSERT_TRUE(StartSlotSnapshot(slot, second));
+    EXPECT_FALSE(SlotSnapshotStalled(slot));
+    EXPECT_FALSE(StepSlotSnapshot(slot, kFrameSeconds).empty());
+}
+
 // An 8 MiB snapshot over a link that loses a fifth of the datagrams, doubles some and
 // reorders them arrives byte for byte, and the host then lets it go.
 TEST(SnapshotStream, EightMegabytesCrossALossyLinkIntact)

@@ -82,6 +82,27 @@ std::vector<std::uint8_t> Join(LanSession& host, Guest& guest, double now = kNow
 
 bool Admitted(const Guest& guest) { return guest.session->clientState == kLanClientConnected; }
 
+// A dedicated server's players folder, as the name look-up and the reservation see it.
+struct PlayersFolder {
+    std::map<std::string, std::array<std::uint8_t, 16>> names;
+    std::string unreadable;
+
+    void InstallOn(LanSession& host)
+    {
+        host.dedicated = true;
+        host.joinGuard.reservedNameLookup = [this](const std::string& name, std::array<std::uint8_t, 16>& value) {
+            if (name == unreadable) return ReservedNameStanding::Refused;
+            const auto found = names.find(name);
+            if (found == names.end()) return ReservedNameStanding::New;
+            value = found->second;
+            return ReservedNameStanding::Known;
+        };
+        host.nameReservationCheck = [this](const std::string& name, const std::array<std::uint8_t, 16>& value) {
+            return names.emplace(name, value).first->second == value;
+        };
+    }
+};
+
 TEST(JoinAdmission, SlotsGoToNewMachinesUntilTheLimitAndBackToAReturningOne)
 {
     auto host = MakeHost();
@@ -208,55 +229,169 @@ TEST(JoinAdmission, AProofHoldsForItsWindowAndTheOneAfter)
         const JoinReply reply =
             AdmitJoinRequest(*host, BuildClientJoinRequest(*guest.session), guest.address, start + c.later);
         EXPECT_EQ(reply.datagram[4] == kLanMessageJoinAnswer, c.admitted) << c.later;
-        // The proof is bound to the sender: the same bytes from another port prove nothing.
+        // The proof is bound to the sender: the same bytes from another port prove nothing and
+        // only earn that port a challenge of its own.
         const JoinReply stolen =
             AdmitJoinRequest(*host, BuildClientJoinRequest(*guest.session), {kLoopback, 40009}, start);
-        EXPECT_EQ(stolen.datagram[5], kRefusedPassword);
+        EXPECT_EQ(stolen.datagram.size(), kJoinChallengeBytes);
+        EXPECT_EQ(stolen.newSlot, -1);
     }
 }
 
-TEST(JoinAdmission, TheSixthWrongPasswordWithinAMinuteGetsNoAnswer)
+TEST(JoinAdmission, TheSixthWrongPasswordWithinAMinuteFromOneSenderGetsNoAnswer)
 {
     auto host = MakeHost("clave");
+    const PeerAddress guesserAt{kLoopback, 41000};
     for (int attempt = 0; attempt < 5; ++attempt) {
-        Guest guesser("Ana", {kLoopback, static_cast<std::uint16_t>(41000 + attempt)}, "otra");
+        Guest guesser("Ana", guesserAt, "otra");
         Join(*host, guesser, kNow + attempt * 2.0);
         ASSERT_EQ(guesser.session->statusText, "Contraseña incorrecta") << attempt;
     }
-    // Even the right password from that machine is not answered now, nor a minute less a bit later.
+    // Even the right password from that address and port is not answered now, nor a minute
+    // less a bit later.
     for (const double later : {12.0, 67.0}) {
-        Guest right("Ana", {kLoopback, 42000}, "clave");
+        Guest right("Ana", guesserAt, "clave");
         EXPECT_TRUE(Join(*host, right, kNow + later).empty()) << later;
         EXPECT_FALSE(Admitted(right));
     }
-    Guest neighbour("Bea", {kOtherMachine, 42000}, "clave");
+    // Another player of that machine or router, and another machine, still get in.
+    Guest sameRouter("Bea", {kLoopback, 42000}, "clave");
+    Join(*host, sameRouter, kNow + 12.0);
+    EXPECT_TRUE(Admitted(sameRouter));
+    Guest neighbour("Eva", {kOtherMachine, 42000}, "clave");
     Join(*host, neighbour, kNow + 12.0);
     EXPECT_TRUE(Admitted(neighbour));
-    Guest patient("Ana", {kLoopback, 42001}, "clave");
+    Guest patient("Ana", guesserAt, "clave");
     Join(*host, patient, kNow + 8.0 + 61.0);
     EXPECT_TRUE(Admitted(patient));
 }
 
-// A dedicated server's players folder, as the name look-up and the reservation see it.
-struct PlayersFolder {
-    std::map<std::string, std::array<std::uint8_t, 16>> names;
-    std::string unreadable;
-
-    void InstallOn(LanSession& host)
-    {
-        host.dedicated = true;
-        host.joinGuard.reservedNameLookup = [this](const std::string& name, std::array<std::uint8_t, 16>& value) {
-            if (name == unreadable) return ReservedNameStanding::Refused;
-            const auto found = names.find(name);
-            if (found == names.end()) return ReservedNameStanding::New;
-            value = found->second;
-            return ReservedNameStanding::Known;
-        };
-        host.nameReservationCheck = [this](const std::string& name, const std::array<std::uint8_t, 16>& value) {
-            return names.emplace(name, value).first->second == value;
-        };
+// Requests a stranger sends under someone else's address without reading the answers: no
+// proof, random proofs (the 87-byte form of a client that echoes no nonce), or random proofs
+// with a made-up nonce. Twenty of each, from the victim's port and others, get only the
+// challenge (a refusal would end the victim's own attempt), leave the guard empty, and the
+// victim then joins with the password.
+TEST(JoinAdmission, BlindRequestsUnderAnotherSendersAddressCountForNothing)
+{
+    constexpr std::uint32_t kVictim = 0x0700007Fu;  // 127.0.0.7
+    struct Case {
+        const char* name;
+        bool proofs;
+        bool nonce;
+    };
+    const Case cases[] = {
+        {"no proofs", false, false},
+        {"random proofs", true, false},
+        {"random proofs and nonce", true, true},
+    };
+    for (const bool names : {false, true}) {
+        for (const Case& c : cases) {
+            auto host = MakeHost("clave");
+            PlayersFolder folder;
+            if (names) folder.InstallOn(*host);
+            std::uint8_t fill = 1;
+            for (int i = 0; i < 20; ++i) {
+                JoinRequest forged;
+                forged.protocol = kLanProtocolNumber;
+                forged.contentFingerprint = kContent;
+                std::memcpy(forged.nameBytes.data(), "Ana", 3);
+                if (c.proofs) {
+                    forged.passwordProof.fill(fill++);
+                    forged.identityProof.fill(fill++);
+                }
+                forged.answersChallenge = c.nonce;
+                forged.answeredNonce.fill(fill++);
+                const auto bytes = BuildJoinRequest(forged);
+                const PeerAddress from{kVictim, static_cast<std::uint16_t>(i % 2 == 0 ? 40001 : 50000 + i)};
+                const JoinReply reply = AdmitJoinRequest(*host, bytes, from, kNow + i * 0.1);
+                ASSERT_GE(reply.datagram.size(), 5u) << c.name;
+                EXPECT_LE(reply.datagram.size(), bytes.size()) << c.name;
+                EXPECT_EQ(reply.datagram[4], kLanMessageChallenge) << c.name;
+                EXPECT_EQ(reply.newSlot, -1) << c.name;
+            }
+            EXPECT_TRUE(host->joinGuard.sources.empty()) << c.name;
+            Guest victim("Ana", {kVictim, 40001}, "clave");
+            Join(*host, victim, kNow + 2.5);
+            EXPECT_TRUE(Admitted(victim)) << c.name << " names " << names;
+        }
     }
-};
+}
+
+// Fifty requests a second from one machine for thirty seconds, as a flood sends them, while
+// a player on that machine joins through them: the flood's sender is only ever challenged
+// (or, when it does answer its challenges, limited and then ignored on its own port).
+TEST(JoinAdmission, APlayerJoinsThroughAFloodFromItsOwnMachine)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t floodPort;
+        bool floodAnswers;  // the flood reads its challenges and sends wrong passwords
+    };
+    const Case cases[] = {
+        {"proof-less from another port", 40002, false},
+        {"proof-less under the player's own port", 40001, false},
+        {"answering its challenges", 40002, true},
+    };
+    for (const Case& c : cases) {
+        auto host = MakeHost("clave");
+        PlayersFolder folder;
+        folder.InstallOn(*host);
+        Guest flood("Ana", {kLoopback, c.floodPort}, "otra");
+        std::size_t floodAnswered = 0;
+        bool joined = false;
+        for (int tick = 0; tick < 50 * 30; ++tick) {
+            const double now = kNow + tick / 50.0;
+            if (c.floodAnswers) {
+                flood.session->clientState = 2;
+                floodAnswered += Join(*host, flood, now).empty() ? 0 : 1;
+            } else {
+                JoinRequest bare;
+                bare.protocol = kLanProtocolNumber;
+                bare.contentFingerprint = kContent;
+                std::memcpy(bare.nameBytes.data(), "Ana", 3);
+                const JoinReply reply = AdmitJoinRequest(*host, BuildJoinRequest(bare), flood.address, now);
+                EXPECT_EQ(reply.datagram.size(), kJoinChallengeBytes) << c.name;
+            }
+            if (tick == 50 * 15) {
+                Guest bot("Bot", {kLoopback, 40001}, "clave");
+                Join(*host, bot, now);
+                joined = Admitted(bot);
+            }
+        }
+        EXPECT_TRUE(joined) << c.name;
+        // An answering flood spends only its own share: five refusals, then a deaf minute.
+        if (c.floodAnswers) EXPECT_LE(floodAnswered, 2u * 5u + 10u) << c.name;
+    }
+}
+
+// A client of the 87-byte form answers its challenge without the nonce: the right password
+// still takes it in; a wrong one cannot be told from a forger's guess and only gets the
+// challenge again, never a verdict or a count.
+TEST(JoinAdmission, AClientThatEchoesNoNonceStillJoins)
+{
+    auto host = MakeHost("clave");
+    const PeerAddress at{kLoopback, 40001};
+    const auto olderRequest = [](const LanSession& session) {
+        auto bytes = BuildClientJoinRequest(session);
+        bytes.resize(kJoinRequestBytes);
+        return bytes;
+    };
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        Guest wrong("Ana", at, "otra");
+        ASSERT_TRUE(ClientTakeChallenge(*wrong.session,
+                                        AdmitJoinRequest(*host, olderRequest(*wrong.session), at, kNow).datagram));
+        const JoinReply again = AdmitJoinRequest(*host, olderRequest(*wrong.session), at, kNow + attempt);
+        EXPECT_EQ(again.datagram.size(), kJoinChallengeBytes) << attempt;
+    }
+    EXPECT_TRUE(host->joinGuard.sources.empty());
+    Guest right("Ana", at, "clave");
+    ASSERT_TRUE(
+        ClientTakeChallenge(*right.session, AdmitJoinRequest(*host, olderRequest(*right.session), at, kNow).datagram));
+    const JoinReply answer = AdmitJoinRequest(*host, olderRequest(*right.session), at, kNow + 9.0);
+    ASSERT_GE(answer.datagram.size(), 5u);
+    EXPECT_EQ(answer.datagram[4], kLanMessageJoinAnswer);
+    EXPECT_EQ(answer.newSlot, 1);
+}
 
 TEST(JoinAdmission, AKnownNameIsProvenByItsInstallationAndOnlyANewOneSendsItsValue)
 {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/log.h"
 #include "net/bulk_chunks.h"
 #include "net/lan_bulk.h"
 #include "net/lan_session.h"
@@ -57,6 +59,42 @@ TEST(LanBulk, AWorldSnapshotCrossesFromHostToGuest)
         for (int frame = 0; frame < 10; ++frame) twins.Frame();
         EXPECT_TRUE(twins.host.slots[1].snapshot.empty()) << size;
     }
+}
+
+// A guest that keeps its slot alive but never confirms the world it is sent loses the slot
+// once the stream stalls, with one line in the log naming it.
+TEST(LanBulk, AGuestThatNeverConfirmsTheWorldLosesItsSlot)
+{
+    LanSession host;
+    OpenLoopbackHost(host);
+    LoopbackPeer guest;
+    SeatGuest(host, 2, guest.Address());
+    std::copy_n("Intruso", 7, host.slots[2].name.begin());
+    Bytes world = RandomBytes(500000, 9);
+    ASSERT_TRUE(LanSendWorldSnapshot(host, 2, world));
+    const auto logLinesNaming = [] {
+        const std::vector<std::string> lines = GetRecentLogLines();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Intruso") != std::string::npos && line.find("mundo") != std::string::npos;
+        });
+    };
+    const auto before = logLinesNaming();
+    Bytes ack(9);
+    PutLanHeader(ack, 50);
+    const PeerAddress hostAddress{kLoopbackAddress, host.gameSocket.port};
+    std::size_t heardBytes = 0;
+    int framesHeld = 0;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        if (frame % 30 == 0) guest.Send(ack, hostAddress);  // present, but never a confirmation
+        host.Pump(kFrame, {}, 0.0f, 0.0f, 0);
+        for (const Bytes& datagram : guest.Received()) heardBytes += datagram.size();
+        framesHeld += host.slots[2].used ? 1 : 0;
+    }
+    EXPECT_FALSE(host.slots[2].used);
+    EXPECT_TRUE(host.slots[2].snapshot.empty());
+    EXPECT_NEAR(framesHeld, 60 * 8, 3);
+    EXPECT_LT(heardBytes, 2000000u);
+    EXPECT_EQ(logLinesNaming() - before, 1);
 }
 
 TEST(LanBulk, NoSnapshotGoesToASlotNobodyHoldsOrWithoutHosting)

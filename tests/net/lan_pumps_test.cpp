@@ -8,6 +8,7 @@
 #include "net/lan_host_pump.h"
 #include "net/lan_session.h"
 #include "net/wire_bytes.h"
+#include "platform/udp_socket.h"
 #include "support/lan_loopback.h"
 
 namespace {
@@ -165,6 +166,39 @@ TEST(ClientPump, ShowsTheHostItJoins)
     guest.hostAddress = {kLoopbackAddress, 27015};
     guest.Pump(kFrame, {}, 0.0f, 0.0f, 0);
     EXPECT_EQ(guest.StatusText(), "Conectando a 127.0.0.1:27015...");
+}
+
+// Empty datagrams cost a stranger nothing to send; a host and a client under 2,000 of them a
+// second keep hearing their peer for twenty seconds.
+TEST(Pumps, AFloodOfEmptyDatagramsDropsNobody)
+{
+    constexpr int kFramesPerSecond = 60;
+    constexpr int kEmptiesPerFrame = 2000 / kFramesPerSecond + 1;
+    const std::uint8_t none = 0;
+    for (const bool hosting : {true, false}) {
+        LanSession session;
+        LoopbackPeer peer;
+        LoopbackPeer stranger;
+        if (hosting) {
+            OpenLoopbackHost(session);
+            SeatGuest(session, 3, peer.Address());
+        } else {
+            ConnectLoopbackClient(session, peer.Address(), 3);
+        }
+        const PeerAddress target{kLoopbackAddress, session.gameSocket.port};
+        for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+            for (int i = 0; i < kEmptiesPerFrame; ++i)
+                platform::SendUdpDatagram(stranger.socket.handle, &none, 0, target.address, target.port);
+            if (frame % kFramesPerSecond == 0) peer.Send(Ack(0), target);
+            session.Pump(1.0 / kFramesPerSecond, {}, 0.0f, 0.0f, 0);
+            peer.Received();
+        }
+        if (hosting) {
+            EXPECT_TRUE(session.slots[3].used) << "the host kept its guest";
+        } else {
+            EXPECT_EQ(session.ClientState(), kLanClientConnected) << "the client kept its host";
+        }
+    }
 }
 
 // Carries datagrams between a guest and its host, losing a fifth, doubling some and mixing

@@ -143,6 +143,51 @@ TEST(ServerConfig, AFreshRecordWrittenBackKeepsEveryDefault)
     EXPECT_EQ(read.startCoins, 0u);
 }
 
+// A file with keys missing is written back with every key, the operator's values kept; one
+// the rewrite would change (a value clamped or of another type, a key of the operator's own)
+// is left as it was.
+TEST(ServerConfig, AFileMissingKeysIsWrittenBackWhole)
+{
+    struct Case {
+        const char* text;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {R"({"world": "Carga", "port": 27016})", true},
+        {R"({"world": "Carga", "maxPlayers": 12, "pvp": true, "startCoins": 500})", true},
+        {R"({"world": "Carga", "maxPlayers": 99})", false},
+        {R"({"world": "Carga", "maxPlayers": "12"})", false},
+        {R"({"world": "Carga", "nota": "servidor de pruebas"})", false},
+    };
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("servidor.json");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(testing_support::WriteBytes(path, c.text));
+        ServerConfig config;
+        std::string error;
+        ASSERT_TRUE(ValidateServerConfig(path, config, error)) << error;
+        const std::string text = testing_support::ReadBytes(path);
+        EXPECT_EQ(text != c.text, c.rewritten) << c.text;
+        if (!c.rewritten) continue;
+        ServerConfig again;
+        ASSERT_TRUE(ValidateServerConfig(path, again, error)) << error;
+        EXPECT_EQ(testing_support::ReadBytes(path), text) << "a whole file is not written again";
+        EXPECT_EQ(again.world, config.world);
+        EXPECT_EQ(again.maxPlayers, config.maxPlayers) << c.text;
+        EXPECT_EQ(again.port, config.port) << c.text;
+        EXPECT_EQ(again.pvp, config.pvp) << c.text;
+        EXPECT_EQ(again.startCoins, config.startCoins) << c.text;
+        for (const char* key : {"\"maxPlayers\"", "\"sleepPercent\"", "\"bossesBreakBlocks\"", "\"challenge\""})
+            EXPECT_NE(text.find(key), std::string::npos) << key << " in " << text;
+    }
+    ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Carga", "port": 27016})"));
+    ServerConfig config;
+    std::string error;
+    ASSERT_TRUE(ValidateServerConfig(path, config, error));
+    EXPECT_NE(testing_support::ReadBytes(path).find("\"maxPlayers\": 7"), std::string::npos);
+    EXPECT_NE(testing_support::ReadBytes(path).find("\"port\": 27016"), std::string::npos);
+}
+
 TEST(ServerConfig, NumbersAreClampedThenCutAndOtherTypesGiveTheDefault)
 {
     struct Case {

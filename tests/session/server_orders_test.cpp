@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -131,6 +132,30 @@ TEST(ServerOrders, EveryOrderTheHelpNamesIsAnswered)
         ServerRig rig;
         EXPECT_EQ(rig.Run(std::string(word) + " Ana lobo").find("No conozco"), std::string::npos) << word;
         EXPECT_NE(std::string(kServerOrdersHelp).find(std::string(word) + " "), std::string::npos) << word;
+    }
+}
+
+// An operator who drives the orders file from a script reads the answers in the log, each
+// line of a long answer as a line of its own.
+TEST(ServerOrders, AnswersGoToTheLogLineByLine)
+{
+    ServerRig rig;
+    for (const char* order : {"help", "list", "volar"}) {
+        const std::string answer = rig.Run(order);
+        ASSERT_FALSE(answer.empty()) << order;
+        testing_support::LogMarker marker;
+        LogServerOrderAnswer(answer);
+        std::size_t lines = 0;
+        for (std::size_t start = 0; start < answer.size();) {
+            const std::size_t end = std::min(answer.find('\n', start), answer.size());
+            const std::string line = answer.substr(start, end - start);
+            if (!line.empty()) {
+                ++lines;
+                EXPECT_EQ(marker.Count(line), 1) << order << ": " << line;
+            }
+            start = end + 1;
+        }
+        EXPECT_EQ(marker.Count(""), static_cast<int>(lines)) << order;
     }
 }
 

@@ -170,8 +170,8 @@ void RunServerDuties(GameSession& session)
         RunServerOrders(session);
     }
     RunWorldDynamicsStep(session);
-    if (server)
-        CloseOnConsoleFlag(session.flow);
+    if (server && CloseOnConsoleFlag(session.flow))
+        RunLastServerOrders(session);
 }
 
 void RunBeforeSection(GameSession& session)
@@ -380,8 +380,10 @@ void RunFrameLoop(GameSession& session)
 {
     while (!session.flow.leaveRequested) {
         // The window pump takes the close signal as a quit message; the server says why first.
-        if (DedicatedServer(session) && CloseOnConsoleFlag(session.flow))
+        if (DedicatedServer(session) && CloseOnConsoleFlag(session.flow)) {
+            RunLastServerOrders(session);
             break;
+        }
         if (session.window != nullptr && !session.window->PumpWindowMessages())
             break;
         RunFrame(session);

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/file_read.h"
-#include "net/server_console.h"
 #include "net/server_input.h"
 #include "session/frame/game_session.h"
 #include "session/frame/saving/session_saving.h"
@@ -28,9 +27,13 @@ void RunServerOrders(GameSession& session)
         ServerSleepSetting{session.network.serverDuties.sleepPercent, *session.server.config,
                            JoinPath(dataRoot, kServerConfigFileName)}};
     std::string line;
-    while (TakeServerConsoleLine(line)) {
-        const std::string answer = RunServerOrder(line, world);
-        if (!answer.empty())
-            ConsoleWrite(answer);
-    }
+    while (TakeServerConsoleLine(line))
+        LogServerOrderAnswer(RunServerOrder(line, world));
+}
+
+void RunLastServerOrders(GameSession& session)
+{
+    const std::string dataRoot = session.app.dataRoot != nullptr ? *session.app.dataRoot : std::string();
+    TakeOrdersFile(JoinPath(dataRoot, kServerOrdersFileName), ServerOrdersQueue());
+    RunServerOrders(session);
 }

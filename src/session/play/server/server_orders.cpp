@@ -96,6 +96,16 @@ std::string RunServerOrder(std::string_view line, const ServerOrderWorld& world)
     return TranslateKeyed(kUnknownOrderPattern, {word});
 }
 
+void LogServerOrderAnswer(std::string_view answer)
+{
+    while (!answer.empty()) {
+        const std::size_t end = std::min(answer.find('\n'), answer.size());
+        const std::string line(answer.substr(0, end));
+        if (!line.empty()) LogPrintf("%s", line.c_str());
+        answer.remove_prefix(std::min(end + 1, answer.size()));
+    }
+}
+
 bool CloseOnConsoleFlag(SessionFlow& flow)
 {
     if (!ServerConsoleClosed() || flow.quitRequested)

@@ -38,6 +38,10 @@ inline constexpr char kServerOrdersHelp[] =
 // answers; empty for none.
 std::string RunServerOrder(std::string_view line, const ServerOrderWorld& world);
 
+// Puts an order's answer in the log line by line: the server's log echoes every line to its
+// console, and an operator who writes the orders file from a script reads the answers there.
+void LogServerOrderAnswer(std::string_view answer);
+
 // When the terminal closed, Ctrl+C was pressed or the system shuts down and no stop is
 // pending: logs the close and ends the session as a quit; true then.
 bool CloseOnConsoleFlag(SessionFlow& flow);
