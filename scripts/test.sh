@@ -111,13 +111,22 @@ fuzz_one() {
   fi
   rm -rf "$work" "$work.log"
 }
+# The display server runs in the background too: only the fuzz targets' own jobs are counted
+# and waited for.
 fuzz_failures=$(mktemp -d)
+fuzz_pids=()
+running_fuzzers() {
+  local pid count=0
+  for pid in "${fuzz_pids[@]}"; do kill -0 "$pid" 2>/dev/null && count=$((count + 1)); done
+  echo "$count"
+}
 for fuzzer in "$test_build"/bin/fuzz_*; do
   [[ -x "$fuzzer" ]] || continue
-  while [[ $(jobs -rp | wc -l) -ge $jobs ]]; do wait -n || true; done
+  while [[ $(running_fuzzers) -ge $jobs ]]; do sleep 0.2; done
   { fuzz_one "$fuzzer" || touch "$fuzz_failures/$(basename "$fuzzer")"; } &
+  fuzz_pids+=($!)
 done
-wait
+for pid in "${fuzz_pids[@]}"; do wait "$pid" || true; done
 [[ -z "$(ls -A "$fuzz_failures")" ]] || status=1
 rm -rf "$fuzz_failures"
 
