@@ -252,7 +252,8 @@ TEST(GameProgram, AServerOnADamagedWorldWritesNothingAndEndsWithOne)
         // A save that failed never says it was made.
         for (const std::string& line : lines)
             EXPECT_EQ(line.find("Guardar: "), std::string::npos) << line;
-        EXPECT_TRUE(Contains(run.standardOutput, "\nNo se pudo guardar: esta sesión no guarda el mundo ("));
+        // The order's answer reaches the console as a log line, after its time.
+        EXPECT_TRUE(Contains(run.standardOutput, "] No se pudo guardar: esta sesión no guarda el mundo ("));
         EXPECT_FALSE(Contains(run.standardOutput, "Guardado.\n"));
         EXPECT_EQ(FolderBytes(root / "saves" / "Prueba"), befores[i]) << "nothing of the world was written";
     }
