@@ -4,6 +4,24 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bash "$root/scripts/setup.sh"
 
+# Each phase ends with a line of its wall and processor time (the processes it waited for).
+phase_times=$(mktemp)
+phase_clock() {
+  # `times` in this shell: its second line is the children's user and system time ("1m2.345s 0m3.210s").
+  times > "$phase_times"
+  awk 'NR == 2 { total = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); total += p[1] * 60 + p[2] }
+                 printf "%d", total }' "$phase_times"
+}
+phase_start=$SECONDS
+phase_processor=$(phase_clock)
+phase_done() {
+  local now
+  now=$(phase_clock)
+  echo "Fase $1: $((SECONDS - phase_start)) s de reloj, $((now - phase_processor)) s de procesador"
+  phase_start=$SECONDS
+  phase_processor=$now
+}
+
 # Line tables only (-g1): the sanitizers' stack traces keep every file, line and inlined
 # call, and the build takes a fraction of the time full debug information costs. One clang
 # build serves the tests, the benchmarks and the fuzz targets: the libraries are compiled once,
@@ -14,8 +32,10 @@ tsan_build="$root/build/tsan"
 configure_and_build "$test_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVELK_SANITIZE=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_FUZZ=ON
+phase_done "compilar las pruebas"
 # ThreadSanitizer needs a program of its own: only the tests of the code with its own threads.
 configure_and_build "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_TSAN=ON
+phase_done "compilar ThreadSanitizer"
 
 # The dynamic TLS blocks are not followed through __tls_get_addr: the leak checker's tracer read
 # a stale entry of the GL driver's and crashed at exit in one of the device tests. Static TLS
@@ -88,11 +108,15 @@ if ! isolated ctest --test-dir "$test_build" -j "$jobs" --output-on-failure --ti
   fi
 fi
 
+phase_done "pruebas"
+
 for program in "$tsan_build"/bin/tests_*_tsan; do
   [[ -x "$program" ]] || continue
   echo "ThreadSanitizer: $(basename "$program")"
   isolated env TSAN_OPTIONS="halt_on_error=1" "$program" --gtest_brief=1 || status=1
 done
+
+phase_done "ThreadSanitizer"
 
 # Each fuzz target runs its inputs from a copy of its corpus; the targets run side by side,
 # as many at once as there are processors, and each prints its log only when it fails.
@@ -129,5 +153,6 @@ done
 for pid in "${fuzz_pids[@]}"; do wait "$pid" || true; done
 [[ -z "$(ls -A "$fuzz_failures")" ]] || status=1
 rm -rf "$fuzz_failures"
+phase_done "fuzzing"
 
 exit $status
