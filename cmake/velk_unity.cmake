@@ -3,7 +3,9 @@
 # chooses the batches so that no file's own names meet another's, and writes them naming their
 # sources relative to themselves: a clone in another folder gets the same bytes, so the compiler
 # cache serves a fresh clone from an earlier one.
-option(VELK_UNITY "Compile each library's and test program's sources in batches" ON)
+# The test command turns it on; a build of your own compiles file by file unless asked, which
+# keeps one object per source for editors, debuggers and the tools that read them.
+option(VELK_UNITY "Compile each library's and test program's sources in batches" OFF)
 set(VELK_UNITY_BATCH 16 CACHE STRING "Source files per batch")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 

@@ -31,7 +31,7 @@ tsan_build="$root/build/tsan"
 
 configure_and_build "$test_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVELK_SANITIZE=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_FUZZ=ON
+  -DVELK_SANITIZE=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_FUZZ=ON -DVELK_UNITY=ON
 phase_done "compilar las pruebas"
 # ThreadSanitizer needs a program of its own: only the tests of the code with its own threads.
 configure_and_build "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_TSAN=ON
