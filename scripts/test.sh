@@ -5,21 +5,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bash "$root/scripts/setup.sh"
 
 # Each phase ends with a line of its wall and processor time (the processes it waited for).
+# `times` runs in this shell, not in a subshell that has no children: its second line is the
+# children's user and system time ("1m2.345s 0m3.210s"), summed into phase_now in seconds.
 phase_times=$(mktemp)
 phase_clock() {
-  # `times` in this shell: its second line is the children's user and system time ("1m2.345s 0m3.210s").
   times > "$phase_times"
-  awk 'NR == 2 { total = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); total += p[1] * 60 + p[2] }
-                 printf "%d", total }' "$phase_times"
+  phase_now=$(awk 'NR == 2 { total = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); total += p[1] * 60 + p[2] }
+                             printf "%d", total }' "$phase_times")
 }
 phase_start=$SECONDS
-phase_processor=$(phase_clock)
+phase_clock
+phase_processor=$phase_now
 phase_done() {
-  local now
-  now=$(phase_clock)
-  echo "Fase $1: $((SECONDS - phase_start)) s de reloj, $((now - phase_processor)) s de procesador"
+  phase_clock
+  echo "Fase $1: $((SECONDS - phase_start)) s de reloj, $((phase_now - phase_processor)) s de procesador"
   phase_start=$SECONDS
-  phase_processor=$now
+  phase_processor=$phase_now
 }
 
 # Line tables only (-g1): the sanitizers' stack traces keep every file, line and inlined
@@ -50,7 +51,7 @@ export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 
 # Rendering tests need a display: start a private Xvfb when there is none.
 xvfb_pid=""
-cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
+cleanup() { rm -f "$phase_times"; [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 if [[ -z "${DISPLAY:-}" ]]; then
   for number in $(seq 90 120); do
