@@ -38,7 +38,7 @@ bool RunModsScreen(const ScreenKit& kit, const std::string& dataFolder, const st
     std::vector<std::string> importMessages;
     if (!ImportDroppedArchives(kit, mods::ModsFolders(dataFolder), importMessages))
         return false;
-    ModsScreenState state = BeginModsScreenAfterImport(dataFolder, loadProblems, importMessages);
+    ModsScreenState state = BeginModsScreen(dataFolder, loadProblems, importMessages);
     state.modsChanged = modsChanged;
     ModsLayout layout;
     bool windowClosed = false;

@@ -13,7 +13,6 @@
 #include "mods/mod_lifecycle.h"
 #include "mods/mod_list.h"
 #include "mods/restart_request.h"
-#include "mods/zip_import.h"
 #include "mods/zip_share.h"
 #include "platform/app_window.h"
 #include "platform/open_in_browser.h"
@@ -173,18 +172,8 @@ bool RunEditor(ModsScreenState& state, const ScreenKit& kit, std::int32_t action
 
 }  // namespace
 
-ModsScreenState BeginModsScreen(const std::string& dataFolder, const std::vector<std::string>& loadProblems)
-{
-    const mods::ModPaths paths = mods::ModsFolders(dataFolder);
-    CreateFolders(paths.userModsFolder);
-    std::vector<std::string> messages;
-    mods::ZipImportProgress progress;
-    mods::AddModsFromZip(paths, messages, progress);
-    return BeginModsScreenAfterImport(dataFolder, loadProblems, messages);
-}
-
-ModsScreenState BeginModsScreenAfterImport(const std::string& dataFolder, const std::vector<std::string>& loadProblems,
-                                           const std::vector<std::string>& importMessages)
+ModsScreenState BeginModsScreen(const std::string& dataFolder, const std::vector<std::string>& loadProblems,
+                                const std::vector<std::string>& importMessages)
 {
     ModsScreenState state;
     state.dataFolder = dataFolder;

@@ -15,13 +15,11 @@ namespace screens {
 inline constexpr std::int32_t kModsCheckDelayFrames = 2;  // the waiting notice is drawn first
 inline constexpr char kModsWindowTitle[] = "Mods";
 
-// The state on entry: mis_mods created, new archives there added (their messages become the
-// notice), the packs listed, the list view built.
-ModsScreenState BeginModsScreen(const std::string& dataFolder, const std::vector<std::string>& loadProblems);
-// The same once the archives were added by the caller (the screen adds them while it draws how
-// far it has gone), with the texts of that import.
-ModsScreenState BeginModsScreenAfterImport(const std::string& dataFolder, const std::vector<std::string>& loadProblems,
-                                           const std::vector<std::string>& importMessages);
+// The state on entry, once the screen has added the new archives of mis_mods (it draws how far
+// it has gone meanwhile): mis_mods created, the import's texts as the notice, the packs listed,
+// the list view built.
+ModsScreenState BeginModsScreen(const std::string& dataFolder, const std::vector<std::string>& loadProblems,
+                                const std::vector<std::string>& importMessages);
 // The part of a frame before input: the notice's time runs down and a requested check runs
 // once its frames have passed.
 void AdvanceModsScreen(ModsScreenState& state, float dtSeconds);

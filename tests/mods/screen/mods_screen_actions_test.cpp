@@ -7,6 +7,7 @@
 
 #include "mods/restart_request.h"
 #include "mods/screen/mods_screen_actions.h"
+#include "mods/zip_import.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
         ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "mis_mods/espadas/mod.json",
                                                 "{\"name\": \"Espadas\", \"author\": \"Irene\"}"));
         ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "mis_mods/espadas/mods/items/espada_larga.json", "{}"));
-        state = screens::BeginModsScreen((folder.Path() / "mods").string(), {});
+        state = screens::BeginModsScreen((folder.Path() / "mods").string(), {}, {});
     }
     std::int32_t EntryOf(std::int32_t action) const
     {
@@ -104,7 +105,7 @@ TEST_F(ModsScreenActions, AFailedActivationLeavesTheChangeFlagAndShowsTheFailure
 {
     // Another active pack already owns the file.
     ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "mis_mods/otras/mods/items/espada_larga.json", "{}"));
-    state = screens::BeginModsScreen((folder.Path() / "mods").string(), {});
+    state = screens::BeginModsScreen((folder.Path() / "mods").string(), {}, {});
     ASSERT_EQ(state.mods.size(), 2u);
     Choose(screens::kModsActionFirstRow + 1);
     Choose(screens::kModsActionToggle);
@@ -166,7 +167,11 @@ TEST_F(ModsScreenActions, TheRestartEntryRequestsTheRestartAndLeaves)
 TEST_F(ModsScreenActions, ImportMessagesBecomeOneNoticeColouredByTheFirst)
 {
     ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "mis_mods/roto.zip", "esto no es un zip"));
-    state = screens::BeginModsScreen((folder.Path() / "mods").string(), {});
+    const std::string dataFolder = (folder.Path() / "mods").string();
+    std::vector<std::string> messages;
+    mods::ZipImportProgress progress;
+    mods::AddModsFromZip(mods::ModsFolders(dataFolder), messages, progress);
+    state = screens::BeginModsScreen(dataFolder, {}, messages);
     EXPECT_FALSE(state.status.text.empty());
     EXPECT_EQ(state.status.color, screens::kModsWarnColor) << state.status.text;
     EXPECT_GT(state.status.secondsLeft, 0.0f);
