@@ -94,7 +94,11 @@ def declared_names(statement, in_anonymous, has_body):
         if len(statement) > 2 and statement[1] != "namespace" and statement[2] == "=":
             return {statement[1]}
         names = [t for t in statement if IDENTIFIER.fullmatch(t) and t not in ("using", "typename")]
-        return {SHARED + names[-1]} if len(names) > 1 else set()
+        if len(names) < 2:
+            return set()
+        # The same using-declaration in two files means one thing; only its target tells.
+        target = "".join(t for t in statement[1:] if t != "typename")
+        return {SHARED + names[-1] + "=" + target}
     if first == "namespace" and len(statement) > 2 and statement[2] == "=":
         return {statement[1]}
     if first == "typedef":
@@ -259,9 +263,31 @@ def file_facts(path, roots):
     mentioned = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros
     for included in resolved(path, includes, roots):
         mentioned |= header_names(included, roots)
-    declared = {name[1:] for name in kept if name.startswith(SHARED)}
+    declared = {}
+    for entry in kept:
+        if entry.startswith(SHARED):
+            name, _, target = entry[1:].partition("=")
+            declared.setdefault(name, set()).add(target)
     kept = {name for name in kept if not name.startswith(SHARED)}
     return kept, mentioned, directive, declared
+
+
+def declarations_clash(first, second):
+    """Whether two files' declarations for others (name: the targets of its using-declarations,
+    "" for a function it defines) can mean two things in one batch: a function defined twice,
+    or one name declared for two targets."""
+    for name in first.keys() & second.keys():
+        targets = first[name] | second[name]
+        if "" in targets or len(targets) > 1:
+            return True
+    return False
+
+
+def merged_declarations(first, second):
+    merged = {name: set(targets) for name, targets in first.items()}
+    for name, targets in second.items():
+        merged.setdefault(name, set()).update(targets)
+    return merged
 
 
 def _continues_after_body(statement):
@@ -295,16 +321,16 @@ def group(sources, facts, size):
             members, batch_kept, batch_mentioned, batch_directive, batch_declared = batch
             if len(members) >= size or (directive and batch_directive):
                 continue
-            if kept & batch_mentioned or batch_kept & mentioned or declared & batch_declared:
+            if kept & batch_mentioned or batch_kept & mentioned or declarations_clash(declared, batch_declared):
                 continue
             members.append(source)
             batch[1] = batch_kept | kept
             batch[2] = batch_mentioned | mentioned
             batch[3] = batch_directive or directive
-            batch[4] = batch_declared | declared
+            batch[4] = merged_declarations(batch_declared, declared)
             break
         else:
-            batches.append([[source], set(kept), set(mentioned), directive, set(declared)])
+            batches.append([[source], set(kept), set(mentioned), directive, merged_declarations({}, declared)])
     ordered = []
     for members, _, _, _, _ in batches:
         members.sort(key=lambda source: (facts[source][2], source))

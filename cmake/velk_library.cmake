@@ -139,6 +139,46 @@ function(velk_register_tests program sources headers per_process)
   endforeach()
 endfunction()
 
+# The libraries a set of folders' libraries link, directly or through one another.
+function(velk_linked_libraries out_var)
+  set(pending "")
+  foreach(folder IN LISTS ARGN)
+    if(TARGET velk_${folder})
+      list(APPEND pending velk_${folder})
+    endif()
+  endforeach()
+  set(found "")
+  while(pending)
+    list(POP_FRONT pending library)
+    if(library IN_LIST found)
+      continue()
+    endif()
+    list(APPEND found ${library})
+    get_target_property(linked ${library} LINK_LIBRARIES)
+    foreach(next IN LISTS linked)
+      if(next MATCHES "^velk_" AND TARGET ${next})
+        list(APPEND pending ${next})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out_var} "${found}" PARENT_SCOPE)
+endfunction()
+
+# A test program's unoptimised objects carry their own copies of every inline function of the
+# headers they include (accessors, small maths, the standard containers' members), and the linker
+# keeps the first copy it meets: left to the usual order those are the test objects' copies, so
+# the libraries' optimised code would call unoptimised ones in its hottest loops. The libraries go
+# whole in front of the test objects, so their copies come first; what they name is still linked
+# in the usual order after the objects.
+function(velk_libraries_first program folders)
+  velk_linked_libraries(libraries ${folders})
+  set(files "")
+  foreach(library IN LISTS libraries)
+    list(APPEND files "$<TARGET_FILE:${library}>")
+  endforeach()
+  target_link_options(${program} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+endfunction()
+
 # One test program per folder under tests/ (its sub-folders included), its cases registered with
 # CTest; DEPS are the source folders its tests include from. CASES_PER_PROCESS sets a folder's own
 # shard size: smaller where each case starts the game program, 0 (a process for each case) where
@@ -161,6 +201,7 @@ function(velk_tests folder)
   foreach(dep IN LISTS ARG_DEPS)
     target_link_libraries(tests_${folder} PRIVATE velk_${dep})
   endforeach()
+  velk_libraries_first(tests_${folder} "${ARG_DEPS}")
   set(per_process ${VELK_TESTS_PER_PROCESS})
   if(DEFINED ARG_CASES_PER_PROCESS)
     set(per_process ${ARG_CASES_PER_PROCESS})

@@ -52,7 +52,7 @@ struct Meadow {
         source = owned.get();
         source->sample = [](std::int32_t, std::int32_t) { return Ground(kPlains, kPlains); };
         world.generator = std::move(owned);
-        const world_testing::BlockFill fill = [](std::int32_t, std::int32_t y, std::int32_t) {
+        const auto fill = [](std::int32_t, std::int32_t y, std::int32_t) {
             return y <= 64 ? blocks::kStone : blocks::kAir;
         };
         for (std::int32_t cx = -kColumnReach; cx < kColumnReach; ++cx)

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "world/world.h"
@@ -30,22 +31,52 @@ inline std::array<ChunkSection*, kColumnSlotCount> Pointers(
     return out;
 }
 
-// Puts a column into the store: the slots of readyMask are ready, filled by fill
-// (if any), all-air sections dropped; heights computed.
-inline ChunkColumn& AddColumn(World& world, std::int32_t cx, std::int32_t cz, const BlockFill& fill,
-                              std::uint32_t readyMask = 0xFFFFFFu)
+// Whether a fill given to AddColumn writes blocks: nullptr and an empty std::function do not.
+template <typename Fill>
+bool WritesBlocks(const Fill& fill)
+{
+    if constexpr (std::is_null_pointer_v<Fill>) return false;
+    else if constexpr (std::is_constructible_v<bool, const Fill&>) return static_cast<bool>(fill);
+    else return true;
+}
+
+// A new section of the slot, its cells from fill; scenes build tens of columns of 32,768 cells a
+// slot in unoptimised test code, so the fill is called directly and written straight in.
+template <typename Fill>
+std::unique_ptr<ChunkSection> FilledSection(std::int32_t cx, int slot, std::int32_t cz, const Fill& fill)
+{
+    auto section = std::make_unique<ChunkSection>(cx, slot - kSlotOfYZero, cz);
+    BlockId* cell = section->blocks.data();
+    std::int32_t nonAir = 0;
+    const std::int32_t bottomY = SlotBottomY(slot);
+    for (int lz = 0; lz < 32; ++lz) {
+        for (int ly = 0; ly < 32; ++ly) {
+            for (int lx = 0; lx < 32; ++lx) {
+                const BlockId id = fill(32 * cx + lx, bottomY + ly, 32 * cz + lz);
+                *cell++ = id;
+                nonAir += id != 0;
+            }
+        }
+    }
+    section->nonAirCount = nonAir;
+    return section;
+}
+
+// Puts a column into the store: the slots of readyMask are ready, filled by fill (a callable of
+// x, y and z, or nullptr or {} for none), all-air sections dropped; heights computed.
+template <typename Fill = BlockFill>
+ChunkColumn& AddColumn(World& world, std::int32_t cx, std::int32_t cz, const Fill& fill,
+                       std::uint32_t readyMask = 0xFFFFFFu)
 {
     ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
     for (int s = 0; s < kColumnSlotCount; ++s) {
         if ((readyMask & (1u << s)) == 0) continue;
         column.slots[s].ready = 1;
-        if (!fill) continue;
-        auto section = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
-        for (int lz = 0; lz < 32; ++lz)
-            for (int ly = 0; ly < 32; ++ly)
-                for (int lx = 0; lx < 32; ++lx)
-                    section->Set(lx, ly, lz, fill(32 * cx + lx, SlotBottomY(s) + ly, 32 * cz + lz));
-        if (section->nonAirCount > 0) column.slots[s].section = std::move(section);
+        if constexpr (!std::is_null_pointer_v<Fill>) {
+            if (!WritesBlocks(fill)) continue;
+            auto section = FilledSection(cx, s, cz, fill);
+            if (section->nonAirCount > 0) column.slots[s].section = std::move(section);
+        }
     }
     ComputeColumnHeights(column);
     return column;
