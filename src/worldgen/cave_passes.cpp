@@ -368,6 +368,13 @@ ColumnSample BiomesNear(const WorldGenerator& generator, const ColumnScratch& sc
     return generator.SampleColumnRaw(x, z, false);
 }
 
+// The farthest a cell's blobs set a block from where they start, along x or z: the first
+// ball's radius of 2, or the fourth ball three steps out with its radius of 1.
+constexpr int kOreBlobReach = 4;
+
+// Whether blobs starting anywhere from local `lowest` to `highest` along x or z can reach the column.
+bool OreBlobsReach(int lowest, int highest) { return highest >= -kOreBlobReach && lowest < kEdge + kOreBlobReach; }
+
 void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
                    const ColumnScratch& scratch)
 {
@@ -379,6 +386,12 @@ void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int3
     const std::int32_t xh = FloorDiv64(static_cast<std::int64_t>(x0) + 39, kOreCellBlocks);
     for (std::int32_t cz = zl; cz <= zh; ++cz) {
         for (std::int32_t cx = xl; cx <= xh; ++cx) {
+            // A cell none of whose blobs can reach the column asks for no biome and draws no ore.
+            const int cellX = WrapSub(CellOrigin(cx, kOreCellBlocks), x0);
+            const int cellZ = WrapSub(CellOrigin(cz, kOreCellBlocks), z0);
+            if (!OreBlobsReach(cellX, cellX + kOreCellBlocks - 1) || !OreBlobsReach(cellZ, cellZ + kOreCellBlocks - 1)) {
+                continue;
+            }
             const std::int32_t centreX = WrapAdd(CellOrigin(cx, kOreCellBlocks), 4);
             const std::int32_t centreZ = WrapAdd(CellOrigin(cz, kOreCellBlocks), 4);
             const double ox = static_cast<double>(centreX) - generator.spawnX;
@@ -391,6 +404,11 @@ void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int3
                                                 static_cast<std::uint32_t>(s) * kSeriesStep ^ kOreSalt);
                 const std::int32_t y = kOreCellBlocks * s + static_cast<std::int32_t>((h >> 10) % 9u);
                 if (y < kLowestOreY || y > table.top) {
+                    continue;
+                }
+                const int startX = cellX + static_cast<int>(h % 9u);
+                const int startZ = cellZ + static_cast<int>((h >> 5) % 9u);
+                if (!OreBlobsReach(startX, startX) || !OreBlobsReach(startZ, startZ)) {
                     continue;
                 }
                 const BlockId ore = PickOreVein(table, distance, y, sample.baseBiome, h >> 16, sample.biome);
@@ -721,6 +739,21 @@ void FillCavernContents(const WorldGenerator& generator, ColumnView column, std:
 
 }  // namespace
 
+namespace {
+
+// Where the cave noise is read at grid point j * 9 + i of a layer.
+struct CaveNoisePoint {
+    float x, z;
+};
+CaveNoisePoint CaveNoisePointAt(std::int32_t x0, std::int32_t z0, int point)
+{
+    const float wx = static_cast<float>(WrapAdd(x0, 4 * (point % kCaveNoiseEdge)));
+    const float wz = static_cast<float>(WrapAdd(z0, 4 * (point / kCaveNoiseEdge)));
+    return {wx * kCaveNoiseScale, wz * kCaveNoiseScale};
+}
+
+}  // namespace
+
 void FillCaveNoise(const WorldGenerator& generator, std::int32_t x0, std::int32_t z0, ColumnScratch& scratch)
 {
     std::int32_t highest = 0;
@@ -728,15 +761,27 @@ void FillCaveNoise(const WorldGenerator& generator, std::int32_t x0, std::int32_
         highest = std::max(highest, h);
     }
     scratch.caveNoiseTop = highest - 5 > kHighestCaveY ? kCaveNoiseLayers - 1 : std::max(0, highest - 5) / 4 + 1;
+    constexpr int kLayerPoints = kCaveNoiseEdge * kCaveNoiseEdge;
+    constexpr int kLanes = 4;
     for (int k = 0; k <= scratch.caveNoiseTop; ++k) {
-        for (int j = 0; j < kCaveNoiseEdge; ++j) {
-            for (int i = 0; i < kCaveNoiseEdge; ++i) {
-                const float wx = static_cast<float>(WrapAdd(x0, 4 * i));
-                const float wz = static_cast<float>(WrapAdd(z0, 4 * j));
-                scratch.caveNoise[(k * kCaveNoiseEdge + j) * kCaveNoiseEdge + i] =
-                    SimplexNoise3D(generator, wx * kCaveNoiseScale, static_cast<float>(4 * k) * kCaveNoiseScale,
-                                   wz * kCaveNoiseScale);
+        float* layer = scratch.caveNoise.data() + k * kLayerPoints;
+        const float y = static_cast<float>(4 * k) * kCaveNoiseScale;
+        // The layer's points in the grid's order, four at a time, and the last one alone.
+        int point = 0;
+        for (; point + kLanes <= kLayerPoints; point += kLanes) {
+            NoiseLanes xs, ys, zs;
+            for (int lane = 0; lane < kLanes; ++lane) {
+                const CaveNoisePoint at = CaveNoisePointAt(x0, z0, point + lane);
+                xs[lane] = at.x;
+                ys[lane] = y;
+                zs[lane] = at.z;
             }
+            const NoiseLanes values = SimplexNoise3DFour(generator, xs, ys, zs);
+            std::copy(values.begin(), values.end(), layer + point);
+        }
+        for (; point < kLayerPoints; ++point) {
+            const CaveNoisePoint at = CaveNoisePointAt(x0, z0, point);
+            layer[point] = SimplexNoise3D(generator, at.x, y, at.z);
         }
         BlendCaveNoiseRows(scratch, k);
     }

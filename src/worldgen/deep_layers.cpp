@@ -738,12 +738,6 @@ void PlaceDeepOres(const WorldGenerator& generator, const OreVeinSet& table, flo
                 if (py < kLowestOreY || py > kHighestOreY) {
                     continue;
                 }
-                const int band = std::clamp(py / -100, 0, 3);
-                const float value = std::min(distanceKm + kBands[band].oreDistanceOffset, kOreDistanceCap);
-                const BlockId ore = PickOreVein(table, value, kOreQueryY, centre.baseBiome, h >> 16, centre.biome);
-                if (ore == blocks::kAir) {
-                    continue;
-                }
                 const std::int32_t px = WrapAdd(CellOrigin(xc, kOreCellBlocks), static_cast<std::int32_t>(h % 9u));
                 const std::int32_t pz =
                     WrapAdd(CellOrigin(zc, kOreCellBlocks), static_cast<std::int32_t>((h >> 5) % 9u));
@@ -752,6 +746,17 @@ void PlaceDeepOres(const WorldGenerator& generator, const OreVeinSet& table, flo
                 const int cx = WrapSub(px, x0);
                 const int cy = py - y0;
                 const int cz = WrapSub(pz, z0);
+                // The ore is drawn only for a blob that reaches into the section.
+                const auto reaches = [k](int centre) { return centre >= -k && centre <= kEdge - 1 + k; };
+                if (!reaches(cx) || !reaches(cy) || !reaches(cz)) {
+                    continue;
+                }
+                const int band = std::clamp(py / -100, 0, 3);
+                const float value = std::min(distanceKm + kBands[band].oreDistanceOffset, kOreDistanceCap);
+                const BlockId ore = PickOreVein(table, value, kOreQueryY, centre.baseBiome, h >> 16, centre.biome);
+                if (ore == blocks::kAir) {
+                    continue;
+                }
                 const auto from = [k](int centre) { return std::max(-k, -centre); };
                 const auto to = [k](int centre) { return std::min(k, kEdge - 1 - centre); };
                 for (int dz = from(cz); dz <= to(cz); ++dz) {
