@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
@@ -16,6 +18,10 @@
 #include "worldgen/noise.h"
 #include "worldgen/surface_passes.h"
 #include "worldgen/world_generator.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -549,25 +555,56 @@ void DressCeiling(ColumnView column, int x, std::int32_t y, int z, std::uint32_t
     }
 }
 
-// The lowest y from `from` (>= 0) up to `to` whose cell is air, a missing section being air, or
-// to + 1: the cave range lies above y 0 and below every height limit, so the cells are read
-// from their sections straight away.
-std::int32_t NextAirCell(ColumnView column, int x, int z, std::int32_t from, std::int32_t to)
-{
-    for (std::int32_t y = from; y <= to;) {
-        const ChunkSection* section = column[y >> 5];
-        if (section == nullptr) {
-            return y;
+// The cave range's cells of one row of block columns (one z) that are air, a missing section
+// being air, as bit y - kLowestCaveY of each block column's words, each only up to its top.
+// Taken before the row is dressed: dressing lays blocks and never opens a cell, so an air bit
+// may have been built over since, but no air cell is missed.
+struct RowAirCells {
+    static constexpr int kRows = kHighestCaveY - kLowestCaveY + 1;
+    static constexpr int kWords = (kRows + 31) / 32;
+    std::array<std::array<std::uint32_t, kWords>, kEdge> columns{};
+
+    void Take(ColumnView column, int z, const std::array<std::int32_t, kEdge>& tops)
+    {
+        // The block columns still at or below their top, and the row at which each one leaves.
+        std::array<std::uint32_t, kRows + 1> leaving{};
+        std::uint32_t below = 0;
+        for (int x = 0; x < kEdge; ++x) {
+            if (tops[x] < kLowestCaveY) continue;
+            below |= 1u << x;
+            leaving[tops[x] + 1 - kLowestCaveY] |= 1u << x;
         }
-        const BlockId* cells = section->blocks.data() + SectionIndex(x, 0, z);
-        for (const std::int32_t sectionTop = std::min(to, y | 31); y <= sectionTop; ++y) {
-            if (cells[SectionIndex(0, y & 31, 0)] == blocks::kAir) {
-                return y;
+        for (int row = 0; row < kRows && below != 0; ++row) {
+            below &= ~leaving[row];
+            for (std::uint32_t air = AirAlongRow(column, kLowestCaveY + row, z) & below; air != 0; air &= air - 1) {
+                columns[std::countr_zero(air)][row / 32] |= 1u << (row % 32);
             }
         }
     }
-    return to + 1;
-}
+
+    // Bit x for each block column of the row whose cell at y is air.
+    static std::uint32_t AirAlongRow(ColumnView column, std::int32_t y, int z)
+    {
+        const ChunkSection* section = column[y >> 5];
+        if (section == nullptr) return ~0u;
+        const BlockId* cells = section->blocks.data() + SectionIndex(0, y & 31, z);
+        static_assert(blocks::kAir == 0);
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        __m128i low;
+        __m128i high;
+        std::memcpy(&low, cells, sizeof low);
+        std::memcpy(&high, cells + 16, sizeof high);
+        const auto lowBits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, zero)));
+        const auto highBits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, zero)));
+        return lowBits | highBits << 16;
+#else
+        std::uint32_t air = 0;
+        for (int x = 0; x < kEdge; ++x) air |= static_cast<std::uint32_t>(cells[x] == blocks::kAir) << x;
+        return air;
+#endif
+    }
+};
 
 // Whether the cell at y is cave rock; air, the commonest neighbour of a cave cell, is not.
 bool IsCaveRockAt(ColumnView column, int x, std::int32_t y, int z)
@@ -576,33 +613,42 @@ bool IsCaveRockAt(ColumnView column, int x, std::int32_t y, int z)
     return id != blocks::kAir && IsCaveRockBlock(id);
 }
 
+// Dresses the air cell at y of block column (x, z) as a floor, a ceiling or both, where the
+// cells below and above it are cave rock.
+void DressCaveCell(ColumnView column, int x, std::int32_t y, int z, std::int32_t wx, std::int32_t wz,
+                   const ZoneRecord& record)
+{
+    const bool floor = IsCaveRockAt(column, x, y - 1, z);
+    const bool ceiling = IsCaveRockAt(column, x, y + 1, z);
+    if (!floor && !ceiling) {
+        return;
+    }
+    const std::uint32_t g = HashCoordinates(wx, y, wz, kDressingSalt);
+    bool inCavern = false;
+    const UndergroundZone zone = record.ZoneAt(y, inCavern);
+    if (floor) {
+        DressFloor(column, x, y, z, g, zone, inCavern);
+    }
+    if (IsCaveRockAt(column, x, y + 1, z) && IsAir(column, x, y, z)) {
+        DressCeiling(column, x, y, z, g, zone, inCavern);
+    }
+}
+
 void DressCaves(ColumnView column, std::int32_t x0, std::int32_t z0, const ColumnScratch& scratch)
 {
     for (int z = 0; z < kEdge; ++z) {
+        std::array<std::int32_t, kEdge> tops{};
+        for (int x = 0; x < kEdge; ++x) tops[x] = std::min(HeightAt(scratch, x, z) - 6, kHighestCaveY);
+        RowAirCells air;
+        air.Take(column, z, tops);
         for (int x = 0; x < kEdge; ++x) {
-            const std::int32_t top = std::min(HeightAt(scratch, x, z) - 6, kHighestCaveY);
-            if (top < kLowestCaveY) {
-                continue;
-            }
-            const std::int32_t wx = x0 + x;
-            const std::int32_t wz = z0 + z;
             const ZoneRecord& record = scratch.zoneRecords[z * kEdge + x];
-            // Each air cell in rising y, found as the cells below it were dressed.
-            for (std::int32_t y = NextAirCell(column, x, z, kLowestCaveY, top); y <= top;
-                 y = NextAirCell(column, x, z, y + 1, top)) {
-                const bool floor = IsCaveRockAt(column, x, y - 1, z);
-                const bool ceiling = IsCaveRockAt(column, x, y + 1, z);
-                if (!floor && !ceiling) {
-                    continue;
-                }
-                const std::uint32_t g = HashCoordinates(wx, y, wz, kDressingSalt);
-                bool inCavern = false;
-                const UndergroundZone zone = record.ZoneAt(y, inCavern);
-                if (floor) {
-                    DressFloor(column, x, y, z, g, zone, inCavern);
-                }
-                if (IsCaveRockAt(column, x, y + 1, z) && IsAir(column, x, y, z)) {
-                    DressCeiling(column, x, y, z, g, zone, inCavern);
+            // Each air cell in rising y, as the cells below it were dressed: the row's air bits,
+            // each read again where the dressing may since have laid a block.
+            for (int word = 0; word < RowAirCells::kWords; ++word) {
+                for (std::uint32_t bits = air.columns[x][word]; bits != 0; bits &= bits - 1) {
+                    const std::int32_t y = kLowestCaveY + 32 * word + std::countr_zero(bits);
+                    if (IsAir(column, x, y, z)) DressCaveCell(column, x, y, z, x0 + x, z0 + z, record);
                 }
             }
         }
