@@ -395,7 +395,8 @@ void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int3
             // A cell none of whose blobs can reach the column asks for no biome and draws no ore.
             const int cellX = WrapSub(CellOrigin(cx, kOreCellBlocks), x0);
             const int cellZ = WrapSub(CellOrigin(cz, kOreCellBlocks), z0);
-            if (!OreBlobsReach(cellX, cellX + kOreCellBlocks - 1) || !OreBlobsReach(cellZ, cellZ + kOreCellBlocks - 1)) {
+            const int cellEdge = kOreCellBlocks - 1;
+            if (!OreBlobsReach(cellX, cellX + cellEdge) || !OreBlobsReach(cellZ, cellZ + cellEdge)) {
                 continue;
             }
             const std::int32_t centreX = WrapAdd(CellOrigin(cx, kOreCellBlocks), 4);

@@ -377,6 +377,21 @@ struct RowCaves {
 // no band top of the row lies between its lowest and highest the whole row has one band.
 void FindBands(const SectionContext& c, int z, RowCaves& row)
 {
+    // Commonly no band top of the row lies among the flags: the row has one band for all of them.
+    const std::int32_t lowestFlag = c.y0 - kFlagBelow;
+    const std::int32_t highestFlag = lowestFlag + kFlagCount - 1;
+    int bandThroughout = 0;
+    bool throughout = true;
+    for (int b = 0; b < kDeepBandTops; ++b) {
+        const bool above = c.maps->rowLowestBandTop[b][z] >= highestFlag;
+        bandThroughout += above ? 1 : 0;
+        throughout = throughout && (above || c.maps->rowHighestBandTop[b][z] < lowestFlag);
+    }
+    if (throughout) {
+        for (std::array<std::uint8_t, kEdge>& bands : row.band) bands.fill(static_cast<std::uint8_t>(bandThroughout));
+        row.rowBand.fill(static_cast<std::int8_t>(bandThroughout));
+        return;
+    }
     for (int f = 0; f < kFlagCount; ++f) {
         const std::int32_t y = c.y0 - kFlagBelow + f;
         int band = 0;

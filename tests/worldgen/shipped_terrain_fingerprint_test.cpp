@@ -54,7 +54,9 @@ SpiralFinds FindOnSpiral(const WorldGenerator& generator)
             seen[sample.biome] = true;
             finds.biomes.push_back(ColumnAt(x, z));
         }
-        if (finds.river.empty() && sample.nearRiver && sample.waterLevel != kNoWaterLevel) finds.river.push_back(ColumnAt(x, z));
+        if (finds.river.empty() && sample.nearRiver && sample.waterLevel != kNoWaterLevel) {
+            finds.river.push_back(ColumnAt(x, z));
+        }
     }
     return finds;
 }
