@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
@@ -16,6 +18,10 @@
 #include "worldgen/noise.h"
 #include "worldgen/surface_passes.h"
 #include "worldgen/world_generator.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -368,6 +374,13 @@ ColumnSample BiomesNear(const WorldGenerator& generator, const ColumnScratch& sc
     return generator.SampleColumnRaw(x, z, false);
 }
 
+// The farthest a cell's blobs set a block from where they start, along x or z: the first
+// ball's radius of 2, or the fourth ball three steps out with its radius of 1.
+constexpr int kOreBlobReach = 4;
+
+// Whether blobs starting anywhere from local `lowest` to `highest` along x or z can reach the column.
+bool OreBlobsReach(int lowest, int highest) { return highest >= -kOreBlobReach && lowest < kEdge + kOreBlobReach; }
+
 void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
                    const ColumnScratch& scratch)
 {
@@ -379,6 +392,13 @@ void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int3
     const std::int32_t xh = FloorDiv64(static_cast<std::int64_t>(x0) + 39, kOreCellBlocks);
     for (std::int32_t cz = zl; cz <= zh; ++cz) {
         for (std::int32_t cx = xl; cx <= xh; ++cx) {
+            // A cell none of whose blobs can reach the column asks for no biome and draws no ore.
+            const int cellX = WrapSub(CellOrigin(cx, kOreCellBlocks), x0);
+            const int cellZ = WrapSub(CellOrigin(cz, kOreCellBlocks), z0);
+            const int cellEdge = kOreCellBlocks - 1;
+            if (!OreBlobsReach(cellX, cellX + cellEdge) || !OreBlobsReach(cellZ, cellZ + cellEdge)) {
+                continue;
+            }
             const std::int32_t centreX = WrapAdd(CellOrigin(cx, kOreCellBlocks), 4);
             const std::int32_t centreZ = WrapAdd(CellOrigin(cz, kOreCellBlocks), 4);
             const double ox = static_cast<double>(centreX) - generator.spawnX;
@@ -391,6 +411,11 @@ void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int3
                                                 static_cast<std::uint32_t>(s) * kSeriesStep ^ kOreSalt);
                 const std::int32_t y = kOreCellBlocks * s + static_cast<std::int32_t>((h >> 10) % 9u);
                 if (y < kLowestOreY || y > table.top) {
+                    continue;
+                }
+                const int startX = cellX + static_cast<int>(h % 9u);
+                const int startZ = cellZ + static_cast<int>((h >> 5) % 9u);
+                if (!OreBlobsReach(startX, startX) || !OreBlobsReach(startZ, startZ)) {
                     continue;
                 }
                 const BlockId ore = PickOreVein(table, distance, y, sample.baseBiome, h >> 16, sample.biome);
@@ -531,25 +556,56 @@ void DressCeiling(ColumnView column, int x, std::int32_t y, int z, std::uint32_t
     }
 }
 
-// The lowest y from `from` (>= 0) up to `to` whose cell is air, a missing section being air, or
-// to + 1: the cave range lies above y 0 and below every height limit, so the cells are read
-// from their sections straight away.
-std::int32_t NextAirCell(ColumnView column, int x, int z, std::int32_t from, std::int32_t to)
-{
-    for (std::int32_t y = from; y <= to;) {
-        const ChunkSection* section = column[y >> 5];
-        if (section == nullptr) {
-            return y;
+// The cave range's cells of one row of block columns (one z) that are air, a missing section
+// being air, as bit y - kLowestCaveY of each block column's words, each only up to its top.
+// Taken before the row is dressed: dressing lays blocks and never opens a cell, so an air bit
+// may have been built over since, but no air cell is missed.
+struct RowAirCells {
+    static constexpr int kRows = kHighestCaveY - kLowestCaveY + 1;
+    static constexpr int kWords = (kRows + 31) / 32;
+    std::array<std::array<std::uint32_t, kWords>, kEdge> columns{};
+
+    void Take(ColumnView column, int z, const std::array<std::int32_t, kEdge>& tops)
+    {
+        // The block columns still at or below their top, and the row at which each one leaves.
+        std::array<std::uint32_t, kRows + 1> leaving{};
+        std::uint32_t below = 0;
+        for (int x = 0; x < kEdge; ++x) {
+            if (tops[x] < kLowestCaveY) continue;
+            below |= 1u << x;
+            leaving[tops[x] + 1 - kLowestCaveY] |= 1u << x;
         }
-        const BlockId* cells = section->blocks.data() + SectionIndex(x, 0, z);
-        for (const std::int32_t sectionTop = std::min(to, y | 31); y <= sectionTop; ++y) {
-            if (cells[SectionIndex(0, y & 31, 0)] == blocks::kAir) {
-                return y;
+        for (int row = 0; row < kRows && below != 0; ++row) {
+            below &= ~leaving[row];
+            for (std::uint32_t air = AirAlongRow(column, kLowestCaveY + row, z) & below; air != 0; air &= air - 1) {
+                columns[std::countr_zero(air)][row / 32] |= 1u << (row % 32);
             }
         }
     }
-    return to + 1;
-}
+
+    // Bit x for each block column of the row whose cell at y is air.
+    static std::uint32_t AirAlongRow(ColumnView column, std::int32_t y, int z)
+    {
+        const ChunkSection* section = column[y >> 5];
+        if (section == nullptr) return ~0u;
+        const BlockId* cells = section->blocks.data() + SectionIndex(0, y & 31, z);
+        static_assert(blocks::kAir == 0);
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        __m128i low;
+        __m128i high;
+        std::memcpy(&low, cells, sizeof low);
+        std::memcpy(&high, cells + 16, sizeof high);
+        const auto lowBits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, zero)));
+        const auto highBits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, zero)));
+        return lowBits | highBits << 16;
+#else
+        std::uint32_t air = 0;
+        for (int x = 0; x < kEdge; ++x) air |= static_cast<std::uint32_t>(cells[x] == blocks::kAir) << x;
+        return air;
+#endif
+    }
+};
 
 // Whether the cell at y is cave rock; air, the commonest neighbour of a cave cell, is not.
 bool IsCaveRockAt(ColumnView column, int x, std::int32_t y, int z)
@@ -558,33 +614,42 @@ bool IsCaveRockAt(ColumnView column, int x, std::int32_t y, int z)
     return id != blocks::kAir && IsCaveRockBlock(id);
 }
 
+// Dresses the air cell at y of block column (x, z) as a floor, a ceiling or both, where the
+// cells below and above it are cave rock.
+void DressCaveCell(ColumnView column, int x, std::int32_t y, int z, std::int32_t wx, std::int32_t wz,
+                   const ZoneRecord& record)
+{
+    const bool floor = IsCaveRockAt(column, x, y - 1, z);
+    const bool ceiling = IsCaveRockAt(column, x, y + 1, z);
+    if (!floor && !ceiling) {
+        return;
+    }
+    const std::uint32_t g = HashCoordinates(wx, y, wz, kDressingSalt);
+    bool inCavern = false;
+    const UndergroundZone zone = record.ZoneAt(y, inCavern);
+    if (floor) {
+        DressFloor(column, x, y, z, g, zone, inCavern);
+    }
+    if (IsCaveRockAt(column, x, y + 1, z) && IsAir(column, x, y, z)) {
+        DressCeiling(column, x, y, z, g, zone, inCavern);
+    }
+}
+
 void DressCaves(ColumnView column, std::int32_t x0, std::int32_t z0, const ColumnScratch& scratch)
 {
     for (int z = 0; z < kEdge; ++z) {
+        std::array<std::int32_t, kEdge> tops{};
+        for (int x = 0; x < kEdge; ++x) tops[x] = std::min(HeightAt(scratch, x, z) - 6, kHighestCaveY);
+        RowAirCells air;
+        air.Take(column, z, tops);
         for (int x = 0; x < kEdge; ++x) {
-            const std::int32_t top = std::min(HeightAt(scratch, x, z) - 6, kHighestCaveY);
-            if (top < kLowestCaveY) {
-                continue;
-            }
-            const std::int32_t wx = x0 + x;
-            const std::int32_t wz = z0 + z;
             const ZoneRecord& record = scratch.zoneRecords[z * kEdge + x];
-            // Each air cell in rising y, found as the cells below it were dressed.
-            for (std::int32_t y = NextAirCell(column, x, z, kLowestCaveY, top); y <= top;
-                 y = NextAirCell(column, x, z, y + 1, top)) {
-                const bool floor = IsCaveRockAt(column, x, y - 1, z);
-                const bool ceiling = IsCaveRockAt(column, x, y + 1, z);
-                if (!floor && !ceiling) {
-                    continue;
-                }
-                const std::uint32_t g = HashCoordinates(wx, y, wz, kDressingSalt);
-                bool inCavern = false;
-                const UndergroundZone zone = record.ZoneAt(y, inCavern);
-                if (floor) {
-                    DressFloor(column, x, y, z, g, zone, inCavern);
-                }
-                if (IsCaveRockAt(column, x, y + 1, z) && IsAir(column, x, y, z)) {
-                    DressCeiling(column, x, y, z, g, zone, inCavern);
+            // Each air cell in rising y, as the cells below it were dressed: the row's air bits,
+            // each read again where the dressing may since have laid a block.
+            for (int word = 0; word < RowAirCells::kWords; ++word) {
+                for (std::uint32_t bits = air.columns[x][word]; bits != 0; bits &= bits - 1) {
+                    const std::int32_t y = kLowestCaveY + 32 * word + std::countr_zero(bits);
+                    if (IsAir(column, x, y, z)) DressCaveCell(column, x, y, z, x0 + x, z0 + z, record);
                 }
             }
         }
@@ -721,6 +786,21 @@ void FillCavernContents(const WorldGenerator& generator, ColumnView column, std:
 
 }  // namespace
 
+namespace {
+
+// Where the cave noise is read at grid point j * 9 + i of a layer.
+struct CaveNoisePoint {
+    float x, z;
+};
+CaveNoisePoint CaveNoisePointAt(std::int32_t x0, std::int32_t z0, int point)
+{
+    const float wx = static_cast<float>(WrapAdd(x0, 4 * (point % kCaveNoiseEdge)));
+    const float wz = static_cast<float>(WrapAdd(z0, 4 * (point / kCaveNoiseEdge)));
+    return {wx * kCaveNoiseScale, wz * kCaveNoiseScale};
+}
+
+}  // namespace
+
 void FillCaveNoise(const WorldGenerator& generator, std::int32_t x0, std::int32_t z0, ColumnScratch& scratch)
 {
     std::int32_t highest = 0;
@@ -728,15 +808,27 @@ void FillCaveNoise(const WorldGenerator& generator, std::int32_t x0, std::int32_
         highest = std::max(highest, h);
     }
     scratch.caveNoiseTop = highest - 5 > kHighestCaveY ? kCaveNoiseLayers - 1 : std::max(0, highest - 5) / 4 + 1;
+    constexpr int kLayerPoints = kCaveNoiseEdge * kCaveNoiseEdge;
+    constexpr int kLanes = 4;
     for (int k = 0; k <= scratch.caveNoiseTop; ++k) {
-        for (int j = 0; j < kCaveNoiseEdge; ++j) {
-            for (int i = 0; i < kCaveNoiseEdge; ++i) {
-                const float wx = static_cast<float>(WrapAdd(x0, 4 * i));
-                const float wz = static_cast<float>(WrapAdd(z0, 4 * j));
-                scratch.caveNoise[(k * kCaveNoiseEdge + j) * kCaveNoiseEdge + i] =
-                    SimplexNoise3D(generator, wx * kCaveNoiseScale, static_cast<float>(4 * k) * kCaveNoiseScale,
-                                   wz * kCaveNoiseScale);
+        float* layer = scratch.caveNoise.data() + k * kLayerPoints;
+        const float y = static_cast<float>(4 * k) * kCaveNoiseScale;
+        // The layer's points in the grid's order, four at a time, and the last one alone.
+        int point = 0;
+        for (; point + kLanes <= kLayerPoints; point += kLanes) {
+            NoiseLanes xs, ys, zs;
+            for (int lane = 0; lane < kLanes; ++lane) {
+                const CaveNoisePoint at = CaveNoisePointAt(x0, z0, point + lane);
+                xs[lane] = at.x;
+                ys[lane] = y;
+                zs[lane] = at.z;
             }
+            const NoiseLanes values = SimplexNoise3DFour(generator, xs, ys, zs);
+            std::copy(values.begin(), values.end(), layer + point);
+        }
+        for (; point < kLayerPoints; ++point) {
+            const CaveNoisePoint at = CaveNoisePointAt(x0, z0, point);
+            layer[point] = SimplexNoise3D(generator, at.x, y, at.z);
         }
         BlendCaveNoiseRows(scratch, k);
     }

@@ -377,6 +377,21 @@ struct RowCaves {
 // no band top of the row lies between its lowest and highest the whole row has one band.
 void FindBands(const SectionContext& c, int z, RowCaves& row)
 {
+    // Commonly no band top of the row lies among the flags: the row has one band for all of them.
+    const std::int32_t lowestFlag = c.y0 - kFlagBelow;
+    const std::int32_t highestFlag = lowestFlag + kFlagCount - 1;
+    int bandThroughout = 0;
+    bool throughout = true;
+    for (int b = 0; b < kDeepBandTops; ++b) {
+        const bool above = c.maps->rowLowestBandTop[b][z] >= highestFlag;
+        bandThroughout += above ? 1 : 0;
+        throughout = throughout && (above || c.maps->rowHighestBandTop[b][z] < lowestFlag);
+    }
+    if (throughout) {
+        for (std::array<std::uint8_t, kEdge>& bands : row.band) bands.fill(static_cast<std::uint8_t>(bandThroughout));
+        row.rowBand.fill(static_cast<std::int8_t>(bandThroughout));
+        return;
+    }
     for (int f = 0; f < kFlagCount; ++f) {
         const std::int32_t y = c.y0 - kFlagBelow + f;
         int band = 0;
@@ -738,12 +753,6 @@ void PlaceDeepOres(const WorldGenerator& generator, const OreVeinSet& table, flo
                 if (py < kLowestOreY || py > kHighestOreY) {
                     continue;
                 }
-                const int band = std::clamp(py / -100, 0, 3);
-                const float value = std::min(distanceKm + kBands[band].oreDistanceOffset, kOreDistanceCap);
-                const BlockId ore = PickOreVein(table, value, kOreQueryY, centre.baseBiome, h >> 16, centre.biome);
-                if (ore == blocks::kAir) {
-                    continue;
-                }
                 const std::int32_t px = WrapAdd(CellOrigin(xc, kOreCellBlocks), static_cast<std::int32_t>(h % 9u));
                 const std::int32_t pz =
                     WrapAdd(CellOrigin(zc, kOreCellBlocks), static_cast<std::int32_t>((h >> 5) % 9u));
@@ -752,6 +761,17 @@ void PlaceDeepOres(const WorldGenerator& generator, const OreVeinSet& table, flo
                 const int cx = WrapSub(px, x0);
                 const int cy = py - y0;
                 const int cz = WrapSub(pz, z0);
+                // The ore is drawn only for a blob that reaches into the section.
+                const auto reaches = [k](int centre) { return centre >= -k && centre <= kEdge - 1 + k; };
+                if (!reaches(cx) || !reaches(cy) || !reaches(cz)) {
+                    continue;
+                }
+                const int band = std::clamp(py / -100, 0, 3);
+                const float value = std::min(distanceKm + kBands[band].oreDistanceOffset, kOreDistanceCap);
+                const BlockId ore = PickOreVein(table, value, kOreQueryY, centre.baseBiome, h >> 16, centre.biome);
+                if (ore == blocks::kAir) {
+                    continue;
+                }
                 const auto from = [k](int centre) { return std::max(-k, -centre); };
                 const auto to = [k](int centre) { return std::min(k, kEdge - 1 - centre); };
                 for (int dz = from(cz); dz <= to(cz); ++dz) {

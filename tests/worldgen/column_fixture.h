@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/hash.h"
 #include "world/chunk_section.h"
 #include "worldgen/generation_access.h"
+#include "worldgen/world_generator.h"
 
 // A column of 24 freshly allocated sections, cleared to air with their headers set,
 // as the chunk workers hand them to the generator.
@@ -56,3 +59,21 @@ struct GenerationStateGuard {
     GenerationThreadState saved = threadGeneration;
     ~GenerationStateGuard() { threadGeneration = saved; }
 };
+
+using ColumnList = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// Every column of the list generated whole, in list order, each fingerprint mixed with its
+// place: the same blocks in another column do not pass.
+inline std::uint64_t FingerprintOfColumns(WorldGenerator& generator, const ColumnList& columns)
+{
+    std::uint64_t hash = kFnv64Offset;
+    for (const auto& [cx, cz] : columns) {
+        TestColumn column(cx, cz, 0);
+        generator.GenerateColumn(cx, cz, column.slots);
+        hash = Fnv1a64(&cx, sizeof cx, hash);
+        hash = Fnv1a64(&cz, sizeof cz, hash);
+        hash ^= column.Fingerprint();
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}

@@ -25,8 +25,6 @@
 
 namespace {
 
-using ColumnList = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
 // FNV-1a over every byte of every section and its count, the columns in list order.
 std::uint64_t FingerprintOf(WorldGenerator& generator, const ColumnList& columns)
 {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "column_fixture.h"
+#include "shipped_generator.h"
 #include "content/world_gen_settings.h"
 #include "colossal/generation_inputs.h"
 #include "support/shipped_world_content.h"
@@ -31,33 +32,6 @@
 namespace {
 
 constexpr std::int32_t kSeed = 20261;
-
-using ColumnList = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-struct ShippedGenerator {
-    WorldGenSettings settings;
-    WorldColumnSource source;
-
-    ShippedGenerator() : source(ShippedGenerationParams(kSeed), MakeGeneratorInputs(ShippedWorldContent()))
-    {
-        source.Generator().settingsOverride = &settings;
-    }
-    WorldGenerator& Generator() { return source.Generator(); }
-};
-
-std::uint64_t FingerprintOf(WorldGenerator& generator, const ColumnList& columns)
-{
-    std::uint64_t hash = kFnv64Offset;
-    for (const auto& [cx, cz] : columns) {
-        TestColumn column(cx, cz, 0);
-        generator.GenerateColumn(cx, cz, column.slots);
-        hash = Fnv1a64(&cx, sizeof cx, hash);
-        hash = Fnv1a64(&cz, sizeof cz, hash);
-        hash ^= column.Fingerprint();
-        hash *= 0x100000001B3ull;
-    }
-    return hash;
-}
 
 void ExpectFingerprint(const char* name, std::uint64_t actual, std::uint64_t expected)
 {
@@ -99,26 +73,26 @@ PlacementList FirstCellWith(WorldGenerator& generator, Wanted wanted)
 
 TEST(ShippedSettlementFingerprint, TheSpawnTheFirstVillageAndTheFirstCityKeepTheirBlocks)
 {
-    ShippedGenerator shipped;
+    ShippedGenerator shipped(kSeed);
     WorldGenerator& generator = shipped.Generator();
 
     ColumnList spawn;
     for (std::int32_t cz = -1; cz <= 1; ++cz)
         for (std::int32_t cx = -1; cx <= 1; ++cx) spawn.emplace_back(cx, cz);
-    ExpectFingerprint("spawn", FingerprintOf(generator, spawn), 0x60E63AA68CA5C4BDull);
+    ExpectFingerprint("spawn", FingerprintOfColumns(generator, spawn), 0x60E63AA68CA5C4BDull);
 
     const PlacementList village = FirstCellWith(generator, [](const PlacementList& list) {
         return list.size() >= 4 && list.front().definition != nullptr && list.front().definition->id == "well" &&
                (list.front().key & kCityKeyBit) == 0;
     });
     ASSERT_FALSE(village.empty());
-    ExpectFingerprint("village", FingerprintOf(generator, ColumnsUnder(village, 12)), 0x183A95969197C1B6ull);
+    ExpectFingerprint("village", FingerprintOfColumns(generator, ColumnsUnder(village, 12)), 0x183A95969197C1B6ull);
 
     const PlacementList city = FirstCellWith(generator, [](const PlacementList& list) {
         return !list.empty() && (list.front().key & kCityKeyBit) != 0;
     });
     ASSERT_FALSE(city.empty());
-    ExpectFingerprint("city", FingerprintOf(generator, ColumnsUnder(city, 12)), 0xBA673BBD21C32FB6ull);
+    ExpectFingerprint("city", FingerprintOfColumns(generator, ColumnsUnder(city, 12)), 0xBA673BBD21C32FB6ull);
 }
 
 // A dungeon's first column, taken by a generator that has planned nothing yet, makes every plan
@@ -128,7 +102,7 @@ TEST(ShippedSettlementFingerprint, TheFirstDungeonSitesKeepTheirBlocksWhenTheirF
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> corners;
     {
-        ShippedGenerator probe;
+        ShippedGenerator probe(kSeed);
         for (std::int32_t z = -3; z < 3 && corners.size() < 2; ++z) {
             for (std::int32_t x = -3; x < 3 && corners.size() < 2; ++x) {
                 if (const DungeonPlanPtr plan = DungeonPlanAt(probe.Generator(), x, z, false))
@@ -139,9 +113,9 @@ TEST(ShippedSettlementFingerprint, TheFirstDungeonSitesKeepTheirBlocksWhenTheirF
     ASSERT_EQ(corners.size(), 2u);
     std::uint64_t hash = kFnv64Offset;
     for (const auto& [cx, cz] : corners) {
-        ShippedGenerator fresh;
+        ShippedGenerator fresh(kSeed);
         const ColumnList columns{{cx, cz}, {cx + 1, cz}, {cx, cz + 1}, {cx + 1, cz + 1}};
-        hash ^= FingerprintOf(fresh.Generator(), columns);
+        hash ^= FingerprintOfColumns(fresh.Generator(), columns);
         hash *= 0x100000001B3ull;
     }
     ExpectFingerprint("dungeon sites", hash, 0xD6EE9EF67FC7E7C6ull);
@@ -151,7 +125,7 @@ TEST(ShippedSettlementFingerprint, TheFirstDungeonSitesKeepTheirBlocksWhenTheirF
 // learns which villages stand only where a road could start or end, and must find the same roads.
 TEST(ShippedSettlementFingerprint, TheRoadsOfTheCellsRoundTheSpawnStayTheSame)
 {
-    ShippedGenerator shipped;
+    ShippedGenerator shipped(kSeed);
     std::uint64_t hash = kFnv64Offset;
     std::size_t roads = 0;
     for (std::int32_t cz = -4; cz < 4; ++cz) {
@@ -175,8 +149,8 @@ TEST(ShippedSettlementFingerprint, TheRoadsOfTheCellsRoundTheSpawnStayTheSame)
 // for villages and lone wells alike.
 TEST(ShippedSettlementFingerprint, AWellSpotToldByTheHashesIsWhereTheCellsWellStands)
 {
-    ShippedGenerator told;
-    ShippedGenerator planned;
+    ShippedGenerator told(kSeed);
+    ShippedGenerator planned(kSeed);
     std::size_t spots = 0;
     std::size_t wells = 0;
     for (std::int32_t cz = -12; cz < 12; ++cz) {
