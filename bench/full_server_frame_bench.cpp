@@ -2,12 +2,15 @@
 // terrain opened by the session's set-up on the null device, the 31 guest slots filled
 // directly in the LAN session, 2000 awake creatures placed round the guests, and before every
 // frame each guest's state and one block change handed to the host's datagram handler, with
-// every guest's reliable queue already full of unacknowledged relays. The main thread's
-// milliseconds of one frame (the 1/60 s step runs inside it) as median and 95th percentile,
-// once the columns round the guests are in; target 8 ms, half a frame at 60 Hz. The null
-// device's pacing wait is kept out of the time: the bench waits out the rest of each 1/60 s
-// itself, after the frame, so every frame still carries its one step. No socket is open: what
-// the host sends is built and dropped, so the bench needs no network.
+// every guest's reliable queue already full of unacknowledged relays. Two layouts: the guests
+// in a ring round the spawn, sharing one patch of loaded ground, and the guests spread as
+// exploring players end up, each on its own ground up to 3000 blocks from the others, with its
+// share of the creatures on that ground. The main thread's milliseconds of one frame (the
+// 1/60 s step runs inside it) as median and 95th percentile, once the columns round the guests
+// are in; target 8 ms, half a frame at 60 Hz. The null device's pacing wait is kept out of the
+// time: the bench waits out the rest of each 1/60 s itself, after the frame, so every frame
+// still carries its one step. No socket is open: what the host sends is built and dropped, so
+// the bench needs no network.
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +57,10 @@ constexpr int kCreatures = 2000;
 constexpr std::size_t kGuests = kLanPlayerSlots - 1;
 constexpr std::size_t kFullResendQueue = 4096;
 constexpr float kGuestRing = 48.0f;     // the guests stand round the spawn, inside the loaded terrain
+// Spread out, guest i stands this far from the spawn along a heading 12 degrees past guest
+// i-1's, as exploring bots do after ten minutes: the farthest two are 3000 blocks apart.
+constexpr float kSpreadRadius = 1500.0f;
+constexpr float kSpreadHeadingDegrees = 12.0f;
 constexpr float kCreatureSpread = 30.0f;
 constexpr std::int32_t kViewRadius = 6;
 constexpr double kFrameTargetMs = 8.0;
@@ -127,13 +134,18 @@ Vector3 OnSurface(const World& world, float x, float z)
     return {x, static_cast<float>(surface), z};
 }
 
-std::vector<Vector3> GuestPositions(const World& world)
+enum class GuestLayout { kRoundSpawn, kFarApart };
+
+std::vector<Vector3> GuestPositions(const World& world, GuestLayout layout)
 {
     const Vector3 spawn = world.GetSpawnPoint();
     std::vector<Vector3> guests;
     for (std::size_t i = 0; i < kGuests; ++i) {
-        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kGuests);
-        guests.push_back(OnSurface(world, spawn.x + kGuestRing * std::cos(angle), spawn.z + kGuestRing * std::sin(angle)));
+        const bool far = layout == GuestLayout::kFarApart;
+        const float angle = far ? kSpreadHeadingDegrees * static_cast<float>(i) * 3.14159265f / 180.0f
+                                : 6.2831853f * static_cast<float>(i) / static_cast<float>(kGuests);
+        const float radius = far ? kSpreadRadius : kGuestRing;
+        guests.push_back(OnSurface(world, spawn.x + radius * std::cos(angle), spawn.z + radius * std::sin(angle)));
     }
     return guests;
 }
@@ -180,7 +192,14 @@ void PlaceCreatures(creatures::CreatureWorld& creatureWorld, const World& world,
     }
 }
 
-void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
+// The guests' slots are told where each guest now stands, as its next state would.
+void MoveGuestSlots(LanSession& lan, const std::vector<Vector3>& guests)
+{
+    for (std::size_t slot = 1; slot <= kGuests; ++slot)
+        lan.slots[slot].position = guests[slot - 1];
+}
+
+void RunServerFrames(benchmark::State& state, GuestLayout layout)
 {
     ServerRig rig;
     auto session = std::make_unique<GameSession>(rig.app, rig.start);
@@ -190,9 +209,13 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
         return;
     }
     const World& world = *session->world.world;
-    const std::vector<Vector3> guests = GuestPositions(world);
+    // The set-up brought the spawn's columns in; far guests' ground comes in with the streaming,
+    // and their creatures are placed on it once it stands.
+    const bool groundIn = layout == GuestLayout::kRoundSpawn;
+    std::vector<Vector3> guests = GuestPositions(world, layout);
     FillGuestSlots(session->lanSession, guests);
-    PlaceCreatures(*session->world.creatureWorld, world, Species(rig.models), guests);
+    if (groundIn)
+        PlaceCreatures(*session->world.creatureWorld, world, Species(rig.models), guests);
     PrepareFrameLoop(*session);
 
     std::array<std::uint32_t, kLanPlayerSlots> sequence{};
@@ -219,6 +242,11 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
         RunFrame(*session);
         ++frame;
     }
+    if (!groundIn) {
+        guests = GuestPositions(world, layout);
+        MoveGuestSlots(session->lanSession, guests);
+        PlaceCreatures(*session->world.creatureWorld, world, Species(rig.models), guests);
+    }
     std::vector<double> frames;
     for (auto _ : state) {
         handGuestDatagrams();
@@ -233,10 +261,27 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
     state.counters["target_ms"] = kFrameTargetMs;
     state.counters["awake"] = static_cast<double>(session->world.creatureWorld->aiCount);
     state.counters["creatures"] = static_cast<double>(session->world.creatureWorld->creatures.size());
+    // What the server holds for its guests' ground: the columns and their generated sections.
+    std::size_t sections = 0;
+    for (const auto& [key, column] : session->world.world->blocks.columns)
+        for (const SectionSlot& slot : column.slots) sections += slot.section != nullptr ? 1 : 0;
+    state.counters["columns"] = static_cast<double>(session->world.world->blocks.columns.size());
+    state.counters["sections"] = static_cast<double>(sections);
     state.counters["settling_frames"] = static_cast<double>(frame) - static_cast<double>(frames.size());
     session->world.world->UnloadAllColumns(rig.device.get());
 }
+
+void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state) { RunServerFrames(state, GuestLayout::kRoundSpawn); }
 BENCHMARK(BM_DedicatedServerFrameWithEveryGuest)
+    ->Iterations(kFramesMeasured)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_DedicatedServerFrameWithGuestsFarApart(benchmark::State& state)
+{
+    RunServerFrames(state, GuestLayout::kFarApart);
+}
+BENCHMARK(BM_DedicatedServerFrameWithGuestsFarApart)
     ->Iterations(kFramesMeasured)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

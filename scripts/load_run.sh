@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Load run of the dedicated server: `servidor` with room for 30 players, 30 test bots on it
-# for N minutes (argument, default 10), a 31st bot that must be turned away, the server's
-# resident memory at minute 2 and at the end, every bot's terrain fingerprint against the
-# server's line for it, then `stop` and a check that the saved world still holds the bots'
-# edits once it is opened again. Prints a summary; exits 1 when a check failed, 2 on bad use.
+# for N minutes (argument, default 10), each exploring along its own heading 12 degrees past
+# the one before, so they end up far apart as real explorers do; a 31st bot that must be
+# turned away; the server's steps per second and step work of every 10 s (its VELK_PERF
+# lines), its resident memory every minute, the bytes each guest received and sent by message
+# type (read off loopback); every bot's terrain fingerprint against the server's line for it,
+# then `stop` and a check that the saved world still holds the bots' edits once it is opened
+# again. Prints a summary; exits 1 when a check or a goal failed, 2 on bad use.
+#
+# Goals: 60 steps a second in every 10 s after the last bot joined, a step median of at most
+# 8 ms, at most 250 MB resident and no growth past 5 % after the first minute, and at most
+# VELK_LOAD_GUEST_KBPS (default 24) KB/s from the server to each guest on average.
 #
 # Everything runs inside a network namespace of its own with only loopback up; the server
 # listens and the bots connect on 127.0.0.1 alone. The bots open their hidden windows on the
@@ -14,6 +21,7 @@
 #   VELK_LOAD_DIR    work folder (default a new one under /tmp, kept for its logs)
 #   VELK_LOAD_DISPLAY  Xvfb display number for the bots (default 99)
 #   VELK_LOAD_PORT   the server's port (default 27015)
+#   VELK_LOAD_GUEST_KBPS  the goal for each guest's received KB/s (default 24)
 set -u
 # The whole script is one block, read to its end before anything runs.
 {
@@ -40,6 +48,8 @@ work=${VELK_LOAD_DIR:-$(mktemp -d /tmp/velk-load.XXXXXX)}
 display=${VELK_LOAD_DISPLAY:-99}
 port=${VELK_LOAD_PORT:-27015}
 bots=30
+heading_step=12
+guest_kbps=${VELK_LOAD_GUEST_KBPS:-24}
 password=sesamo
 run_tag=$(date +%H%M%S)
 server_dir=$work/servidor
@@ -105,7 +115,7 @@ start_server() {
   [[ -p "$fifo" ]] || mkfifo "$fifo"
   exec 3<>"$fifo"
   console_fd=3
-  (cd "$root" && "$servidor" --save-dir "$folder" <"$fifo" >"$folder.salida" 2>&1)
+  (cd "$root" && VELK_PERF=1 "$servidor" --save-dir "$folder" <"$fifo" >"$folder.salida" 2>&1)
   server_pid=
   wait_for 30 server_pid_of "$folder" >/dev/null || return 1
   server_pid=$(server_pid_of "$folder")
@@ -131,14 +141,16 @@ stop_server() {
 bot_dir() { echo "$work/bot-$1"; }
 bot_log() { echo "$work/bot-$1/informes/registro.txt"; }
 
-# Starts one bot named $1; its pid goes into bot_pid[$1].
+# Starts one bot named $1, exploring along the heading $2 in degrees when given; its pid goes
+# into bot_pid[$1].
 declare -A bot_pid
 start_bot() {
-  local name=$1 folder
+  local name=$1 folder explore=()
+  [[ -n "${2:-}" ]] && explore=(--bot-explore "$2")
   folder=$(bot_dir "$name")
   mkdir -p "$folder"
   (cd "$root" && exec "$game" --bot "127.0.0.1:$port" --bot-name "$name" --bot-pass "$password" \
-    --save-dir "$folder" >"$folder.salida" 2>&1) &
+    "${explore[@]}" --save-dir "$folder" >"$folder.salida" 2>&1) &
   bot_pid[$name]=$!
   started_pids+=("$!")
 }
@@ -178,6 +190,93 @@ for path, who in zip(args[0::2], args[1::2]):
 EOF
 }
 
+# Reads every UDP datagram crossing loopback for SECONDS and writes, to OUT, the bytes each
+# guest received from the server on PORT and sent to it, by message type (a reliable
+# envelope counted by the type it carries), averaged over the GUESTS that received most.
+traffic_capture() {
+  python3 - "$@" <<'EOF'
+import socket, struct, sys, time
+port, seconds, out, guests = int(sys.argv[1]), float(sys.argv[2]), sys.argv[3], int(sys.argv[4])
+names = {1: "anuncio", 16: "estado propio", 17: "estados de jugadores", 18: "estados de criaturas",
+         19: "golpe", 20: "ataque de criatura", 32: "cambio de bloque", 35: "trozo de instantánea",
+         36: "confirmación", 39: "puesto", 41: "apariencia", 42: "estado secundario", 44: "objeto del suelo",
+         45: "muerte de criatura", 46: "efecto de hechizo", 50: "acuse", 52: "unidades de horda",
+         55: "escultura", 59: "nombres", 72: "trozo de paquete", 80: "menhir"}
+PACKET_OUTGOING = 4
+sniffer = socket.socket(socket.AF_PACKET, socket.SOCK_RAW, socket.ntohs(0x0800))
+sniffer.bind(("lo", 0))
+sniffer.settimeout(0.5)
+down, up = {}, {}  # guest port -> {type label: bytes}
+start = time.monotonic()
+while time.monotonic() - start < seconds:
+    try:
+        frame, where = sniffer.recvfrom(65535)
+    except socket.timeout:
+        continue
+    # Loopback shows a datagram once as it arrives; its outgoing copy, where shown, is skipped.
+    if where[2] == PACKET_OUTGOING or len(frame) < 14 + 20 + 8:
+        continue
+    ip = frame[14:]
+    if ip[9] != 17:
+        continue
+    udp = ip[(ip[0] & 15) * 4:]
+    source, destination = struct.unpack_from("!HH", udp)
+    payload = udp[8:]
+    if len(payload) < 5 or payload[:4] != b"VELK":
+        continue
+    kind = payload[4]
+    label = f"47/{payload[15]}" if kind == 47 and len(payload) > 15 else str(kind)
+    if source == port and destination != port:
+        table = down.setdefault(destination, {})
+    elif destination == port and source != port:
+        table = up.setdefault(source, {})
+    else:
+        continue
+    table[label] = table.get(label, 0) + len(payload)
+elapsed = max(time.monotonic() - start, 1e-9)
+chosen = sorted(down, key=lambda g: -sum(down[g].values()))[:guests]
+def name(label):
+    return (label + " " + names.get(int(label.split("/")[-1]), "")).strip()
+with open(out, "w") as f:
+    if not chosen:
+        print("sin tráfico", file=f)
+        sys.exit(0)
+    n = len(chosen)
+    labels = sorted({l for g in chosen for l in down[g]} | {l for g in chosen for l in up.get(g, {})},
+                    key=lambda l: -sum(down[g].get(l, 0) for g in chosen))
+    print(f"{n} invitados, {elapsed:.0f} s; B/s de media por invitado, recibidos / enviados:", file=f)
+    for l in labels:
+        d = sum(down[g].get(l, 0) for g in chosen) / n / elapsed
+        u = sum(up.get(g, {}).get(l, 0) for g in chosen) / n / elapsed
+        print(f"  tipo {name(l):32s} {d:10.0f} / {u:8.0f}", file=f)
+    total_down = [sum(down[g].values()) / elapsed for g in chosen]
+    total_up = [sum(up.get(g, {}).values()) / elapsed for g in chosen]
+    print(f"TOTAL {sum(total_down) / n / 1024:.2f} {max(total_down) / 1024:.2f} {sum(total_up) / n / 1024:.2f}",
+          file=f)
+EOF
+}
+
+# The server's "Rendimiento:" lines from line FIRST of LOG on, one "FPS step-ms fauna-ms" line
+# each; the step's work is the frame without its wait.
+perf_intervals() {
+  python3 - "$@" <<'EOF'
+import re, sys
+log, first = sys.argv[1], int(sys.argv[2])
+line_re = re.compile(r"Rendimiento: ([0-9.]+) FPS; ms por fotograma: antes ([0-9.]+), física ([0-9.]+) "
+                     r"\(fauna ([0-9.]+)\), red ([0-9.]+), mundo ([0-9.]+), dibujo ([0-9.]+), espera ([0-9.]+), "
+                     r"resto ([0-9.]+)")
+try:
+    lines = open(log, encoding="utf-8", errors="replace").read().splitlines()[first:]
+except OSError:
+    lines = []
+for line in lines:
+    m = line_re.search(line)
+    if m:
+        fps, before, physics, fauna, network, world, drawing, wait, rest = map(float, m.groups())
+        print(f"{fps} {before + physics + network + world + drawing + rest:.2f} {fauna}")
+EOF
+}
+
 # ---- the private display, the server and its world ----
 mkdir -p "$work" "$server_dir"
 note "Carpeta de trabajo: $work"
@@ -200,9 +299,9 @@ if ! wait_for 240 log_has "$server_log" "Servidor: «Carga» abierto en el puert
 fi
 note "Servidor en marcha (pid $server_pid)"
 
-# ---- 30 bots, one a second so the joins do not all land in one frame ----
+# ---- 30 bots, one a second so the joins do not all land in one frame, each on its heading ----
 for i in $(seq 1 "$bots"); do
-  start_bot "$(bot_name "$i")"
+  start_bot "$(bot_name "$i")" $(((i - 1) * heading_step))
   sleep 1
 done
 all_joined() { (($(count_in_log "$server_log" "Servidor: entra Carga$run_tag") >= bots)); }
@@ -212,6 +311,10 @@ else
   fail "solo entraron $(count_in_log "$server_log" "Servidor: entra Carga$run_tag") de $bots bots en 300 s"
 fi
 run_start=$SECONDS
+run_first_line=$(grep -c '^' "$server_log")
+traffic_capture "$port" $((minutes * 60)) "$work/trafico.txt" "$bots" &
+capture_pid=$!
+started_pids+=("$capture_pid")
 
 # ---- the 31st is turned away ----
 extra=$(bot_name 31)
@@ -235,11 +338,11 @@ lost_host_bots() {
   done
   echo "${found[*]}"
 }
-rss_two=
+rss_minutes=()
 while ((SECONDS - run_start < minutes * 60)); do
-  if [[ -z "$rss_two" ]] && ((SECONDS - run_start >= 120)); then
-    rss_two=$(resident_kb "$server_pid")
-    note "Memoria del servidor en el minuto 2: ${rss_two} KB"
+  if ((${#rss_minutes[@]} < (SECONDS - run_start) / 60)); then
+    rss_minutes+=("$(resident_kb "$server_pid")")
+    note "Memoria del servidor en el minuto ${#rss_minutes[@]}: ${rss_minutes[-1]} KB"
   fi
   if ! alive "$server_pid"; then
     fail "el servidor terminó durante la prueba"
@@ -250,17 +353,58 @@ while ((SECONDS - run_start < minutes * 60)); do
 done
 rss_end=$(resident_kb "$server_pid")
 note "Memoria del servidor al final: ${rss_end:-?} KB"
-if [[ -n "$rss_two" && -n "$rss_end" ]]; then
-  growth=$(awk -v a="$rss_two" -v b="$rss_end" 'BEGIN {printf "%.1f", (b - a) * 100 / a}')
-  # Steady memory both ways: growth past 5 % is a leak, a fall past 5 % means minute 2 was not
-  # yet the steady state the run is meant to measure.
-  if awk -v a="$rss_two" -v b="$rss_end" 'BEGIN {d = b - a; if (d < 0) d = -d; exit !(d * 100 <= 5 * a)}'; then
-    pass "memoria del servidor: ${rss_two} KB en el minuto 2, ${rss_end} KB al final (${growth} %)"
+[[ -n "$rss_end" ]] && rss_minutes+=("$rss_end")
+# Steady memory after the first minute: no later reading more than 5 % above it, none past
+# 250 MB.
+if ((${#rss_minutes[@]} >= 2)); then
+  rss_list="${rss_minutes[*]}"
+  if awk -v list="$rss_list" 'BEGIN {
+        n = split(list, r, " ")
+        for (i = 1; i <= n; i++) if (r[i] > 250 * 1024 || (i > 1 && (r[i] - r[1]) * 100 > 5 * r[1])) exit 1 }'; then
+    pass "memoria del servidor por minuto (KB): $rss_list"
   else
-    fail "memoria del servidor: ${rss_two} KB en el minuto 2, ${rss_end} KB al final (${growth} %, fuera del 5 %)"
+    fail "memoria del servidor por minuto (KB): $rss_list (pasa de 250 MB o de un 5 % sobre el minuto 1)"
   fi
 else
   fail "no se pudo leer la memoria del servidor"
+fi
+
+# Steps a second and the step's work in every 10 s after the last bot joined.
+mapfile -t intervals < <(perf_intervals "$server_log" "$run_first_line")
+if ((${#intervals[@]} > 0)); then
+  read -r fps_median fps_least step_median fauna_median < <(printf '%s\n' "${intervals[@]}" | awk '
+    function median(a, n,   i, j, t) {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    { fps[NR] = $1; step[NR] = $2; fauna[NR] = $3; if (NR == 1 || $1 < least) least = $1 }
+    END { printf "%.1f %.1f %.2f %.2f\n", median(fps, NR), least, median(step, NR), median(fauna, NR) }')
+  # A steady 60 comes out of a 10 s sum as 59.9 or 60.1, from where the sum's frames fall.
+  if awk -v least="$fps_least" 'BEGIN {exit !(least >= 59.5)}'; then
+    pass "pasos por segundo: mediana $fps_median, mínimo $fps_least en ${#intervals[@]} tramos de 10 s"
+  else
+    fail "pasos por segundo: mediana $fps_median, mínimo $fps_least en ${#intervals[@]} tramos de 10 s (alguno bajo 60)"
+  fi
+  if awk -v m="$step_median" 'BEGIN {exit !(m <= 8.0)}'; then
+    pass "trabajo del paso: mediana $step_median ms (criaturas $fauna_median ms)"
+  else
+    fail "trabajo del paso: mediana $step_median ms (criaturas $fauna_median ms), más de 8 ms"
+  fi
+else
+  fail "el servidor no escribió líneas de rendimiento durante la prueba"
+fi
+
+# What each guest received and sent, by message type, over the whole run.
+wait "$capture_pid" 2>/dev/null
+if [[ -s "$work/trafico.txt" ]] && read -r _ guest_mean guest_most guest_up < <(grep '^TOTAL' "$work/trafico.txt"); then
+  if awk -v m="$guest_mean" -v goal="$guest_kbps" 'BEGIN {exit !(m <= goal)}'; then
+    pass "cada invitado recibe $guest_mean KB/s de media (el que más, $guest_most) y envía $guest_up KB/s"
+  else
+    fail "cada invitado recibe $guest_mean KB/s de media (el que más, $guest_most), más de $guest_kbps; envía $guest_up KB/s"
+  fi
+  while IFS= read -r row; do summary+=("        $row"); done < <(grep -v '^TOTAL' "$work/trafico.txt")
+else
+  fail "no se pudo leer el tráfico de loopback"
 fi
 
 # ---- every bot's fingerprint against the server's line for it ----

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -111,6 +112,34 @@ TEST_F(EncounterScene, ABossIsMetOnceAndOrdinaryCreaturesNever)
     Step();
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(tracker.entries.size(), 1u);
+}
+
+TEST_F(EncounterScene, EveryBossAmongManyCreaturesIsMetWhateverOrderTheirIdsCameIn)
+{
+    // Records reused for new creatures take new ids, so ids do not follow the records' order;
+    // a dead record keeps its old id beside them.
+    std::vector<EntityId> bosses;
+    for (int i = 0; i < 40; ++i) {
+        const bool boss = i % 10 == 3;
+        const EntityId id = Add(boss ? kTroll : kWolf, static_cast<float>(i % 20));
+        if (boss) bosses.push_back(id);
+    }
+    Creature& reused = world.creatures[5];
+    world.InitCreature(reused, species[kTroll]);
+    reused.speciesIndex = kTroll;
+    reused.awake = 1;
+    reused.stats.health = reused.stats.maxHealth = 1000.0f;
+    bosses.push_back(reused.id);
+    Creature& dead = world.creatures[13];
+    dead.removed = 1;
+    bosses.erase(std::find(bosses.begin(), bosses.end(), dead.id));
+    Step();
+    ASSERT_EQ(tracker.entries.size(), bosses.size());
+    for (const EntityId id : bosses) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(EntryOf(id), nullptr);
+    }
+    EXPECT_EQ(events.size(), bosses.size());
 }
 
 TEST_F(EncounterScene, ThreeThresholdsInOneStepGiveThreePhasesAndTheLastFactorsOnly)

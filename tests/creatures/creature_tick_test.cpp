@@ -162,6 +162,44 @@ TEST_F(TickScene, AChasingVillagerLeashedToItsHomeGivesUpAndHeals)
     }
 }
 
+TEST_F(TickScene, AVillagerTakesFrightOnlyFromALivingAwakeChaserWithinFourteenBlocks)
+{
+    struct Case {
+        const char* name;
+        float offset;  // of the other creature, east of the villager
+        bool chasing;
+        bool awake;
+        bool removed;
+        bool frightened;
+    };
+    const Case cases[] = {
+        {"a chaser ten blocks away", 10.0f, true, true, false, true},
+        {"a chaser twenty blocks away", 20.0f, true, true, false, false},
+        {"a creature ten blocks away that chases nobody", 10.0f, false, true, false, false},
+        {"a sleeping chaser ten blocks away", 10.0f, true, false, false, false},
+        {"a dead chaser ten blocks away", 10.0f, true, true, true, false},
+    };
+    species[kPassive].factionRole = game::FactionRole::kVillager;
+    player = {400.0f, 64.0f, 400.0f};  // far away: nobody chases the player
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        creatures.creatures.clear();
+        const std::uint32_t villager = Add(kPassive, {4.5f, 64.0f, 8.5f});
+        At(villager).villager = 1;
+        At(villager).fearTimer = 0.0f;
+        const std::uint32_t other = Add(kHostile, {4.5f + c.offset, 64.0f, 8.5f});
+        At(other).chaseTimer = c.chasing ? 5.0f : 0.0f;
+        At(other).awake = c.awake ? 1 : 0;
+        At(other).removed = c.removed ? 1 : 0;
+        Tick();
+        if (c.frightened) {
+            EXPECT_FLOAT_EQ(At(villager).fearTimer, 6.0f);
+        } else {
+            EXPECT_LT(At(villager).fearTimer, 0.0f);
+        }
+    }
+}
+
 TEST_F(TickScene, ALeashedVillagerWaitsTenSecondsBeforeItChasesAgain)
 {
     species[kPassive].temper = game::Temper::kHostile;

@@ -216,6 +216,41 @@ TEST_F(CreatureWorldTest, LeftAliveReadsOnlyTheFirstRecordWithTheId)
     EXPECT_FALSE(world.LeftAlive(id));
 }
 
+TEST_F(CreatureWorldTest, KindsComeFromTheListTheTickWasHandedAndAnotherListIsClassifiedAgain)
+{
+    std::vector<game::CreatureSpecies> first(3);
+    for (game::CreatureSpecies& entry : first) game::InitCreatureSpecies(entry);
+    first[0].id = "zombie_de_pantano";
+    first[1].id = "wolf_pack";
+    first[2].id = "roca_viva";
+    std::vector<game::CreatureSpecies> second = first;
+    second[0].id = "golem_de_barro";
+    second[1].id = "slime_verde";
+    second[2].tags = {"beast"};
+    struct Case {
+        const char* name;
+        std::vector<game::CreatureSpecies>* list;
+        std::uint32_t index;
+        CreatureKind kind;
+    };
+    const Case cases[] = {
+        {"first zombie", &first, 0, CreatureKind::Zombie},  {"first wolf", &first, 1, CreatureKind::Canine},
+        {"first none", &first, 2, CreatureKind::None},      {"second golem", &second, 0, CreatureKind::Golem},
+        {"second slime", &second, 1, CreatureKind::Slime},  {"second beast", &second, 2, CreatureKind::Beast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.ClassifySpeciesKinds(*c.list);
+        Creature creature;
+        InitCreatureDefaults(creature);
+        creature.speciesIndex = c.index;
+        EXPECT_EQ(world.KindOf(creature, (*c.list)[c.index]), c.kind);
+        // A species record that is not the list's own entry at that index is read as it is.
+        const std::vector<game::CreatureSpecies>& other = c.list == &first ? second : first;
+        EXPECT_EQ(world.KindOf(creature, other[c.index]), ClassifyCreatureKind(&other[c.index]));
+    }
+}
+
 TEST_F(CreatureWorldTest, SpeciesOutsideTheTableIsInvisibleButDoesNotFail)
 {
     const EntityId stray = Add(7, {0.0f, 10.0f, 0.0f});

@@ -41,6 +41,25 @@ std::int32_t SpeciesIndexOf(const CreatureWorld& world, EntityId id)
     return creature != nullptr ? static_cast<std::int32_t>(creature->speciesIndex) : -1;
 }
 
+// The radius query lists creatures in record order, horde units after them: one walk along
+// the records from `cursor` finds each in turn, where a search from the start for every id
+// made the scan grow with the creatures times the ids round the player.
+std::int32_t SpeciesIndexAlong(const CreatureWorld& world, EntityId id, std::size_t& cursor)
+{
+    if (id < 0) {
+        return world.hordes.UnitSpecies(id);
+    }
+    const std::vector<Creature>& records = world.creatures;
+    for (; cursor < records.size(); ++cursor) {
+        const Creature& creature = records[cursor];
+        if (creature.id == id && creature.removed == 0) {
+            ++cursor;
+            return static_cast<std::int32_t>(creature.speciesIndex);
+        }
+    }
+    return SpeciesIndexOf(world, id);
+}
+
 const game::CreatureSpecies* BossSpecies(const std::vector<game::CreatureSpecies>& species, std::int32_t index)
 {
     if (index < 0) {
@@ -141,8 +160,9 @@ void UpdateBossEncounters(BossEncounterTracker& tracker, CreatureWorld& world,
     }
     tracker.scratchIds.clear();
     world.CollectEntitiesInRadius(playerPosition, searchRadius, tracker.scratchIds);
+    std::size_t cursor = 0;
     for (const EntityId id : tracker.scratchIds) {
-        const std::int32_t speciesIndex = SpeciesIndexOf(world, id);
+        const std::int32_t speciesIndex = SpeciesIndexAlong(world, id, cursor);
         const game::CreatureSpecies* kind = BossSpecies(species, speciesIndex);
         if (kind == nullptr || IsTracked(tracker, id)) {
             continue;

@@ -42,6 +42,7 @@ void CreatureWorld::Tick(float dt, World& world, const SpeciesList& speciesList,
                          float hourOfDay)
 {
     species = &speciesList;
+    ClassifySpeciesKinds(speciesList);
     playerPos = localPlayer;
     playerPosAfter = localPlayer;
     hour = hourOfDay;
@@ -71,14 +72,20 @@ void CreatureWorld::Tick(float dt, World& world, const SpeciesList& speciesList,
 
     SpawnVillagers(world, speciesList, playerPos, dt);
 
-    // Villagers keep away from errands while a chaser is near.
+    // Villagers keep away from errands while a chaser is near. The chasers are gathered once:
+    // the records are large, and reading every one again for every villager made the step
+    // grow with villagers times creatures.
+    chaserPositions.clear();
+    for (const Creature& other : creatures) {
+        if (IsChasingLiving(other)) chaserPositions.push_back(other.position);
+    }
     for (Creature& villager : creatures) {
         if (villager.villager == 0 || villager.removed != 0) continue;
         const game::CreatureSpecies* villagerSpecies = SpeciesOf(villager);
         if (villagerSpecies == nullptr || villagerSpecies->factionRole != game::FactionRole::kVillager) continue;
         villager.fearTimer -= dt;
-        for (const Creature& other : creatures) {
-            if (IsChasingLiving(other) && HorizontalDistanceSq(other.position, villager.position) < kFearReachSq) {
+        for (const Vector3& chaser : chaserPositions) {
+            if (HorizontalDistanceSq(chaser, villager.position) < kFearReachSq) {
                 villager.fearTimer = kFearSeconds;
                 break;
             }

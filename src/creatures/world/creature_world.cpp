@@ -26,6 +26,26 @@ const game::CreatureSpecies* CreatureWorld::SpeciesOf(const Creature& creature) 
     return game::GetCreatureSpecies(*species, creature.speciesIndex);
 }
 
+CreatureKind CreatureWorld::KindOf(const Creature& creature, const game::CreatureSpecies& speciesRecord) const
+{
+    const std::size_t index = creature.speciesIndex;
+    if (kindsClassified != nullptr && index < speciesKinds.size() && index < kindsClassified->size() &&
+        &(*kindsClassified)[index] == &speciesRecord) {
+        return speciesKinds[index];
+    }
+    return ClassifyCreatureKind(&speciesRecord);
+}
+
+void CreatureWorld::ClassifySpeciesKinds(const SpeciesList& speciesList)
+{
+    if (kindsClassified == &speciesList && speciesKinds.size() == speciesList.size()) {
+        return;
+    }
+    speciesKinds.clear();
+    for (const game::CreatureSpecies& entry : speciesList) speciesKinds.push_back(ClassifyCreatureKind(&entry));
+    kindsClassified = &speciesList;
+}
+
 void CreatureWorld::InitCreature(Creature& creature, const game::CreatureSpecies& speciesRecord)
 {
     creature.id = nextId;

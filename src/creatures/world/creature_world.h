@@ -101,6 +101,12 @@ public:
 
     // The species of a record, or null when its index is outside the table (or no table is set).
     const game::CreatureSpecies* SpeciesOf(const Creature& creature) const;
+    // The record's kind, as ClassifyCreatureKind reads it from its species: from the table
+    // the tick keeps for its species list, classified afresh for a species outside it.
+    CreatureKind KindOf(const Creature& creature, const game::CreatureSpecies& speciesRecord) const;
+    // Classifies every species of the list once, when the tick is handed a list other than the
+    // one classified: a session's definitions stay as loaded, and the kind is read every step.
+    void ClassifySpeciesKinds(const SpeciesList& speciesList);
     const game::CombatRules& Rules() const;
     const game::CurrentChallengeRules& Challenge() const;
 
@@ -263,6 +269,8 @@ public:
     const SpeciesList* species = nullptr;                         // not owned
     ParticleSystem* particles = nullptr;                          // not owned; none: no bursts
     std::vector<std::uint8_t> speciesBurstBlock;
+    std::vector<CreatureKind> speciesKinds;  // by species index, for `kindsClassified`
+    const SpeciesList* kindsClassified = nullptr;
     std::vector<PlayerHitEvent> playerHits;
     std::vector<HordeShot> hordeShots;
     Vector3 playerPos;
@@ -287,6 +295,7 @@ public:
     std::vector<std::uint32_t> aiRan;
     Vector3 playerPush;  // blocks/s, horizontal length at most 3
     std::vector<PushBody> pushBodies;  // scratch of the push pass, kept between steps
+    std::vector<Vector3> chaserPositions;  // scratch of the villagers' fear, kept between steps
     PhysicsCounters physics;
     std::vector<GroundImpact> groundImpacts;
     WorldChangeRequests changeRequests;  // what the tick asked of the world, for the session

@@ -53,7 +53,7 @@ void PlayKindSounds(CreatureWorld& creatures, Creature& creature, const game::Cr
     const bool stepDue = creature.moving != 0 && creature.stepTimer <= 0.0f;
     const bool voiceDue = creature.voiceTimer <= 0.0f;
     if (!stepDue && !voiceDue) return;
-    const CreatureKind kind = ClassifyCreatureKind(&species);
+    const CreatureKind kind = creatures.KindOf(creature, species);
     if (stepDue) {
         // The followers of an ant trail walk silently; the leader speaks for the line.
         if (kind == CreatureKind::Ant && creature.leader == 0 && creature.followIndex >= 0) {
@@ -97,7 +97,7 @@ void StartChaseWhenDue(CreatureWorld& creatures, Creature& creature, const game:
         ++creatures.guardLogCount;
         LogPrintf("Guardia: %s va a por el buscado (a %.0f bloques)", species.name.c_str(), std::sqrt(distanceSq));
     }
-    if (const KindSound* row = AggroSoundOf(ClassifyCreatureKind(&species))) {
+    if (const KindSound* row = AggroSoundOf(creatures.KindOf(creature, species))) {
         PlaySound(*row, creature.position, row->pitchLow);
     }
 }
