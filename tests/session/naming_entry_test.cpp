@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "panels_fixture.h"
 #include "render/ui_batch.h"
 #include "session/frame/loop/frame_seams.h"
+#include "session/frame/world_objects/menhir_frame.h"
 #include "session/play/world_objects/menhir_sharing.h"
 #include "session/state/world_objects/menhir_list.h"
 #include "support/recorded_ui.h"
@@ -96,7 +98,8 @@ struct RenamingRig : testing_support::PanelsRig {
 
 // "r" and "bosque" in one pump and in several, at fast and slow frames: the menu opens the
 // naming, and neither the letters typed with the R (o the shop, u the guide, b the bestiary)
-// nor those of the name act; after its short pause the name typed is the menhir's.
+// nor those of the name, the Enter's pump included, act; what is typed after its short pause
+// follows the name it had, and the one notice is of the new name.
 TEST(NamingEntry, LettersTypedWithTheKeyThatOpensTheNamingActOnNothing)
 {
     for (const double frameSeconds : {0.016, 0.4}) {
@@ -111,11 +114,16 @@ TEST(NamingEntry, LettersTypedWithTheKeyThatOpensTheNamingActOnNothing)
             for (int frame = 0; frame < 30; ++frame) rig.Frame({});  // past the pause
             rig.Type("bosque\r", pumps);
             EXPECT_FALSE(session.menus.naming.open);
-            EXPECT_EQ(rig.LagoName(), "bosque");
+            // After the name it had: what of the first "bosque" came after the pause, then the second.
+            const std::string name = rig.LagoName();
+            ASSERT_TRUE(name.starts_with("Lago") && name.ends_with("bosque")) << name;
+            const std::string early = name.substr(4, name.size() - 10);
+            EXPECT_TRUE(std::string_view("bosque").ends_with(early)) << name;
             EXPECT_FALSE(session.trade.stall.open);
             EXPECT_FALSE(session.hud.guideHidden);
-            EXPECT_TRUE(session.panels.hudMessages.entries.empty())
-                << session.panels.hudMessages.entries.front().text;
+            std::vector<std::string> told;
+            for (const HudMessage& message : session.panels.hudMessages.entries) told.push_back(message.text);
+            EXPECT_EQ(told, std::vector<std::string>{"El menhir se llama «" + name + "»"});
             EXPECT_FALSE(rig.window.keysBlocked) << "the keys are the world's again once it is named";
         }
     }

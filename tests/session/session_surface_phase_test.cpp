@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,15 +196,15 @@ TEST(SessionSurfacePhase, AWalkThroughAVillageAndNearADungeonLeavesBothMarkersIn
     ASSERT_TRUE(SaveWorldMap(rig.session->world.map, path, error, false)) << error;
     WorldMap saved;
     ASSERT_TRUE(LoadWorldMap(saved, path, error)) << error;
-    const auto village = std::count_if(saved.markers.begin(), saved.markers.end(), [&](const MapMarker& marker) {
-        return marker.kind == 0 && marker.name == "Aldea" && std::abs(static_cast<float>(marker.x) - wellX) < 48.0f &&
+    const auto inVillage = [&](const MapMarker& marker) {
+        return std::abs(static_cast<float>(marker.x) - wellX) < 48.0f &&
                std::abs(static_cast<float>(marker.z) - wellZ) < 48.0f;
-    });
-    EXPECT_EQ(village, 1) << "one marker for the whole village";
-    EXPECT_EQ(std::count_if(saved.markers.begin(), saved.markers.end(),
-                            [&](const MapMarker& marker) { return marker.kind == 1; }),
-              0)
-        << "no building of the village is marked as a place of its own";
+    };
+    std::vector<MapMarker> villageMarkers;
+    std::copy_if(saved.markers.begin(), saved.markers.end(), std::back_inserter(villageMarkers), inVillage);
+    ASSERT_EQ(villageMarkers.size(), 1u) << "one marker for the whole village, none for its buildings";
+    EXPECT_EQ(villageMarkers[0].kind, 0);
+    EXPECT_EQ(villageMarkers[0].name, "Aldea");
     EXPECT_EQ(std::count(saved.markers.begin(), saved.markers.end(),
                          MapMarker{2, plan.entranceX, plan.entranceZ, plan.definition->name, false}),
               1)
