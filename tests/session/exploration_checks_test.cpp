@@ -71,6 +71,49 @@ TEST(ExplorationChecks, TwoBuildingsOfOneVillageAreOneDiscoveryWithOneMarker)
     EXPECT_TRUE(DiscoverSites(sites, {5.0f, 64.0f, -3.0f}, 8.0f, discovered, map).empty());
 }
 
+// Every piece of a village is found as the village, whatever its prefab says of itself: the
+// well, a race's building (a prefab that may also stand alone) and any numbered piece; the
+// same race's building standing alone, like any lone structure, is a place of its own.
+TEST(ExplorationChecks, EveryPieceOfAVillageIsMarkedAsTheVillage)
+{
+    StructureDefinition well;
+    well.id = "well";
+    well.name = "Pozo";
+    StructureDefinition tavern;
+    tavern.id = "elf_tavern";
+    tavern.name = "Taberna de los elfos";
+    tavern.faction = "villagers";
+    StructureDefinition shed;
+    shed.id = "shed";
+    shed.name = "Cobertizo";
+    struct Case {
+        const StructureDefinition* plan;
+        std::uint64_t key;
+        MapMarker marker;
+    };
+    const Case cases[] = {
+        {&well, 0x7700, {0, 5, 3, "Aldea", false}},
+        {&tavern, 0x7703, {0, 5, 3, "Aldea", false}},
+        {&shed, 0x7709, {0, 5, 3, "Aldea", false}},
+        {&tavern, 0x8800, {1, 5, 3, "Taberna de los elfos", false}},
+        {&shed, 0x8800, {1, 5, 3, "Cobertizo", false}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint64_t> discovered;
+        WorldMap map;
+        const std::vector<StructurePlacement> sites = {Site(*c.plan, 0, 0, c.key)};
+        ASSERT_EQ(DiscoverSites(sites, {5.0f, 64.0f, 3.0f}, 8.0f, discovered, map).size(), 1u) << c.plan->id;
+        EXPECT_EQ(map.markers, std::vector<MapMarker>{c.marker}) << c.plan->id << " " << c.key;
+    }
+    // Its well and a building met one after the other: one village, one marker.
+    std::vector<std::uint64_t> discovered;
+    WorldMap map;
+    const std::vector<StructurePlacement> village = {Site(well, 0, 0, 0x7700), Site(tavern, 20, 0, 0x7703)};
+    EXPECT_EQ(DiscoverSites(village, {5.0f, 64.0f, 3.0f}, 30.0f, discovered, map).size(), 1u);
+    EXPECT_EQ(discovered, std::vector<std::uint64_t>{0x7700});
+    EXPECT_EQ(map.markers.size(), 1u);
+}
+
 TEST(ExplorationChecks, ASiteFarAboveOrOutOfReachIsNotFound)
 {
     StructureDefinition tower;
@@ -88,7 +131,7 @@ TEST(ExplorationChecks, ASiteFarAboveOrOutOfReachIsNotFound)
     for (const Case& c : cases) {
         std::vector<std::uint64_t> discovered;
         WorldMap map;
-        const std::vector<StructurePlacement> sites = {Site(tower, 0, 0, 0x55)};
+        const std::vector<StructurePlacement> sites = {Site(tower, 0, 0, 0x50)};  // a lone structure's cell key
         EXPECT_EQ(DiscoverSites(sites, c.feet, 8.0f, discovered, map).size(), c.found ? 1u : 0u)
             << c.feet.x << " " << c.feet.y << " " << c.feet.z;
         if (c.found)

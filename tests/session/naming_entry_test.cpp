@@ -3,8 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "panels_fixture.h"
 #include "render/ui_batch.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/world_objects/menhir_frame.h"
+#include "session/play/world_objects/menhir_sharing.h"
+#include "session/state/world_objects/menhir_list.h"
 #include "support/recorded_ui.h"
+#include "support/window_typing.h"
 
 namespace {
 
@@ -54,6 +64,69 @@ TEST(NamingDialog, AMenhirsNamingIsWiderWithItsOwnWords)
               1);
     EXPECT_TRUE(FindText(batch, "¿Cómo se llama este Menhir de Paso?").has_value());
     EXPECT_TRUE(FindText(batch, "Intro: aceptar  ·  Esc: dejar el que tiene").has_value());
+}
+
+// Aria stands at her menhir "Lago" with its travel menu open (her "Cumbre" is the other
+// row): R names it, and the letters typed with it are the name's or nothing's.
+struct RenamingRig : testing_support::PanelsRig {
+    const Vector3i lago{0, 0, 2};
+
+    RenamingRig()
+    {
+        FindOrAddMenhir(session->world.menhirs, lago.x, lago.y, lago.z, "Aria", "Lago");
+        FindOrAddMenhir(session->world.menhirs, 30, 0, 30, "Aria", "Cumbre");
+        session->player.playerBody.position = {0.5f, 0.0f, 2.5f};
+        session->player.playerBody.onGround = 1;  // where the stall would open
+        MenhirWorld menhirs = MenhirWorldOf(*session);
+        OpenTravelMenu(menhirs, lago);
+    }
+    // The player's part of a frame after a pump that brought these events.
+    void Frame(const std::vector<SDL_Event>& events)
+    {
+        testing_support::PumpWithEvents(window, events);
+        RunDialogsAndPauseMenu(*session);
+        RunPanelsAndPlayerActions(*session);
+    }
+    void Type(std::string_view text, std::size_t pumps)
+    {
+        for (const std::vector<SDL_Event>& events :
+             testing_support::SplitIntoPumps(testing_support::TypingEvents(text), pumps))
+            Frame(events);
+    }
+    std::string LagoName() const { return FindMenhirAt(session->world.menhirs, lago.x, lago.y, lago.z)->name; }
+};
+
+// "r" and "bosque" in one pump and in several, at fast and slow frames: the menu opens the
+// naming, and neither the letters typed with the R (o the shop, u the guide, b the bestiary)
+// nor those of the name, the Enter's pump included, act; what is typed after its short pause
+// follows the name it had, and the one notice is of the new name.
+TEST(NamingEntry, LettersTypedWithTheKeyThatOpensTheNamingActOnNothing)
+{
+    for (const double frameSeconds : {0.016, 0.4}) {
+        for (const std::size_t pumps : {std::size_t{1}, std::size_t{2}, std::size_t{14}}) {
+            SCOPED_TRACE(testing::Message() << pumps << " pumps of " << frameSeconds << " s");
+            RenamingRig rig;
+            GameSession& session = *rig.session;
+            session.timing.frameDt = frameSeconds;
+            ASSERT_TRUE(session.menhirs.menu.open);
+            rig.Type("rbosque", pumps);
+            EXPECT_TRUE(session.menus.naming.open);
+            for (int frame = 0; frame < 30; ++frame) rig.Frame({});  // past the pause
+            rig.Type("bosque\r", pumps);
+            EXPECT_FALSE(session.menus.naming.open);
+            // After the name it had: what of the first "bosque" came after the pause, then the second.
+            const std::string name = rig.LagoName();
+            ASSERT_TRUE(name.starts_with("Lago") && name.ends_with("bosque")) << name;
+            const std::string early = name.substr(4, name.size() - 10);
+            EXPECT_TRUE(std::string_view("bosque").ends_with(early)) << name;
+            EXPECT_FALSE(session.trade.stall.open);
+            EXPECT_FALSE(session.hud.guideHidden);
+            std::vector<std::string> told;
+            for (const HudMessage& message : session.panels.hudMessages.entries) told.push_back(message.text);
+            EXPECT_EQ(told, std::vector<std::string>{"El menhir se llama «" + name + "»"});
+            EXPECT_FALSE(rig.window.keysBlocked) << "the keys are the world's again once it is named";
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "command_rig.h"
 #include "core/log.h"
 #include "panels_fixture.h"
+#include "session/play/commands/teleport_command.h"
 
 namespace {
 
@@ -105,6 +106,36 @@ TEST(ReceivedCommands, AClientTakesRepliesTeleportsAndItsOperatorStatus)
     EXPECT_FALSE(rig.clientOperator);
     EXPECT_EQ(creativeEnded, 1);
     EXPECT_EQ(mark.Count("Operador: no"), 1);
+}
+
+// The host's move of a dead client: the body stays where it fell, and the client reads that
+// it cannot teleport rather than that the host took it somewhere.
+TEST(ReceivedCommands, ADeadClientIsNotToldTheHostMovedIt)
+{
+    struct Case {
+        bool dead;
+        float x;
+        std::vector<std::string> chat;
+    };
+    const Case cases[] = {
+        {false, 7.5f, {"Aria te lleva junto a Cris"}},
+        {true, 1.0f, {kDeadTeleportReply}},
+    };
+    for (const Case& c : cases) {
+        CommandRig rig;
+        rig.role = kLanRoleClient;
+        rig.clientState = kLanClientConnected;
+        rig.player.playerDead = c.dead;
+        ChatCommandContext context = rig.Context();
+        CommandTextMessage move;
+        move.kind = CommandTextKind::kTeleport;
+        move.target = {7.0f, 100.0f, 7.0f};
+        move.text = "Aria te lleva junto a Cris";
+        std::vector<std::vector<std::uint8_t>> queue{Bytes(move)};
+        DrainCommandTexts(context, queue, {});
+        EXPECT_EQ(rig.body.x, c.x) << c.dead;
+        EXPECT_EQ(rig.chatLog, c.chat) << c.dead;
+    }
 }
 
 TEST(ReceivedCommands, TheHostTellsOperatorsTheirStatus)

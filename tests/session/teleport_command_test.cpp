@@ -164,7 +164,7 @@ TEST(TeleportCommand, ToAnotherPlayerAndOnePlayerToAnother)
     EXPECT_EQ(sent[0].message.kind, CommandTextKind::kTeleport);
     EXPECT_EQ(sent[0].message.target.z, -8.75f);
     EXPECT_EQ(sent[0].message.text, "Aria te lleva junto a Bea Luz");
-    EXPECT_EQ(rig.LastReply(), "Cris va junto a Bea Luz");
+    EXPECT_EQ(rig.LastReply(), "Cris recibe la orden de ir junto a Bea Luz") << "only Cris's game knows if he moved";
 }
 
 TEST(TeleportCommand, WhatARemoteOperatorMayMove)
@@ -176,7 +176,7 @@ TEST(TeleportCommand, WhatARemoteOperatorMayMove)
     const Case cases[] = {
         {"/tp aria cris", "No puedes mover al anfitrión"},
         {"/tp cris cris", "Es el mismo jugador"},
-        {"/tp cris aria", "Cris va junto a Aria"},
+        {"/tp cris aria", "Cris recibe la orden de ir junto a Aria"},
         {"/tp 1 2 3", kTeleportTwoPlayersUsage},
         {"/tp bea luz", kTeleportTwoPlayersUsage},
     };

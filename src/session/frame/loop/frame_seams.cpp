@@ -138,20 +138,21 @@ void RunSaveTriggers(GameSession& session)
                            [&session] { SaveAtSystemShutdown(SavingOf(session)); });
 }
 // The chat key first, so the letters typed right after its Enter reach the chat line; the
-// typing and the Esc chain; the panel keys with the view, the wheel and the developer keys,
-// then the Dark Velk moves, the stall, the sculpt forge and the inventory panel, which may
-// each take a key before the hand: tools, fishing, weapons and mining, then the pet's keys
-// and last the use chain of the world's pieces and the held item. While a text entry is
-// open, from the frame it opens in, the window keeps its keys from every binding.
+// typing and the Esc chain; the menhirs' naming and travel, whose menu may open the naming
+// before any other key is read; the panel keys with the view, the wheel and the developer
+// keys, then the Dark Velk moves, the stall, the sculpt forge and the inventory panel, which
+// may each take a key before the hand: tools, fishing, weapons and mining, then the pet's
+// keys and last the use chain of the world's pieces and the held item. While a text entry is
+// open, from the moment it opens, the window keeps its keys from every binding.
 void RunPanelsAndPlayerActions(GameSession& session)
 {
     RunChatKey(session);
     RunTypingAndEscChain(session);
     HoldKeyboardForTextEntry(session);
+    RunSessionMenhirs(session);
     RunPanelKeys(session);
     RunViewWheelAndDeveloperKeys(session);
     RunSessionDarkVelk(session);
-    RunSessionMenhirs(session);
     RunSessionStall(TradeOf(session), StallInputOf(session));
     RunSculptForge(session);
     RunInventoryPanel(session);

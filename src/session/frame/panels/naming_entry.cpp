@@ -48,6 +48,9 @@ void RunNamingEntry(GameSession& session)
     }
     const bool enter = EditTypedText(naming.text, typed, kNamingTextMaxBytes, true) == TypedKey::kEnter ||
                        window.TakeTextEntryKeyPress(platform::kVkEnter);
-    if (enter)
-        Name(session);
+    if (!enter)
+        return;
+    Name(session);
+    // The presses of the letters typed with the Enter were the name's: none acts once it closes.
+    window.ResetInput();
 }

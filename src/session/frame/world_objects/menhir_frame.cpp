@@ -75,7 +75,8 @@ MenhirWorld MenhirWorldOf(GameSession& session)
                        session.app.xpRules != nullptr ? *session.app.xpRules : kDefaultXp,
                        session.rules.travel,
                        session.world.world.get(),
-                       item};
+                       item,
+                       session.window};
 }
 
 Traveller TravellerOf(GameSession& session)

@@ -7,6 +7,7 @@
 #include "session/play/commands/command_rooms.h"
 #include "session/play/commands/teleport_command.h"
 #include "session/state/commands/command_words.h"
+#include "session/state/opening/session_character.h"
 
 namespace {
 
@@ -82,12 +83,16 @@ void HandleClientCommandText(ChatCommandContext& context, const CommandTextMessa
     case CommandTextKind::kReply:
         ReplyToCommand(context, text);
         break;
-    case CommandTextKind::kTeleport:
-        if (const std::optional<Vector3> target = HostTeleportTarget(message))
-            TeleportLocalPlayer(context, *target);
-        if (!text.empty())
-            ReplyToCommand(context, text);
+    case CommandTextKind::kTeleport: {
+        // "Aria te lleva junto a Cris" is shown only over a move that happened.
+        const std::optional<Vector3> target = HostTeleportTarget(message);
+        if (target && !TeleportLocalPlayer(context, *target)) {
+            if (context.player.teleporter.player.playerDead) ReplyToCommand(context, kDeadTeleportReply);
+            break;
+        }
+        if (!text.empty()) ReplyToCommand(context, text);
         break;
+    }
     case CommandTextKind::kOperatorStatus:
         TakeOperatorStatus(context, message.flag != 0, endPersonalCreative);
         break;

@@ -88,15 +88,17 @@ void MovePlayerToPlayer(ChatCommandContext& context, const PlayerPair& pair, std
     const std::string movedName = MatchedPlayerName(context, pair.moved);
     const std::string targetName = MatchedPlayerName(context, pair.target);
     if (pair.moved == OwnSlot(context)) {
-        if (!Moved(context, position, false)) return;
-    } else {
-        CommandTextMessage message;
-        message.kind = CommandTextKind::kTeleport;
-        message.target = position;
-        message.text = FillReply("{0} te lleva junto a {1}", {SenderName(context), targetName});
-        SendCommandText(context.network, pair.moved, message);
+        if (Moved(context, position, false)) ReplyToCommand(context, FillReply("{0} va junto a {1}", {movedName, targetName}));
+        return;
     }
-    ReplyToCommand(context, FillReply("{0} va junto a {1}", {movedName, targetName}));
+    CommandTextMessage message;
+    message.kind = CommandTextKind::kTeleport;
+    message.target = position;
+    message.text = FillReply("{0} te lleva junto a {1}", {SenderName(context), targetName});
+    SendCommandText(context.network, pair.moved, message);
+    // Only the other player's game knows whether it could move him (the dead stay where they
+    // fell): the reply tells of the order, not of a move.
+    ReplyToCommand(context, FillReply(kRemoteTeleportReply, {movedName, targetName}));
 }
 
 void TeleportToBed(ChatCommandContext& context)
@@ -168,7 +170,7 @@ void RunTeleportCommand(ChatCommandContext& context, const CommandRun& run)
     }
 }
 
-void TeleportLocalPlayer(ChatCommandContext& context, const Vector3& target)
+bool TeleportLocalPlayer(ChatCommandContext& context, const Vector3& target)
 {
-    TeleportPlayer(context.player.teleporter, target, false);
+    return TeleportPlayer(context.player.teleporter, target, false);
 }

@@ -12,6 +12,8 @@ inline constexpr char kTeleportUsage[] = "Uso: /tp x y z, /tp cama, /tp inicio o
 inline constexpr char kTeleportTwoPlayersUsage[] = "Uso: /tp jugador jugador";
 inline constexpr char kNoBedReply[] = "No tienes cama: duerme en una para poder volver";
 inline constexpr char kDeadTeleportReply[] = "Estás muerto: no puedes teletransportarte";
+inline constexpr char kRemoteTeleportReply[] = "{0} recibe la orden de ir junto a {1}";
 
-// The local player moved by the host's teleport of this client: to the point, no surface search.
-void TeleportLocalPlayer(ChatCommandContext& context, const Vector3& target);
+// The local player moved by the host's teleport of this client: to the point, no surface
+// search; false when nothing moved (a dead player).
+bool TeleportLocalPlayer(ChatCommandContext& context, const Vector3& target);

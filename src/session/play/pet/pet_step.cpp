@@ -124,7 +124,11 @@ void OpenPetNaming(NamingEntry& naming, platform::AppWindow* window)
     naming.menhir = false;
     naming.text.clear();
     naming.delaySeconds = 0.0f;
-    if (window != nullptr) window->TakeTypedText();
+    if (window == nullptr) return;
+    // What was typed before it opened is not its name, and the keys pressed with what opened
+    // it act on nothing else.
+    window->TakeTypedText();
+    window->SetKeysBlocked(true);
 }
 
 bool BringOutPet(const PetWorld& world, const creatures::PetSave& save)

@@ -20,11 +20,13 @@ constexpr std::uint64_t kCityFormBits = 0xFull << 60;
 constexpr std::uint64_t kTopFiveBits = 0x1Full << 59;
 constexpr std::uint64_t kCityBuildingTop = 0x01ull << 59;  // the five top bits 00001
 constexpr std::uint64_t kWholeCityMask = ~0xFFull;
-constexpr std::uint64_t kWholeVillageMask = ~0xFull;
+constexpr std::uint64_t kVillageNumberBits = 0xFull;  // a village numbers its buildings from 1
+constexpr std::uint64_t kWholeVillageMask = ~kVillageNumberBits;
 constexpr std::int32_t kCityMarkerReach = 3;
 constexpr std::uint8_t kSettlementMarker = 0;
 constexpr std::uint8_t kStructureMarker = 1;
 constexpr std::string_view kGuardPostPlan = "city_guard_post";
+constexpr std::string_view kWellPlan = "well";
 
 bool Contains(const std::vector<std::uint64_t>& keys, std::uint64_t key)
 {
@@ -43,6 +45,14 @@ bool InReach(const StructurePlacement& site, const Vector3& feet, float radius)
     const float dz = OutsideBy(feet.z, site.z0, site.depth);
     return dx * dx + dz * dz <= radius * radius &&
            std::fabs(feet.y - static_cast<float>(site.y)) <= static_cast<float>(kSiteHeightReach);
+}
+
+// A piece of a village rather than a structure standing alone: a building the village
+// numbered, whatever its prefab (the races' buildings also stand alone), its well, or a prefab
+// only villages raise.
+bool IsVillagePiece(const StructurePlacement& site)
+{
+    return (site.key & kVillageNumberBits) != 0 || site.definition->id == kWellPlan || site.definition->villageOnly;
 }
 
 bool HasCityMarkerNear(const WorldMap& map, std::int32_t x, std::int32_t z)
@@ -93,7 +103,7 @@ std::vector<FoundSite> DiscoverSites(std::span<const StructurePlacement> sites, 
         if (plan == nullptr || plan->id == kGuardPostPlan || !InReach(site, feet, radius))
             continue;
         const bool city = (site.key & kCityKeyBit) != 0;
-        const bool villageBuilding = !city && plan->villageOnly;
+        const bool villageBuilding = !city && IsVillagePiece(site);
         const std::uint64_t key =
             city ? site.key & kWholeCityMask : (villageBuilding ? site.key & kWholeVillageMask : site.key);
         if (Contains(discovered, key))

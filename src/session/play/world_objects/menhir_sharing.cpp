@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/translation.h"
 #include "net/lan_session.h"
+#include "platform/app_window.h"
 #include "saves/character_record.h"
 #include "session/play/network/menhir_messages.h"
 #include "session/play/world_objects/travel_costs.h"
@@ -130,6 +131,7 @@ void OpenMenhirNaming(MenhirWorld& world, const Vector3i& position, std::string 
     world.naming.text = std::move(text);
     world.naming.delaySeconds = kMenhirNamingPauseSeconds;
     world.menhirs.namingAt = position;
+    if (world.window != nullptr) world.window->SetKeysBlocked(true);
 }
 
 void ShowMenhirDiscovered(MenhirWorld& world, const Vector3i& position, const std::string& name)

@@ -17,6 +17,9 @@ struct Character;
 struct HudMessageList;
 struct NamingEntry;
 struct World;
+namespace platform {
+struct AppWindow;
+}  // namespace platform
 
 // The records the menhirs read and change, gathered by the frame for one frame.
 struct MenhirWorld {
@@ -32,6 +35,7 @@ struct MenhirWorld {
     const game::TravelRules& travel;
     World* world = nullptr;        // the pieces; none: no piece is found
     std::uint16_t menhirItem = 0xFFFF;  // the item of the travel menhir piece; none: no piece counts
+    platform::AppWindow* window = nullptr;  // its keys go to the naming from the moment it opens
 };
 
 inline constexpr float kMenhirSweepSeconds = 2.0f;
@@ -46,7 +50,8 @@ void RegisterBuiltMenhir(MenhirWorld& world, const Vector3i& position);
 // The naming dialog was confirmed for the menhir at `position`.
 void NameMenhir(MenhirWorld& world, const Vector3i& position, const std::string& text);
 void ToggleMenhirPublic(MenhirWorld& world, const Vector3i& position);
-// The naming dialog for the menhir at `position`, with `text` and its short input pause.
+// The naming dialog for the menhir at `position`, with `text` and its short input pause. The
+// keys pressed with the one that opened it act on nothing else from here on, in this frame too.
 void OpenMenhirNaming(MenhirWorld& world, const Vector3i& position, std::string text);
 void ShowMenhirDiscovered(MenhirWorld& world, const Vector3i& position, const std::string& name);
 // Builds the rows and opens the menu, or asks the hero to discover another menhir.
