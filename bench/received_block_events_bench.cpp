@@ -1,7 +1,8 @@
 // The main thread's cost of draining 10,000 received block events into a loaded world of
 // 3 x 3 columns on the host: each event breaks or puts back a stone block, with the host's
 // refusals, the writes and the frame's re-meshing on the null device (no chunk workers, so
-// the sections are meshed on this thread).
+// the sections are meshed on this thread). Once all in one frame, and once spread over the
+// 60 frames of one second, as a guest's building or a boss's breaking arrives.
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +20,12 @@
 namespace {
 
 constexpr int kEvents = 10000;
+constexpr int kFramesPerSecond = 60;
 
-void QueueEvents(LanSession& lan, BlockId block)
+// Events first..last of the 10,000.
+void QueueEvents(LanSession& lan, BlockId block, int first = 0, int last = kEvents)
 {
-    for (int i = 0; i < kEvents; ++i) {
+    for (int i = first; i < last; ++i) {
         const std::int32_t x = -32 + (i * 7) % 96;
         const std::int32_t z = -32 + (i * 13) % 96;
         const std::int32_t y = event_testing::kGroundY - (i / 9216);
@@ -30,12 +33,17 @@ void QueueEvents(LanSession& lan, BlockId block)
     }
 }
 
-void BM_DrainBlockEvents(benchmark::State& state)
+void AddColumnsAround(event_testing::EventRig& rig)
 {
-    event_testing::EventRig rig(kLanRoleHost);
     for (std::int32_t cx = -1; cx <= 1; ++cx)
         for (std::int32_t cz = -1; cz <= 1; ++cz)
             if (cx != 0 || cz != 0) world_testing::AddColumn(rig.TheWorld(), cx, cz, event_testing::StoneGround);
+}
+
+void BM_DrainBlockEvents(benchmark::State& state)
+{
+    event_testing::EventRig rig(kLanRoleHost);
+    AddColumnsAround(rig);
     bool breaking = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,5 +56,27 @@ void BM_DrainBlockEvents(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kEvents);
 }
 BENCHMARK(BM_DrainBlockEvents)->Unit(benchmark::kMillisecond);
+
+// One iteration is one second of frames: each frame drains its sixtieth of the events and
+// meshes what they wrote, so the time is the main thread's share of that second.
+void BM_DrainBlockEventsOverOneSecond(benchmark::State& state)
+{
+    event_testing::EventRig rig(kLanRoleHost);
+    AddColumnsAround(rig);
+    bool breaking = true;
+    for (auto _ : state) {
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            state.PauseTiming();
+            QueueEvents(rig.session.lanSession, breaking ? blocks::kAir : blocks::kStone,
+                        kEvents * frame / kFramesPerSecond, kEvents * (frame + 1) / kFramesPerSecond);
+            state.ResumeTiming();
+            DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
+            rig.DrainEdits();
+        }
+        breaking = !breaking;
+    }
+    state.SetItemsProcessed(state.iterations() * kEvents);
+}
+BENCHMARK(BM_DrainBlockEventsOverOneSecond)->Unit(benchmark::kMillisecond);
 
 }  // namespace

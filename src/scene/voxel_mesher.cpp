@@ -1,5 +1,6 @@
 #include "scene/voxel_mesher.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -197,6 +198,23 @@ struct SliceSide {
 
 enum class FlowScan : std::uint8_t { kNotYet, kNeeded, kNotNeeded };
 
+// Turns a 32 x 32 bit matrix across in place: bit c of word r becomes bit r of word c. Five
+// rounds swap ever smaller blocks between the upper right and the lower left.
+void TurnBitsAcross(std::uint32_t* words)
+{
+    std::uint32_t keep = 0x0000FFFFu;
+    for (int step = 16; step != 0; step >>= 1, keep ^= keep << step) {
+        for (int r = 0; r < kEdge; r = (r + step + 1) & ~step) {
+            const std::uint32_t swap = ((words[r] >> step) ^ words[r + step]) & keep;
+            words[r] ^= swap << step;
+            words[r + step] ^= swap;
+        }
+    }
+}
+
+// One plane x = k of occluders turned across: entry y + 1 holds bit z + 1 of cell (k, y, z).
+using OccluderPlane = std::array<std::uint64_t, kPaddedEdge>;
+
 // A light volume as a run reads it: the bytes, or, when it is absent or holds one value
 // throughout (open sky, deep rock), the four corners' bits that every face gets.
 struct LightSource {
@@ -221,6 +239,8 @@ struct MeshRun {
     LightSource blockLight;
     LightSource skyLight;
     std::array<RowClasses, kRowCount> rows;
+    // Planes x = -1..32 at index x + 1; the outer two are air.
+    std::array<OccluderPlane, kPaddedEdge> occludersAcrossX;
     MeshData out;
 
     explicit MeshRun(const MeshInput& in)
@@ -266,6 +286,19 @@ void ClassifyRows(MeshRun& run)
         for (int y = 0; y < kEdge; ++y) {
             run.rows[RowIndex(y, z)] = ClassifyRow(&in.section->blocks[SectionIndex(0, y, z)], run.classes);
         }
+    }
+}
+
+// The occluder rows of every layer turned across into the planes of x.
+void TurnOccludersAcrossX(MeshRun& run)
+{
+    run.occludersAcrossX.front().fill(0);
+    run.occludersAcrossX.back().fill(0);
+    for (int y = -1; y <= kEdge; ++y) {
+        std::array<std::uint32_t, kEdge> layer;  // [z] bit x, then [x] bit z
+        for (int z = 0; z < kEdge; ++z) layer[z] = static_cast<std::uint32_t>(run.rows[RowIndex(y, z)].occluder >> 1);
+        TurnBitsAcross(layer.data());
+        for (int x = 0; x < kEdge; ++x) run.occludersAcrossX[x + 1][y + 1] = static_cast<std::uint64_t>(layer[x]) << 1;
     }
 }
 
@@ -393,27 +426,15 @@ struct RingAlongY {
     }
 };
 
-// For the x faces the occluders of one plane x = k are first turned across: entry y + 1
-// holds bit z + 1 for the cell (k, y, z). The ring of a face then reads three entries,
-// as for the y faces (u = y, v = z).
-struct PlaneAcrossX {
-    std::array<std::uint64_t, kPaddedEdge> columns;
-    PlaneAcrossX(const MeshRun& run, int k)
-    {
-        for (int y = -1; y <= kEdge; ++y) {
-            const RowClasses* row = &run.rows[RowIndex(y, -1)];
-            std::uint64_t bits = 0;
-            for (int i = 0; i < kPaddedEdge; ++i) bits |= ((row[i].occluder >> (k + 1)) & 1u) << i;
-            columns[y + 1] = bits;
-        }
-    }
-    std::uint32_t RingAt(int y, int z) const
-    {
-        std::uint32_t ring = 0;
-        for (int a = 0; a < 3; ++a) ring |= static_cast<std::uint32_t>((columns[y + a] >> z) & 7u) << (3 * a);
-        return ring;
-    }
-};
+// The ring of the x faces reads the occluders of the plane x = k turned across: entry y + 1
+// of plane k holds bit z + 1 for the cell (k, y, z); three entries give the ring, as for the
+// y faces (u = y, v = z).
+std::uint32_t RingAcrossX(const OccluderPlane& plane, int y, int z)
+{
+    std::uint32_t ring = 0;
+    for (int a = 0; a < 3; ++a) ring |= static_cast<std::uint32_t>((plane[y + a] >> z) & 7u) << (3 * a);
+    return ring;
+}
 
 // Shading of the face of cell (x, y, z) on axis D towards its positive or negative side.
 template <int D, bool Positive>
@@ -441,17 +462,32 @@ FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint
     return face;
 }
 
-void EmitQuad(MeshData& out, int d, bool positive, int s, int p, int q, int w, int h, FaceRecord face)
+// Where one side's quads go: its share of the mesh's lists, sized for one quad per face
+// before the merge and cut to what the merge gave after it.
+struct QuadSink {
+    ChunkVertex* vertex = nullptr;
+    std::uint32_t* index = nullptr;
+    std::uint32_t base = 0;  // the number of the next vertex
+};
+
+template <typename T>
+T* GrowBy(std::vector<T>& list, std::size_t extra, std::size_t reserved)
 {
-    if (out.vertices.capacity() < kReservedVertices) out.vertices.reserve(kReservedVertices);
-    if (out.indices.capacity() < kReservedIndices) out.indices.reserve(kReservedIndices);
+    const std::size_t size = list.size();
+    if (list.capacity() < size + extra) list.reserve(std::max({size + extra, 2 * list.capacity(), reserved}));
+    list.resize(size + extra);
+    return list.data() + size;
+}
+
+void EmitQuad(QuadSink& sink, int d, bool positive, int s, int p, int q, int w, int h, FaceRecord face)
+{
     const int u = (d + 1) % 3;
     const int v = (d + 2) % 3;
     const auto& corners = positive ? kPositiveCorners : kNegativeCorners;
     const std::uint32_t normal = static_cast<std::uint32_t>(2 * d + (positive ? 0 : 1));
     const std::uint32_t colour = static_cast<std::uint32_t>(face & 0xFFu);
     const std::uint32_t flow = static_cast<std::uint32_t>((face >> kFlowShift) & 7u);
-    const auto base = static_cast<std::uint32_t>(out.vertices.size());
+    const std::uint32_t base = sink.base;
     std::array<std::uint32_t, 4> ao{};
     for (int c = 0; c < 4; ++c) {
         std::array<int, 3> at{};
@@ -461,21 +497,30 @@ void EmitQuad(MeshData& out, int d, bool positive, int s, int p, int q, int w, i
         ao[c] = static_cast<std::uint32_t>((face >> (kAoShift + 2 * c)) & 3u);
         const auto bl = static_cast<std::uint32_t>((face >> (kBlockLightShift + 4 * c)) & 15u);
         const auto sl = static_cast<std::uint32_t>((face >> (kSkyLightShift + 4 * c)) & 15u);
-        out.vertices.push_back(MakeChunkVertex(static_cast<std::uint32_t>(at[0]), static_cast<std::uint32_t>(at[1]),
-                                               static_cast<std::uint32_t>(at[2]), normal, ao[c], colour, bl, sl, flow));
+        sink.vertex[c] = MakeChunkVertex(static_cast<std::uint32_t>(at[0]), static_cast<std::uint32_t>(at[1]),
+                                         static_cast<std::uint32_t>(at[2]), normal, ao[c], colour, bl, sl, flow);
     }
     // Split along the brighter diagonal so the occlusion gradient does not crease.
-    if (ao[0] + ao[2] > ao[1] + ao[3]) {
-        out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-    } else {
-        out.indices.insert(out.indices.end(), {base + 1, base + 2, base + 3, base + 3, base, base + 1});
-    }
+    const std::uint32_t first = ao[0] + ao[2] > ao[1] + ao[3] ? base : base + 1;
+    const std::array<std::uint32_t, 6> triangles = {first, first + 1, first + 2, first + 2,
+                                                    first == base ? base + 3 : base, first == base ? base : base + 1};
+    std::copy(triangles.begin(), triangles.end(), sink.index);
+    sink.vertex += 4;
+    sink.index += 6;
+    sink.base += 4;
 }
 
 // Greedy merge of one side of a slice: rows of equal faces along u, then as many following
 // v rows as match the whole run. Consumes every face of the side.
 void MergeSide(MeshData& out, SliceSide& side, int d, bool positive, int s)
 {
+    std::size_t faces = 0;
+    for (std::uint32_t m : side.rowMask) faces += static_cast<std::size_t>(std::popcount(m));
+    if (faces == 0) return;
+    const std::size_t vertexCount = out.vertices.size();
+    const std::size_t indexCount = out.indices.size();
+    QuadSink sink{GrowBy(out.vertices, 4 * faces, kReservedVertices), GrowBy(out.indices, 6 * faces, kReservedIndices),
+                  static_cast<std::uint32_t>(vertexCount)};
     // The device moves water surfaces vertex by vertex, so their top faces stay single.
     const bool noMergeWaterTops = d == 1 && positive;
     for (int q = 0; q < kEdge; ++q) {
@@ -499,9 +544,11 @@ void MergeSide(MeshData& out, SliceSide& side, int d, bool positive, int s)
                 }
             }
             for (int r = q; r < q + h; ++r) side.rowMask[r] &= ~span;
-            EmitQuad(out, d, positive, s, p, q, w, h, face);
+            EmitQuad(sink, d, positive, s, p, q, w, h, face);
         }
     }
+    out.vertices.resize(sink.base);
+    out.indices.resize(indexCount + (sink.base - vertexCount) / 4 * 6);
 }
 
 void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int d, int s)
@@ -534,20 +581,24 @@ void MeshAxisX(MeshRun& run, std::array<SliceSide, 2>& sides)
             usedSlices |= static_cast<std::uint32_t>((neg | pos) >> 1);
         }
     }
+    // Each row of faces turned across: [z][x], bit y.
+    for (int z = 0; z < kEdge; ++z) {
+        TurnBitsAcross(&towardsNeg[z * kEdge]);
+        TurnBitsAcross(&towardsPos[z * kEdge]);
+    }
     while (usedSlices != 0) {
         const int s = std::countr_zero(usedSlices);
         usedSlices &= usedSlices - 1;
-        const PlaneAcrossX behind(run, s - 1);
-        const PlaneAcrossX ahead(run, s + 1);
+        const OccluderPlane& behind = run.occludersAcrossX[s];
+        const OccluderPlane& ahead = run.occludersAcrossX[s + 2];
         for (int z = 0; z < kEdge; ++z) {
-            for (int y = 0; y < kEdge; ++y) {
-                const int i = z * kEdge + y;
-                const bool neg = (towardsNeg[i] >> s) & 1u;
-                const bool pos = (towardsPos[i] >> s) & 1u;
-                if (!neg && !pos) continue;
+            const std::uint32_t neg = towardsNeg[z * kEdge + s];
+            const std::uint32_t pos = towardsPos[z * kEdge + s];
+            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+                const int y = std::countr_zero(bits);
                 const BlockId colour = run.ColourAt(s, y, z);
-                if (neg) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, behind.RingAt(y, z)));
-                if (pos) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, ahead.RingAt(y, z)));
+                if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z)));
+                if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z)));
             }
         }
         MergeSlice(run, sides, 0, s);
@@ -726,6 +777,7 @@ MeshData BuildVoxelMesh(const MeshInput& input)
     // All scratch of a run lives on this stack frame (about 70 KB).
     MeshRun run(input);
     ClassifyRows(run);
+    TurnOccludersAcrossX(run);
     // Each side's presence masks start clear and every merge consumes what was put in.
     std::array<SliceSide, 2> sides;
     MeshAxisX(run, sides);
