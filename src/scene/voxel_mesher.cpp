@@ -216,18 +216,70 @@ void TurnBitsAcross(std::uint32_t* words)
 using OccluderPlane = std::array<std::uint64_t, kPaddedEdge>;
 
 // A light volume as a run reads it: the bytes, or, when it is absent or holds one value
-// throughout (open sky, deep rock), the four corners' bits that every face gets.
+// throughout (open sky, deep rock), the four corners' bits that every face gets. Beside the
+// bytes, per row of cells (y, z) and axis, the one value of the samples a face of that axis
+// reads around the cell in front of it, or kUneven: even light needs no corner averages.
+constexpr std::uint8_t kUneven = 0xFF;
+using EvenRows = std::array<std::uint8_t, kRowCount>;
+
 struct LightSource {
     const std::uint8_t* volume = nullptr;
     FaceRecord evenBits = 0;
+    std::array<EvenRows, 3> evenAround;  // [axis][RowIndex of the cell in front of the face]
 };
 
-LightSource LightSourceOf(const std::uint8_t* volume, std::uint8_t absentValue, int shift)
+FaceRecord EvenLightBits(std::uint32_t value, int shift) { return static_cast<FaceRecord>((value & 15u) * 0x1111u) << shift; }
+
+// The value of a row of the volume (34 cells along x) when they all hold it, else kUneven.
+std::uint8_t EvenRowValue(const std::uint8_t* row)
 {
-    const auto even = [shift](std::uint32_t value) { return static_cast<FaceRecord>((value & 15u) * 0x1111u) << shift; };
-    if (volume == nullptr) return {nullptr, even(absentValue)};
-    if (std::memcmp(volume, volume + 1, kLightVolumeSize - 1) == 0) return {nullptr, even(volume[0])};
-    return {volume, 0};
+    std::array<std::uint64_t, 4> words;
+    std::memcpy(words.data(), row, sizeof(words));
+    const std::uint64_t same = 0x0101010101010101ull * row[0];
+    const bool even = words[0] == same && words[1] == same && words[2] == same && words[3] == same &&
+                      row[32] == row[0] && row[33] == row[0];
+    return even ? row[0] : kUneven;
+}
+
+std::uint8_t SameOrUneven(std::uint8_t a, std::uint8_t b, std::uint8_t c) { return a == b && b == c ? a : kUneven; }
+
+void ReadLightSource(LightSource& light, const std::uint8_t* volume, std::uint8_t absentValue, int shift)
+{
+    if (volume == nullptr) {
+        light.evenBits = EvenLightBits(absentValue, shift);
+        return;
+    }
+    EvenRows rows;
+    bool allEven = true;
+    for (int i = 0; i < kRowCount; ++i) {
+        rows[i] = EvenRowValue(volume + i * kLightVolumeEdge);
+        allEven = allEven && rows[i] == rows[0];
+    }
+    if (allEven && rows[0] != kUneven) {
+        light.evenBits = EvenLightBits(rows[0], shift);
+        return;
+    }
+    light.volume = volume;
+    // y faces read the rows z - 1..z + 1 of their layer, z faces the rows y - 1..y + 1 of
+    // theirs, x faces all nine; rows a face never reads stay uneven.
+    EvenRows& x = light.evenAround[0];
+    EvenRows& y = light.evenAround[1];
+    EvenRows& z = light.evenAround[2];
+    x.fill(kUneven);
+    y.fill(kUneven);
+    z.fill(kUneven);
+    for (int ly = -1; ly <= kEdge; ++ly) {
+        for (int lz = -1; lz <= kEdge; ++lz) {
+            const int i = RowIndex(ly, lz);
+            if (lz >= 0 && lz < kEdge) y[i] = SameOrUneven(rows[RowIndex(ly, lz - 1)], rows[i], rows[RowIndex(ly, lz + 1)]);
+            if (ly >= 0 && ly < kEdge) z[i] = SameOrUneven(rows[RowIndex(ly - 1, lz)], rows[i], rows[RowIndex(ly + 1, lz)]);
+        }
+    }
+    for (int ly = 0; ly < kEdge; ++ly) {
+        for (int lz = 0; lz < kEdge; ++lz) {
+            x[RowIndex(ly, lz)] = SameOrUneven(z[RowIndex(ly, lz - 1)], z[RowIndex(ly, lz)], z[RowIndex(ly, lz + 1)]);
+        }
+    }
 }
 
 struct MeshRun {
@@ -247,10 +299,10 @@ struct MeshRun {
         : input(in),
           classes(ClassesOf(in)),
           worldMode(!in.modelMode),
-          ambientOcclusion(meshAmbientOcclusion.load(std::memory_order_relaxed)),
-          blockLight(LightSourceOf(in.blockLight, kAbsentBlockLight, kBlockLightShift)),
-          skyLight(LightSourceOf(in.skyLight, kAbsentSkyLight, kSkyLightShift))
+          ambientOcclusion(meshAmbientOcclusion.load(std::memory_order_relaxed))
     {
+        ReadLightSource(blockLight, in.blockLight, kAbsentBlockLight, kBlockLightShift);
+        ReadLightSource(skyLight, in.skyLight, kAbsentSkyLight, kSkyLightShift);
     }
 
     BlockId ColourAt(int x, int y, int z) const
@@ -436,12 +488,22 @@ std::uint32_t RingAcrossX(const OccluderPlane& plane, int y, int z)
     return ring;
 }
 
+// The corner lights of a face on axis D whose cell in front is n.
+template <int D, bool Positive>
+FaceRecord LightOf(const LightSource& light, const std::array<int, 3>& n, std::uint32_t shade, int shift)
+{
+    if (light.volume == nullptr) return light.evenBits;
+    const std::uint8_t even = light.evenAround[D][RowIndex(n[1], n[2])];
+    if (even != kUneven) return EvenLightBits(even, shift);
+    constexpr int U = (D + 1) % 3;
+    constexpr int V = (D + 2) % 3;
+    return CornerLights<U, V, Positive>(light.volume, LightVolumeIndex(n[0], n[1], n[2]), shade, shift);
+}
+
 // Shading of the face of cell (x, y, z) on axis D towards its positive or negative side.
 template <int D, bool Positive>
 FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring)
 {
-    constexpr int U = (D + 1) % 3;
-    constexpr int V = (D + 2) % 3;
     std::array<int, 3> n = {x, y, z};
     n[D] += Positive ? 1 : -1;
 
@@ -449,11 +511,8 @@ FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint
 
     FaceRecord face = colour;
     face |= static_cast<FaceRecord>(run.ambientOcclusion ? (shade & 0xFFu) : kAllCornersOpen) << kAoShift;
-    const int centre = LightVolumeIndex(n[0], n[1], n[2]);
-    face |= run.blockLight.volume ? CornerLights<U, V, Positive>(run.blockLight.volume, centre, shade, kBlockLightShift)
-                                  : run.blockLight.evenBits;
-    face |= run.skyLight.volume ? CornerLights<U, V, Positive>(run.skyLight.volume, centre, shade, kSkyLightShift)
-                                : run.skyLight.evenBits;
+    face |= LightOf<D, Positive>(run.blockLight, n, shade, kBlockLightShift);
+    face |= LightOf<D, Positive>(run.skyLight, n, shade, kSkyLightShift);
     if constexpr (D == 1 && Positive) {
         if (run.worldMode && (colour == blocks::kWater || colour == blocks::kMagma) && run.NeedsFlow()) {
             face |= static_cast<FaceRecord>(LiquidFlowDirection(run.input, x, y, z, colour)) << kFlowShift;
@@ -462,19 +521,18 @@ FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint
     return face;
 }
 
-// Where one side's quads go: its share of the mesh's lists, sized for one quad per face
-// before the merge and cut to what the merge gave after it.
+// Where one side's quads go: its share of the mesh's lists, made longer by what they need.
 struct QuadSink {
     ChunkVertex* vertex = nullptr;
     std::uint32_t* index = nullptr;
     std::uint32_t base = 0;  // the number of the next vertex
 };
 
+// The list made longer by `extra` elements, and where they start.
 template <typename T>
-T* GrowBy(std::vector<T>& list, std::size_t extra, std::size_t reserved)
+T* Lengthen(std::vector<T>& list, std::size_t extra)
 {
     const std::size_t size = list.size();
-    if (list.capacity() < size + extra) list.reserve(std::max({size + extra, 2 * list.capacity(), reserved}));
     list.resize(size + extra);
     return list.data() + size;
 }
@@ -510,17 +568,23 @@ void EmitQuad(QuadSink& sink, int d, bool positive, int s, int p, int q, int w, 
     sink.base += 4;
 }
 
+// One merged quad of a side before it is written: corner (p, q), size w x h. Left without
+// initialisers so that a side's list costs nothing until written.
+struct PendingQuad {
+    std::uint8_t p;
+    std::uint8_t q;
+    std::uint8_t w;
+    std::uint8_t h;
+    FaceRecord face;
+};
+
 // Greedy merge of one side of a slice: rows of equal faces along u, then as many following
-// v rows as match the whole run. Consumes every face of the side.
+// v rows as match the whole run. Consumes every face of the side; the quads are listed
+// first, so the mesh grows once by what they need.
 void MergeSide(MeshData& out, SliceSide& side, int d, bool positive, int s)
 {
-    std::size_t faces = 0;
-    for (std::uint32_t m : side.rowMask) faces += static_cast<std::size_t>(std::popcount(m));
-    if (faces == 0) return;
-    const std::size_t vertexCount = out.vertices.size();
-    const std::size_t indexCount = out.indices.size();
-    QuadSink sink{GrowBy(out.vertices, 4 * faces, kReservedVertices), GrowBy(out.indices, 6 * faces, kReservedIndices),
-                  static_cast<std::uint32_t>(vertexCount)};
+    std::array<PendingQuad, kEdge * kEdge> quads;
+    std::size_t count = 0;
     // The device moves water surfaces vertex by vertex, so their top faces stay single.
     const bool noMergeWaterTops = d == 1 && positive;
     for (int q = 0; q < kEdge; ++q) {
@@ -544,11 +608,17 @@ void MergeSide(MeshData& out, SliceSide& side, int d, bool positive, int s)
                 }
             }
             for (int r = q; r < q + h; ++r) side.rowMask[r] &= ~span;
-            EmitQuad(sink, d, positive, s, p, q, w, h, face);
+            const auto cell = [](int v) { return static_cast<std::uint8_t>(v); };
+            quads[count++] = {cell(p), cell(q), cell(w), cell(h), face};
         }
     }
-    out.vertices.resize(sink.base);
-    out.indices.resize(indexCount + (sink.base - vertexCount) / 4 * 6);
+    if (count == 0) return;
+    QuadSink sink{Lengthen(out.vertices, 4 * count), Lengthen(out.indices, 6 * count),
+                  static_cast<std::uint32_t>(out.vertices.size() - 4 * count)};
+    for (std::size_t i = 0; i < count; ++i) {
+        const PendingQuad& quad = quads[i];
+        EmitQuad(sink, d, positive, s, quad.p, quad.q, quad.w, quad.h, quad.face);
+    }
 }
 
 void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int d, int s)
@@ -557,12 +627,25 @@ void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int d, int s)
     MergeSide(run.out, sides[1], d, true, s);
 }
 
-// Axis x: u = y, v = z. Neighbours along x are the same row shifted by one bit.
-void MeshAxisX(MeshRun& run, std::array<SliceSide, 2>& sides)
+// The visible faces of one axis towards each side: [slice][row] with a bit per cell along
+// the row (x faces: row z, bit y; y faces: row z, bit x; z faces: row y, bit x).
+struct AxisFaces {
+    std::array<std::uint32_t, kEdge * kEdge> neg;
+    std::array<std::uint32_t, kEdge * kEdge> pos;
+
+    std::size_t Count() const
+    {
+        std::size_t count = 0;
+        for (int i = 0; i < kEdge * kEdge; ++i) count += static_cast<std::size_t>(std::popcount(neg[i]) + std::popcount(pos[i]));
+        return count;
+    }
+};
+
+// Neighbours along x are the same row shifted by one bit.
+void FindFacesX(const MeshRun& run, AxisFaces& faces)
 {
     std::array<std::uint32_t, kEdge * kEdge> towardsNeg;  // [z][y], bit x
     std::array<std::uint32_t, kEdge * kEdge> towardsPos;
-    std::uint32_t usedSlices = 0;
     for (int z = 0; z < kEdge; ++z) {
         for (int y = 0; y < kEdge; ++y) {
             const RowClasses& row = run.rows[RowIndex(y, z)];
@@ -578,68 +661,44 @@ void MeshAxisX(MeshRun& run, std::array<SliceSide, 2>& sides)
             }
             towardsNeg[z * kEdge + y] = static_cast<std::uint32_t>(neg >> 1);
             towardsPos[z * kEdge + y] = static_cast<std::uint32_t>(pos >> 1);
-            usedSlices |= static_cast<std::uint32_t>((neg | pos) >> 1);
         }
     }
-    // Each row of faces turned across: [z][x], bit y.
+    // Each row of faces turned across, [z][x] bit y, then stored by slice x.
     for (int z = 0; z < kEdge; ++z) {
         TurnBitsAcross(&towardsNeg[z * kEdge]);
         TurnBitsAcross(&towardsPos[z * kEdge]);
-    }
-    while (usedSlices != 0) {
-        const int s = std::countr_zero(usedSlices);
-        usedSlices &= usedSlices - 1;
-        const OccluderPlane& behind = run.occludersAcrossX[s];
-        const OccluderPlane& ahead = run.occludersAcrossX[s + 2];
-        for (int z = 0; z < kEdge; ++z) {
-            const std::uint32_t neg = towardsNeg[z * kEdge + s];
-            const std::uint32_t pos = towardsPos[z * kEdge + s];
-            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
-                const int y = std::countr_zero(bits);
-                const BlockId colour = run.ColourAt(s, y, z);
-                if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z)));
-                if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z)));
-            }
+        for (int x = 0; x < kEdge; ++x) {
+            faces.neg[x * kEdge + z] = towardsNeg[z * kEdge + x];
+            faces.pos[x * kEdge + z] = towardsPos[z * kEdge + x];
         }
-        MergeSlice(run, sides, 0, s);
     }
 }
 
-// Axis y: u = z, v = x. Neighbours are the rows one layer down and up.
-void MeshAxisY(MeshRun& run, std::array<SliceSide, 2>& sides)
+// Neighbours are the rows one layer down and up.
+void FindFacesY(const MeshRun& run, AxisFaces& faces)
 {
     for (int s = 0; s < kEdge; ++s) {
-        bool any = false;
         for (int z = 0; z < kEdge; ++z) {
             const RowClasses& row = run.rows[RowIndex(s, z)];
-            if (row.meshed == 0) continue;
-            std::uint64_t neg = VisibleFaces(row, run.rows[RowIndex(s - 1, z)]) >> 1;
-            std::uint64_t pos = VisibleFaces(row, run.rows[RowIndex(s + 1, z)]) >> 1;
-            if (neg == 0 && pos == 0) continue;
-            any = true;
-            const RingAlongZ below(run, s - 1, z);
-            const RingAlongZ above(run, s + 1, z);
-            for (std::uint64_t bits = neg | pos; bits != 0; bits &= bits - 1) {
-                const int x = std::countr_zero(bits);
-                const BlockId colour = run.ColourAt(x, s, z);
-                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x)));
-                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x)));
-            }
+            const bool meshed = row.meshed != 0;
+            faces.neg[s * kEdge + z] = meshed ? static_cast<std::uint32_t>(VisibleFaces(row, run.rows[RowIndex(s - 1, z)]) >> 1) : 0;
+            faces.pos[s * kEdge + z] = meshed ? static_cast<std::uint32_t>(VisibleFaces(row, run.rows[RowIndex(s + 1, z)]) >> 1) : 0;
         }
-        if (any) MergeSlice(run, sides, 1, s);
     }
 }
 
-// Axis z: u = x, v = y. Neighbours are the rows one step back and forward in z.
-void MeshAxisZ(MeshRun& run, std::array<SliceSide, 2>& sides)
+// Neighbours are the rows one step back and forward in z.
+void FindFacesZ(const MeshRun& run, AxisFaces& faces)
 {
     for (int s = 0; s < kEdge; ++s) {
-        bool any = false;
         for (int y = 0; y < kEdge; ++y) {
             const RowClasses& row = run.rows[RowIndex(y, s)];
-            if (row.meshed == 0) continue;
-            std::uint64_t neg = VisibleFaces(row, run.rows[RowIndex(y, s - 1)]) >> 1;
-            std::uint64_t pos = VisibleFaces(row, run.rows[RowIndex(y, s + 1)]) >> 1;
+            std::uint64_t neg = 0;
+            std::uint64_t pos = 0;
+            if (row.meshed != 0) {
+                neg = VisibleFaces(row, run.rows[RowIndex(y, s - 1)]) >> 1;
+                pos = VisibleFaces(row, run.rows[RowIndex(y, s + 1)]) >> 1;
+            }
             if (s == 0) {
                 for (std::uint64_t bits = neg & (row.water >> 1); bits != 0; bits &= bits - 1) {
                     const int x = std::countr_zero(bits);
@@ -652,11 +711,70 @@ void MeshAxisZ(MeshRun& run, std::array<SliceSide, 2>& sides)
                     if (!BorderWaterShows(run.input, kBorderPosZ, y, x)) pos &= ~(1ull << x);
                 }
             }
-            if (neg == 0 && pos == 0) continue;
+            faces.neg[s * kEdge + y] = static_cast<std::uint32_t>(neg);
+            faces.pos[s * kEdge + y] = static_cast<std::uint32_t>(pos);
+        }
+    }
+}
+
+// Axis x: u = y, v = z.
+void MeshAxisX(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+{
+    for (int s = 0; s < kEdge; ++s) {
+        const OccluderPlane& behind = run.occludersAcrossX[s];
+        const OccluderPlane& ahead = run.occludersAcrossX[s + 2];
+        bool any = false;
+        for (int z = 0; z < kEdge; ++z) {
+            const std::uint32_t neg = faces.neg[s * kEdge + z];
+            const std::uint32_t pos = faces.pos[s * kEdge + z];
+            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+                any = true;
+                const int y = std::countr_zero(bits);
+                const BlockId colour = run.ColourAt(s, y, z);
+                if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z)));
+                if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z)));
+            }
+        }
+        if (any) MergeSlice(run, sides, 0, s);
+    }
+}
+
+// Axis y: u = z, v = x.
+void MeshAxisY(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+{
+    for (int s = 0; s < kEdge; ++s) {
+        bool any = false;
+        for (int z = 0; z < kEdge; ++z) {
+            const std::uint32_t neg = faces.neg[s * kEdge + z];
+            const std::uint32_t pos = faces.pos[s * kEdge + z];
+            if ((neg | pos) == 0) continue;
+            any = true;
+            const RingAlongZ below(run, s - 1, z);
+            const RingAlongZ above(run, s + 1, z);
+            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+                const int x = std::countr_zero(bits);
+                const BlockId colour = run.ColourAt(x, s, z);
+                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x)));
+                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x)));
+            }
+        }
+        if (any) MergeSlice(run, sides, 1, s);
+    }
+}
+
+// Axis z: u = x, v = y.
+void MeshAxisZ(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+{
+    for (int s = 0; s < kEdge; ++s) {
+        bool any = false;
+        for (int y = 0; y < kEdge; ++y) {
+            const std::uint32_t neg = faces.neg[s * kEdge + y];
+            const std::uint32_t pos = faces.pos[s * kEdge + y];
+            if ((neg | pos) == 0) continue;
             any = true;
             const RingAlongY back(run, y, s - 1);
             const RingAlongY front(run, y, s + 1);
-            for (std::uint64_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
                 const int x = std::countr_zero(bits);
                 const BlockId colour = run.ColourAt(x, y, s);
                 if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x)));
@@ -778,11 +896,21 @@ MeshData BuildVoxelMesh(const MeshInput& input)
     MeshRun run(input);
     ClassifyRows(run);
     TurnOccludersAcrossX(run);
+    std::array<AxisFaces, 3> faces;
+    FindFacesX(run, faces[0]);
+    FindFacesY(run, faces[1]);
+    FindFacesZ(run, faces[2]);
+    // Room for a quad per face, the most the merge can give, so the lists never move.
+    const std::size_t faceCount = faces[0].Count() + faces[1].Count() + faces[2].Count();
+    if (faceCount != 0) {
+        run.out.vertices.reserve(std::max(4 * faceCount, kReservedVertices));
+        run.out.indices.reserve(std::max(6 * faceCount, kReservedIndices));
+    }
     // Each side's presence masks start clear and every merge consumes what was put in.
     std::array<SliceSide, 2> sides;
-    MeshAxisX(run, sides);
-    MeshAxisY(run, sides);
-    MeshAxisZ(run, sides);
+    MeshAxisX(run, faces[0], sides);
+    MeshAxisY(run, faces[1], sides);
+    MeshAxisZ(run, faces[2], sides);
     if (run.worldMode) ListOccluderBoxes(run, run.out.occluders);
     return std::move(run.out);
 }
