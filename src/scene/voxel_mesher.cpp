@@ -202,6 +202,14 @@ enum class FlowScan : std::uint8_t { kNotYet, kNeeded, kNotNeeded };
 // rounds swap ever smaller blocks between the upper right and the lower left.
 void TurnBitsAcross(std::uint32_t* words)
 {
+    // Thirty-two equal words (an empty or a full layer) turn into words all clear or all set.
+    bool equal = true;
+    for (int r = 1; r < kEdge; ++r) equal = equal && words[r] == words[0];
+    if (equal) {
+        const std::uint32_t bits = words[0];
+        for (int c = 0; c < kEdge; ++c) words[c] = ((bits >> c) & 1u) ? ~0u : 0u;
+        return;
+    }
     std::uint32_t keep = 0x0000FFFFu;
     for (int step = 16; step != 0; step >>= 1, keep ^= keep << step) {
         for (int r = 0; r < kEdge; r = (r + step + 1) & ~step) {
@@ -216,23 +224,27 @@ void TurnBitsAcross(std::uint32_t* words)
 using OccluderPlane = std::array<std::uint64_t, kPaddedEdge>;
 
 // A light volume as a run reads it: the bytes, or, when it is absent or holds one value
-// throughout (open sky, deep rock), the four corners' bits that every face gets. Beside the
-// bytes, per row of cells (y, z) and axis, the one value of the samples a face of that axis
-// reads around the cell in front of it, or kUneven: even light needs no corner averages.
-constexpr std::uint8_t kUneven = 0xFF;
-using EvenRows = std::array<std::uint8_t, kRowCount>;
-
+// throughout (open sky, deep rock), the four corners' bits that every face gets.
 struct LightSource {
     const std::uint8_t* volume = nullptr;
     FaceRecord evenBits = 0;
-    std::array<EvenRows, 3> evenAround;  // [axis][RowIndex of the cell in front of the face]
 };
 
 FaceRecord EvenLightBits(std::uint32_t value, int shift) { return static_cast<FaceRecord>((value & 15u) * 0x1111u) << shift; }
 
-// The value of a row of the volume (34 cells along x) when they all hold it, else kUneven.
-std::uint8_t EvenRowValue(const std::uint8_t* row)
+LightSource LightSourceOf(const std::uint8_t* volume, std::uint8_t absentValue, int shift)
 {
+    if (volume == nullptr) return {nullptr, EvenLightBits(absentValue, shift)};
+    if (std::memcmp(volume, volume + 1, kLightVolumeSize - 1) == 0) return {nullptr, EvenLightBits(volume[0], shift)};
+    return {volume, 0};
+}
+
+constexpr int kUneven = -1;
+
+// The value of a row of the volume (its 34 cells along x) when they all hold it, else kUneven.
+int EvenRowValue(const std::uint8_t* volume, int y, int z)
+{
+    const std::uint8_t* row = volume + LightVolumeIndex(-1, y, z);
     std::array<std::uint64_t, 4> words;
     std::memcpy(words.data(), row, sizeof(words));
     const std::uint64_t same = 0x0101010101010101ull * row[0];
@@ -241,46 +253,45 @@ std::uint8_t EvenRowValue(const std::uint8_t* row)
     return even ? row[0] : kUneven;
 }
 
-std::uint8_t SameOrUneven(std::uint8_t a, std::uint8_t b, std::uint8_t c) { return a == b && b == c ? a : kUneven; }
+// The light a whole row of faces reads from one volume, when its samples hold one value:
+// such faces need no corner averages.
+struct EvenLight {
+    bool even = false;
+    FaceRecord bits = 0;
+};
 
-void ReadLightSource(LightSource& light, const std::uint8_t* volume, std::uint8_t absentValue, int shift)
+EvenLight EvenOverRows(const LightSource& light, int shift, const std::array<std::array<int, 2>, 3>& rows)
 {
-    if (volume == nullptr) {
-        light.evenBits = EvenLightBits(absentValue, shift);
-        return;
+    if (light.volume == nullptr) return {true, light.evenBits};
+    const int value = EvenRowValue(light.volume, rows[0][0], rows[0][1]);
+    if (value == kUneven) return {};
+    for (int r = 1; r < 3; ++r) {
+        if (EvenRowValue(light.volume, rows[r][0], rows[r][1]) != value) return {};
     }
-    EvenRows rows;
-    bool allEven = true;
-    for (int i = 0; i < kRowCount; ++i) {
-        rows[i] = EvenRowValue(volume + i * kLightVolumeEdge);
-        allEven = allEven && rows[i] == rows[0];
-    }
-    if (allEven && rows[0] != kUneven) {
-        light.evenBits = EvenLightBits(rows[0], shift);
-        return;
-    }
-    light.volume = volume;
-    // y faces read the rows z - 1..z + 1 of their layer, z faces the rows y - 1..y + 1 of
-    // theirs, x faces all nine; rows a face never reads stay uneven.
-    EvenRows& x = light.evenAround[0];
-    EvenRows& y = light.evenAround[1];
-    EvenRows& z = light.evenAround[2];
-    x.fill(kUneven);
-    y.fill(kUneven);
-    z.fill(kUneven);
-    for (int ly = -1; ly <= kEdge; ++ly) {
-        for (int lz = -1; lz <= kEdge; ++lz) {
-            const int i = RowIndex(ly, lz);
-            if (lz >= 0 && lz < kEdge) y[i] = SameOrUneven(rows[RowIndex(ly, lz - 1)], rows[i], rows[RowIndex(ly, lz + 1)]);
-            if (ly >= 0 && ly < kEdge) z[i] = SameOrUneven(rows[RowIndex(ly - 1, lz)], rows[i], rows[RowIndex(ly + 1, lz)]);
-        }
-    }
-    for (int ly = 0; ly < kEdge; ++ly) {
-        for (int lz = 0; lz < kEdge; ++lz) {
-            x[RowIndex(ly, lz)] = SameOrUneven(z[RowIndex(ly, lz - 1)], z[RowIndex(ly, lz)], z[RowIndex(ly, lz + 1)]);
-        }
-    }
+    return {true, EvenLightBits(static_cast<std::uint32_t>(value), shift)};
 }
+
+// The same for the plane x = k, which the x faces of slice k -/+ 1 read.
+EvenLight EvenOverPlaneX(const LightSource& light, int shift, int k)
+{
+    if (light.volume == nullptr) return {true, light.evenBits};
+    const std::uint8_t value = light.volume[LightVolumeIndex(k, -1, -1)];
+    for (int y = -1; y <= kEdge; ++y) {
+        for (int z = -1; z <= kEdge; ++z) {
+            if (light.volume[LightVolumeIndex(k, y, z)] != value) return {};
+        }
+    }
+    return {true, EvenLightBits(value, shift)};
+}
+
+// The even light of a volume the run does not read, or nothing.
+EvenLight WhenAbsent(const LightSource& light) { return {light.volume == nullptr, light.evenBits}; }
+
+// Block and sky light of a row of faces.
+struct RowLight {
+    EvenLight block;
+    EvenLight sky;
+};
 
 struct MeshRun {
     const MeshInput& input;
@@ -299,10 +310,23 @@ struct MeshRun {
         : input(in),
           classes(ClassesOf(in)),
           worldMode(!in.modelMode),
-          ambientOcclusion(meshAmbientOcclusion.load(std::memory_order_relaxed))
+          ambientOcclusion(meshAmbientOcclusion.load(std::memory_order_relaxed)),
+          blockLight(LightSourceOf(in.blockLight, kAbsentBlockLight, kBlockLightShift)),
+          skyLight(LightSourceOf(in.skyLight, kAbsentSkyLight, kSkyLightShift))
     {
-        ReadLightSource(blockLight, in.blockLight, kAbsentBlockLight, kBlockLightShift);
-        ReadLightSource(skyLight, in.skyLight, kAbsentSkyLight, kSkyLightShift);
+    }
+
+    // The light of the faces whose cells in front lie in the rows (y, z) given.
+    RowLight LightOverRows(const std::array<std::array<int, 2>, 3>& rows) const
+    {
+        return {EvenOverRows(blockLight, kBlockLightShift, rows), EvenOverRows(skyLight, kSkyLightShift, rows)};
+    }
+    // The light of the x faces whose cells in front lie in the plane x = k: even only on the
+    // outer planes, in the neighbouring columns, where open sky or deep rock is common.
+    RowLight LightOverPlaneX(int k) const
+    {
+        if (k != -1 && k != kEdge) return {WhenAbsent(blockLight), WhenAbsent(skyLight)};
+        return {EvenOverPlaneX(blockLight, kBlockLightShift, k), EvenOverPlaneX(skyLight, kSkyLightShift, k)};
     }
 
     BlockId ColourAt(int x, int y, int z) const
@@ -335,6 +359,17 @@ void ClassifyRows(MeshRun& run)
             in.below ? ClassifyRow(&in.below->blocks[SectionIndex(0, kEdge - 1, z)], run.classes) : stone;
         run.rows[RowIndex(kEdge, z)] =
             in.above ? ClassifyRow(&in.above->blocks[SectionIndex(0, 0, z)], run.classes) : aboveFallback;
+    }
+    // A section of one block throughout is one row repeated.
+    const BlockId* cells = in.section->blocks.data();
+    if (in.section->nonAirCount == kSectionBlockCount && std::memcmp(cells, cells + 1, kSectionBlockCount - 1) == 0) {
+        const RowClasses row = UniformRow(run.classes[cells[0]]);
+        for (int z = 0; z < kEdge; ++z) {
+            for (int y = 0; y < kEdge; ++y) run.rows[RowIndex(y, z)] = row;
+        }
+        return;
+    }
+    for (int z = 0; z < kEdge; ++z) {
         for (int y = 0; y < kEdge; ++y) {
             run.rows[RowIndex(y, z)] = ClassifyRow(&in.section->blocks[SectionIndex(0, y, z)], run.classes);
         }
@@ -488,13 +523,12 @@ std::uint32_t RingAcrossX(const OccluderPlane& plane, int y, int z)
     return ring;
 }
 
-// The corner lights of a face on axis D whose cell in front is n.
+// The corner lights of a face on axis D whose cell in front is n, from one volume.
 template <int D, bool Positive>
-FaceRecord LightOf(const LightSource& light, const std::array<int, 3>& n, std::uint32_t shade, int shift)
+FaceRecord LightOf(const LightSource& light, const EvenLight& even, const std::array<int, 3>& n, std::uint32_t shade,
+                   int shift)
 {
-    if (light.volume == nullptr) return light.evenBits;
-    const std::uint8_t even = light.evenAround[D][RowIndex(n[1], n[2])];
-    if (even != kUneven) return EvenLightBits(even, shift);
+    if (even.even) return even.bits;
     constexpr int U = (D + 1) % 3;
     constexpr int V = (D + 2) % 3;
     return CornerLights<U, V, Positive>(light.volume, LightVolumeIndex(n[0], n[1], n[2]), shade, shift);
@@ -502,7 +536,7 @@ FaceRecord LightOf(const LightSource& light, const std::array<int, 3>& n, std::u
 
 // Shading of the face of cell (x, y, z) on axis D towards its positive or negative side.
 template <int D, bool Positive>
-FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring)
+FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring, const RowLight& light)
 {
     std::array<int, 3> n = {x, y, z};
     n[D] += Positive ? 1 : -1;
@@ -511,8 +545,8 @@ FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint
 
     FaceRecord face = colour;
     face |= static_cast<FaceRecord>(run.ambientOcclusion ? (shade & 0xFFu) : kAllCornersOpen) << kAoShift;
-    face |= LightOf<D, Positive>(run.blockLight, n, shade, kBlockLightShift);
-    face |= LightOf<D, Positive>(run.skyLight, n, shade, kSkyLightShift);
+    face |= LightOf<D, Positive>(run.blockLight, light.block, n, shade, kBlockLightShift);
+    face |= LightOf<D, Positive>(run.skyLight, light.sky, n, shade, kSkyLightShift);
     if constexpr (D == 1 && Positive) {
         if (run.worldMode && (colour == blocks::kWater || colour == blocks::kMagma) && run.NeedsFlow()) {
             face |= static_cast<FaceRecord>(LiquidFlowDirection(run.input, x, y, z, colour)) << kFlowShift;
@@ -627,6 +661,16 @@ void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int d, int s)
     MergeSide(run.out, sides[1], d, true, s);
 }
 
+// Set bits of a word, by halves (the target machines may lack a counting instruction).
+std::size_t CountBits(std::uint32_t bits)
+{
+    if (bits == 0) return 0;
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<std::size_t>((bits * 0x01010101u) >> 24);
+}
+
 // The visible faces of one axis towards each side: [slice][row] with a bit per cell along
 // the row (x faces: row z, bit y; y faces: row z, bit x; z faces: row y, bit x).
 struct AxisFaces {
@@ -636,7 +680,7 @@ struct AxisFaces {
     std::size_t Count() const
     {
         std::size_t count = 0;
-        for (int i = 0; i < kEdge * kEdge; ++i) count += static_cast<std::size_t>(std::popcount(neg[i]) + std::popcount(pos[i]));
+        for (int i = 0; i < kEdge * kEdge; ++i) count += CountBits(neg[i]) + CountBits(pos[i]);
         return count;
     }
 };
@@ -723,6 +767,8 @@ void MeshAxisX(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& s
     for (int s = 0; s < kEdge; ++s) {
         const OccluderPlane& behind = run.occludersAcrossX[s];
         const OccluderPlane& ahead = run.occludersAcrossX[s + 2];
+        const RowLight lightBehind = run.LightOverPlaneX(s - 1);
+        const RowLight lightAhead = run.LightOverPlaneX(s + 1);
         bool any = false;
         for (int z = 0; z < kEdge; ++z) {
             const std::uint32_t neg = faces.neg[s * kEdge + z];
@@ -731,8 +777,8 @@ void MeshAxisX(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& s
                 any = true;
                 const int y = std::countr_zero(bits);
                 const BlockId colour = run.ColourAt(s, y, z);
-                if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z)));
-                if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z)));
+                if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z), lightBehind));
+                if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z), lightAhead));
             }
         }
         if (any) MergeSlice(run, sides, 0, s);
@@ -751,11 +797,13 @@ void MeshAxisY(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& s
             any = true;
             const RingAlongZ below(run, s - 1, z);
             const RingAlongZ above(run, s + 1, z);
+            const RowLight lightBelow = run.LightOverRows({{{s - 1, z - 1}, {s - 1, z}, {s - 1, z + 1}}});
+            const RowLight lightAbove = run.LightOverRows({{{s + 1, z - 1}, {s + 1, z}, {s + 1, z + 1}}});
             for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
                 const int x = std::countr_zero(bits);
                 const BlockId colour = run.ColourAt(x, s, z);
-                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x)));
-                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x)));
+                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x), lightBelow));
+                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x), lightAbove));
             }
         }
         if (any) MergeSlice(run, sides, 1, s);
@@ -774,11 +822,13 @@ void MeshAxisZ(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& s
             any = true;
             const RingAlongY back(run, y, s - 1);
             const RingAlongY front(run, y, s + 1);
+            const RowLight lightBack = run.LightOverRows({{{y - 1, s - 1}, {y, s - 1}, {y + 1, s - 1}}});
+            const RowLight lightFront = run.LightOverRows({{{y - 1, s + 1}, {y, s + 1}, {y + 1, s + 1}}});
             for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
                 const int x = std::countr_zero(bits);
                 const BlockId colour = run.ColourAt(x, y, s);
-                if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x)));
-                if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x)));
+                if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x), lightBack));
+                if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x), lightFront));
             }
         }
         if (any) MergeSlice(run, sides, 2, s);
