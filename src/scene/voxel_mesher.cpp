@@ -571,21 +571,22 @@ T* Lengthen(std::vector<T>& list, std::size_t extra)
     return list.data() + size;
 }
 
-void EmitQuad(QuadSink& sink, int d, bool positive, int s, int p, int q, int w, int h, FaceRecord face)
+template <int D, bool Positive>
+void EmitQuad(QuadSink& sink, int s, int p, int q, int w, int h, FaceRecord face)
 {
-    const int u = (d + 1) % 3;
-    const int v = (d + 2) % 3;
-    const auto& corners = positive ? kPositiveCorners : kNegativeCorners;
-    const std::uint32_t normal = static_cast<std::uint32_t>(2 * d + (positive ? 0 : 1));
+    constexpr int U = (D + 1) % 3;
+    constexpr int V = (D + 2) % 3;
+    constexpr const std::array<CornerOffset, 4>& corners = Positive ? kPositiveCorners : kNegativeCorners;
+    constexpr std::uint32_t normal = static_cast<std::uint32_t>(2 * D + (Positive ? 0 : 1));
     const std::uint32_t colour = static_cast<std::uint32_t>(face & 0xFFu);
     const std::uint32_t flow = static_cast<std::uint32_t>((face >> kFlowShift) & 7u);
     const std::uint32_t base = sink.base;
     std::array<std::uint32_t, 4> ao{};
     for (int c = 0; c < 4; ++c) {
         std::array<int, 3> at{};
-        at[d] = positive ? s + 1 : s;
-        at[u] = p + w * corners[c].du;
-        at[v] = q + h * corners[c].dv;
+        at[D] = Positive ? s + 1 : s;
+        at[U] = p + w * corners[c].du;
+        at[V] = q + h * corners[c].dv;
         ao[c] = static_cast<std::uint32_t>((face >> (kAoShift + 2 * c)) & 3u);
         const auto bl = static_cast<std::uint32_t>((face >> (kBlockLightShift + 4 * c)) & 15u);
         const auto sl = static_cast<std::uint32_t>((face >> (kSkyLightShift + 4 * c)) & 15u);
@@ -615,12 +616,13 @@ struct PendingQuad {
 // Greedy merge of one side of a slice: rows of equal faces along u, then as many following
 // v rows as match the whole run. Consumes every face of the side; the quads are listed
 // first, so the mesh grows once by what they need.
-void MergeSide(MeshData& out, SliceSide& side, int d, bool positive, int s)
+template <int D, bool Positive>
+void MergeSide(MeshData& out, SliceSide& side, int s)
 {
     std::array<PendingQuad, kEdge * kEdge> quads;
     std::size_t count = 0;
     // The device moves water surfaces vertex by vertex, so their top faces stay single.
-    const bool noMergeWaterTops = d == 1 && positive;
+    constexpr bool noMergeWaterTops = D == 1 && Positive;
     for (int q = 0; q < kEdge; ++q) {
         while (side.rowMask[q] != 0) {
             const std::uint32_t bits = side.rowMask[q];
@@ -651,14 +653,15 @@ void MergeSide(MeshData& out, SliceSide& side, int d, bool positive, int s)
                   static_cast<std::uint32_t>(out.vertices.size() - 4 * count)};
     for (std::size_t i = 0; i < count; ++i) {
         const PendingQuad& quad = quads[i];
-        EmitQuad(sink, d, positive, s, quad.p, quad.q, quad.w, quad.h, quad.face);
+        EmitQuad<D, Positive>(sink, s, quad.p, quad.q, quad.w, quad.h, quad.face);
     }
 }
 
-void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int d, int s)
+template <int D>
+void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int s)
 {
-    MergeSide(run.out, sides[0], d, false, s);
-    MergeSide(run.out, sides[1], d, true, s);
+    MergeSide<D, false>(run.out, sides[0], s);
+    MergeSide<D, true>(run.out, sides[1], s);
 }
 
 // Set bits of a word, by halves (the target machines may lack a counting instruction).
@@ -781,7 +784,7 @@ void MeshAxisX(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& s
                 if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z), lightAhead));
             }
         }
-        if (any) MergeSlice(run, sides, 0, s);
+        if (any) MergeSlice<0>(run, sides, s);
     }
 }
 
@@ -806,7 +809,7 @@ void MeshAxisY(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& s
                 if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x), lightAbove));
             }
         }
-        if (any) MergeSlice(run, sides, 1, s);
+        if (any) MergeSlice<1>(run, sides, s);
     }
 }
 
@@ -831,7 +834,7 @@ void MeshAxisZ(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& s
                 if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x), lightFront));
             }
         }
-        if (any) MergeSlice(run, sides, 2, s);
+        if (any) MergeSlice<2>(run, sides, s);
     }
 }
 
