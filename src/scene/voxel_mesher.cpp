@@ -456,21 +456,15 @@ FaceRecord CornerLights(const std::uint8_t* volume, int centre, std::uint32_t sh
     for (int c = 0; c < 4; ++c) {
         const int a = corners[c].du ? 2 : 0;
         const int b = corners[c].dv ? 2 : 0;
+        // Without branches: which samples a corner takes follows its occluders, which the
+        // processor cannot guess.
         const std::uint32_t use = (shade >> (8 + 4 * c)) & 7u;
-        std::uint32_t sum = sample[1][1];
-        std::uint32_t count = 1;
-        if (use & kUseSideU) {
-            sum += sample[a][1];
-            ++count;
-        }
-        if (use & kUseSideV) {
-            sum += sample[1][b];
-            ++count;
-        }
-        if (use & kUseDiagonal) {
-            sum += sample[a][b];
-            ++count;
-        }
+        const std::uint32_t takeU = use & 1u;
+        const std::uint32_t takeV = (use >> 1) & 1u;
+        const std::uint32_t takeDiagonal = (use >> 2) & 1u;
+        const std::uint32_t sum = sample[1][1] + (sample[a][1] & (0u - takeU)) + (sample[1][b] & (0u - takeV)) +
+                                  (sample[a][b] & (0u - takeDiagonal));
+        const std::uint32_t count = 1 + takeU + takeV + takeDiagonal;
         const std::uint32_t value = ((sum + count / 2) * kReciprocal16[count]) >> 16;
         lights |= static_cast<FaceRecord>(value & 15u) << (shift + 4 * c);
     }
