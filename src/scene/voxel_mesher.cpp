@@ -1,5 +1,6 @@
 #include "scene/voxel_mesher.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -197,6 +198,31 @@ struct SliceSide {
 
 enum class FlowScan : std::uint8_t { kNotYet, kNeeded, kNotNeeded };
 
+// Turns a 32 x 32 bit matrix across in place: bit c of word r becomes bit r of word c. Five
+// rounds swap ever smaller blocks between the upper right and the lower left.
+void TurnBitsAcross(std::uint32_t* words)
+{
+    // Thirty-two equal words (an empty or a full layer) turn into words all clear or all set.
+    bool equal = true;
+    for (int r = 1; r < kEdge; ++r) equal = equal && words[r] == words[0];
+    if (equal) {
+        const std::uint32_t bits = words[0];
+        for (int c = 0; c < kEdge; ++c) words[c] = ((bits >> c) & 1u) ? ~0u : 0u;
+        return;
+    }
+    std::uint32_t keep = 0x0000FFFFu;
+    for (int step = 16; step != 0; step >>= 1, keep ^= keep << step) {
+        for (int r = 0; r < kEdge; r = (r + step + 1) & ~step) {
+            const std::uint32_t swap = ((words[r] >> step) ^ words[r + step]) & keep;
+            words[r] ^= swap << step;
+            words[r + step] ^= swap;
+        }
+    }
+}
+
+// One plane x = k of occluders turned across: entry y + 1 holds bit z + 1 of cell (k, y, z).
+using OccluderPlane = std::array<std::uint64_t, kPaddedEdge>;
+
 // A light volume as a run reads it: the bytes, or, when it is absent or holds one value
 // throughout (open sky, deep rock), the four corners' bits that every face gets.
 struct LightSource {
@@ -204,13 +230,68 @@ struct LightSource {
     FaceRecord evenBits = 0;
 };
 
+FaceRecord EvenLightBits(std::uint32_t value, int shift) { return static_cast<FaceRecord>((value & 15u) * 0x1111u) << shift; }
+
 LightSource LightSourceOf(const std::uint8_t* volume, std::uint8_t absentValue, int shift)
 {
-    const auto even = [shift](std::uint32_t value) { return static_cast<FaceRecord>((value & 15u) * 0x1111u) << shift; };
-    if (volume == nullptr) return {nullptr, even(absentValue)};
-    if (std::memcmp(volume, volume + 1, kLightVolumeSize - 1) == 0) return {nullptr, even(volume[0])};
+    if (volume == nullptr) return {nullptr, EvenLightBits(absentValue, shift)};
+    if (std::memcmp(volume, volume + 1, kLightVolumeSize - 1) == 0) return {nullptr, EvenLightBits(volume[0], shift)};
     return {volume, 0};
 }
+
+constexpr int kUneven = -1;
+
+// The value of a row of the volume (its 34 cells along x) when they all hold it, else kUneven.
+int EvenRowValue(const std::uint8_t* volume, int y, int z)
+{
+    const std::uint8_t* row = volume + LightVolumeIndex(-1, y, z);
+    std::array<std::uint64_t, 4> words;
+    std::memcpy(words.data(), row, sizeof(words));
+    const std::uint64_t same = 0x0101010101010101ull * row[0];
+    const bool even = words[0] == same && words[1] == same && words[2] == same && words[3] == same &&
+                      row[32] == row[0] && row[33] == row[0];
+    return even ? row[0] : kUneven;
+}
+
+// The light a whole row of faces reads from one volume, when its samples hold one value:
+// such faces need no corner averages.
+struct EvenLight {
+    bool even = false;
+    FaceRecord bits = 0;
+};
+
+EvenLight EvenOverRows(const LightSource& light, int shift, const std::array<std::array<int, 2>, 3>& rows)
+{
+    if (light.volume == nullptr) return {true, light.evenBits};
+    const int value = EvenRowValue(light.volume, rows[0][0], rows[0][1]);
+    if (value == kUneven) return {};
+    for (int r = 1; r < 3; ++r) {
+        if (EvenRowValue(light.volume, rows[r][0], rows[r][1]) != value) return {};
+    }
+    return {true, EvenLightBits(static_cast<std::uint32_t>(value), shift)};
+}
+
+// The same for the plane x = k, which the x faces of slice k -/+ 1 read.
+EvenLight EvenOverPlaneX(const LightSource& light, int shift, int k)
+{
+    if (light.volume == nullptr) return {true, light.evenBits};
+    const std::uint8_t value = light.volume[LightVolumeIndex(k, -1, -1)];
+    for (int y = -1; y <= kEdge; ++y) {
+        for (int z = -1; z <= kEdge; ++z) {
+            if (light.volume[LightVolumeIndex(k, y, z)] != value) return {};
+        }
+    }
+    return {true, EvenLightBits(value, shift)};
+}
+
+// The even light of a volume the run does not read, or nothing.
+EvenLight WhenAbsent(const LightSource& light) { return {light.volume == nullptr, light.evenBits}; }
+
+// Block and sky light of a row of faces.
+struct RowLight {
+    EvenLight block;
+    EvenLight sky;
+};
 
 struct MeshRun {
     const MeshInput& input;
@@ -221,6 +302,8 @@ struct MeshRun {
     LightSource blockLight;
     LightSource skyLight;
     std::array<RowClasses, kRowCount> rows;
+    // Planes x = -1..32 at index x + 1; the outer two are air.
+    std::array<OccluderPlane, kPaddedEdge> occludersAcrossX;
     MeshData out;
 
     explicit MeshRun(const MeshInput& in)
@@ -231,6 +314,19 @@ struct MeshRun {
           blockLight(LightSourceOf(in.blockLight, kAbsentBlockLight, kBlockLightShift)),
           skyLight(LightSourceOf(in.skyLight, kAbsentSkyLight, kSkyLightShift))
     {
+    }
+
+    // The light of the faces whose cells in front lie in the rows (y, z) given.
+    RowLight LightOverRows(const std::array<std::array<int, 2>, 3>& rows) const
+    {
+        return {EvenOverRows(blockLight, kBlockLightShift, rows), EvenOverRows(skyLight, kSkyLightShift, rows)};
+    }
+    // The light of the x faces whose cells in front lie in the plane x = k: even only on the
+    // outer planes, in the neighbouring columns, where open sky or deep rock is common.
+    RowLight LightOverPlaneX(int k) const
+    {
+        if (k != -1 && k != kEdge) return {WhenAbsent(blockLight), WhenAbsent(skyLight)};
+        return {EvenOverPlaneX(blockLight, kBlockLightShift, k), EvenOverPlaneX(skyLight, kSkyLightShift, k)};
     }
 
     BlockId ColourAt(int x, int y, int z) const
@@ -263,9 +359,33 @@ void ClassifyRows(MeshRun& run)
             in.below ? ClassifyRow(&in.below->blocks[SectionIndex(0, kEdge - 1, z)], run.classes) : stone;
         run.rows[RowIndex(kEdge, z)] =
             in.above ? ClassifyRow(&in.above->blocks[SectionIndex(0, 0, z)], run.classes) : aboveFallback;
+    }
+    // A section of one block throughout is one row repeated.
+    const BlockId* cells = in.section->blocks.data();
+    if (in.section->nonAirCount == kSectionBlockCount && std::memcmp(cells, cells + 1, kSectionBlockCount - 1) == 0) {
+        const RowClasses row = UniformRow(run.classes[cells[0]]);
+        for (int z = 0; z < kEdge; ++z) {
+            for (int y = 0; y < kEdge; ++y) run.rows[RowIndex(y, z)] = row;
+        }
+        return;
+    }
+    for (int z = 0; z < kEdge; ++z) {
         for (int y = 0; y < kEdge; ++y) {
             run.rows[RowIndex(y, z)] = ClassifyRow(&in.section->blocks[SectionIndex(0, y, z)], run.classes);
         }
+    }
+}
+
+// The occluder rows of every layer turned across into the planes of x.
+void TurnOccludersAcrossX(MeshRun& run)
+{
+    run.occludersAcrossX.front().fill(0);
+    run.occludersAcrossX.back().fill(0);
+    for (int y = -1; y <= kEdge; ++y) {
+        std::array<std::uint32_t, kEdge> layer;  // [z] bit x, then [x] bit z
+        for (int z = 0; z < kEdge; ++z) layer[z] = static_cast<std::uint32_t>(run.rows[RowIndex(y, z)].occluder >> 1);
+        TurnBitsAcross(layer.data());
+        for (int x = 0; x < kEdge; ++x) run.occludersAcrossX[x + 1][y + 1] = static_cast<std::uint64_t>(layer[x]) << 1;
     }
 }
 
@@ -336,21 +456,15 @@ FaceRecord CornerLights(const std::uint8_t* volume, int centre, std::uint32_t sh
     for (int c = 0; c < 4; ++c) {
         const int a = corners[c].du ? 2 : 0;
         const int b = corners[c].dv ? 2 : 0;
+        // Without branches: which samples a corner takes follows its occluders, which the
+        // processor cannot guess.
         const std::uint32_t use = (shade >> (8 + 4 * c)) & 7u;
-        std::uint32_t sum = sample[1][1];
-        std::uint32_t count = 1;
-        if (use & kUseSideU) {
-            sum += sample[a][1];
-            ++count;
-        }
-        if (use & kUseSideV) {
-            sum += sample[1][b];
-            ++count;
-        }
-        if (use & kUseDiagonal) {
-            sum += sample[a][b];
-            ++count;
-        }
+        const std::uint32_t takeU = use & 1u;
+        const std::uint32_t takeV = (use >> 1) & 1u;
+        const std::uint32_t takeDiagonal = (use >> 2) & 1u;
+        const std::uint32_t sum = sample[1][1] + (sample[a][1] & (0u - takeU)) + (sample[1][b] & (0u - takeV)) +
+                                  (sample[a][b] & (0u - takeDiagonal));
+        const std::uint32_t count = 1 + takeU + takeV + takeDiagonal;
         const std::uint32_t value = ((sum + count / 2) * kReciprocal16[count]) >> 16;
         lights |= static_cast<FaceRecord>(value & 15u) << (shift + 4 * c);
     }
@@ -393,34 +507,31 @@ struct RingAlongY {
     }
 };
 
-// For the x faces the occluders of one plane x = k are first turned across: entry y + 1
-// holds bit z + 1 for the cell (k, y, z). The ring of a face then reads three entries,
-// as for the y faces (u = y, v = z).
-struct PlaneAcrossX {
-    std::array<std::uint64_t, kPaddedEdge> columns;
-    PlaneAcrossX(const MeshRun& run, int k)
-    {
-        for (int y = -1; y <= kEdge; ++y) {
-            const RowClasses* row = &run.rows[RowIndex(y, -1)];
-            std::uint64_t bits = 0;
-            for (int i = 0; i < kPaddedEdge; ++i) bits |= ((row[i].occluder >> (k + 1)) & 1u) << i;
-            columns[y + 1] = bits;
-        }
-    }
-    std::uint32_t RingAt(int y, int z) const
-    {
-        std::uint32_t ring = 0;
-        for (int a = 0; a < 3; ++a) ring |= static_cast<std::uint32_t>((columns[y + a] >> z) & 7u) << (3 * a);
-        return ring;
-    }
-};
+// The ring of the x faces reads the occluders of the plane x = k turned across: entry y + 1
+// of plane k holds bit z + 1 for the cell (k, y, z); three entries give the ring, as for the
+// y faces (u = y, v = z).
+std::uint32_t RingAcrossX(const OccluderPlane& plane, int y, int z)
+{
+    std::uint32_t ring = 0;
+    for (int a = 0; a < 3; ++a) ring |= static_cast<std::uint32_t>((plane[y + a] >> z) & 7u) << (3 * a);
+    return ring;
+}
+
+// The corner lights of a face on axis D whose cell in front is n, from one volume.
+template <int D, bool Positive>
+FaceRecord LightOf(const LightSource& light, const EvenLight& even, const std::array<int, 3>& n, std::uint32_t shade,
+                   int shift)
+{
+    if (even.even) return even.bits;
+    constexpr int U = (D + 1) % 3;
+    constexpr int V = (D + 2) % 3;
+    return CornerLights<U, V, Positive>(light.volume, LightVolumeIndex(n[0], n[1], n[2]), shade, shift);
+}
 
 // Shading of the face of cell (x, y, z) on axis D towards its positive or negative side.
 template <int D, bool Positive>
-FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring)
+FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring, const RowLight& light)
 {
-    constexpr int U = (D + 1) % 3;
-    constexpr int V = (D + 2) % 3;
     std::array<int, 3> n = {x, y, z};
     n[D] += Positive ? 1 : -1;
 
@@ -428,11 +539,8 @@ FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint
 
     FaceRecord face = colour;
     face |= static_cast<FaceRecord>(run.ambientOcclusion ? (shade & 0xFFu) : kAllCornersOpen) << kAoShift;
-    const int centre = LightVolumeIndex(n[0], n[1], n[2]);
-    face |= run.blockLight.volume ? CornerLights<U, V, Positive>(run.blockLight.volume, centre, shade, kBlockLightShift)
-                                  : run.blockLight.evenBits;
-    face |= run.skyLight.volume ? CornerLights<U, V, Positive>(run.skyLight.volume, centre, shade, kSkyLightShift)
-                                : run.skyLight.evenBits;
+    face |= LightOf<D, Positive>(run.blockLight, light.block, n, shade, kBlockLightShift);
+    face |= LightOf<D, Positive>(run.skyLight, light.sky, n, shade, kSkyLightShift);
     if constexpr (D == 1 && Positive) {
         if (run.worldMode && (colour == blocks::kWater || colour == blocks::kMagma) && run.NeedsFlow()) {
             face |= static_cast<FaceRecord>(LiquidFlowDirection(run.input, x, y, z, colour)) << kFlowShift;
@@ -441,43 +549,74 @@ FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint
     return face;
 }
 
-void EmitQuad(MeshData& out, int d, bool positive, int s, int p, int q, int w, int h, FaceRecord face)
+// Where one side's quads go: its share of the mesh's lists, made longer by what they need.
+struct QuadSink {
+    ChunkVertex* vertex = nullptr;
+    std::uint32_t* index = nullptr;
+    std::uint32_t base = 0;  // the number of the next vertex
+};
+
+// The list made longer by `extra` elements, and where they start.
+template <typename T>
+T* Lengthen(std::vector<T>& list, std::size_t extra)
 {
-    if (out.vertices.capacity() < kReservedVertices) out.vertices.reserve(kReservedVertices);
-    if (out.indices.capacity() < kReservedIndices) out.indices.reserve(kReservedIndices);
-    const int u = (d + 1) % 3;
-    const int v = (d + 2) % 3;
-    const auto& corners = positive ? kPositiveCorners : kNegativeCorners;
-    const std::uint32_t normal = static_cast<std::uint32_t>(2 * d + (positive ? 0 : 1));
+    const std::size_t size = list.size();
+    list.resize(size + extra);
+    return list.data() + size;
+}
+
+template <int D, bool Positive>
+void EmitQuad(QuadSink& sink, int s, int p, int q, int w, int h, FaceRecord face)
+{
+    constexpr int U = (D + 1) % 3;
+    constexpr int V = (D + 2) % 3;
+    constexpr const std::array<CornerOffset, 4>& corners = Positive ? kPositiveCorners : kNegativeCorners;
+    constexpr std::uint32_t normal = static_cast<std::uint32_t>(2 * D + (Positive ? 0 : 1));
     const std::uint32_t colour = static_cast<std::uint32_t>(face & 0xFFu);
     const std::uint32_t flow = static_cast<std::uint32_t>((face >> kFlowShift) & 7u);
-    const auto base = static_cast<std::uint32_t>(out.vertices.size());
+    const std::uint32_t base = sink.base;
     std::array<std::uint32_t, 4> ao{};
     for (int c = 0; c < 4; ++c) {
         std::array<int, 3> at{};
-        at[d] = positive ? s + 1 : s;
-        at[u] = p + w * corners[c].du;
-        at[v] = q + h * corners[c].dv;
+        at[D] = Positive ? s + 1 : s;
+        at[U] = p + w * corners[c].du;
+        at[V] = q + h * corners[c].dv;
         ao[c] = static_cast<std::uint32_t>((face >> (kAoShift + 2 * c)) & 3u);
         const auto bl = static_cast<std::uint32_t>((face >> (kBlockLightShift + 4 * c)) & 15u);
         const auto sl = static_cast<std::uint32_t>((face >> (kSkyLightShift + 4 * c)) & 15u);
-        out.vertices.push_back(MakeChunkVertex(static_cast<std::uint32_t>(at[0]), static_cast<std::uint32_t>(at[1]),
-                                               static_cast<std::uint32_t>(at[2]), normal, ao[c], colour, bl, sl, flow));
+        sink.vertex[c] = MakeChunkVertex(static_cast<std::uint32_t>(at[0]), static_cast<std::uint32_t>(at[1]),
+                                         static_cast<std::uint32_t>(at[2]), normal, ao[c], colour, bl, sl, flow);
     }
     // Split along the brighter diagonal so the occlusion gradient does not crease.
-    if (ao[0] + ao[2] > ao[1] + ao[3]) {
-        out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-    } else {
-        out.indices.insert(out.indices.end(), {base + 1, base + 2, base + 3, base + 3, base, base + 1});
-    }
+    const std::uint32_t first = ao[0] + ao[2] > ao[1] + ao[3] ? base : base + 1;
+    const std::array<std::uint32_t, 6> triangles = {first, first + 1, first + 2, first + 2,
+                                                    first == base ? base + 3 : base, first == base ? base : base + 1};
+    std::copy(triangles.begin(), triangles.end(), sink.index);
+    sink.vertex += 4;
+    sink.index += 6;
+    sink.base += 4;
 }
 
+// One merged quad of a side before it is written: corner (p, q), size w x h. Left without
+// initialisers so that a side's list costs nothing until written.
+struct PendingQuad {
+    std::uint8_t p;
+    std::uint8_t q;
+    std::uint8_t w;
+    std::uint8_t h;
+    FaceRecord face;
+};
+
 // Greedy merge of one side of a slice: rows of equal faces along u, then as many following
-// v rows as match the whole run. Consumes every face of the side.
-void MergeSide(MeshData& out, SliceSide& side, int d, bool positive, int s)
+// v rows as match the whole run. Consumes every face of the side; the quads are listed
+// first, so the mesh grows once by what they need.
+template <int D, bool Positive>
+void MergeSide(MeshData& out, SliceSide& side, int s)
 {
+    std::array<PendingQuad, kEdge * kEdge> quads;
+    std::size_t count = 0;
     // The device moves water surfaces vertex by vertex, so their top faces stay single.
-    const bool noMergeWaterTops = d == 1 && positive;
+    constexpr bool noMergeWaterTops = D == 1 && Positive;
     for (int q = 0; q < kEdge; ++q) {
         while (side.rowMask[q] != 0) {
             const std::uint32_t bits = side.rowMask[q];
@@ -499,23 +638,55 @@ void MergeSide(MeshData& out, SliceSide& side, int d, bool positive, int s)
                 }
             }
             for (int r = q; r < q + h; ++r) side.rowMask[r] &= ~span;
-            EmitQuad(out, d, positive, s, p, q, w, h, face);
+            const auto cell = [](int v) { return static_cast<std::uint8_t>(v); };
+            quads[count++] = {cell(p), cell(q), cell(w), cell(h), face};
         }
+    }
+    if (count == 0) return;
+    QuadSink sink{Lengthen(out.vertices, 4 * count), Lengthen(out.indices, 6 * count),
+                  static_cast<std::uint32_t>(out.vertices.size() - 4 * count)};
+    for (std::size_t i = 0; i < count; ++i) {
+        const PendingQuad& quad = quads[i];
+        EmitQuad<D, Positive>(sink, s, quad.p, quad.q, quad.w, quad.h, quad.face);
     }
 }
 
-void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int d, int s)
+template <int D>
+void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int s)
 {
-    MergeSide(run.out, sides[0], d, false, s);
-    MergeSide(run.out, sides[1], d, true, s);
+    MergeSide<D, false>(run.out, sides[0], s);
+    MergeSide<D, true>(run.out, sides[1], s);
 }
 
-// Axis x: u = y, v = z. Neighbours along x are the same row shifted by one bit.
-void MeshAxisX(MeshRun& run, std::array<SliceSide, 2>& sides)
+// Set bits of a word, by halves (the target machines may lack a counting instruction).
+std::size_t CountBits(std::uint32_t bits)
+{
+    if (bits == 0) return 0;
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<std::size_t>((bits * 0x01010101u) >> 24);
+}
+
+// The visible faces of one axis towards each side: [slice][row] with a bit per cell along
+// the row (x faces: row z, bit y; y faces: row z, bit x; z faces: row y, bit x).
+struct AxisFaces {
+    std::array<std::uint32_t, kEdge * kEdge> neg;
+    std::array<std::uint32_t, kEdge * kEdge> pos;
+
+    std::size_t Count() const
+    {
+        std::size_t count = 0;
+        for (int i = 0; i < kEdge * kEdge; ++i) count += CountBits(neg[i]) + CountBits(pos[i]);
+        return count;
+    }
+};
+
+// Neighbours along x are the same row shifted by one bit.
+void FindFacesX(const MeshRun& run, AxisFaces& faces)
 {
     std::array<std::uint32_t, kEdge * kEdge> towardsNeg;  // [z][y], bit x
     std::array<std::uint32_t, kEdge * kEdge> towardsPos;
-    std::uint32_t usedSlices = 0;
     for (int z = 0; z < kEdge; ++z) {
         for (int y = 0; y < kEdge; ++y) {
             const RowClasses& row = run.rows[RowIndex(y, z)];
@@ -531,64 +702,44 @@ void MeshAxisX(MeshRun& run, std::array<SliceSide, 2>& sides)
             }
             towardsNeg[z * kEdge + y] = static_cast<std::uint32_t>(neg >> 1);
             towardsPos[z * kEdge + y] = static_cast<std::uint32_t>(pos >> 1);
-            usedSlices |= static_cast<std::uint32_t>((neg | pos) >> 1);
         }
     }
-    while (usedSlices != 0) {
-        const int s = std::countr_zero(usedSlices);
-        usedSlices &= usedSlices - 1;
-        const PlaneAcrossX behind(run, s - 1);
-        const PlaneAcrossX ahead(run, s + 1);
-        for (int z = 0; z < kEdge; ++z) {
-            for (int y = 0; y < kEdge; ++y) {
-                const int i = z * kEdge + y;
-                const bool neg = (towardsNeg[i] >> s) & 1u;
-                const bool pos = (towardsPos[i] >> s) & 1u;
-                if (!neg && !pos) continue;
-                const BlockId colour = run.ColourAt(s, y, z);
-                if (neg) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, behind.RingAt(y, z)));
-                if (pos) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, ahead.RingAt(y, z)));
-            }
+    // Each row of faces turned across, [z][x] bit y, then stored by slice x.
+    for (int z = 0; z < kEdge; ++z) {
+        TurnBitsAcross(&towardsNeg[z * kEdge]);
+        TurnBitsAcross(&towardsPos[z * kEdge]);
+        for (int x = 0; x < kEdge; ++x) {
+            faces.neg[x * kEdge + z] = towardsNeg[z * kEdge + x];
+            faces.pos[x * kEdge + z] = towardsPos[z * kEdge + x];
         }
-        MergeSlice(run, sides, 0, s);
     }
 }
 
-// Axis y: u = z, v = x. Neighbours are the rows one layer down and up.
-void MeshAxisY(MeshRun& run, std::array<SliceSide, 2>& sides)
+// Neighbours are the rows one layer down and up.
+void FindFacesY(const MeshRun& run, AxisFaces& faces)
 {
     for (int s = 0; s < kEdge; ++s) {
-        bool any = false;
         for (int z = 0; z < kEdge; ++z) {
             const RowClasses& row = run.rows[RowIndex(s, z)];
-            if (row.meshed == 0) continue;
-            std::uint64_t neg = VisibleFaces(row, run.rows[RowIndex(s - 1, z)]) >> 1;
-            std::uint64_t pos = VisibleFaces(row, run.rows[RowIndex(s + 1, z)]) >> 1;
-            if (neg == 0 && pos == 0) continue;
-            any = true;
-            const RingAlongZ below(run, s - 1, z);
-            const RingAlongZ above(run, s + 1, z);
-            for (std::uint64_t bits = neg | pos; bits != 0; bits &= bits - 1) {
-                const int x = std::countr_zero(bits);
-                const BlockId colour = run.ColourAt(x, s, z);
-                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x)));
-                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x)));
-            }
+            const bool meshed = row.meshed != 0;
+            faces.neg[s * kEdge + z] = meshed ? static_cast<std::uint32_t>(VisibleFaces(row, run.rows[RowIndex(s - 1, z)]) >> 1) : 0;
+            faces.pos[s * kEdge + z] = meshed ? static_cast<std::uint32_t>(VisibleFaces(row, run.rows[RowIndex(s + 1, z)]) >> 1) : 0;
         }
-        if (any) MergeSlice(run, sides, 1, s);
     }
 }
 
-// Axis z: u = x, v = y. Neighbours are the rows one step back and forward in z.
-void MeshAxisZ(MeshRun& run, std::array<SliceSide, 2>& sides)
+// Neighbours are the rows one step back and forward in z.
+void FindFacesZ(const MeshRun& run, AxisFaces& faces)
 {
     for (int s = 0; s < kEdge; ++s) {
-        bool any = false;
         for (int y = 0; y < kEdge; ++y) {
             const RowClasses& row = run.rows[RowIndex(y, s)];
-            if (row.meshed == 0) continue;
-            std::uint64_t neg = VisibleFaces(row, run.rows[RowIndex(y, s - 1)]) >> 1;
-            std::uint64_t pos = VisibleFaces(row, run.rows[RowIndex(y, s + 1)]) >> 1;
+            std::uint64_t neg = 0;
+            std::uint64_t pos = 0;
+            if (row.meshed != 0) {
+                neg = VisibleFaces(row, run.rows[RowIndex(y, s - 1)]) >> 1;
+                pos = VisibleFaces(row, run.rows[RowIndex(y, s + 1)]) >> 1;
+            }
             if (s == 0) {
                 for (std::uint64_t bits = neg & (row.water >> 1); bits != 0; bits &= bits - 1) {
                     const int x = std::countr_zero(bits);
@@ -601,18 +752,83 @@ void MeshAxisZ(MeshRun& run, std::array<SliceSide, 2>& sides)
                     if (!BorderWaterShows(run.input, kBorderPosZ, y, x)) pos &= ~(1ull << x);
                 }
             }
-            if (neg == 0 && pos == 0) continue;
+            faces.neg[s * kEdge + y] = static_cast<std::uint32_t>(neg);
+            faces.pos[s * kEdge + y] = static_cast<std::uint32_t>(pos);
+        }
+    }
+}
+
+// Axis x: u = y, v = z.
+void MeshAxisX(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+{
+    for (int s = 0; s < kEdge; ++s) {
+        const OccluderPlane& behind = run.occludersAcrossX[s];
+        const OccluderPlane& ahead = run.occludersAcrossX[s + 2];
+        const RowLight lightBehind = run.LightOverPlaneX(s - 1);
+        const RowLight lightAhead = run.LightOverPlaneX(s + 1);
+        bool any = false;
+        for (int z = 0; z < kEdge; ++z) {
+            const std::uint32_t neg = faces.neg[s * kEdge + z];
+            const std::uint32_t pos = faces.pos[s * kEdge + z];
+            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+                any = true;
+                const int y = std::countr_zero(bits);
+                const BlockId colour = run.ColourAt(s, y, z);
+                if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z), lightBehind));
+                if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z), lightAhead));
+            }
+        }
+        if (any) MergeSlice<0>(run, sides, s);
+    }
+}
+
+// Axis y: u = z, v = x.
+void MeshAxisY(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+{
+    for (int s = 0; s < kEdge; ++s) {
+        bool any = false;
+        for (int z = 0; z < kEdge; ++z) {
+            const std::uint32_t neg = faces.neg[s * kEdge + z];
+            const std::uint32_t pos = faces.pos[s * kEdge + z];
+            if ((neg | pos) == 0) continue;
+            any = true;
+            const RingAlongZ below(run, s - 1, z);
+            const RingAlongZ above(run, s + 1, z);
+            const RowLight lightBelow = run.LightOverRows({{{s - 1, z - 1}, {s - 1, z}, {s - 1, z + 1}}});
+            const RowLight lightAbove = run.LightOverRows({{{s + 1, z - 1}, {s + 1, z}, {s + 1, z + 1}}});
+            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+                const int x = std::countr_zero(bits);
+                const BlockId colour = run.ColourAt(x, s, z);
+                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x), lightBelow));
+                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x), lightAbove));
+            }
+        }
+        if (any) MergeSlice<1>(run, sides, s);
+    }
+}
+
+// Axis z: u = x, v = y.
+void MeshAxisZ(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+{
+    for (int s = 0; s < kEdge; ++s) {
+        bool any = false;
+        for (int y = 0; y < kEdge; ++y) {
+            const std::uint32_t neg = faces.neg[s * kEdge + y];
+            const std::uint32_t pos = faces.pos[s * kEdge + y];
+            if ((neg | pos) == 0) continue;
             any = true;
             const RingAlongY back(run, y, s - 1);
             const RingAlongY front(run, y, s + 1);
-            for (std::uint64_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+            const RowLight lightBack = run.LightOverRows({{{y - 1, s - 1}, {y, s - 1}, {y + 1, s - 1}}});
+            const RowLight lightFront = run.LightOverRows({{{y - 1, s + 1}, {y, s + 1}, {y + 1, s + 1}}});
+            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
                 const int x = std::countr_zero(bits);
                 const BlockId colour = run.ColourAt(x, y, s);
-                if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x)));
-                if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x)));
+                if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x), lightBack));
+                if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x), lightFront));
             }
         }
-        if (any) MergeSlice(run, sides, 2, s);
+        if (any) MergeSlice<2>(run, sides, s);
     }
 }
 
@@ -726,11 +942,22 @@ MeshData BuildVoxelMesh(const MeshInput& input)
     // All scratch of a run lives on this stack frame (about 70 KB).
     MeshRun run(input);
     ClassifyRows(run);
+    TurnOccludersAcrossX(run);
+    std::array<AxisFaces, 3> faces;
+    FindFacesX(run, faces[0]);
+    FindFacesY(run, faces[1]);
+    FindFacesZ(run, faces[2]);
+    // Room for a quad per face, the most the merge can give, so the lists never move.
+    const std::size_t faceCount = faces[0].Count() + faces[1].Count() + faces[2].Count();
+    if (faceCount != 0) {
+        run.out.vertices.reserve(std::max(4 * faceCount, kReservedVertices));
+        run.out.indices.reserve(std::max(6 * faceCount, kReservedIndices));
+    }
     // Each side's presence masks start clear and every merge consumes what was put in.
     std::array<SliceSide, 2> sides;
-    MeshAxisX(run, sides);
-    MeshAxisY(run, sides);
-    MeshAxisZ(run, sides);
+    MeshAxisX(run, faces[0], sides);
+    MeshAxisY(run, faces[1], sides);
+    MeshAxisZ(run, faces[2], sides);
     if (run.worldMode) ListOccluderBoxes(run, run.out.occluders);
     return std::move(run.out);
 }
