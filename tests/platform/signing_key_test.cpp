@@ -2,25 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-template <std::size_t N>
-std::array<std::uint8_t, N> FromHex(std::string_view digits)
-{
-    std::array<std::uint8_t, N> bytes{};
-    for (std::size_t i = 0; i < N; ++i) bytes[i] = static_cast<std::uint8_t>(std::stoi(std::string(digits.substr(2 * i, 2)), nullptr, 16));
-    return bytes;
-}
-
 std::vector<std::uint8_t> BytesFromHex(std::string_view digits)
 {
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
         bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(digits.substr(i, 2)), nullptr, 16)));
+    return bytes;
+}
+
+template <std::size_t N>
+std::array<std::uint8_t, N> FromHex(std::string_view digits)
+{
+    const std::vector<std::uint8_t> read = BytesFromHex(digits);
+    std::array<std::uint8_t, N> bytes{};
+    std::copy_n(read.begin(), std::min(N, read.size()), bytes.begin());
     return bytes;
 }
 

@@ -15,19 +15,17 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-NameVerifier VerifierOf(std::uint8_t first)
+// Bytes counting up from `first`.
+template <typename Bytes>
+Bytes CountingFrom(std::uint8_t first)
 {
-    NameVerifier verifier{};
-    for (std::size_t i = 0; i < verifier.size(); ++i) verifier[i] = static_cast<std::uint8_t>(first + i);
-    return verifier;
+    Bytes bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(first + i);
+    return bytes;
 }
 
-OldNameValue OldValueOf(std::uint8_t first)
-{
-    OldNameValue value{};
-    for (std::size_t i = 0; i < value.size(); ++i) value[i] = static_cast<std::uint8_t>(first + i);
-    return value;
-}
+NameVerifier VerifierOf(std::uint8_t first) { return CountingFrom<NameVerifier>(first); }
+OldNameValue OldValueOf(std::uint8_t first) { return CountingFrom<OldNameValue>(first); }
 
 constexpr char kVerifierDigits[] = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
 constexpr char kOldDigits[] = "000102030405060708090a0b0c0d0e0f";
