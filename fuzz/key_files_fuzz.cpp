@@ -1,7 +1,7 @@
 // Input: one byte that picks a key file (the player's server-identity key, or a name file a
 // dedicated server keeps for one player name), then that file's bytes. A key file that is no
 // key is never taken as one nor lost: the identity key is set aside whole and a new one kept,
-// and a name file that holds no value refuses the name and is never written over.
+// and a name file that holds no verifier or old value refuses the name and is never written over.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -55,15 +55,20 @@ void CheckNameFile(std::string_view bytes)
 {
     const std::string players = Scratch().File("jugadores");
     const std::string path = NameFilePath(players, kPlayerName);
-    Scratch().Write(std::filesystem::path(path).lexically_relative(Scratch().Path()).string(), bytes);
-    NameValue value{};
-    const ReservedNameStanding standing = LookUpServerName(players, kPlayerName, value);
-    Check(standing != ReservedNameStanding::New);
-    NameValue other = value;
-    other[0] ^= 1;
-    Check(!ReserveServerName(players, kPlayerName, other));
-    Check(ReserveServerName(players, kPlayerName, value) == (standing == ReservedNameStanding::Known));
     const std::string relative = std::filesystem::path(path).lexically_relative(Scratch().Path()).string();
+    Scratch().Write(relative, bytes);
+    NameOwnerRecord owner;
+    const ReservedNameStanding standing = LookUpServerName(players, kPlayerName, owner);
+    Check(standing != ReservedNameStanding::New);
+    NameVerifier other = owner.verifier;
+    other[0] ^= 1;
+    OldNameValue otherOld = owner.oldValue;
+    otherOld[0] ^= 1;
+    // Only the kept verifier holds the name; an old value is replaced only once proven, which
+    // no call here does.
+    Check(!ReserveServerName(players, kPlayerName, other, &otherOld));
+    const bool verifierKept = standing == ReservedNameStanding::Known && !owner.oldForm;
+    Check(ReserveServerName(players, kPlayerName, owner.verifier, nullptr) == verifierKept);
     Check(Scratch().Read(relative) == bytes);
 }
 

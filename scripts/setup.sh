@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
-  libcurl4-openssl-dev ca-certificates
+  libcurl4-openssl-dev libssl-dev ca-certificates
   libgl-dev libegl-dev libgl1-mesa-dri
   xvfb xauth iproute2 util-linux
 )

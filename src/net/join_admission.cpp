@@ -10,6 +10,7 @@
 #include "net/lan_announcement.h"
 #include "net/lan_hosting.h"
 #include "net/lan_session.h"
+#include "net/name_signature.h"
 #include "net/wire_bytes.h"
 #include "platform/random_bytes.h"
 
@@ -72,12 +73,11 @@ bool ChecksName(const LanSession& session, int existingSlot)
     return static_cast<bool>(session.nameReservationCheck) && existingSlot < 0;
 }
 
-ReservedNameStanding LookUpName(const LanSession& session, const std::string& name,
-                                std::array<std::uint8_t, 16>& value)
+ReservedNameStanding LookUpName(const LanSession& session, const std::string& name, NameOwnerRecord& owner)
 {
     // Without a look-up every name counts as new: the reservation check decides alone.
     if (!session.joinGuard.reservedNameLookup) return ReservedNameStanding::New;
-    return session.joinGuard.reservedNameLookup(name, value);
+    return session.joinGuard.reservedNameLookup(name, owner);
 }
 
 JoinReply Challenge(const LanSession& session, std::uint8_t nameFlag, const PeerAddress& sender, double now)
@@ -90,28 +90,33 @@ JoinReply Challenge(const LanSession& session, std::uint8_t nameFlag, const Peer
         challenge.rounds = session.joinGuard.password.rounds;
     }
     challenge.nonce = MakeJoinNonce(session.joinGuard.challengeSecret, sender, JoinNonceWindow(now));
+    challenge.serverIdentity = session.joinGuard.serverIdentity;
     return {Bytes(BuildJoinChallenge(challenge)), -1};
 }
 
-// True when the request's identity bytes prove the name under the nonce (a known name) or
-// reserve it (a new one).
-bool NameProven(LanSession& session, const JoinRequest& request, const std::string& name,
-                std::optional<JoinNonce> passwordNonce, const PeerAddress& sender, double now)
+// True when the request's signature, over the nonce it proved it got, holds under the name's
+// verifier; a new name keeps the verifier from now on, and a name whose file holds an old value
+// needs that value proven too before the verifier takes its place.
+bool NameProven(LanSession& session, const JoinRequest& request, const std::string& name, bool proven)
 {
-    std::array<std::uint8_t, 16> value{};
-    switch (LookUpName(session, name, value)) {
+    if (!proven) return false;
+    const NameSignature& offered = request.nameSignature;
+    const auto signedBy = [&](const NameVerifier& verifier) {
+        return JoinNameSignatureHolds(verifier, session.joinGuard.serverIdentity, request.answeredNonce,
+                                      request.nameBytes, offered.signature);
+    };
+    NameOwnerRecord owner;
+    switch (LookUpName(session, name, owner)) {
     case ReservedNameStanding::Refused:
         return false;
     case ReservedNameStanding::New:
-        return session.nameReservationCheck(name, request.identityProof);
+        return signedBy(offered.verifier) && session.nameReservationCheck(name, offered.verifier, nullptr);
     case ReservedNameStanding::Known:
         break;
     }
-    if (passwordNonce)
-        return SameBytes(MakeJoinProof(value, *passwordNonce, request.nameBytes), request.identityProof);
-    return FindProvenNonce(session.joinGuard.challengeSecret, sender, now, value, request.nameBytes,
-                           request.identityProof)
-        .has_value();
+    if (!owner.oldForm) return SameBytes(owner.verifier, offered.verifier) && signedBy(owner.verifier);
+    return SameBytes(MakeJoinProof(owner.oldValue, request.answeredNonce, request.nameBytes), request.identityProof) &&
+           signedBy(offered.verifier) && session.nameReservationCheck(name, offered.verifier, &owner.oldValue);
 }
 
 // Takes the chosen slot and builds the answer.
@@ -167,10 +172,12 @@ JoinReply ChallengeUnproven(LanSession& session, bool checksName, const std::str
 {
     std::uint8_t nameFlag = 0;
     if (checksName) {
-        std::array<std::uint8_t, 16> value{};
-        const ReservedNameStanding standing = LookUpName(session, name, value);
+        NameOwnerRecord owner;
+        const ReservedNameStanding standing = LookUpName(session, name, owner);
         if (standing == ReservedNameStanding::Refused) return Refuse(kRefusedNameReserved);
-        nameFlag = standing == ReservedNameStanding::Known ? kChallengeNameKnown : kChallengeNameNew;
+        nameFlag = standing == ReservedNameStanding::New ? kChallengeNameNew
+                   : owner.oldForm                        ? kChallengeNameKnown | kChallengeNameOldForm
+                                                          : kChallengeNameKnown;
     }
     return Challenge(session, nameFlag, sender, now);
 }
@@ -195,8 +202,9 @@ JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> da
         return Seat(session, existingSlot, name, request, sender);
     }
 
-    // An older client sends its proofs without the nonce: proofs that hold prove the round trip
-    // just as well, but proofs that fail cannot be told from a forger's.
+    // The short form carries its proofs without the nonce: a password's proof that holds proves
+    // the round trip just as well (a name needs the signed form), but proofs that fail cannot be
+    // told from a forger's.
     const bool proven = request.answersChallenge &&
                         IsSendersNonce(session.joinGuard.challengeSecret, sender, now, request.answeredNonce);
     if (request.answersChallenge ? !proven : JoinRequestHasNoProofs(request))
@@ -211,16 +219,14 @@ JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> da
         return Refuse(reason);
     };
 
-    std::optional<JoinNonce> passwordNonce;
-    if (session.joinGuard.hasPassword) {
-        passwordNonce = FindProvenNonce(session.joinGuard.challengeSecret, sender, now, session.joinGuard.password.key,
-                                        request.nameBytes, request.passwordProof);
-        if (!passwordNonce) return refuse(kRefusedPassword);
-    }
+    if (session.joinGuard.hasPassword &&
+        !FindProvenNonce(session.joinGuard.challengeSecret, sender, now, session.joinGuard.password.key,
+                         request.nameBytes, request.passwordProof))
+        return refuse(kRefusedPassword);
     // A full game turns a newcomer away before its name is reserved: a name kept for a
     // player who never came in would refuse that player's own repeated request.
     if (checksName && SlotToTakeOver(session, sender, name) < 0 && FreeSlot(session) < 0) return Refuse(kRefusedFull);
-    if (checksName && !NameProven(session, request, name, passwordNonce, sender, now))
+    if (checksName && !NameProven(session, request, name, proven))
         return refuse(kRefusedNameReserved);
     if (!proven && !JoinGuardTakesRequest(session.joinGuard, sender, now)) return {};
     return Seat(session, existingSlot, name, request, sender);

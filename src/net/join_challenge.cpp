@@ -10,6 +10,7 @@ constexpr std::size_t kFlagsAt = 5;
 constexpr std::size_t kNonceAt = 6;
 constexpr std::size_t kSaltAt = 22;
 constexpr std::size_t kRoundsAt = 38;
+constexpr std::size_t kServerIdentityAt = 42;
 
 }  // namespace
 
@@ -63,6 +64,7 @@ std::array<std::uint8_t, kJoinChallengeBytes> BuildJoinChallenge(const JoinChall
     std::copy(challenge.nonce.begin(), challenge.nonce.end(), out.begin() + kNonceAt);
     std::copy(challenge.salt.begin(), challenge.salt.end(), out.begin() + kSaltAt);
     PutU32(out, kRoundsAt, challenge.rounds);
+    std::copy(challenge.serverIdentity.begin(), challenge.serverIdentity.end(), out.begin() + kServerIdentityAt);
     return out;
 }
 
@@ -74,6 +76,7 @@ bool ParseJoinChallenge(std::span<const std::uint8_t> datagram, JoinChallenge& o
     std::copy_n(datagram.begin() + kNonceAt, read.nonce.size(), read.nonce.begin());
     std::copy_n(datagram.begin() + kSaltAt, read.salt.size(), read.salt.begin());
     read.rounds = GetU32(datagram, kRoundsAt);
+    std::copy_n(datagram.begin() + kServerIdentityAt, read.serverIdentity.size(), read.serverIdentity.begin());
     out = read;
     return true;
 }

@@ -1,5 +1,6 @@
-// The join challenge (type 6, 42 bytes): a host that asks for a password or knows player
-// names answers a join request without proofs with a nonce, the password's salt and rounds.
+// The join challenge (type 6, 74 bytes): a host that asks for a password or knows player
+// names answers a join request without proofs with a nonce, the password's salt and rounds,
+// and the server identity the joining installation derives its key for this server from.
 // The nonce is made from a secret of this host start, the sender and the 30-second window,
 // so the host keeps no state for it; this window and the one before are accepted.
 #pragma once
@@ -13,11 +14,13 @@
 #include "net/peer_address.h"
 
 inline constexpr std::uint8_t kLanMessageChallenge = 6;
-inline constexpr std::size_t kJoinChallengeBytes = 42;
+inline constexpr std::size_t kJoinChallengeBytes = 74;
 inline constexpr double kJoinNonceWindowSeconds = 30.0;
 inline constexpr std::uint8_t kChallengeAsksPassword = 1u << 0;
 inline constexpr std::uint8_t kChallengeNameKnown = 1u << 1;
 inline constexpr std::uint8_t kChallengeNameNew = 1u << 2;
+// The name's file holds the old value: the request proves it too, and its verifier replaces it.
+inline constexpr std::uint8_t kChallengeNameOldForm = 1u << 3;
 
 using JoinNonce = std::array<std::uint8_t, kJoinNonceBytes>;
 using JoinProof = std::array<std::uint8_t, kJoinProofBytes>;
@@ -27,6 +30,7 @@ struct JoinChallenge {
     JoinNonce nonce{};
     std::array<std::uint8_t, kPasswordSaltBytes> salt{};
     std::uint32_t rounds = 0;
+    ServerIdentity serverIdentity{};
 };
 
 // The 30-second window a time falls in.

@@ -7,6 +7,7 @@
 #include "net/join_challenge.h"
 #include "net/lan_announcement.h"
 #include "net/lan_session.h"
+#include "net/name_signature.h"
 #include "net/wire_bytes.h"
 
 namespace {
@@ -52,6 +53,7 @@ std::vector<std::uint8_t> BuildClientJoinRequest(const LanSession& session)
         request.identityProof = session.joinGuard.answer.identityProof;
         request.answersChallenge = true;
         request.answeredNonce = session.joinGuard.answer.nonce;
+        request.nameSignature = session.joinGuard.answer.nameSignature;
     }
     return BuildJoinRequest(request);
 }
@@ -111,6 +113,7 @@ bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> data
     JoinAnswer& answer = session.joinGuard.answer;
     answer.passwordProof = {};
     answer.identityProof = {};
+    answer.nameSignature = {};
     const std::array<std::uint8_t, kLanNameBytes> nameBytes = NameBytes(session);
     if ((challenge.flags & kChallengeAsksPassword) != 0) {
         if (!PasswordRoundsAllowed(challenge.rounds)) {
@@ -130,11 +133,15 @@ bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> data
         }
         answer.passwordProof = MakeJoinProof(answer.stretched.key, challenge.nonce, nameBytes);
     }
-    // The host value itself travels only for a name the server has never seen.
-    if ((challenge.flags & kChallengeNameKnown) != 0)
-        answer.identityProof = MakeJoinProof(session.identityKey, challenge.nonce, nameBytes);
-    else if ((challenge.flags & kChallengeNameNew) != 0)
-        answer.identityProof = session.identityKey;
+    // A server that keeps names gets this installation's signature for it; a name file of
+    // older servers is proven with a proof under its value, never with the value itself.
+    if ((challenge.flags & kChallengeNameOldForm) != 0)
+        answer.identityProof = MakeJoinProof(session.oldNameValue, challenge.nonce, nameBytes);
+    if ((challenge.flags & (kChallengeNameKnown | kChallengeNameNew | kChallengeNameOldForm)) != 0) {
+        const platform::SigningSeed seed = ServerSigningSeed(session.installationKey, challenge.serverIdentity);
+        // Without a signature the request still goes: the server refuses the name, as it must.
+        SignJoinName(seed, challenge.serverIdentity, challenge.nonce, nameBytes, answer.nameSignature);
+    }
     answer.nonce = challenge.nonce;
     answer.given = true;
     return true;

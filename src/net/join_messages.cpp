@@ -13,6 +13,8 @@ constexpr std::size_t kRequestAssetsAt = 47;
 constexpr std::size_t kRequestPasswordProofAt = 55;
 constexpr std::size_t kRequestIdentityProofAt = 71;
 constexpr std::size_t kRequestAnsweredNonceAt = 87;
+constexpr std::size_t kRequestVerifierAt = 103;
+constexpr std::size_t kRequestSignatureAt = 135;
 constexpr std::size_t kAnswerSeedAt = 7;
 constexpr std::size_t kAnswerSlotAt = 11;
 constexpr std::size_t kAnswerOptionsAt = 12;
@@ -52,8 +54,12 @@ std::vector<std::uint8_t> BuildJoinRequest(const JoinRequest& request)
     PutU64(out, kRequestAssetsAt, request.assetsFingerprint);
     std::copy(request.passwordProof.begin(), request.passwordProof.end(), out.begin() + kRequestPasswordProofAt);
     std::copy(request.identityProof.begin(), request.identityProof.end(), out.begin() + kRequestIdentityProofAt);
-    if (request.answersChallenge)
+    if (request.answersChallenge) {
+        const NameSignature& answer = request.nameSignature;
         std::copy(request.answeredNonce.begin(), request.answeredNonce.end(), out.begin() + kRequestAnsweredNonceAt);
+        std::copy(answer.verifier.begin(), answer.verifier.end(), out.begin() + kRequestVerifierAt);
+        std::copy(answer.signature.begin(), answer.signature.end(), out.begin() + kRequestSignatureAt);
+    }
     return out;
 }
 
@@ -68,8 +74,13 @@ bool ParseJoinRequest(std::span<const std::uint8_t> datagram, JoinRequest& out)
     std::copy_n(datagram.begin() + kRequestPasswordProofAt, kJoinProofBytes, read.passwordProof.begin());
     std::copy_n(datagram.begin() + kRequestIdentityProofAt, kJoinProofBytes, read.identityProof.begin());
     read.answersChallenge = datagram.size() >= kJoinRequestAnsweringBytes;
-    if (read.answersChallenge)
+    if (read.answersChallenge) {
         std::copy_n(datagram.begin() + kRequestAnsweredNonceAt, kJoinNonceBytes, read.answeredNonce.begin());
+        std::copy_n(datagram.begin() + kRequestVerifierAt, read.nameSignature.verifier.size(),
+                    read.nameSignature.verifier.begin());
+        std::copy_n(datagram.begin() + kRequestSignatureAt, read.nameSignature.signature.size(),
+                    read.nameSignature.signature.begin());
+    }
     out = read;
     return true;
 }

@@ -1,5 +1,6 @@
-// The joining messages: the join request (type 2, 87 bytes, 103 when it answers a challenge:
-// the challenge's nonce follows, proving the sender got it), the join answer (3, 14 bytes),
+// The joining messages: the join request (type 2, 87 bytes, 199 when it answers a challenge:
+// the challenge's nonce follows, proving the sender got it, then the name's verifier and its
+// signature), the join answer (3, 14 bytes),
 // the refusal (4, 6 bytes), the probe (5, zero-padded to the announcement's 865 bytes, so
 // that an answer is never larger than what asked for it) and the leave (48, 5 bytes).
 #pragma once
@@ -20,7 +21,8 @@ inline constexpr std::uint8_t kLanMessageRefusal = 4;
 inline constexpr std::uint8_t kLanMessageProbe = 5;
 inline constexpr std::uint8_t kLanMessageLeave = 48;
 inline constexpr std::size_t kJoinRequestBytes = 87;
-inline constexpr std::size_t kJoinRequestAnsweringBytes = kJoinRequestBytes + kJoinNonceBytes;
+inline constexpr std::size_t kJoinRequestAnsweringBytes =
+    kJoinRequestBytes + kJoinNonceBytes + platform::kSigningPublicKeyBytes + platform::kSignatureBytes;
 inline constexpr std::size_t kJoinRequestNameAt = 7;
 inline constexpr std::size_t kJoinAnswerBytes = 14;
 inline constexpr std::size_t kRefusalBytes = 6;
@@ -43,10 +45,11 @@ struct JoinRequest {
     std::uint64_t contentFingerprint = 0;
     std::uint64_t assetsFingerprint = 0;
     std::array<std::uint8_t, kJoinProofBytes> passwordProof{};
-    std::array<std::uint8_t, kJoinProofBytes> identityProof{};
-    // The nonce of the challenge this request answers; an older client sends none.
+    std::array<std::uint8_t, kJoinProofBytes> identityProof{};  // a name's old value proven
+    // The nonce of the challenge this request answers, and the name's signature over it.
     bool answersChallenge = false;
     std::array<std::uint8_t, kJoinNonceBytes> answeredNonce{};
+    NameSignature nameSignature;
 };
 
 struct JoinAnswerMessage {
@@ -64,10 +67,10 @@ inline constexpr std::uint8_t kAnswerPvp = 1u << 4;
 inline constexpr std::uint8_t kAnswerOptionBitsShift = 1;  // world option bits 4, 5 travel in flag bits 5, 6
 inline constexpr std::uint8_t kWorldOptionsCarriedBits = 0x30;
 
-// 87 bytes, or 103 with the answered nonce.
+// 87 bytes, or 199 with the answered nonce and the name's signature.
 std::vector<std::uint8_t> BuildJoinRequest(const JoinRequest& request);
-// Reads a whole request and the answered nonce when it carries one; false when it is shorter
-// than 87 bytes.
+// Reads a whole request, and the answered nonce and signature when it carries all 199 bytes;
+// false when it is shorter than 87 bytes.
 bool ParseJoinRequest(std::span<const std::uint8_t> datagram, JoinRequest& out);
 // True when the request carries no answer to a challenge.
 bool JoinRequestHasNoProofs(const JoinRequest& request);

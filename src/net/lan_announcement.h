@@ -12,7 +12,7 @@
 
 class LanSession;
 
-inline constexpr std::uint16_t kLanProtocolNumber = 27;
+inline constexpr std::uint16_t kLanProtocolNumber = 28;
 inline constexpr std::uint8_t kLanMessageAnnouncement = 1;
 inline constexpr std::size_t kLanAnnouncementBytes = 865;
 

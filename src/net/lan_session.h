@@ -82,9 +82,11 @@ struct LanPlayerListEntry {
     std::array<std::uint8_t, 5> stateBytes{};
 };
 
-// The name check a dedicated server that keeps characters sets: the player name and the
-// 16 identity bytes of the join request; false refuses the name.
-using NameReservationCheck = std::function<bool(const std::string&, const std::array<std::uint8_t, 16>&)>;
+// The name check a dedicated server that keeps characters sets: the player name, the verifier
+// whose signature the join carried and, for a name whose file holds an old value, that value as
+// the join just proved it (the file then holds the verifier); false refuses the name.
+using NameReservationCheck =
+    std::function<bool(const std::string&, const NameVerifier&, const OldNameValue* provenOldValue)>;
 
 // The network session of one game: role, sockets, the 32 peer slots with their reliable
 // channels, the player list and the receive queues the game session drains every frame.
@@ -153,7 +155,10 @@ public:
     std::uint16_t gamePort = kLanDefaultGamePort;
     std::string localAddressText;
     bool dedicated = false;
-    std::array<std::uint8_t, 16> identityKey{};
+    // A joining client's installation key, and the old value it proves to a server whose name
+    // file still holds one; neither ever travels.
+    std::array<std::uint8_t, 32> installationKey{};
+    OldNameValue oldNameValue{};
     NameReservationCheck nameReservationCheck;
     bool charactersKept = false;
     std::uint8_t terrainVariant = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "net/lan_announcement.h"
 #include "net/lan_hosting.h"
 #include "net/lan_session.h"
+#include "net/name_signature.h"
 
 namespace {
 
@@ -60,9 +62,20 @@ struct Guest {
         session->worldSeed = kSeed;
         SetText(session->playerName, name);
         SetText(session->joinPassword, password);
-        session->identityKey.fill(identity);
+        session->installationKey.fill(identity);
+        session->oldNameValue.fill(static_cast<std::uint8_t>(identity ^ 0xA5));
     }
 };
+
+// The verifier an installation of `identity` signs with on the server of `server`.
+NameVerifier VerifierOf(std::uint8_t identity, const ServerIdentity& server)
+{
+    InstallationKey key{};
+    key.fill(identity);
+    NameVerifier verifier{};
+    EXPECT_TRUE(platform::PublicKeyOfSeed(ServerSigningSeed(key, server), verifier));
+    return verifier;
+}
 
 // Runs the handshake in memory as the two pumps would: the request, the host's reply, the
 // client's handling of it, and the request again at once after a challenge.
@@ -84,21 +97,26 @@ bool Admitted(const Guest& guest) { return guest.session->clientState == kLanCli
 
 // A dedicated server's players folder, as the name look-up and the reservation see it.
 struct PlayersFolder {
-    std::map<std::string, std::array<std::uint8_t, 16>> names;
+    std::map<std::string, NameOwnerRecord> names;
     std::string unreadable;
 
     void InstallOn(LanSession& host)
     {
         host.dedicated = true;
-        host.joinGuard.reservedNameLookup = [this](const std::string& name, std::array<std::uint8_t, 16>& value) {
+        host.joinGuard.serverIdentity.fill(0x3C);
+        host.joinGuard.reservedNameLookup = [this](const std::string& name, NameOwnerRecord& owner) {
             if (name == unreadable) return ReservedNameStanding::Refused;
             const auto found = names.find(name);
             if (found == names.end()) return ReservedNameStanding::New;
-            value = found->second;
+            owner = found->second;
             return ReservedNameStanding::Known;
         };
-        host.nameReservationCheck = [this](const std::string& name, const std::array<std::uint8_t, 16>& value) {
-            return names.emplace(name, value).first->second == value;
+        host.nameReservationCheck = [this](const std::string& name, const NameVerifier& verifier,
+                                           const OldNameValue* provenOldValue) {
+            NameOwnerRecord& kept = names.emplace(name, NameOwnerRecord{false, verifier, {}}).first->second;
+            if (kept.oldForm && provenOldValue != nullptr && kept.oldValue == *provenOldValue)
+                kept = NameOwnerRecord{false, verifier, {}};
+            return !kept.oldForm && kept.verifier == verifier;
         };
     }
 };
@@ -154,6 +172,7 @@ TEST(JoinAdmission, VersionContentAndNamesAreRefusedWithTheirReasons)
     };
     const Case cases[] = {
         {"an older game", 26, kContent, "Ana", false, kRefusedProtocol},
+        {"the game before signed names", 27, kContent, "Ana", false, kRefusedProtocol},
         {"other mods", kLanProtocolNumber, 0xBAD, "Ana", false, kRefusedContent},
         {"the host's own name", kLanProtocolNumber, kContent, "ANFITRIONA", false, kRefusedNameInGame},
         {"a name already in a slot", kLanProtocolNumber, kContent, "bEa", false, kRefusedNameInGame},
@@ -393,7 +412,13 @@ TEST(JoinAdmission, AClientThatEchoesNoNonceStillJoins)
     EXPECT_EQ(answer.newSlot, 1);
 }
 
-TEST(JoinAdmission, AKnownNameIsProvenByItsInstallationAndOnlyANewOneSendsItsValue)
+// Whether the bytes hold `secret` anywhere, as a capture would find it.
+bool Carries(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> secret)
+{
+    return std::search(bytes.begin(), bytes.end(), secret.begin(), secret.end()) != bytes.end();
+}
+
+TEST(JoinAdmission, AKnownNameIsProvenByItsInstallationAndNoRequestCarriesASecret)
 {
     auto host = MakeHost();
     PlayersFolder folder;
@@ -404,7 +429,7 @@ TEST(JoinAdmission, AKnownNameIsProvenByItsInstallationAndOnlyANewOneSendsItsVal
     Join(*host, first);
     ASSERT_TRUE(Admitted(first));
     ASSERT_EQ(folder.names.count("Ana"), 1u);
-    EXPECT_EQ(folder.names["Ana"][0], 0x11);
+    EXPECT_EQ(folder.names["Ana"].verifier, VerifierOf(0x11, host->joinGuard.serverIdentity));
     host->slots[1] = LanPeerSlot{};
 
     struct Case {
@@ -412,7 +437,7 @@ TEST(JoinAdmission, AKnownNameIsProvenByItsInstallationAndOnlyANewOneSendsItsVal
         std::uint8_t identity;
         bool admitted;
     };
-    const Case cases[] = {{"Ana", 0x11, true}, {"Ana", 0x22, false}, {"Roto", 0x11, false}};
+    const Case cases[] = {{"Ana", 0x11, true}, {"Ana", 0x22, false}, {"Roto", 0x11, false}, {"Eva", 0x22, true}};
     double now = kNow;
     for (const Case& c : cases) {
         now += 10.0;
@@ -423,14 +448,158 @@ TEST(JoinAdmission, AKnownNameIsProvenByItsInstallationAndOnlyANewOneSendsItsVal
         Join(*host, guest, now);
         EXPECT_EQ(Admitted(guest), c.admitted) << c.name << " " << int(c.identity);
         if (!c.admitted) EXPECT_EQ(guest.session->statusText.rfind("En ese servidor tu nombre ya es de otro", 0), 0u);
-        if (std::string(c.name) == "Ana") {
-            // A known name's request carries a proof, never the installation's value itself.
-            EXPECT_EQ(challenge.datagram[5], kChallengeNameKnown);
+        if (std::string(c.name) != "Roto") {
+            EXPECT_EQ(challenge.datagram[5], std::string(c.name) == "Ana" ? kChallengeNameKnown : kChallengeNameNew);
+            // Neither the installation key nor the key derived for this server travels, for a
+            // known name or a new one.
             const auto request = BuildClientJoinRequest(*guest.session);
-            EXPECT_FALSE(std::equal(request.begin() + 71, request.end(), guest.session->identityKey.begin()));
+            ASSERT_EQ(request.size(), kJoinRequestAnsweringBytes);
+            InstallationKey key{};
+            key.fill(c.identity);
+            EXPECT_FALSE(Carries(request, key)) << c.name;
+            EXPECT_FALSE(Carries(request, ServerSigningSeed(key, host->joinGuard.serverIdentity))) << c.name;
+            EXPECT_FALSE(Carries(request, guest.session->oldNameValue)) << c.name;
         }
         for (LanPeerSlot& slot : host->slots) slot = LanPeerSlot{};
     }
+}
+
+// A join of Ana's captured on the wire, at this server or at another one she joined, and sent
+// again to this server after she left: it never takes her name. The capture of a join to a
+// second server counts even with that server's challenges the same as this one's.
+TEST(JoinAdmission, ACapturedJoinReplayedOrMadeForAnotherServerDoesNotTakeTheName)
+{
+    struct Case {
+        const char* what;
+        bool atSecondServer;     // captured where Ana joined another server of the same seed
+        bool serverRestarted;    // this server's challenges changed since the capture
+        PeerAddress replayedFrom;
+        const char* renamedTo;   // the name bytes edited to claim another, new, name
+    };
+    const PeerAddress anaAt{kLoopback, 40001};
+    const Case cases[] = {
+        {"replayed from another address", false, false, {kOtherMachine, 40001}, nullptr},
+        {"replayed after a restart", false, true, anaAt, nullptr},
+        {"made for a second server", true, false, anaAt, nullptr},
+        {"its name edited", false, false, anaAt, "Bea"},
+    };
+    for (const Case& c : cases) {
+        auto host = MakeHost();
+        PlayersFolder folder;
+        folder.InstallOn(*host);
+        Guest ana("Ana", anaAt, "", 0x11);
+        Join(*host, ana);
+        ASSERT_TRUE(Admitted(ana)) << c.what;
+        host->slots[1] = LanPeerSlot{};
+
+        auto second = MakeHost();
+        PlayersFolder secondFolder;
+        secondFolder.InstallOn(*second);
+        second->joinGuard.serverIdentity.fill(0x77);
+        Guest again("Ana", anaAt, "", 0x11);
+        Join(c.atSecondServer ? *second : *host, again, kNow + 1.0);
+        ASSERT_TRUE(Admitted(again)) << c.what;
+        std::vector<std::uint8_t> captured = BuildClientJoinRequest(*again.session);
+        host->slots[1] = LanPeerSlot{};
+        if (c.atSecondServer) {
+            EXPECT_NE(secondFolder.names["Ana"].verifier, folder.names["Ana"].verifier) << c.what;
+        }
+        if (c.serverRestarted) host->joinGuard.challengeSecret.fill(0x6B);
+        if (c.renamedTo != nullptr) std::memcpy(captured.data() + kJoinRequestNameAt, c.renamedTo, 4);
+
+        const JoinReply reply = AdmitJoinRequest(*host, captured, c.replayedFrom, kNow + 2.0);
+        ASSERT_GE(reply.datagram.size(), 5u) << c.what;
+        EXPECT_NE(reply.datagram[4], kLanMessageJoinAnswer) << c.what;
+        EXPECT_EQ(reply.newSlot, -1) << c.what;
+        for (const LanPeerSlot& slot : host->slots) EXPECT_FALSE(slot.used) << c.what;
+        EXPECT_EQ(folder.names.count("Bea"), 0u) << c.what;
+        EXPECT_EQ(folder.names["Ana"].verifier, VerifierOf(0x11, host->joinGuard.serverIdentity)) << c.what;
+    }
+}
+
+// A signature that does not hold, from a sender that proved it got its challenge, is refused
+// for the name and counts towards the door's deafness as a wrong password does.
+TEST(JoinAdmission, AForgedSignatureIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::size_t flippedAt;  // a byte of the proofs the request carries
+    };
+    const Case cases[] = {
+        {"signature", kJoinRequestAnsweringBytes - 1},
+        {"verifier", kJoinRequestAnsweringBytes - 64 - 1},
+        {"old proof", 71},
+    };
+    enum class Kept { Nothing, OldValue, Verifier };
+    for (const Kept kept : {Kept::Nothing, Kept::OldValue, Kept::Verifier}) {
+        for (const Case& c : cases) {
+            auto host = MakeHost();
+            PlayersFolder folder;
+            folder.InstallOn(*host);
+            if (kept == Kept::OldValue) folder.names["Ana"] = {true, {}, OldNameValue{}};
+            if (kept == Kept::Verifier) folder.names["Ana"] = {false, VerifierOf(0x11, host->joinGuard.serverIdentity), {}};
+            const NameOwnerRecord before = folder.names["Ana"];
+            if (kept == Kept::Nothing) folder.names.clear();
+            Guest ana("Ana", {kLoopback, 40001}, "", 0x11);
+            ana.session->oldNameValue = OldNameValue{};
+            const JoinReply challenge =
+                AdmitJoinRequest(*host, BuildClientJoinRequest(*ana.session), ana.address, kNow);
+            ASSERT_TRUE(ClientTakeChallenge(*ana.session, challenge.datagram)) << c.what;
+            std::vector<std::uint8_t> forged = BuildClientJoinRequest(*ana.session);
+            forged[c.flippedAt] ^= 0x01;
+            const JoinReply reply = AdmitJoinRequest(*host, forged, ana.address, kNow);
+            // Only a name file of the old form asks for the old proof.
+            const bool oldProofUnused = kept != Kept::OldValue && c.flippedAt == 71;
+            ASSERT_EQ(reply.datagram.size(), oldProofUnused ? kJoinAnswerBytes : kRefusalBytes) << c.what;
+            if (oldProofUnused) continue;
+            EXPECT_EQ(reply.datagram[5], kRefusedNameReserved) << c.what;
+            if (kept == Kept::Nothing) {
+                EXPECT_EQ(folder.names.count("Ana"), 0u) << c.what;
+            } else {
+                EXPECT_EQ(folder.names["Ana"].oldForm, before.oldForm) << c.what;
+                EXPECT_EQ(folder.names["Ana"].verifier, before.verifier) << c.what;
+            }
+            ASSERT_EQ(host->joinGuard.sources.size(), 1u) << c.what;
+            EXPECT_EQ(host->joinGuard.sources[0].refusalCount, 1u) << c.what;
+        }
+    }
+}
+
+// A name a server reserved before the per-server keys holds the old value in its file: its
+// owner proves that value (never sending it) and gets in, and from that join on the file holds
+// the verifier; another installation never does.
+TEST(JoinAdmission, AnOldNameFilesOwnerGetsInOnceAndItsVerifierTakesThePlace)
+{
+    auto host = MakeHost();
+    PlayersFolder folder;
+    folder.InstallOn(*host);
+    Guest ana("Ana", {kLoopback, 40001}, "", 0x11);
+    folder.names["Ana"] = {true, {}, ana.session->oldNameValue};
+
+    Guest stranger("Ana", {kOtherMachine, 40001}, "", 0x22);
+    Join(*host, stranger);
+    EXPECT_FALSE(Admitted(stranger));
+    EXPECT_TRUE(folder.names["Ana"].oldForm) << "a stranger's join leaves the old value in place";
+
+    const JoinReply challenge = AdmitJoinRequest(*host, BuildClientJoinRequest(*ana.session), ana.address, kNow);
+    ASSERT_EQ(challenge.datagram.size(), kJoinChallengeBytes);
+    EXPECT_EQ(challenge.datagram[5], kChallengeNameKnown | kChallengeNameOldForm);
+    Join(*host, ana);
+    ASSERT_TRUE(Admitted(ana));
+    EXPECT_FALSE(Carries(BuildClientJoinRequest(*ana.session), ana.session->oldNameValue));
+    EXPECT_FALSE(folder.names["Ana"].oldForm);
+    EXPECT_EQ(folder.names["Ana"].verifier, VerifierOf(0x11, host->joinGuard.serverIdentity));
+
+    // From now on the verifier alone proves the name: the old value proves nothing more.
+    for (LanPeerSlot& slot : host->slots) slot = LanPeerSlot{};
+    Guest back("Ana", {kLoopback, 40003}, "", 0x11);
+    Join(*host, back, kNow + 5.0);
+    EXPECT_TRUE(Admitted(back));
+    for (LanPeerSlot& slot : host->slots) slot = LanPeerSlot{};
+    Guest oldValueOnly("Ana", {kOtherMachine, 40003}, "", 0x33);
+    oldValueOnly.session->oldNameValue = ana.session->oldNameValue;
+    Join(*host, oldValueOnly, kNow + 6.0);
+    EXPECT_FALSE(Admitted(oldValueOnly));
 }
 
 TEST(JoinAdmission, AFullServerKeepingNamesReservesNoNameForThePlayerItTurnsAway)

@@ -113,7 +113,7 @@ TEST(LanBulk, NoSnapshotGoesToASlotNobodyHoldsOrWithoutHosting)
 TEST(LanBulk, AnUnchangedCharacterIsUploadedOnce)
 {
     Twins twins;
-    twins.host.nameReservationCheck = [](const std::string&, const std::array<std::uint8_t, 16>&) { return true; };
+    twins.host.nameReservationCheck = [](const std::string&, const NameVerifier&, const OldNameValue*) { return true; };
     std::copy_n("Ana", 3, twins.host.slots[1].name.begin());
     twins.guest.charactersKept = true;
     const Bytes hero = RandomBytes(2500, 9);

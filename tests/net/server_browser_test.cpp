@@ -105,15 +105,16 @@ TEST_F(Browser, ASeventeenthHostWaitsForARoom)
 TEST_F(Browser, AnotherVersionAtTheProbedAddressIsExplained)
 {
     browser.probeTarget = Address(192, 168, 1, 20, 27015);
-    Hear(Announcement("", 0, 28, 7), Address(10, 9, 9, 9, 27015));  // not the probed address
+    Hear(Announcement("", 0, kLanProtocolNumber + 1, 7), Address(10, 9, 9, 9, 27015));  // not the probed address
     EXPECT_EQ(LastVersionMismatch().protocol, 0);
     struct Case {
         std::uint16_t protocol;
         const char* text;
     };
     const Case cases[] = {
-        {26, "casa tiene una versión más vieja del juego: el servidor tiene que actualizarse para que entres"},
-        {28, "casa tiene una versión más nueva del juego: actualiza el tuyo para entrar"},
+        {kLanProtocolNumber - 1, "casa tiene una versión más vieja del juego: el servidor tiene que actualizarse para "
+                                 "que entres"},
+        {kLanProtocolNumber + 1, "casa tiene una versión más nueva del juego: actualiza el tuyo para entrar"},
     };
     for (const Case& c : cases) {
         Hear(Announcement("", 0, c.protocol, 7), Address(192, 168, 1, 20, 40000));

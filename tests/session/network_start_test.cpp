@@ -20,6 +20,14 @@ namespace {
 
 using testing_support::TempFolder;
 
+ServerIdentity ReadIdentityFile(const std::string& playersFolder)
+{
+    const std::string bytes = testing_support::ReadBytes(playersFolder + "/identidad_servidor.bin");
+    ServerIdentity identity{};
+    if (bytes.size() == identity.size()) std::copy(bytes.begin(), bytes.end(), identity.begin());
+    return identity;
+}
+
 // A loopback port nobody holds right now (the server's port is its configuration's).
 std::uint16_t FreePort()
 {
@@ -87,12 +95,15 @@ TEST(NetworkStart, TheServerHostsOnItsPortWithItsLimitsAndKeepsItsPlayers)
         EXPECT_EQ(rig.session->hosting.playersFolder, players);
         EXPECT_TRUE(std::filesystem::is_directory(players));
         ASSERT_TRUE(lan.nameReservationCheck && lan.joinGuard.reservedNameLookup);
-        std::array<std::uint8_t, 16> value{};
-        value.fill(7);
-        EXPECT_TRUE(lan.nameReservationCheck("Ana", value));
-        std::array<std::uint8_t, 16> kept{};
+        NameVerifier verifier{};
+        verifier.fill(7);
+        EXPECT_TRUE(lan.nameReservationCheck("Ana", verifier, nullptr));
+        NameOwnerRecord kept;
         EXPECT_EQ(lan.joinGuard.reservedNameLookup("Ana", kept), ReservedNameStanding::Known);
-        EXPECT_EQ(kept, value);
+        EXPECT_EQ(kept.verifier, verifier);
+        // The server's identity is its own, kept in its players folder, and never its seed.
+        EXPECT_EQ(ReadIdentityFile(players), lan.joinGuard.serverIdentity);
+        EXPECT_NE(lan.joinGuard.serverIdentity, ServerIdentity{});
 
         const std::string game = "Servidor: «Valle» abierto en el puerto " + std::to_string(rig.config.port) + c.gameLine;
         EXPECT_EQ(mark.Count(game), 1) << game;
@@ -152,19 +163,38 @@ TEST(NetworkStart, EachHostGetsItsOwnIdentityValue)
     EXPECT_TRUE(std::filesystem::exists(CharactersFolder(rig.dataRoot) + "/" + kIdentityKeyFileName));
     LanSession& lan = rig.session->lanSession;
     HandIdentityValue(rig.session->hosting, 1, lan);
-    const auto first = lan.identityKey;
+    const auto first = lan.oldNameValue;
     HandIdentityValue(rig.session->hosting, 2, lan);
-    EXPECT_NE(lan.identityKey, first);
+    EXPECT_NE(lan.oldNameValue, first);
     HandIdentityValue(rig.session->hosting, 1, lan);
-    EXPECT_EQ(lan.identityKey, first);
+    EXPECT_EQ(lan.oldNameValue, first);
     EXPECT_NE(first, decltype(first){});
+    EXPECT_EQ(lan.installationKey, rig.session->hosting.installationKey) << "what signs each server's challenge";
 
     // The next session of this installation presents the same value to the same host.
     StartRig again(kGameModeJoin, false);
     again.dataRoot = rig.dataRoot;
     LoadInstallationKey(*again.session);
     HandIdentityValue(again.session->hosting, 1, again.session->lanSession);
-    EXPECT_EQ(again.session->lanSession.identityKey, first);
+    EXPECT_EQ(again.session->lanSession.oldNameValue, first);
+}
+
+// Two dedicated servers of the same world seed, each with its own folder: each draws an
+// identity of its own at its first start and keeps it at the next.
+TEST(NetworkStart, ServersOfTheSameSeedHaveIdentitiesOfTheirOwn)
+{
+    std::array<ServerIdentity, 2> first{};
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        StartRig rig(kGameModeHost, true);
+        StartSessionNetwork(*rig.session);
+        first[i] = rig.session->lanSession.joinGuard.serverIdentity;
+        rig.session->lanSession.Close();
+        StartRig restarted(kGameModeHost, true);
+        restarted.session->world.folder = rig.session->world.folder;
+        StartSessionNetwork(*restarted.session);
+        EXPECT_EQ(restarted.session->lanSession.joinGuard.serverIdentity, first[i]);
+    }
+    EXPECT_NE(first[0], first[1]);
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// The player's server-identity key, kept in the characters folder, and the
-// per-server token derived from it: a keeping host recognises a returning
-// player by the token alone, so the derivation never changes.
+// The player's server-identity key, kept in the characters folder, and the old
+// per-host token derived from it and the host's seed: name files written before
+// the per-server keys hold it, and their owners prove it once more, so the
+// derivation never changes.
 
 inline constexpr char kIdentityKeyFileName[] = "clave_servidores.bin";
 inline constexpr std::size_t kIdentityKeyBytes = 32;

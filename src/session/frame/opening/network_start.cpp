@@ -12,6 +12,7 @@
 #include "saves/save_folders.h"
 #include "session/frame/game_session.h"
 #include "session/frame/opening/identity_key.h"
+#include "session/play/server/server_identity.h"
 #include "session/play/server/server_names.h"
 #include "session/play/server/server_start_report.h"
 #include "session/view/panels/lan_notices.h"
@@ -44,21 +45,22 @@ bool SetHostLimits(LanSession& lan, std::int32_t maxPlayers, const std::string& 
     return LanSetHostPassword(lan, password);
 }
 
-// The players' folder of a dedicated server that keeps characters, with the name check;
-// empty when there is none.
+// The players' folder of a dedicated server that keeps characters, with its identity and the
+// name check; empty when there is none.
 std::string OpenPlayersFolder(const std::string& worldFolder, LanSession& lan)
 {
     const std::string folder = worldFolder.empty() ? std::string() : JoinPath(worldFolder, kPlayersFolderName);
-    if (folder.empty() || !CreateFolders(folder)) {
+    if (folder.empty() || !CreateFolders(folder) || !LoadOrMakeServerIdentity(folder, lan.joinGuard.serverIdentity)) {
         LogPrintf("%s", kNoPlayersFolderLine);
         return {};
     }
     lan.charactersKept = true;
-    lan.joinGuard.reservedNameLookup = [folder](const std::string& name, std::array<std::uint8_t, 16>& value) {
-        return LookUpServerName(folder, name, value);
+    lan.joinGuard.reservedNameLookup = [folder](const std::string& name, NameOwnerRecord& owner) {
+        return LookUpServerName(folder, name, owner);
     };
-    lan.nameReservationCheck = [folder](const std::string& name, const std::array<std::uint8_t, 16>& value) {
-        return ReserveServerName(folder, name, value);
+    lan.nameReservationCheck = [folder](const std::string& name, const NameVerifier& verifier,
+                                        const OldNameValue* provenOldValue) {
+        return ReserveServerName(folder, name, verifier, provenOldValue);
     };
     return folder;
 }
@@ -148,10 +150,11 @@ void LoadInstallationKey(GameSession& session)
 
 void HandIdentityValue(const SessionHosting& hosting, std::uint32_t hostWorldSeed, LanSession& lan)
 {
+    lan.installationKey = hosting.installationKey;
     const IdentityToken token = DeriveIdentityToken(hosting.installationKey, hostWorldSeed);
     for (std::size_t i = 0; i < 8; ++i) {
-        lan.identityKey[i] = static_cast<std::uint8_t>((token.low >> (8 * i)) & 0xFFu);
-        lan.identityKey[8 + i] = static_cast<std::uint8_t>((token.high >> (8 * i)) & 0xFFu);
+        lan.oldNameValue[i] = static_cast<std::uint8_t>((token.low >> (8 * i)) & 0xFFu);
+        lan.oldNameValue[8 + i] = static_cast<std::uint8_t>((token.high >> (8 * i)) & 0xFFu);
     }
 }
 

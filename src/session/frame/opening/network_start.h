@@ -1,5 +1,5 @@
 // The session's network role at the end of loading: the installation key every role loads,
-// the identity value handed to the network session for the host being joined, and the host
+// the keys handed to the network session for the host being joined, and the host
 // start (with the dedicated server's start report) or the join start.
 #pragma once
 
@@ -18,8 +18,8 @@ void HandContentSummary(const GameStart& start, const std::function<const data::
                         LanSession& lan);
 // Reads or makes this installation's key (every role, once per session).
 void LoadInstallationKey(GameSession& session);
-// The identity value for the host of `hostWorldSeed`, handed to the network session that
-// sends it when joining.
+// Hands the network session the installation key it signs a server's challenges with, and
+// the old value a name file of the host of `hostWorldSeed` may still hold; neither is sent.
 void HandIdentityValue(const SessionHosting& hosting, std::uint32_t hostWorldSeed, LanSession& lan);
 
 // Sets the game's title and id, then, unless loading was cancelled, hosts (start mode host,

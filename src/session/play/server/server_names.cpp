@@ -5,6 +5,7 @@
 #include "core/file_read.h"
 #include "core/file_write.h"
 #include "core/log.h"
+#include "net/password_key.h"
 #include "saves/character_signature.h"
 #include "saves/save_files.h"
 
@@ -17,17 +18,27 @@ int HexValue(std::uint8_t c)
     return -1;
 }
 
-// Exactly 32 lower-case hex digits, nothing before or after them.
-bool ParseNameFile(const std::vector<std::uint8_t>& bytes, NameValue& value)
+// Exactly 2 N lower-case hex digits, nothing before or after them.
+template <std::size_t N>
+bool ParseDigits(const std::vector<std::uint8_t>& bytes, std::array<std::uint8_t, N>& value)
 {
-    if (bytes.size() != kNameFileDigits) return false;
-    for (std::size_t i = 0; i < kNameValueBytes; ++i) {
+    if (bytes.size() != 2 * N) return false;
+    for (std::size_t i = 0; i < N; ++i) {
         const int high = HexValue(bytes[2 * i]);
         const int low = HexValue(bytes[2 * i + 1]);
         if (high < 0 || low < 0) return false;
         value[i] = static_cast<std::uint8_t>(high * 16 + low);
     }
     return true;
+}
+
+// A verifier's 64 digits, or an old value's 32.
+bool ParseNameFile(const std::vector<std::uint8_t>& bytes, NameOwnerRecord& owner)
+{
+    owner = NameOwnerRecord{};
+    if (ParseDigits(bytes, owner.verifier)) return true;
+    owner.oldForm = ParseDigits(bytes, owner.oldValue);
+    return owner.oldForm;
 }
 
 // A name file that holds the name but no owner's value keeps refusing the name; the operator
@@ -38,12 +49,13 @@ void LogDamagedNameFile(const std::string& path, const char* fault)
               path.c_str(), fault);
 }
 
-ReservedNameStanding ReadNameFile(const std::string& path, NameValue& value)
+ReservedNameStanding ReadNameFile(const std::string& path, NameOwnerRecord& owner)
 {
     std::vector<std::uint8_t> bytes;
     if (ReadBinaryFile(path, bytes, kNameFileReadCapBytes)) {
-        if (ParseNameFile(bytes, value)) return ReservedNameStanding::Known;
-        LogDamagedNameFile(path, bytes.empty() ? "está vacío" : "no guarda las 32 cifras hexadecimales de su dueño");
+        if (ParseNameFile(bytes, owner)) return ReservedNameStanding::Known;
+        LogDamagedNameFile(path, bytes.empty() ? "está vacío"
+                                               : "no guarda las cifras hexadecimales de su dueño (64, o 32 las de antes)");
         return ReservedNameStanding::Refused;
     }
     // Anything at that path that cannot be read as a file holds the name.
@@ -58,24 +70,20 @@ ReservedNameStanding ReadNameFile(const std::string& path, NameValue& value)
     return ReservedNameStanding::New;
 }
 
-// Compares without stopping at the first difference, so the time says nothing of the value.
-bool SameValue(const NameValue& a, const NameValue& b)
+// Writes the verifier in place of what the file holds (nothing, or a proven old value).
+bool WriteNameFile(const std::string& path, const std::string& name, const NameVerifier& verifier, bool replacing)
 {
-    std::uint8_t difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        difference |= static_cast<std::uint8_t>(a[i] ^ b[i]);
-    return difference == 0;
-}
-
-bool WriteNewNameFile(const std::string& path, const std::string& name, const NameValue& value)
-{
-    const std::string digits = HexDigits(value);
+    const std::string digits = HexDigits(verifier);
     std::string error;
     if (!WritePrivateFileAtomic(path, digits.data(), digits.size(), error)) {
         LogPrintf("Servidor: no se pudo reservar el nombre «%s» (%s)", name.c_str(), error.c_str());
         return false;
     }
-    LogPrintf("Servidor: «%s» estrena su nombre en este servidor", name.c_str());
+    if (replacing)
+        LogPrintf("Servidor: el nombre «%s» guarda ya la clave pública de su dueño en lugar de su valor de antes",
+                  name.c_str());
+    else
+        LogPrintf("Servidor: «%s» estrena su nombre en este servidor", name.c_str());
     return true;
 }
 
@@ -86,19 +94,27 @@ std::string NameFilePath(const std::string& playersFolder, const std::string& na
     return JoinPath(playersFolder, SanitizeFileName(name) + kNameFileExtension);
 }
 
-ReservedNameStanding LookUpServerName(const std::string& playersFolder, const std::string& name, NameValue& value)
+ReservedNameStanding LookUpServerName(const std::string& playersFolder, const std::string& name,
+                                      NameOwnerRecord& owner)
 {
-    return ReadNameFile(NameFilePath(playersFolder, name), value);
+    return ReadNameFile(NameFilePath(playersFolder, name), owner);
 }
 
-bool ReserveServerName(const std::string& playersFolder, const std::string& name, const NameValue& value)
+bool ReserveServerName(const std::string& playersFolder, const std::string& name, const NameVerifier& verifier,
+                       const OldNameValue* provenOldValue)
 {
     const std::string path = NameFilePath(playersFolder, name);
-    NameValue kept{};
+    NameOwnerRecord kept;
     switch (ReadNameFile(path, kept)) {
-    case ReservedNameStanding::Known: return SameValue(kept, value);
-    case ReservedNameStanding::New: return WriteNewNameFile(path, name, value);
-    case ReservedNameStanding::Refused: break;
+    case ReservedNameStanding::Known:
+        if (!kept.oldForm) return SameBytes(kept.verifier, verifier);
+        // The file is read again here, so only the value the join proved is ever replaced.
+        if (provenOldValue == nullptr || !SameBytes(kept.oldValue, *provenOldValue)) return false;
+        return WriteNameFile(path, name, verifier, true);
+    case ReservedNameStanding::New:
+        return WriteNameFile(path, name, verifier, false);
+    case ReservedNameStanding::Refused:
+        break;
     }
     return false;
 }
