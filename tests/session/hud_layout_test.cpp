@@ -2,31 +2,30 @@
 // Spanish and in English: no text leaves the window or its box, and no two texts cross.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/inventory.h"
 #include "content/item_registry.h"
 #include "core/file_read.h"
-#include "render/ui_batch.h"
-#include "rules/guide_steps.h"
-#include "session/state/hud/hud_messages.h"
-#include "session/state/hud/hud_state.h"
-#include "session/state/inventory/inventory_state.h"
 #include "panels_fixture.h"
+#include "render/ui_batch.h"
 #include "rules/guide_book.h"
+#include "rules/guide_steps.h"
 #include "rules/xp_rules.h"
 #include "session/frame/hud/session_hud.h"
 #include "session/frame/inventory/inventory_view.h"
 #include "session/frame/panels/menus_frame.h"
 #include "session/frame/panels/pause_menu.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/state/hud/hud_state.h"
 #include "session/view/drawing/debug_overlay.h"
 #include "session/view/hud/creature_markers.h"
 #include "session/view/hud/hud_status.h"
 #include "session/view/hud/hud_vitals.h"
-#include "session/view/inventory/inventory_layout.h"
-#include "session/view/inventory/inventory_panel_drawing.h"
 #include "session/view/panels/dialogue_panel.h"
 #include "session/view/panels/travel_menu_panel.h"
 #include "support/english_interface.h"
