@@ -119,7 +119,7 @@ bool AdvanceLoadingState(LoadingScreen& screen, platform::AppWindow& window, flo
     ++screen.rateFrames;
     screen.rateSeconds += dt;
     if (screen.rateSeconds >= kRateWindowSeconds || (screen.progress >= 1.0f && screen.rateSeconds > 0.0)) {
-        window.SetTitle(LoadingWindowTitle(screen.progress, screen.rateFrames / screen.rateSeconds));
+        window.SetTitle(TranslateString(LoadingWindowTitle(screen.progress, screen.rateFrames / screen.rateSeconds)));
         screen.rateFrames = 0;
         screen.rateSeconds = 0.0;
     }
@@ -204,7 +204,7 @@ LoadingScreen BeginLoadingScreen(const ScreenKit& kit, const std::string& title,
     if (kit.window != nullptr) {
         kit.window->inputBlocked = false;
         kit.window->ResetInput();
-        kit.window->SetTitle(kFirstWindowTitle);
+        kit.window->SetTitle(TranslateString(kFirstWindowTitle));
     }
     return screen;
 }

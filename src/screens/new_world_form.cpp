@@ -18,7 +18,8 @@ namespace screens {
 namespace {
 
 constexpr int kDefaultNameLimit = 999;
-constexpr char kDefaultNamePrefix[] = "Mundo ";
+// The default name is "Mundo 1" or its English, "World 1": the number follows the word.
+constexpr char kDefaultNameWord[] = "Mundo";
 constexpr char kAllNamesTaken[] = "Mundo nuevo";
 constexpr char kCreateFailed[] = "No se pudo crear el mundo: ";
 
@@ -78,12 +79,12 @@ FormOutcome CreateFromForm(NewWorldForm& form, const std::string& savesFolder, s
 std::string DefaultWorldName(const std::string& savesFolder)
 {
     for (int number = 1; number <= kDefaultNameLimit; ++number) {
-        std::string name = kDefaultNamePrefix + std::to_string(number);
+        std::string name = TranslateString(kDefaultNameWord) + " " + std::to_string(number);
         const std::string folder = JoinPath(savesFolder, SanitizeFileName(name));
         if (!FolderExists(folder) && !mods::IsRedirectedDirectory(folder))
             return name;
     }
-    return kAllNamesTaken;
+    return TranslateString(kAllNamesTaken);
 }
 
 void RefreshFormEntries(NewWorldForm& form)

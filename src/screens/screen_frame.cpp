@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "core/translation.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
 #include "render/frame_rate_limit.h"
@@ -63,6 +64,11 @@ void WaitForFrameCap(const platform::AppWindow& window)
 
 }  // namespace
 
+std::string ScreenWindowTitle(std::string_view screenName)
+{
+    return std::string(kScreenWindowTitlePrefix) + TranslateString(screenName);
+}
+
 ScreenFrameEnd RunScreenFrame(const ScreenKit& kit, std::string_view screenName, ScreenshotToast& screenshot,
                               const ScreenFrameHooks& hooks)
 {
@@ -71,9 +77,7 @@ ScreenFrameEnd RunScreenFrame(const ScreenKit& kit, std::string_view screenName,
     platform::AppWindow& window = *kit.window;
     window.inputBlocked = false;
     window.ResetInput();
-    std::string title(kScreenWindowTitlePrefix);
-    title += screenName;
-    window.SetTitle(title);
+    window.SetTitle(ScreenWindowTitle(screenName));
 
     std::int64_t previousFrame = platform::SteadyNanoseconds();
     ScreenFrameEnd end = ScreenFrameEnd::WindowClosed;

@@ -20,6 +20,9 @@ inline constexpr int kScreenFrameMinimisedSleepMilliseconds = 16;
 // Every window title of the front-end screens starts with this.
 inline constexpr std::string_view kScreenWindowTitlePrefix = "Velk Orvane · ";
 
+// kScreenWindowTitlePrefix + the screen's name in the interface's language.
+std::string ScreenWindowTitle(std::string_view screenName);
+
 // What a screen plugs into the frame. Every hook may be empty.
 struct ScreenFrameHooks {
     // Runs every frame with dt, also while the window is minimised, before anything else.

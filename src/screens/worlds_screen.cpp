@@ -346,7 +346,7 @@ WorldsResult RunWorldsScreen(const ScreenKit& kit, const std::string& savesFolde
             UpdateWorldsScreen(state, input, typed, ComputeWorldsLayout(width, height, lineHeight), dtSeconds);
         if (going && state.view != titledView) {
             titledView = state.view;
-            window.SetTitle(std::string(kScreenWindowTitlePrefix) + std::string(WorldsViewTitle(state.view)));
+            window.SetTitle(ScreenWindowTitle(WorldsViewTitle(state.view)));
         }
         return going;
     };

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json_value.h"
 #include "core/translation.h"
+#include "core/translation_overlay.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -37,6 +39,8 @@ TEST(ShippedLanguageFiles, ParserMessagesAreTranslatedWithTheirPosition)
 const std::set<std::string> kTranslatingCalls = {
     "TranslateText", "TranslateString", "TranslateKeyed", "DrawText",       "DrawTextShadowed", "DrawFooterBar",
     "FitTextToWidth", "DrawCentred",    "DrawCentredText", "BeginStep",      "SetNote",       "SetLoadingHint",
+    // Window titles: a screen's name and the titles built before they reach the window.
+    "RunScreenFrame", "ScreenWindowTitle",
 };
 
 bool IsNameCharacter(char c)
@@ -236,12 +240,81 @@ TEST(ShippedLanguageFiles, EveryTextTheSourcesHandToTheTranslationHasEnglish)
     ASSERT_EQ(texts.count("Leyendo los datos"), 1u);
     ASSERT_EQ(texts.count("En el menú"), 1u);
     ASSERT_EQ(texts.count("La primera vez tarda un poco más"), 1u);
+    ASSERT_EQ(texts.count("Opciones"), 1u);
     for (const auto& [text, file] : texts) {
         if (!HasLetter(text))
             continue;
         const bool entry = GetLanguageTable().exact.count(text) != 0;
         EXPECT_TRUE(entry || TranslateString(text) != text) << "«" << text << "» (" << file << ") has no English";
     }
+    SetLanguage(false, std::string(), problems);
+}
+
+// The members of the data files a player reads: names, descriptions, lines said, titles, tips.
+const std::set<std::string> kDisplayMembers = {"name",  "description", "desc",  "say",        "title",
+                                               "text",  "tips",        "caption", "hint",     "greet",
+                                               "greet_first", "bye",    "branchText", "note"};
+
+// Ids name parts and models ("wheel_fl", "vehicles/boat_hull"); a player never reads them.
+bool IsIdentifier(std::string_view text)
+{
+    return text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_/.") == std::string_view::npos;
+}
+
+// Walks a data file and its English form side by side (the overlay keeps the structure) and
+// names each display text the English play would still show in Spanish.
+void CollectUntranslated(const data::JsonValue& spanish, const data::JsonValue& shown, bool display,
+                         const std::string& file, std::vector<std::string>& untranslated)
+{
+    if (spanish.kind == data::kJsonString) {
+        const LanguageTable& table = GetLanguageTable();
+        const bool english = shown.text != spanish.text || table.exact.count(spanish.text) != 0 ||
+                             table.knownOutputSet.count(spanish.text) != 0 || TranslateString(spanish.text) != spanish.text;
+        if (display && HasLetter(spanish.text) && !IsIdentifier(spanish.text) && !english)
+            untranslated.push_back(file + ": «" + spanish.text + "»");
+        return;
+    }
+    const bool sameShape = shown.kind == spanish.kind && shown.values.size() == spanish.values.size();
+    for (std::size_t i = 0; i < spanish.values.size(); ++i) {
+        const bool member = spanish.kind == data::kJsonObject && i < spanish.keys.size();
+        const bool memberShown = member && kDisplayMembers.count(spanish.keys[i]) != 0;
+        // A translated list of lines may be longer or shorter: then it is English as a whole.
+        if (!sameShape) {
+            if (shown.kind == data::kJsonArray && !shown.values.empty())
+                return;
+            CollectUntranslated(spanish.values[i], spanish.values[i], member ? memberShown : display, file, untranslated);
+            continue;
+        }
+        CollectUntranslated(spanish.values[i], shown.values[i], member ? memberShown : display, file, untranslated);
+    }
+}
+
+TEST(ShippedLanguageFiles, EveryDisplayTextOfTheDataFilesHasEnglish)
+{
+    std::vector<std::string> problems;
+    const std::filesystem::path data = testing_support::SourceFolder() / "mods";
+    SetLanguage(true, data.string(), problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    std::vector<std::string> untranslated;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        const std::filesystem::path relative = entry.path().lexically_relative(data);
+        if (entry.path().extension() != ".json" || *relative.begin() == "lang")
+            continue;
+        const std::string bytes = testing_support::ReadBytes(entry.path());
+        std::string merged = bytes;
+        ApplyTranslationOverlay(entry.path().string(), merged);
+        data::JsonValue spanish;
+        data::JsonValue shown;
+        data::JsonError error;
+        ASSERT_TRUE(data::ParseJson(bytes, spanish, error)) << relative;
+        ASSERT_TRUE(data::ParseJson(merged, shown, error)) << relative;
+        CollectUntranslated(spanish, shown, false, relative.string(), untranslated);
+        ++files;
+    }
+    EXPECT_GT(files, 100);
+    for (const std::string& text : untranslated)
+        ADD_FAILURE() << text << " has no English";
     SetLanguage(false, std::string(), problems);
 }
 

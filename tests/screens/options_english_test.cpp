@@ -50,4 +50,23 @@ TEST_F(OptionsInEnglish, RowsValuesHelpLinesAndMessages)
     }
 }
 
+// English writes the sensitivity with a decimal point, Spanish with a comma.
+TEST_F(OptionsInEnglish, SensitivityHasTheDecimalMarkOfTheLanguage)
+{
+    Settings settings;
+    settings.mouseSensitivity = 1.0f;
+    screens::OptionsPanel panel;
+    screens::BuildOptionsRows(panel, settings);
+    const screens::OptionRow* sensitivity = nullptr;
+    for (const screens::OptionRow& row : panel.rows) {
+        if (row.kind == screens::kOptionSensitivity)
+            sensitivity = &row;
+    }
+    ASSERT_NE(sensitivity, nullptr);
+    EXPECT_EQ(screens::OptionValueText(panel, *sensitivity), "1.00");
+    GetLanguageTable().language = 0;
+    EXPECT_EQ(screens::OptionValueText(panel, *sensitivity), "1,00");
+    GetLanguageTable().language = 1;
+}
+
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/inert_render_device.h"
 #include "render/screenshot_toast.h"
+#include "support/english_interface.h"
 #include "support/headless_screen_kit.h"
 
 namespace {
@@ -114,6 +116,16 @@ TEST(ScreenFrame, ARequestedScreenshotIsSavedThroughTheKitOrTheScreensOwnCapture
     EXPECT_EQ(ownCaptures, 1);
     EXPECT_TRUE(ownScreenshot.message.empty());
     EXPECT_FALSE(own.counter->filterAsked);
+}
+
+// A screen's window title names it in the interface's language, behind the game's name.
+TEST(ScreenFrame, WindowTitleNamesTheScreenInTheInterfaceLanguage)
+{
+    EXPECT_EQ(screens::ScreenWindowTitle("Menú"), "Velk Orvane · Menú");
+    const testing_support::ShippedEnglishFiles english;
+    for (const auto& [screen, shown] : {std::pair{"Menú", "Velk Orvane · Menu"}, std::pair{"Opciones", "Velk Orvane · Options"},
+                                        std::pair{"Héroes y Personajes", "Velk Orvane · Heroes and Characters"}})
+        EXPECT_EQ(screens::ScreenWindowTitle(screen), shown);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // from pieces and tables: each has English in the game's own language files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "screens/loading_tips.h"
@@ -68,6 +69,15 @@ TEST_F(WorldsTextsInEnglish, TheTipsFilesParseErrorLine)
     screens::LoadTips(data.Path().string(), problems);
     ASSERT_EQ(problems.size(), 1u);
     ExpectEnglish(problems[0]);
+}
+
+// An English player's first world is "World 1", the next free number after those taken.
+TEST_F(WorldsTextsInEnglish, DefaultWorldNameIsEnglish)
+{
+    testing_support::TempFolder saves;
+    EXPECT_EQ(screens::DefaultWorldName(saves.Path().string()), "World 1");
+    std::filesystem::create_directories(saves.Path() / "World 1");
+    EXPECT_EQ(screens::DefaultWorldName(saves.Path().string()), "World 2");
 }
 
 }  // namespace

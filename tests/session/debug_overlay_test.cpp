@@ -26,7 +26,8 @@ DebugOverlaySources SourcesOf(const GameSession& session)
 
 void DrawOverlay(const GameSession& session)
 {
-    DrawDebugOverlay(SourcesOf(session), session.app.uiBatch, session.panelKeys.worldMapOpen);
+    DrawDebugOverlay(SourcesOf(session), session.app.uiBatch, session.panelKeys.worldMapOpen,
+                     platform::UiWidthOf(*session.window));
 }
 
 float InfoTop(const GameSession& session)

@@ -9,6 +9,7 @@
 #include "session/frame/loop/frame_clock.h"
 #include "session/frame/loop/profiler.h"
 #include "session/frame/game_session.h"
+#include "support/english_interface.h"
 #include "world/chunk_job_pool.h"
 
 namespace {
@@ -27,6 +28,26 @@ TEST(WindowTitle, TheTitleComesEveryQuarterSecondWithTheLongestFrame)
     EXPECT_NEAR(timing.frameStats.averageFrameMs, 250.0 / 3, 1e-9);
     EXPECT_EQ(timing.titleStats.frames, 0u);
     EXPECT_EQ(PlayWindowTitle(59.6, 17.2, "", false), "Velk Orvane | FPS: 60 (máx 17 ms) | RED: ");
+}
+
+// In English every piece of the title reads in English, the network status's pieces too.
+TEST(WindowTitle, EnglishTitleTranslatesEachPiece)
+{
+    const testing_support::ShippedEnglishFiles english;
+    struct Case {
+        const char* status;
+        bool paused;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"HOST | 0 jugador(es) | vox env 0 rec 0", true,
+         "Velk Orvane | FPS: 7 (max 161 ms) | NET: HOST | 0 player(s) | vox sent 0 recv 0 | PAUSED"},
+        {"CLIENTE id 2 | 1 jugador(es) | vox env 3 rec 4 | SEMILLA DISTINTA", false,
+         "Velk Orvane | FPS: 7 (max 161 ms) | NET: CLIENT id 2 | 1 player(s) | vox sent 3 recv 4 | DIFFERENT SEED"},
+        {"sin red", false, "Velk Orvane | FPS: 7 (max 161 ms) | NET: no network"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayWindowTitle(7.2, 161.0, c.status, c.paused), c.shown) << c.status;
 }
 
 // The simulation counts a slow frame as 0.25 s; the title and the overlay show what it took.

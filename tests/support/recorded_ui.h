@@ -34,6 +34,9 @@ struct RecordedText {
     float scale = 1.0f;
     std::uint32_t colour = 0;
     std::string text;
+    float right = 0.0f;   // one advance past the last glyph
+    int firstQuad = -1;   // the drawing positions of its first and last glyph
+    int lastQuad = -1;
 };
 
 inline std::uint32_t RecordedColour(const UiVertex& v)
@@ -105,7 +108,9 @@ inline std::vector<RecordedText> RecordedTexts(const UiBatch& batch)
     }
     std::vector<RecordedText> texts;
     float lastX = 0.0f;
+    int position = -1;
     for (const RecordedQuad& q : RecordedQuads(batch)) {
+        ++position;
         if (q.solid || q.colour == kTextShadowColor) {
             lastX = -1e9f;
             continue;
@@ -121,12 +126,15 @@ inline std::vector<RecordedText> RecordedTexts(const UiBatch& batch)
         if (!continues) {
             texts.push_back({q.x, q.y, scale, q.colour, {}});
             current = &texts.back();
+            current->firstQuad = position;
         } else {
             for (int i = 1; i < static_cast<int>(std::round(steps)); ++i)
                 current->text += ' ';
         }
         const auto found = codeOfCell.find(q.cell);
         AppendUtf8(current->text, found == codeOfCell.end() ? U'?' : found->second);
+        current->right = q.x + advance;
+        current->lastQuad = position;
         lastX = q.x;
     }
     return texts;

@@ -156,7 +156,7 @@ bool RunEditor(ModsScreenState& state, const ScreenKit& kit, std::int32_t action
     if (!RunModEditor(kit, state.dataFolder, mod, isNew, saved))
         return false;
     if (kit.window != nullptr)
-        kit.window->SetTitle(std::string(kScreenWindowTitlePrefix) + kModsWindowTitle);
+        kit.window->SetTitle(ScreenWindowTitle(kModsWindowTitle));
     const std::int32_t index = mod.id.empty() ? -1 : ReloadModList(state, mod.id);
     if (index < 0) {
         ShowList(state, 0);

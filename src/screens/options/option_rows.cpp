@@ -209,9 +209,10 @@ std::string OptionValueText(const OptionsPanel& panel, const OptionRow& row)
     switch (row.kind) {
     case 1: return Printf("%d chunks", s.viewDistance);
     case 2: {
+        // Spanish writes a decimal comma, English a decimal point.
         std::string text = Printf("%.2f", static_cast<double>(s.mouseSensitivity));
         for (char& c : text)
-            if (c == '.')
+            if (c == '.' && GetLanguage() != 1)
                 c = ',';
         return text;
     }

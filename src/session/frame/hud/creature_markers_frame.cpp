@@ -87,6 +87,8 @@ void DrawTaming(GameSession& session, UiBatch& batch, const NameLabelView& view,
 
 void DrawBoss(GameSession& session, UiBatch& batch, float width, creatures::CreatureWorld& world)
 {
+    // The pause menu's title takes the top of the screen while the fight waits.
+    if (session.panels.pauseMenuOpen) return;
     const creatures::BossEncounter* boss = creatures::NearestEngagedBoss(session.creatures.encounters);
     if (boss == nullptr) return;
     const game::CombatStats* stats = world.GetCombatStats(boss->entityId);

@@ -4,6 +4,7 @@
 #include "audio/sound_types.h"
 #include "net/discord_presence.h"
 #include "net/messages/received_queue_handover.h"
+#include "platform/app_window.h"
 #include "platform/frame_pacing.h"
 #include "rules/race_traits.h"
 #include "scene/horizon_builder.h"
@@ -299,7 +300,8 @@ void DrawHudPanels(GameSession& session)
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     DrawDebugOverlay({session.settings, device, session.timing, session.upkeep, session.ambient, session.player,
                       session.world},
-                     session.app.uiBatch, session.panelKeys.worldMapOpen);
+                     session.app.uiBatch, session.panelKeys.worldMapOpen,
+                     session.window != nullptr ? platform::UiWidthOf(*session.window) : 0.0f);
     DrawSessionHud(session);
     DrawSessionCompanionOverlay(session);
     DrawSessionInventory(session);

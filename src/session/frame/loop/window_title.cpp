@@ -9,6 +9,23 @@ namespace {
 
 constexpr double kMsPerSecond = 1000.0;
 
+// The title is a row of pieces between " | " (the network status brings its own); each
+// piece is translated alone, as none of them is worded across a bar.
+std::string TranslatedPieces(std::string_view title)
+{
+    constexpr std::string_view kBar = " | ";
+    std::string shown;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = title.find(kBar, start);
+        const std::string_view piece = title.substr(start, bar == std::string_view::npos ? bar : bar - start);
+        shown += piece.empty() ? std::string() : TranslateString(piece);
+        if (bar == std::string_view::npos)
+            return shown;
+        shown += kBar;
+        start = bar + kBar.size();
+    }
+}
+
 }  // namespace
 
 std::string PlayWindowTitle(double framesPerSecond, double longestFrameMs, std::string_view networkStatus,
@@ -18,10 +35,10 @@ std::string PlayWindowTitle(double framesPerSecond, double longestFrameMs, std::
     std::snprintf(head, sizeof head, "Velk Orvane | FPS: %.0f (máx %.0f ms) | RED: ", framesPerSecond,
                   longestFrameMs);
     std::string title = head;
-    title += TranslateString(networkStatus);
+    title += networkStatus;
     if (paused)
-        title += " | " + TranslateString("PAUSA");
-    return title;
+        title += " | PAUSA";
+    return TranslatedPieces(title);
 }
 
 std::optional<std::string> AddTitleFrame(FrameTiming& timing, double workSeconds, double presentSeconds,

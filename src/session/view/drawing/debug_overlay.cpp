@@ -73,6 +73,13 @@ std::uint32_t FireDrawCalls(const FireDrawing& drawing)
 
 bool OverlayShown(const Settings* settings) { return settings != nullptr && settings->devMode; }
 
+// The scale, at most 1, at which the text is no wider than `room` (none: 1).
+float ScaleToFit(const UiBatch& batch, const std::string& text, float room)
+{
+    const float width = batch.MeasureText(text.c_str(), 1.0f);
+    return width > room && room > 0.0f ? room / width : 1.0f;
+}
+
 // The counts that decide which optional lines are shown.
 void GatherOptionalLineCounts(const SessionUpkeep& upkeep, const SessionAmbient& ambient, const SessionWorld& world,
                               DebugOverlayFacts& facts)
@@ -214,7 +221,7 @@ DebugOverlayFacts GatherDebugOverlayFacts(const DebugOverlaySources& sources)
     return facts;
 }
 
-void DrawDebugOverlay(const DebugOverlaySources& sources, UiBatch* batch, bool worldMapOpen)
+void DrawDebugOverlay(const DebugOverlaySources& sources, UiBatch* batch, bool worldMapOpen, float screenWidth)
 {
     if (batch == nullptr || !OverlayShown(sources.settings))
         return;
@@ -224,15 +231,20 @@ void DrawDebugOverlay(const DebugOverlaySources& sources, UiBatch* batch, bool w
     const float height = DebugOverlayHeight(line, lines.size());
     batch->FillRect(kOverlayLeft, kOverlayTop, kOverlayWidth, height, palette::kPanelFill);
     batch->DrawRectOutline(kOverlayLeft, kOverlayTop, kOverlayWidth, height, 1.0f, palette::kOutline);
+    // A long line (the timings, a long band name, big numbers) shrinks to stay in the box.
+    const float boxRoom = kOverlayWidth - 2.0f * (kOverlayTextLeft - kOverlayLeft);
     float y = kOverlayTextTop;
     for (const OverlayLine& overlayLine : lines) {
-        batch->DrawTextShadowed(kOverlayTextLeft, y, overlayLine.text.c_str(), overlayLine.colour, 1.0f);
+        batch->DrawTextShadowed(kOverlayTextLeft, y, overlayLine.text.c_str(), overlayLine.colour,
+                                ScaleToFit(*batch, overlayLine.text, boxRoom));
         y += line;
     }
     if (worldMapOpen)
         return;
     const std::string first = DeveloperHintLine(sources.settings, 0);
     const std::string second = DeveloperHintLine(sources.settings, 1);
-    batch->DrawTextShadowed(kHintLeft, height + 20.0f, first.c_str(), kHintColour, 1.0f);
-    batch->DrawTextShadowed(kHintLeft, height + 22.0f + line, second.c_str(), kHintColour, 1.0f);
+    const float hintRoom = screenWidth - 2.0f * kHintLeft;
+    batch->DrawTextShadowed(kHintLeft, height + 20.0f, first.c_str(), kHintColour, ScaleToFit(*batch, first, hintRoom));
+    batch->DrawTextShadowed(kHintLeft, height + 22.0f + line, second.c_str(), kHintColour,
+                            ScaleToFit(*batch, second, hintRoom));
 }

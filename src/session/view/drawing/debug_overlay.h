@@ -99,4 +99,5 @@ struct DebugOverlaySources {
 DebugOverlayFacts GatherDebugOverlayFacts(const DebugOverlaySources& sources);
 
 // Nothing unless devMode is on; the hint lines not while the world map is open.
-void DrawDebugOverlay(const DebugOverlaySources& sources, UiBatch* batch, bool worldMapOpen);
+// `screenWidth` in UI units: the key hint lines shrink to stay inside it.
+void DrawDebugOverlay(const DebugOverlaySources& sources, UiBatch* batch, bool worldMapOpen, float screenWidth);

@@ -250,10 +250,12 @@ void DrawHudUnderToolHints(const HudSources& sources)
         sources.hud.statusColumnBottom = DrawStatusColumn(*batch, screen.width, top, StatusColumnOf(sources));
         DrawChangeNotices(*batch, screen.width, screen.height, sources.hud, ChangeNoticesOf(sources));
         DrawProblems(sources, *batch, screen);
-        PickupLook look{sources.items, &RarityRulesInForce(sources.rules, sources.items), Icons(sources)};
-        DrawPickupList(*batch, screen.height, sources.hud.pickupNotices, look);
-        if (!inventoryOpen)
+        // The open inventory covers the left of the screen and shows what came in itself.
+        if (!inventoryOpen) {
+            PickupLook look{sources.items, &RarityRulesInForce(sources.rules, sources.items), Icons(sources)};
+            DrawPickupList(*batch, screen.height, sources.hud.pickupNotices, look);
             DrawGuidePanel(*batch, screen.width, sources.hud, GuideGoals(sources.character, sources.rules, sources.settings));
+        }
     }
     AgePickupList(sources.hud.pickupNotices, frameSeconds);
     AgeHudNotices(sources.hud, frameSeconds);
@@ -262,7 +264,9 @@ void DrawHudUnderToolHints(const HudSources& sources)
         DrawInfoPanel(*batch, sources.hud, InfoReadingsOf(sources), Icons(sources),
                       InfoPanelTopOf(sources.settings, sources.upkeep, sources.ambient, sources.world, batch));
     }
-    if (!inventoryOpen) {
+    // A panel over the whole screen (map, codex, skills, forge) and the pause menu have
+    // their own bottom lines.
+    if (!inventoryOpen && !covered && !sources.panels.pauseMenuOpen) {
         DrawHotbarAndVitals(*batch, VitalsOf(sources, screen), sources.hud, frameSeconds);
         const MiningHitState& mining = sources.hand.mining;
         DrawCrosshairAndBreaking(*batch, screen.width, screen.height, static_cast<std::uint32_t>(mining.hits),

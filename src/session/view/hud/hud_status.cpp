@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "content/item_registry.h"
 #include "core/translation.h"
@@ -14,6 +16,7 @@
 #include "render/world_palette.h"
 #include "rules/rarity_rules.h"
 #include "session/view/hud/hud_pieces.h"
+#include "session/view/hud/hud_vitals.h"
 #include "session/state/hud/hud_state.h"
 #include "session/view/hud/interface_palette.h"
 #include "session/view/hud/item_slot.h"
@@ -27,6 +30,11 @@ constexpr float kMinimapTop = 12.0f;
 constexpr float kMinimapRadius = 84.0f;
 constexpr std::size_t kShownProblems = 5;
 constexpr float kGuideWidth = 330.0f;
+constexpr float kGuideRowGap = 0.15f;
+// The health figures and status chips right of the hotbar's bar, and the bars, experience and
+// held item's name above the hotbar: the bottom-right notices keep clear of both.
+constexpr float kVitalsFiguresRoom = 112.0f;
+constexpr float kAboveVitals = 70.0f;  // of a line, between one goal's hint and the next title
 
 constexpr std::array<const char*, 4> kSeasons = {"Primavera", "Verano", "Otoño", "Invierno"};
 
@@ -271,7 +279,22 @@ void DrawGuidePanel(UiBatch& batch, float screenWidth, const SessionHud& hud, co
     const float line = batch.LineAdvance(1.0f);
     const float x = screenWidth - kGuideWidth - 12.0f;
     const float y = std::max(290.0f, hud.statusColumnBottom + 6.0f);
-    const float height = static_cast<float>(view.goals.size()) * 1.85f * line + 0.9f * line + 14.0f;
+    // Titles and hints wrap inside the panel; the panel grows to hold their lines.
+    const float titleWidth = kGuideWidth - 16.0f;
+    const float hintWidth = kGuideWidth - 28.0f;
+    std::vector<std::string> titles;
+    std::vector<std::string> hints;
+    float height = 0.9f * line + 14.0f;
+    for (const GuideGoalLine& goal : view.goals) {
+        std::string title = "- " + TranslateString(goal.title);
+        if (goal.count >= 2)
+            title += " (" + std::to_string(goal.progress) + "/" + std::to_string(goal.count) + ")";
+        titles.push_back(std::move(title));
+        hints.push_back(TranslateString(goal.description));
+        const NoTranslationScope measuredAsShown;
+        height += batch.WrappedTextHeight(titleWidth, titles.back().c_str(), 0.0f, 0.9f) +
+                  batch.WrappedTextHeight(hintWidth, hints.back().c_str(), 0.0f, 0.8f) + kGuideRowGap * line;
+    }
     batch.FillRect(x, y, kGuideWidth, height, PackRgba(12, 15, 20, 170));
     batch.DrawRectOutline(x, y, kGuideWidth, height, 1.0f, hud.guideFlashTimer > 0.0f ? palette::kLime : palette::kOutline);
     char text[256];
@@ -281,14 +304,11 @@ void DrawGuidePanel(UiBatch& batch, float screenWidth, const SessionHud& hud, co
     const NoTranslationScope untranslated;
     batch.DrawTextShadowed(x + 8.0f, y + 5.0f, header.c_str(), palette::kLime, 0.85f);
     float rowY = y + 5.0f + 0.9f * line + 8.0f;
-    for (const GuideGoalLine& goal : view.goals) {
-        std::string title = "- " + TranslateString(goal.title);
-        if (goal.count >= 2)
-            title += " (" + std::to_string(goal.progress) + "/" + std::to_string(goal.count) + ")";
-        batch.DrawTextShadowed(x + 8.0f, rowY, title.c_str(), palette::kWhite, 0.9f);
-        const std::string description = TranslateString(goal.description);
-        batch.DrawTextShadowed(x + 20.0f, rowY + 0.9f * line, description.c_str(), PackRgba(150, 160, 175, 255), 0.8f);
-        rowY += 1.85f * line;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        rowY = batch.DrawWrappedText(x + 8.0f, rowY, titleWidth, titles[i].c_str(), palette::kWhite, 0.0f, 0.9f);
+        rowY = batch.DrawWrappedText(x + 20.0f, rowY, hintWidth, hints[i].c_str(), PackRgba(150, 160, 175, 255), 0.0f,
+                                     0.8f);
+        rowY += kGuideRowGap * line;
     }
 }
 
@@ -296,10 +316,22 @@ void DrawBottomRightNotices(UiBatch& batch, float screenWidth, float screenHeigh
                             float captureSeconds, const std::string& status, float statusSeconds)
 {
     const float line = batch.LineAdvance(1.0f);
-    if (captureSeconds > 0.0f && !capture.empty())
-        DrawStatusBoxRight(batch, screenWidth, screenHeight - line - 22.0f, {capture, palette::kPanelFill, palette::kLime});
-    if (statusSeconds > 0.0f && !status.empty())
-        DrawStatusBoxRight(batch, screenWidth, screenHeight - 2.0f * line - 38.0f, {status, palette::kPanelFill, palette::kLime});
+    const bool showCapture = captureSeconds > 0.0f && !capture.empty();
+    const bool showStatus = statusSeconds > 0.0f && !status.empty();
+    // Beside the hotbar they keep right of its health figures; a wider notice (a developer
+    // key's long report) goes up above the bars and the held item's name.
+    const float vitalsRight = (screenWidth + kHotbarWidth) * 0.5f + kVitalsFiguresRoom;
+    float widest = 0.0f;
+    if (showCapture)
+        widest = std::max(widest, batch.MeasureText(capture.c_str(), 1.0f) + 24.0f);
+    if (showStatus)
+        widest = std::max(widest, batch.MeasureText(status.c_str(), 1.0f) + 24.0f);
+    const bool raised = screenWidth - widest - kStatusRightMargin < vitalsRight;
+    const float bottom = raised ? screenHeight - kHotbarAboveBottom - kAboveVitals : screenHeight;
+    if (showCapture)
+        DrawStatusBoxRight(batch, screenWidth, bottom - line - 22.0f, {capture, palette::kPanelFill, palette::kLime});
+    if (showStatus)
+        DrawStatusBoxRight(batch, screenWidth, bottom - 2.0f * line - 38.0f, {status, palette::kPanelFill, palette::kLime});
 }
 
 bool DrawLevelUpBanner(UiBatch& batch, const GlyphAtlas* atlas, SessionHud& hud, std::int32_t level,

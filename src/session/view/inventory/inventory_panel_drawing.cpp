@@ -33,6 +33,8 @@ constexpr std::uint32_t kTipText = PackRgba(235, 235, 235, 255);
 constexpr float kTitleDown = 18.0f;
 constexpr float kSmallScale = 0.85f;
 constexpr float kHintScale = 0.8f;
+constexpr float kStatGapPixels = 8.0f;
+constexpr float kStatSecondScale = 0.75f;  // its line fits between the sort button and the slots
 constexpr float kCoinBox = 9.0f;
 constexpr float kCoinTextGap = 13.0f;
 constexpr float kCoinGap = 10.0f;
@@ -169,13 +171,15 @@ bool CursorFits(const InventoryPanelView& view, std::uint32_t position)
     return game::FitsEquipmentSlot(position, view.slotLook.items->Get(cursor.item));
 }
 
-void LabelInBox(UiBatch& batch, float x, float y, const std::string& label, std::uint32_t colour)
+// Centred in the slot; in an armour slot below the show-or-hide toggle in its top corner.
+void LabelInBox(UiBatch& batch, float x, float y, const std::string& label, std::uint32_t colour, bool underToggle)
 {
     const float width = Width(batch, label);
     const float scale = width > 0.0f ? std::min(kSmallScale, 38.0f / width) : kSmallScale;
     const float w = width * scale;
     const float h = batch.LineAdvance(scale);
-    Text(batch, x + (kInventorySlotSize - w) / 2.0f, y + (kInventorySlotSize - h) / 2.0f, label, colour, scale);
+    const float top = underToggle ? y + kInventorySlotSize - h - 2.0f : y + (kInventorySlotSize - h) / 2.0f;
+    Text(batch, x + (kInventorySlotSize - w) / 2.0f, top, label, colour, scale);
 }
 
 void DrawEquipment(UiBatch& batch, const InventoryPanelView& view)
@@ -187,7 +191,8 @@ void DrawEquipment(UiBatch& batch, const InventoryPanelView& view)
         const game::ItemStack& stack = view.inventory->equipment[position];
         DrawItemSlot(batch, view.slotLook, x, y, stack, CursorFits(view, position));
         if (stack.IsEmpty())
-            LabelInBox(batch, x, y, std::string(EquipSlotName(static_cast<std::uint8_t>(position))), kEmptySlotName);
+            LabelInBox(batch, x, y, std::string(EquipSlotName(static_cast<std::uint8_t>(position))), kEmptySlotName,
+                       position < kArmourPieces);
     }
 }
 
@@ -236,7 +241,7 @@ const char* DrawTrash(UiBatch& batch, const InventoryPanelView& view)
     const bool carrying = !view.state->cursorStack.IsEmpty();
     DrawItemSlot(batch, view.slotLook, x, y, trash, carrying);
     if (trash.IsEmpty()) {
-        LabelInBox(batch, x, y, "Papelera", kTrashLabel);
+        LabelInBox(batch, x, y, "Papelera", kTrashLabel, false);
     } else {
         batch.FillRect(x + 1.0f, y + 1.0f, 42.0f, 42.0f, kTrashVeil);
     }
@@ -255,11 +260,15 @@ void DrawStatLines(UiBatch& batch, const InventoryPanelView& view)
     char second[160];
     std::snprintf(second, sizeof second, "Maná %.0f   Estamina %.0f   Crítico %.0f %%   Esquiva %.0f %%", s.maxMana,
                   s.maxStamina, s.critChance * 100.0f, s.dodge * 100.0f);
-    const float right = view.layout.panelX + kInventoryPanelWidth - 18.0f;
-    const float y = view.layout.panelY + kTitleDown;
-    Text(batch, right - Width(batch, first), y, first, kStatLine);
-    Text(batch, right - Width(batch, second, kSmallScale), y + 0.95f * batch.LineAdvance(1.0f), second,
-         kStatLineSmall, kSmallScale);
+    // The first line keeps right of the sort button, smaller when it would reach it; the
+    // second runs below the button, above the slots.
+    const InventoryLayout& layout = view.layout;
+    const float right = layout.panelX + kInventoryPanelWidth - 18.0f;
+    const float room = right - (layout.sortX + layout.sortWidth + kStatGapPixels);
+    const float firstScale = std::min(1.0f, room / std::max(1.0f, Width(batch, first)));
+    Text(batch, right - Width(batch, first, firstScale), layout.panelY + kTitleDown, first, kStatLine, firstScale);
+    Text(batch, right - Width(batch, second, kStatSecondScale), layout.sortY + kSortButtonHeight, second,
+         kStatLineSmall, kStatSecondScale);
 }
 
 }  // namespace

@@ -323,8 +323,8 @@ void DrawDialoguePanel(DialoguePanel& panel, UiBatch& batch, float uiWidth, floa
     const std::string hint = TranslateString(panel.reading ? "E o Intro: siguiente · Q: atrás · T: temas · Esc: adiós"
                                                            : "Flechas o 1-9: elegir · Intro: ver · Esc: adiós");
     const float hintWidth = batch.MeasureText(hint.c_str(), 0.7f * m.s);
-    batch.DrawTextShadowed(x + W - K - hintWidth, y + H - 0.45f * K - m.lineStep * 0.7f * m.s, hint.c_str(), kMutedText,
-                           0.7f * m.s);
+    // Under the buttons' row, in the panel's bottom margin, so it never runs over a button.
+    batch.DrawTextShadowed(x + W - K - hintWidth, B + m.buttonHeight + m.s, hint.c_str(), kMutedText, 0.7f * m.s);
 
     panel.rowRects.clear();
     panel.listRect = {};

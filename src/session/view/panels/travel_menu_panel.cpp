@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float kMaxWidth = 620.0f;
+constexpr float kKeyLineMargin = 12.0f;
 constexpr float kRowsTop = 48.0f;
 constexpr float kChromeHeight = 56.0f + 104.0f;
 constexpr std::int32_t kSeaLevel = 64;
@@ -149,7 +150,11 @@ void DrawTravelMenu(UiBatch& batch, float screenWidth, float screenHeight, Trave
     }
     DrawRows(batch, box, menu, view);
     DrawExperience(batch, box, menu, view);
-    DrawCentred(batch, box.x, box.width, box.y + box.height - 22.0f,
-                "Flechas o ratón: elegir · Intro o clic: viajar · R: nombre · P: público · Esc: cerrar",
-                PackRgba(150, 160, 180, 255), 1.0f);
+    // The key line shrinks to stay inside the box, in either language.
+    const std::string keys =
+        TranslateString("Flechas o ratón: elegir · Intro o clic: viajar · R: nombre · P: público · Esc: cerrar");
+    const NoTranslationScope translatedAlready;
+    const float keysWidth = batch.MeasureText(keys.c_str(), 1.0f);
+    const float keysScale = keysWidth > 0.0f ? std::min(1.0f, (box.width - 2.0f * kKeyLineMargin) / keysWidth) : 1.0f;
+    DrawCentred(batch, box.x, box.width, box.y + box.height - 22.0f, keys, PackRgba(150, 160, 180, 255), keysScale);
 }
