@@ -120,12 +120,6 @@ void UpdateAmbientEffects(AmbientEffectSystem& system, float dt, const World& wo
     }
 }
 
-std::size_t LiveAmbientMotes(const AmbientEffectSystem& system)
-{
-    return static_cast<std::size_t>(
-        std::count_if(system.entries.begin(), system.entries.end(), [](const AmbientMote& mote) { return mote.alive; }));
-}
-
 void DrawAmbientEffects(AmbientEffectSystem& system, IRenderDevice* device, const Vector3& camera)
 {
     if (device == nullptr) return;

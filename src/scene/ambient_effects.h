@@ -50,7 +50,6 @@ void SetAmbientDensity(AmbientEffectSystem& system, float density);
 // is neither air nor water and dies when its life ends.
 void UpdateAmbientEffects(AmbientEffectSystem& system, float dt, const World& world, const Vector3& camera,
                           float stormStrength);
-std::size_t LiveAmbientMotes(const AmbientEffectSystem& system);
 
 // The live motes, fading in and out and shrinking away within a block of the camera.
 void DrawAmbientEffects(AmbientEffectSystem& system, IRenderDevice* device, const Vector3& camera);

@@ -29,6 +29,13 @@ void AddStoneGround(World& world)
         for (std::int32_t cz = -2; cz < 2; ++cz) world_testing::AddColumn(world, cx, cz, fill);
 }
 
+std::size_t LiveMotes(const AmbientEffectSystem& system)
+{
+    std::size_t live = 0;
+    for (const AmbientMote& mote : system.entries) live += mote.alive ? 1 : 0;
+    return live;
+}
+
 void Run(AmbientEffectSystem& system, const World& world, float seconds, float storm)
 {
     for (float t = 0.0f; t < seconds - 1e-4f; t += kStep) UpdateAmbientEffects(system, kStep, world, kCamera, storm);
@@ -60,7 +67,7 @@ TEST(AmbientEffects, TheStormAndTheDensityDecideHowManyMotesComeAndTwoHundredFif
         AmbientEffectSystem system;
         SetAmbientDensity(system, c.density);
         Run(system, world, c.seconds, c.storm);
-        const std::size_t live = LiveAmbientMotes(system);
+        const std::size_t live = LiveMotes(system);
         EXPECT_GE(live, c.least) << c.what;
         EXPECT_LE(live, c.most) << c.what;
     }
@@ -98,7 +105,7 @@ TEST(AmbientEffects, MotesComeToRestOnTheGroundAndDieAfterTheStorm)
     }
     EXPECT_TRUE(landed);
     Run(system, world, 10.0f, 0.0f);
-    EXPECT_EQ(LiveAmbientMotes(system), 0u);
+    EXPECT_EQ(LiveMotes(system), 0u);
 }
 
 TEST(AmbientEffects, LiveMotesAreDrawnGlowingAndNoneWithoutADevice)
@@ -121,7 +128,7 @@ TEST(AmbientEffects, LiveMotesAreDrawnGlowingAndNoneWithoutADevice)
         drawn += draw.instances.size();
     }
     // Every mote is at least 3 blocks from the camera and past its fade-in: all are drawn.
-    EXPECT_EQ(drawn, LiveAmbientMotes(system));
+    EXPECT_EQ(drawn, LiveMotes(system));
     EXPECT_GT(drawn, 0u);
     ReleaseAmbientEffects(system, &device);
     EXPECT_EQ(device.meshesDestroyed, kAmbientMoteKinds);
