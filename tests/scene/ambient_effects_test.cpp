@@ -36,7 +36,7 @@ std::size_t LiveMotes(const AmbientEffectSystem& system)
     return live;
 }
 
-void Run(AmbientEffectSystem& system, const World& world, float seconds, float storm)
+void StepMotes(AmbientEffectSystem& system, const World& world, float seconds, float storm)
 {
     for (float t = 0.0f; t < seconds - 1e-4f; t += kStep) UpdateAmbientEffects(system, kStep, world, kCamera, storm);
 }
@@ -66,7 +66,7 @@ TEST(AmbientEffects, TheStormAndTheDensityDecideHowManyMotesComeAndTwoHundredFif
         AddStoneGround(world);
         AmbientEffectSystem system;
         SetAmbientDensity(system, c.density);
-        Run(system, world, c.seconds, c.storm);
+        StepMotes(system, world, c.seconds, c.storm);
         const std::size_t live = LiveMotes(system);
         EXPECT_GE(live, c.least) << c.what;
         EXPECT_LE(live, c.most) << c.what;
@@ -104,7 +104,7 @@ TEST(AmbientEffects, MotesComeToRestOnTheGroundAndDieAfterTheStorm)
         }
     }
     EXPECT_TRUE(landed);
-    Run(system, world, 10.0f, 0.0f);
+    StepMotes(system, world, 10.0f, 0.0f);
     EXPECT_EQ(LiveMotes(system), 0u);
 }
 
@@ -116,7 +116,7 @@ TEST(AmbientEffects, LiveMotesAreDrawnGlowingAndNoneWithoutADevice)
     InstancedDrawRecorder device;
     InitAmbientEffects(system, &device);
     EXPECT_EQ(device.meshesCreated, kAmbientMoteKinds);
-    Run(system, world, 2.0f, 1.0f);
+    StepMotes(system, world, 2.0f, 1.0f);
     DrawAmbientEffects(system, nullptr, kCamera);  // nothing to draw on, nothing breaks
     DrawAmbientEffects(system, &device, kCamera);
     std::size_t drawn = 0;
