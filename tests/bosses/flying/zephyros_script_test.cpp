@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TwinTornadoes,
 
 struct CeilingCase {
     std::int32_t ceilingFrom;  // the lowest roof block; 0: open sky
+    std::int32_t layers;       // how thick the roof is
     float start;               // the boss's feet
     float lowest;
     float highest;
@@ -155,7 +156,7 @@ TEST_P(HallCeiling, KeepsItsBodyUnderTheCeiling)
     SkyLord(scene);
     const CeilingCase& c = GetParam();
     if (c.ceilingFrom != 0) {
-        scene.Fill(-30, c.ceilingFrom, -30, 40, c.ceilingFrom + 27, 40, blocks::kStone);
+        scene.Fill(-30, c.ceilingFrom, -30, 40, c.ceilingFrom + c.layers - 1, 40, blocks::kStone);
     }
     creatures::Creature& boss = scene.AddSkyBoss(0, {0.5f, c.start, 0.5f});
     const Vector3 target{6.5f, 90.0f, 6.5f};
@@ -172,9 +173,9 @@ TEST_P(HallCeiling, KeepsItsBodyUnderTheCeiling)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ceilings, HallCeiling,
-                         testing::Values(CeilingCase{74, 70.0f, 65.9f, 66.1f}, CeilingCase{66, 66.0f, 65.9f, 66.1f},
-                                         CeilingCase{67, 66.0f, 65.9f, 66.1f}, CeilingCase{66, 64.0f, 65.9f, 66.1f},
-                                         CeilingCase{0, 70.0f, 71.0f, 200.0f}));
+                         testing::Values(CeilingCase{74, 1, 70.0f, 65.9f, 66.1f}, CeilingCase{66, 28, 66.0f, 65.9f, 66.1f},
+                                         CeilingCase{67, 28, 66.0f, 65.9f, 66.1f}, CeilingCase{66, 28, 64.0f, 65.9f, 66.1f},
+                                         CeilingCase{0, 0, 70.0f, 71.0f, 200.0f}));
 
 // Twelve meteors asked for, eight fall: one every `delay` from 1 s into the rain, each told where
 // it lands against the nearest player.
