@@ -59,7 +59,7 @@ TEST(AmbientEffects, TheStormAndTheDensityDecideHowManyMotesComeAndTwoHundredFif
         {"a storm, density 1.5", 1.0f, 1.5f, 2.0f, 101, 102},
         {"half a storm", 0.5f, 1.0f, 2.0f, 33, 34},
         {"a strength above 1 counts as 1", 3.0f, 1.0f, 2.0f, 67, 68},
-        {"a storm forced to density 3 for 6 s", 1.0f, 3.0f, 6.0f, kAmbientEntries, kAmbientEntries},
+        {"a storm forced to density 5", 1.0f, 5.0f, 2.0f, kAmbientEntries, kAmbientEntries},
     };
     for (const Case& c : cases) {
         World world;
