@@ -19,14 +19,15 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr std::int32_t kGroundTop = 59;  // stone up to here, air above
 const Vector3 kCamera{0.5f, 61.6f, 0.5f};
 
-// Stone up to y 59 over the columns -2..1 in x and z (blocks -64..63), air above.
+// Stone up to y 59 over the columns -2..1 in x and z (blocks -64..63), air above up to y 95,
+// where the highest motes start.
 void AddStoneGround(World& world)
 {
     const auto fill = [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
         return y <= kGroundTop ? blocks::kStone : blocks::kAir;
     };
     for (std::int32_t cx = -2; cx < 2; ++cx)
-        for (std::int32_t cz = -2; cz < 2; ++cz) world_testing::AddColumn(world, cx, cz, fill);
+        for (std::int32_t cz = -2; cz < 2; ++cz) world_testing::AddColumn(world, cx, cz, fill, 0b111u << kSlotOfYZero);
 }
 
 std::size_t LiveMotes(const AmbientEffectSystem& system)
@@ -61,9 +62,9 @@ TEST(AmbientEffects, TheStormAndTheDensityDecideHowManyMotesComeAndTwoHundredFif
         {"a strength above 1 counts as 1", 3.0f, 1.0f, 2.0f, 67, 68},
         {"a storm forced to density 5", 1.0f, 5.0f, 2.0f, kAmbientEntries, kAmbientEntries},
     };
+    World world;
+    AddStoneGround(world);
     for (const Case& c : cases) {
-        World world;
-        AddStoneGround(world);
         AmbientEffectSystem system;
         SetAmbientDensity(system, c.density);
         StepMotes(system, world, c.seconds, c.storm);
