@@ -53,6 +53,13 @@ std::map<std::pair<std::int32_t, std::int32_t>, std::vector<KeyRectangle>> Group
     return cells;
 }
 
+// Water the simulation spreads from the generator's rivers and lakes into a fresh world is
+// saved as edits too, though nobody dug; a column whose every edit is water is no change.
+bool HasPlayerEdit(const EditList& list)
+{
+    return std::any_of(list.begin(), list.end(), [](std::uint32_t entry) { return EditBlockId(entry) != blocks::kWater; });
+}
+
 }  // namespace
 
 std::uint64_t VillageCellLegacyKey(std::int32_t cellX, std::int32_t cellZ)
@@ -70,14 +77,13 @@ std::vector<KeyRectangle> ChangedAreasOf(const World& world, const PieceFilter& 
 {
     std::vector<KeyRectangle> areas;
     for (const auto& [key, list] : world.blocks.editLists) {
-        if (list.empty()) continue;
+        if (!HasPlayerEdit(list)) continue;
         const std::int32_t x0 = ColumnKeyX(key) * kSectionEdgeBlocks;
         const std::int32_t z0 = ColumnKeyZ(key) * kSectionEdgeBlocks;
         areas.push_back({x0, z0, x0 + kSectionEdgeBlocks - 1, z0 + kSectionEdgeBlocks - 1});
     }
     for (const auto& [key, piece] : world.marks.pieceStore.pieces) {
-        // The settlements' service pieces are the generator's own.
-        if (piece.serviceMark != 0 || (filter && filter(piece))) continue;
+        if (piece.generated != 0 || piece.serviceMark != 0 || (filter && filter(piece))) continue;
         areas.push_back({piece.x, piece.z, piece.x, piece.z});
     }
     for (const auto& [key, crop] : world.marks.cropRecords) areas.push_back(BlockRectangle(key));

@@ -30,8 +30,9 @@ inline constexpr std::int32_t kLegacyDungeonCellBlocks = 1024;
 std::uint64_t VillageCellLegacyKey(std::int32_t cellX, std::int32_t cellZ);
 std::uint64_t DungeonCellLegacyKey(std::int32_t cellX, std::int32_t cellZ);
 
-// What players changed in the world: each edited column as its 32 x 32 blocks, each piece the
-// generator did not place (unless the filter accepts it), each crop, as one block.
+// What players changed in the world: each column with an edit other than spread water as its
+// 32 x 32 blocks, each piece the generator did not place (unless the filter accepts it), each
+// crop, as one block.
 std::vector<KeyRectangle> ChangedAreasOf(const World& world, const PieceFilter& filter);
 
 // The generator behind the World, or null when it has none of ours.

@@ -60,6 +60,9 @@ void ReadPieces(const data::JsonValue& list, const game::ItemRegistry& registry,
         if (piece.item != game::kNoItem && footprint && footprint(piece.item, piece)) {
             const data::JsonValue* open = element.Find("open");
             piece.open = open != nullptr && open->kind == data::kJsonBool && open->boolean ? 1 : 0;
+            // Files written before the mark have none: their pieces read as placed by a player.
+            const data::JsonValue* generated = element.Find("generated");
+            piece.generated = generated != nullptr && generated->kind == data::kJsonBool && generated->boolean ? 1 : 0;
             if (!AddPlacedFurniture(store, piece)) ++counts.overlappingPieces;
             continue;
         }
@@ -256,6 +259,7 @@ void WritePieces(data::JsonTextWriter& writer, const PieceStore& pieces, const g
         WritePosition(writer, {piece.x, piece.y, piece.z});
         data::WriteJsonKeyInteger(writer, "facing", piece.facing & 3);
         if (piece.open != 0 || pieces.openPieces.count(key) != 0) data::WriteJsonKeyBool(writer, "open", true);
+        if (piece.generated != 0) data::WriteJsonKeyBool(writer, "generated", true);
         data::EndJsonContainer(writer, '}');
     }
     if (dormant != nullptr) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 // Helpers the effect caches share: the square of cell offsets around the player walked
-// nearest first, and their xorshift draw.
+// nearest first, their xorshift draw, and how a mote shrinks near the camera.
 
 // The offsets (dx, dz) with |dx|, |dz| <= reach, ordered by dx² + dz².
 inline void BuildNearestFirstOffsets(int reach, std::vector<std::pair<int, int>>& order)
@@ -33,4 +34,11 @@ inline std::pair<std::int32_t, std::int32_t> CellOfEffectKey(std::uint64_t key)
 {
     return {static_cast<std::int32_t>(static_cast<std::uint32_t>(key >> 32)),
             static_cast<std::int32_t>(static_cast<std::uint32_t>(key & 0xFFFFFFFFu))};
+}
+
+// A mote's scale at a squared distance from the camera: it shrinks away within a block of the
+// camera instead of filling the view, and is whole from 3 blocks out.
+inline float NearCameraScale(float distanceSq)
+{
+    return distanceSq < 9.0f ? std::max(0.0f, (std::sqrt(distanceSq) - 1.0f) * 0.5f) : 1.0f;
 }

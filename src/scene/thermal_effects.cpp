@@ -154,8 +154,7 @@ void DrawThermalEffects(ThermalEffects& effects, IRenderDevice* device, const Ve
                         mote.z + std::sin(mote.angle) * mote.spiralRadius};
         const Vector3 d = p - camera;
         const float distanceSq = d.x * d.x + d.y * d.y + d.z * d.z;
-        // Motes shrink away within a block of the camera instead of filling the view.
-        const float nearFactor = distanceSq < 9.0f ? std::max(0.0f, (std::sqrt(distanceSq) - 1.0f) * 0.5f) : 1.0f;
+        const float nearFactor = NearCameraScale(distanceSq);
         const float e = fadeIn * mote.size * fadeOut * nearFactor;
         if (e < 0.01f) continue;
         const float w = mote.spark ? -(e + 64.0f) : -e;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "world/mesh_uploads.h"
 #include "world/world.h"
@@ -44,6 +46,27 @@ bool HasLiquidOnPlane(const ChunkSection& section, ColumnOffset towards)
 bool IsServicePiece(std::string_view name)
 {
     return name == "bounty_board" || name == "tavern_bar" || name.starts_with("merchant_counter");
+}
+
+// The generator's furniture whose origin lies in the column, within the world's heights.
+void CollectColumnPlacements(ColumnSource& generator, std::int32_t cx, std::int32_t cz,
+                             std::vector<WorldFurniturePlacement>& out)
+{
+    generator.CollectFurniturePlacements(32 * cx + 16, 32 * cz + 16, kFurnitureSearchRadius, out);
+    std::erase_if(out, [cx, cz](const WorldFurniturePlacement& placement) {
+        return ColumnOf(placement.x) != cx || ColumnOf(placement.z) != cz || !IsBlockYInRange(placement.y);
+    });
+}
+
+// A piece standing with its origin where the generator places that same piece is the
+// generator's, whatever file it was read from.
+void MarkIfPlacedThere(const WorldMarks& marks, PlacedFurniture& piece, const WorldFurniturePlacement& placement)
+{
+    if (piece.x != placement.x || piece.y != placement.y || piece.z != placement.z ||
+        marks.furnitureLookup(placement.piece) != piece.item)
+        return;
+    piece.generated = 1;
+    if (IsServicePiece(placement.piece)) piece.serviceMark = 1;
 }
 
 void AppendToScan(SectionKeyList& list, std::uint64_t key, int slot)
@@ -95,35 +118,48 @@ void PlaceColumnFurniture(WorldMarks& marks, ColumnSource* generator, std::int32
 {
     if (!marks.furnitureLookup || generator == nullptr) return;
     std::vector<WorldFurniturePlacement> placements;
-    generator->CollectFurniturePlacements(32 * cx + 16, 32 * cz + 16, kFurnitureSearchRadius, placements);
+    CollectColumnPlacements(*generator, cx, cz, placements);
     for (const WorldFurniturePlacement& placement : placements) {
-        if (ColumnOf(placement.x) != cx || ColumnOf(placement.z) != cz || !IsBlockYInRange(placement.y)) continue;
-        const bool service = IsServicePiece(placement.piece);
         PlacedFurniture* existing = FindPieceAt(marks.pieceStore, placement.x, placement.y, placement.z);
-        if (existing == nullptr) {
-            const ChunkSection* section = sections[SlotOfY(placement.y)].get();
-            if (section == nullptr) continue;
-            const BlockId block =
-                section->blocks[SectionIndex(LocalOf(placement.x), LocalOf(placement.y), LocalOf(placement.z))];
-            if (block != blocks::kFurniture && block != blocks::kFurnitureLight) continue;
-            const std::uint16_t item = marks.furnitureLookup(placement.piece);
-            if (item == kNoFurnitureItem) continue;
-            PlacedFurniture piece;
-            piece.x = placement.x;
-            piece.y = placement.y;
-            piece.z = placement.z;
-            piece.item = item;
-            piece.facing = placement.facing;
-            piece.width = placement.width;
-            piece.depth = placement.depth;
-            piece.height = placement.height;
-            piece.serviceMark = service ? 1 : 0;
-            piece.open = 0;
-            marks.pieceStore.Place(piece);
-        } else if (service && existing->x == placement.x && existing->y == placement.y &&
-                   existing->z == placement.z && marks.furnitureLookup(placement.piece) == existing->item) {
-            existing->serviceMark = 1;
+        if (existing != nullptr) {
+            MarkIfPlacedThere(marks, *existing, placement);
+            continue;
         }
+        const ChunkSection* section = sections[SlotOfY(placement.y)].get();
+        if (section == nullptr) continue;
+        const BlockId block = section->blocks[SectionIndex(LocalOf(placement.x), LocalOf(placement.y), LocalOf(placement.z))];
+        if (block != blocks::kFurniture && block != blocks::kFurnitureLight) continue;
+        const std::uint16_t item = marks.furnitureLookup(placement.piece);
+        if (item == kNoFurnitureItem) continue;
+        PlacedFurniture piece;
+        piece.x = placement.x;
+        piece.y = placement.y;
+        piece.z = placement.z;
+        piece.item = item;
+        piece.facing = placement.facing;
+        piece.width = placement.width;
+        piece.depth = placement.depth;
+        piece.height = placement.height;
+        piece.serviceMark = IsServicePiece(placement.piece) ? 1 : 0;
+        piece.generated = 1;
+        piece.open = 0;
+        marks.pieceStore.Place(piece);
+    }
+}
+
+void MarkGeneratedPieces(WorldMarks& marks, ColumnSource* generator)
+{
+    if (!marks.furnitureLookup || generator == nullptr) return;
+    std::unordered_set<std::uint64_t> columns;
+    for (const auto& [key, piece] : marks.pieceStore.pieces)
+        if (piece.generated == 0) columns.insert(ColumnKey(ColumnOf(piece.x), ColumnOf(piece.z)));
+    std::vector<WorldFurniturePlacement> placements;
+    for (const std::uint64_t column : columns) {
+        placements.clear();
+        CollectColumnPlacements(*generator, ColumnKeyX(column), ColumnKeyZ(column), placements);
+        for (const WorldFurniturePlacement& placement : placements)
+            if (PlacedFurniture* existing = FindPieceAt(marks.pieceStore, placement.x, placement.y, placement.z))
+                MarkIfPlacedThere(marks, *existing, placement);
     }
 }
 

@@ -34,6 +34,7 @@ struct PlacedFurniture {
     std::uint8_t depth = 1;   // along z before rotation
     std::uint8_t height = 1;
     std::uint8_t serviceMark = 0;  // a settlement's service piece
+    std::uint8_t generated = 0;    // placed by the world generator, not by a player
     std::uint8_t open = 0;         // swung aside: its cells are air
 };
 

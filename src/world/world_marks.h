@@ -31,7 +31,10 @@ struct WorldMarks {
 };
 
 // Registers the furniture pieces the generator placed in a newly generated column (cx, cz)
-// whose cells hold furniture, and marks service pieces already placed; nothing without a
-// generator or a furniture lookup.
+// whose cells hold furniture, marked as generated, and marks the pieces already standing where
+// it places them; nothing without a generator or a furniture lookup.
 void PlaceColumnFurniture(WorldMarks& marks, ColumnSource* generator, std::int32_t cx, std::int32_t cz,
                           const ColumnSections& sections);
+// Marks the loaded pieces that stand where the generator places them as generated: a furniture
+// file from before the mark has none, and a player's changes are told from its own.
+void MarkGeneratedPieces(WorldMarks& marks, ColumnSource* generator);

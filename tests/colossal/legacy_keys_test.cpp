@@ -72,6 +72,38 @@ TEST(LegacyKeys, EmptyEditListsAndGeneratorPiecesAreNoChange)
     EXPECT_TRUE(CollectChangedVillageCells(keyWorld.world, 24, acceptsIt).empty());
 }
 
+// What a fresh world nobody touched holds after a session: the generator's chests and beds,
+// and the water its rivers spread into the cells beside them. Neither is a player's change; a
+// dug block among the water is.
+TEST(LegacyKeys, TheGeneratorsPiecesAndSpreadWaterAreNoChange)
+{
+    struct Case {
+        const char* what;
+        std::uint8_t generated;       // the piece's mark
+        std::vector<BlockId> edits;   // of one column, at y 65 up
+        std::size_t areas;
+    };
+    const Case cases[] = {
+        {"a generated chest, spread water", 1, {blocks::kWater, blocks::kWater}, 0},
+        {"a player's chest", 0, {}, 1},
+        {"water and a dug cell", 1, {blocks::kWater, blocks::kAir}, 1},
+        {"a placed stone", 1, {blocks::kStone}, 1},
+    };
+    for (const Case& c : cases) {
+        KeyWorld keyWorld;
+        PlacedFurniture chest;
+        chest.x = 500;
+        chest.y = 70;
+        chest.z = 500;
+        chest.item = 7;
+        chest.generated = c.generated;
+        keyWorld.world.marks.pieceStore.pieces[MakeBlockPosKey(500, 70, 500)] = chest;
+        for (std::size_t i = 0; i < c.edits.size(); ++i)
+            RecordBlockEdit(keyWorld.world.blocks.editLists, 3, 65 + static_cast<std::int32_t>(i), 3, c.edits[i]);
+        EXPECT_EQ(ChangedAreasOf(keyWorld.world, {}).size(), c.areas) << c.what;
+    }
+}
+
 TEST(LegacyKeys, DungeonKeysRetagTheExtraKeysAndFloorNegativeCells)
 {
     KeyWorld keyWorld;

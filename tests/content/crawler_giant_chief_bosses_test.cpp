@@ -35,7 +35,7 @@ const std::vector<BossRow>& Rows()
         {"boss_gusano_de_cristal", kCrawler, 0, {26, 24, 21, 25, 23, 22, 20, 27}, "Crystal worm"},
         {"boss_rey_escarcha", kGiant, 0, {28, 34, 33, 31, 29, 30, 32}, "Frost king"},
         {"boss_capataz_trasgo", kDungeonKind, 2, {44, 48, 48, 47, 46, 2, 5}, "Goblin foreman"},
-        {"boss_guardian_osario", kDungeonKind, 1, {44, 48, 48, 47, 46, 2, 4}, "Ossuary guardian"},
+        {"boss_guardian_osario", kDungeonKind, 1, {44, 45, 48, 48, 47, 46, 2, 4}, "Ossuary guardian"},
         {"boss_capitan_de_la_niebla", kDungeonKind, 3, {44, 53, 52, 50, 51, 49}, "Captain of the mist"},
     };
     return rows;
@@ -60,7 +60,8 @@ TEST(CrawlerGiantChiefBosses, LoadWithTheBodiesAndMovesTheirScriptsRead)
 }
 
 // The dungeon chiefs' shared list: one cartridge, then a volley of three, and a guard call
-// of creatures that exist; the giant rests after a run of attacks and wakes with a shout.
+// of creatures that exist, and a chief that falls apart lies so a while; the giant rests after
+// a run of attacks and wakes with a shout.
 TEST(CrawlerGiantChiefBosses, EveryMoveHasWhatItsScriptActsOn)
 {
     const ShippedCreatures& loaded = SpanishCreatures();
@@ -73,6 +74,7 @@ TEST(CrawlerGiantChiefBosses, EveryMoveHasWhatItsScriptActsOn)
             if (attack.kind == 28) EXPECT_GT(attack.slowSeconds, 0.0f) << "the wake-up shout slows";
             if (attack.kind == 23) EXPECT_GT(attack.escape, 0.0f);
             if (attack.kind == 46) EXPECT_GT(attack.stun, 0.05f) << "the rush leaves it stunned";
+            if (attack.kind == 45) EXPECT_GE(attack.seconds, 1.0f) << "it lies in pieces long enough to be struck";
         }
         if (row.kind == 1 || row.kind == 2) EXPECT_EQ(bombCounts, (std::vector<std::uint32_t>{1, 3}));
     });

@@ -108,6 +108,7 @@ TEST_F(FurnitureFile, SavedFurnitureReadsBackEqual)
     chest.y = 64;
     chest.z = 8000000;
     chest.item = 1;
+    chest.generated = 1;  // the world generator's; the table is a player's
     ASSERT_TRUE(AddPlacedFurniture(store, chest));
     ContainerSlotList<game::ItemStack> slots(5);
     slots[0] = Stack(0, 99);
@@ -129,6 +130,7 @@ TEST_F(FurnitureFile, SavedFurnitureReadsBackEqual)
         EXPECT_EQ(read.facing, piece.facing);
         EXPECT_EQ(read.width, piece.width);
         EXPECT_EQ(read.open, piece.open);
+        EXPECT_EQ(read.generated, piece.generated);
     }
     EXPECT_EQ(store.pieces.pieceCells, saved.pieces.pieceCells);
     EXPECT_EQ(store.pieces.openPieces, saved.pieces.openPieces);
@@ -153,8 +155,8 @@ TEST_F(FurnitureFile, PieceValuesAreCheckedOneByOne)
         {"item": "cofre", "x": 8000001, "y": 0, "z": 0},
         {"item": "cofre", "x": 2.5, "y": 0, "z": 0},
         {"item": "cofre", "x": -8000000, "y": 0, "z": 0, "facing": 4, "open": 1},
-        {"item": "cofre", "x": 10, "y": 0, "z": 0, "facing": -1, "open": true},
-        {"item": "cofre", "x": 20, "y": 0, "z": 0, "facing": 2}]})");
+        {"item": "cofre", "x": 10, "y": 0, "z": 0, "facing": -1, "open": true, "generated": 1},
+        {"item": "cofre", "x": 20, "y": 0, "z": 0, "facing": 2, "generated": true}]})");
     ASSERT_EQ(Load(), kSideFileLoaded) << error;
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(store.pieces.pieces.size(), 3u);
@@ -165,6 +167,10 @@ TEST_F(FurnitureFile, PieceValuesAreCheckedOneByOne)
     EXPECT_EQ(open.facing, 0);
     EXPECT_EQ(open.open, 1);
     EXPECT_EQ(store.pieces.pieces.at(MakeBlockPosKey(20, 0, 0)).facing, 2);
+    // Only a true mark makes a piece the generator's; a file without marks is all the players'.
+    EXPECT_EQ(far.generated, 0);
+    EXPECT_EQ(open.generated, 0);
+    EXPECT_EQ(store.pieces.pieces.at(MakeBlockPosKey(20, 0, 0)).generated, 1);
 }
 
 TEST_F(FurnitureFile, OverlappingPieceIsDroppedWithALine)

@@ -171,6 +171,34 @@ TEST(GuestActionsOnTheHost, ATameIsForItsSenderStandingAtTheActionsPoint)
     }
 }
 
+// Another guest nearer the action's point does not make the tame his: the host knows who sent
+// it, and only the sender's own distance to the creature counts.
+TEST(GuestActionsOnTheHost, ATameStaysItsSendersWhenAnotherGuestStandsNearerThePoint)
+{
+    struct Case {
+        const char* what;
+        float creatureX;  // the sender stands at x 12, the other guest at x 14.5
+        bool tamed;
+    };
+    const float lure = 5.0f;
+    const Case cases[] = {
+        {"near the sender, out of the other's reach", 12.0f - (lure + 3.5f), true},
+        {"near the other guest, out of the sender's reach", 14.5f + (lure + 3.5f), false},
+    };
+    for (const Case& c : cases) {
+        HostRig rig;
+        SeatGuest(rig.session.lanSession, 3, {}, {14.5f, kFloor + 1.0f, 12.0f});
+        rig.session.rules.pets.lureRadius = lure;
+        rig.models.creatureDefinitions[kill_testing::kDeer].tame.present = true;
+        const std::int32_t deer = rig.SpawnAt(kill_testing::kDeer, {c.creatureX, kFloor + 1.0f, 12.0f});
+        ASSERT_NE(rig.Creatures().FindCreatureById(deer), nullptr);
+        rig.Creatures().FindCreatureById(deer)->oneOff = 0;
+        rig.GuestActs(deer, 6, 14.0f, 12.0f);  // 2 blocks from the sender, half a block from the other
+        rig.ApplyActions();
+        EXPECT_EQ(rig.Creatures().FindCreatureById(deer) == nullptr, c.tamed) << c.what;
+    }
+}
+
 TEST(GuestActionsOnTheHost, AStatusNeedsTheCreatureWithinReachOfItsSender)
 {
     HostRig rig;

@@ -99,6 +99,11 @@ TEST(MapOverlay, SlopesAndWaterDepthShadeTheCell)
         {{kGrass, 70, 0}, {0, 20, 0}, kGrassColour, 0.0f, 32.0f},  // unexplored north: flat, one with its row
         {{kMapWaterBlock, 60, 0}, {kGrass, 90, 0}, shaded(kMapWaterBlock, 1.05f), 8.0f, 2.0f},
         {{kMapWaterBlock, 60, 27}, {kGrass, 90, 0}, PackRgba(0, 0, 0, 255), 8.0f, 2.0f},  // deep water is black
+        // The sampler counts at most 16 blocks of water: that deepest sample is black too,
+        // and one block less is not yet.
+        {{kMapWaterBlock, 60, kMapMaxWaterDepth}, {kGrass, 90, 0}, PackRgba(0, 0, 0, 255), 8.0f, 2.0f},
+        {{kMapWaterBlock, 60, kMapMaxWaterDepth - 1}, {kGrass, 90, 0}, shaded(kMapWaterBlock, 1.05f / 16.0f), 8.0f, 2.0f},
+        {{kMapWaterBlock, 60, 8}, {kGrass, 90, 0}, shaded(kMapWaterBlock, 0.525f), 8.0f, 2.0f},
     };
     for (const Case& c : cases) {
         WorldMap map = GrassColumn();

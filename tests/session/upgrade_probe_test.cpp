@@ -15,8 +15,9 @@
 #include "session/play/upkeep/test_probes.h"
 #include "session/state/app_context.h"
 
-// The upgrade probe on the first slot's blade: a run up to +20 with the cracks repaired at
-// the forge, a run that breaks the blade when no repair material exists, and the look only.
+// The upgrade probe on a copy of the first slot's blade: a run up to +20 with the cracks
+// repaired at the forge, a run that breaks the copy when no repair material exists, and the
+// look only; the hero's own blade stays as it was.
 
 namespace {
 
@@ -99,8 +100,11 @@ TEST(UpgradeProbe, RepairsAtTheForgeAndClimbsToTwenty)
     ProbeRig rig(true);
     const UpgradeProbeTally tally = rig.Run();
     EXPECT_FALSE(tally.broke);
-    EXPECT_EQ(rig.Slot().level, 20);
-    EXPECT_LT(rig.Slot().wear, kUpgradeProbeRepairWear);
+    EXPECT_EQ(tally.level, 20);
+    EXPECT_LT(tally.wear, kUpgradeProbeRepairWear);
+    EXPECT_EQ(rig.Slot().item, rig.blade) << "the hero's own piece is never the probe's";
+    EXPECT_EQ(rig.Slot().level, 0);
+    EXPECT_EQ(rig.Slot().wear, 0);
     EXPECT_GT(tally.cracksRepaired, 0u) << "a run to +20 fails often enough to crack six times";
     EXPECT_EQ(tally.attempts, tally.risen + tally.failed);
     EXPECT_GE(tally.risen, 20u);
@@ -111,7 +115,7 @@ TEST(UpgradeProbe, RepairsAtTheForgeAndClimbsToTwenty)
     EXPECT_EQ(lines.back(), "SONDA mejora: fin: " + std::to_string(tally.attempts) + " intentos (" +
                                 std::to_string(tally.risen) + " suben, " + std::to_string(tally.failed) + " fallan), " +
                                 std::to_string(tally.cracksRepaired) + " grietas reparadas; queda +20 con " +
-                                std::to_string(rig.Slot().wear) + " grietas (llegó a +20)");
+                                std::to_string(tally.wear) + " grietas (llegó a +20)");
     EXPECT_EQ(rig.session->inventory.cursorStack.item, rig.pebble) << "the pointer's own stack comes back";
     EXPECT_EQ(rig.session->inventory.cursorStack.count, 7);
 }
@@ -121,7 +125,8 @@ TEST(UpgradeProbe, WithoutRepairMaterialTheEighthCrackBreaksThePiece)
     ProbeRig rig(false);
     const UpgradeProbeTally tally = rig.Run();
     EXPECT_TRUE(tally.broke);
-    EXPECT_TRUE(rig.Slot().IsEmpty());
+    EXPECT_EQ(rig.Slot().item, rig.blade) << "only the probe's copy breaks";
+    EXPECT_EQ(rig.Slot().count, 1);
     EXPECT_EQ(tally.cracksRepaired, 0u);
     EXPECT_EQ(tally.failed, 8u) << "every failure cracks it once; the eighth breaks it";
     const std::vector<std::string> lines = ProbeLines();

@@ -420,10 +420,52 @@ TEST(WorldStreaming, PlacesGeneratedFurnitureOnFurnitureBlocksOnly)
     EXPECT_EQ(counter->item, 12);
     EXPECT_EQ(counter->width, 2);
     EXPECT_EQ(counter->serviceMark, 1);
+    EXPECT_EQ(counter->generated, 1);
     const PlacedFurniture* table = FindPieceAt(world.marks.pieceStore, 8, 70, 4);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->item, 11);
     EXPECT_EQ(table->serviceMark, 0);
+    EXPECT_EQ(table->generated, 1);
+}
+
+// Pieces read from a furniture file without marks: those standing where the generator places
+// that same piece become its own; another piece there, or a piece elsewhere, stays a player's.
+TEST(WorldStreaming, LoadedPiecesWhereTheGeneratorPlacesThemAreMarkedAsItsOwn)
+{
+    WorldMarks marks;
+    FlatSource source;
+    source.placements = {
+        {"merchant_counter_oak", 3, 70, 4, 0, 2, 1, 1},
+        {"table", 8, 70, 4, 0, 1, 1, 1},
+        {"table", 20, 70, 4, 0, 1, 1, 1},
+    };
+    marks.furnitureLookup = [](std::string_view name) -> std::uint16_t {
+        if (name == "table") return 11;
+        if (name == "merchant_counter_oak") return 12;
+        return kNoFurnitureItem;
+    };
+    struct Loaded {
+        std::int32_t x;
+        std::uint16_t item;
+        std::uint8_t generated;
+        std::uint8_t service;
+    };
+    const Loaded loaded[] = {{3, 12, 1, 1}, {8, 11, 1, 0}, {20, 12, 0, 0}, {26, 11, 0, 0}};
+    for (const Loaded& l : loaded) {
+        PlacedFurniture piece;
+        piece.x = l.x;
+        piece.y = 70;
+        piece.z = 4;
+        piece.item = l.item;
+        ASSERT_TRUE(marks.pieceStore.Place(piece));
+    }
+    MarkGeneratedPieces(marks, &source);
+    for (const Loaded& l : loaded) {
+        const PlacedFurniture* piece = FindPieceAt(marks.pieceStore, l.x, 70, 4);
+        ASSERT_NE(piece, nullptr) << l.x;
+        EXPECT_EQ(piece->generated, l.generated) << l.x;
+        EXPECT_EQ(piece->serviceMark, l.service) << l.x;
+    }
 }
 
 TEST(WorldStreaming, ExtraCentresChangeOnlyWhenTheyMove)

@@ -33,6 +33,7 @@ constexpr float kTurnDistanceSq = 0.01f;
 constexpr float kTurnFlightSpeed = 0.5f;
 constexpr std::int32_t kPerchTries = 24;
 constexpr std::int32_t kLowestPerch = 65;
+constexpr std::int32_t kCanopySearchBlocks = 48;  // above the tallest tree's crown
 constexpr float kStrikeSearchRaise = 40.0f;
 constexpr float kSkyFrom = 1.5f;
 constexpr float kSkyTo = 14.0f;
@@ -52,6 +53,16 @@ void SetYaw(Creature& boss, float yaw)
 void Approach(Creature& boss, float heading, float rate, float dt)
 {
     SetYaw(boss, ExpApproachAngle(boss.view.yaw, heading, rate, dt));
+}
+
+// Where a flyer coming down on the column would stand: on its highest block that is not air.
+// The surface skips leaves, plants and water, so a crown over it would be perched in.
+std::int32_t PerchHeight(const World& world, std::int32_t x, std::int32_t z, std::int32_t surface)
+{
+    std::int32_t top = surface;
+    for (std::int32_t y = surface; y < surface + kCanopySearchBlocks; ++y)
+        if (world.GetBlock(x, y, z) != blocks::kAir) top = y + 1;
+    return top;
 }
 
 }  // namespace
@@ -183,7 +194,7 @@ std::optional<Vector3> FindPerchSpot(FlyingBossFrame& frame, const Vector3& cent
         const std::int32_t x = Cell(centre.x + std::sin(a) * d);
         const std::int32_t z = Cell(centre.z + std::cos(a) * d);
         if (!world.HasColumn(x, z)) continue;
-        const std::int32_t h = world.GetSurfaceY(x, z);
+        const std::int32_t h = PerchHeight(world, x, z, world.GetSurfaceY(x, z));
         const auto height = static_cast<float>(h);
         if (height < minY || height > maxY || h < kLowestPerch) continue;
         if (IsFlyThroughBlock(world.GetBlock(x, h - 1, z))) continue;

@@ -17,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr float kFloorClearance = 2.0f;
+constexpr float kFeetProbeDrop = 0.5f;
 constexpr std::int32_t kCeilingSearch = 64;
 constexpr float kNoCeilingRise = 65.0f;
 constexpr float kSlowDownFactor = 3.0f;
@@ -101,7 +102,9 @@ void HallFlyToward(CelestialStep& call, const Vector3& goal, float speed, float 
     const float dt = frame.step.dt;
     const Vector3 p = boss.position;
     const float height = kSkyLordHeight * boss.scale;
-    const float floor = FlyerGroundHeight(world, p.x, p.z, p.y + 1.0f) + kFloorClearance;
+    // Probed from just under the feet: a block higher, or the feet's own cell, may already be
+    // in a low roof, and from inside the roof the standing height is the top of the hill.
+    const float floor = FlyerGroundHeight(world, p.x, p.z, p.y - kFeetProbeDrop) + kFloorClearance;
     const float top = std::max(CeilingAbove(world, p) - height, floor);
 
     const Vector3 offset{goal.x - p.x, std::clamp(goal.y, floor, top) - p.y, goal.z - p.z};

@@ -147,6 +147,37 @@ TEST(FlyingBossMoves, APerchIsTheHighestFittingSpotOfTwentyFourTriesAndNeverTheB
     EXPECT_FALSE(game::FindPerchSpot(frame, {500.5f, 64.0f, 0.5f}, 20.0f, -1e6f, 1e6f)) << "nothing loaded there";
 }
 
+// The higher pillar under a crown of leaves, a pool or a tuft of grass is no perch: the flyer
+// would sit in them, not on the stone under them, so the lower bare pillar wins.
+TEST(FlyingBossMoves, APerchIsNeverInsideWhatCoversTheGround)
+{
+    struct Case {
+        const char* name;
+        BlockId cover;       // over the high pillar, from y 70
+        std::int32_t layers;
+        std::int32_t gap;    // air between the pillar's top and the cover
+        float height;
+    };
+    const Case cases[] = {
+        {"bare", blocks::kAir, 0, 0, 70.0f},
+        {"a crown of leaves", blocks::kLeaves, 2, 4, 68.0f},
+        {"a pool", blocks::kWater, 2, 0, 68.0f},
+        {"tall grass", blocks::kTallGrass, 1, 0, 68.0f},
+    };
+    for (const Case& c : cases) {
+        FlyingScene scene;
+        scene.NewFlyer("roc_de_prueba");
+        scene.Fill(-20, 64, -20, 20, 69, -5, blocks::kStone);  // top at 70
+        scene.Fill(-20, 64, 5, 20, 67, 20, blocks::kStone);    // top at 68
+        if (c.layers > 0) scene.Fill(-20, 70 + c.gap, -20, 20, 70 + c.gap + c.layers - 1, -5, c.cover);
+        Creature& boss = scene.AddFlyer(0, {0.5f, 90.0f, 0.5f});
+        game::FlyingBossFrame frame = scene.FrameOf(boss, scene.creatures.playerPos);
+        const std::optional<Vector3> spot = game::FindPerchSpot(frame, {0.5f, 64.0f, 0.5f}, 20.0f, -1e6f, 1e6f);
+        ASSERT_TRUE(spot.has_value()) << c.name;
+        EXPECT_FLOAT_EQ(spot->y, c.height) << c.name;
+    }
+}
+
 TEST(FlyingBossMoves, ALightningMarkLandsOnTheGroundUnderItsSpotAndIsShownAfresh)
 {
     FlyingScene scene;

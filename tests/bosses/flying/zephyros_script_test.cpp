@@ -138,35 +138,44 @@ INSTANTIATE_TEST_SUITE_P(Lines, TwinTornadoes,
                                          TornadoCase{{5.0f}, 1.5f, 0}));
 
 struct CeilingCase {
-    bool ceiling;
+    std::int32_t ceilingFrom;  // the lowest roof block; 0: open sky
+    std::int32_t layers;       // how thick the roof is
+    float start;               // the boss's feet
     float lowest;
     float highest;
 };
 
 class HallCeiling : public testing::TestWithParam<CeilingCase> {};
 
-// A player high above it: under a ceiling 10 blocks over the floor its 24.5-block body keeps
-// it at the floor height (the ground + 2); in the open it rises toward him.
+// A player high above it: under a roof its 24.5-block body keeps it at the floor height (the
+// ground + 2), even when that roof hangs only 2 or 3 blocks over the floor and is 28 blocks
+// thick; in the open it rises toward him.
 TEST_P(HallCeiling, KeepsItsBodyUnderTheCeiling)
 {
     SkyScene scene;
     SkyLord(scene);
-    if (GetParam().ceiling) {
-        scene.Fill(-30, 74, -30, 40, 74, 40, blocks::kStone);
+    const CeilingCase& c = GetParam();
+    if (c.ceilingFrom != 0) {
+        scene.Fill(-30, c.ceilingFrom, -30, 40, c.ceilingFrom + c.layers - 1, 40, blocks::kStone);
     }
-    creatures::Creature& boss = scene.AddSkyBoss(0, {0.5f, 70.0f, 0.5f});
+    creatures::Creature& boss = scene.AddSkyBoss(0, {0.5f, c.start, 0.5f});
     const Vector3 target{6.5f, 90.0f, 6.5f};
-    float highest = 0.0f;
+    float highest = 0.0f;      // after 6 s
+    float highestEver = 0.0f;  // a boss that burst through the roof would show here
     for (float t = 0.0f; t < 8.0f; t += bosses_testing::kStep) {
         scene.ScriptStep(boss, target, Zephyros);
+        highestEver = std::max(highestEver, boss.position.y);
         if (t > 6.0f) highest = std::max(highest, boss.position.y);
     }
-    EXPECT_GE(boss.position.y, GetParam().lowest);
-    EXPECT_LE(highest, GetParam().highest);
+    EXPECT_GE(boss.position.y, c.lowest);
+    EXPECT_LE(highest, c.highest);
+    EXPECT_LE(highestEver, std::max(c.start, c.highest));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ceilings, HallCeiling,
-                         testing::Values(CeilingCase{true, 65.9f, 66.1f}, CeilingCase{false, 71.0f, 200.0f}));
+                         testing::Values(CeilingCase{74, 1, 70.0f, 65.9f, 66.1f}, CeilingCase{66, 28, 66.0f, 65.9f, 66.1f},
+                                         CeilingCase{67, 28, 66.0f, 65.9f, 66.1f}, CeilingCase{66, 28, 64.0f, 65.9f, 66.1f},
+                                         CeilingCase{0, 0, 70.0f, 71.0f, 200.0f}));
 
 // Twelve meteors asked for, eight fall: one every `delay` from 1 s into the rain, each told where
 // it lands against the nearest player.

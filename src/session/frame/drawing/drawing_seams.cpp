@@ -196,14 +196,11 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
     DrawDungeonTraps(session.world.dungeons, session.app.models, device, session.world.world.get(),
                      TrapClockSeconds(session.world.clock), session.player.camera.position, false);
 }
-// The ambient effect system's motes and the Cosmic Storm's effects around the camera. The
-// game has no ambient effect system yet, so nothing is drawn; the storm shows in the sky.
-void DrawAmbientAndStormEffects() {}
-// The ambient and storm effects, the falling blocks, the fire, the falling stalactites and
-// the meteors, then the sculpt view.
+// The ambient dust (the Cosmic Storm's, round the camera), the falling blocks, the fire, the
+// falling stalactites and the meteors, then the sculpt view.
 void DrawWorldEffects(GameSession& session)
 {
-    DrawAmbientAndStormEffects();
+    DrawAmbientDust(session.ambient, DeviceOf(session), session.settings, session.player.camera.position);
     DrawFallingBlocksAndFires(session.upkeep, DeviceOf(session), session.player.camera.position);
     DrawFallingStalactitesAndMeteors(session.world, session.app.models, DeviceOf(session),
                                      session.player.camera.position);

@@ -25,11 +25,8 @@ void CollectFishAndCritters(GameSession& session);
 void DrawPlayersAndCreatures(GameSession& session);  // the local player with its cape, remote players, creatures
 void DrawSessionCharacters(GameSession& session);     // the local and the remote players
 void DrawPetsVehiclesAndDungeonModels(GameSession& session);
-// The ambient effect system's motes and the Cosmic Storm's effects; nothing while the game
-// has no ambient effect system.
-void DrawAmbientAndStormEffects();
-// The ambient and storm effects, the falling blocks, the fire, the falling stalactites and
-// the meteors, then the sculpt view.
+// The ambient dust (the Cosmic Storm's, round the camera), the falling blocks, the fire, the
+// falling stalactites and the meteors, then the sculpt view.
 void DrawWorldEffects(GameSession& session);
 // The companion, posed and drawn while it is awake.
 void DrawSessionCompanion(GameSession& session);

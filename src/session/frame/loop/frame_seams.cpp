@@ -94,6 +94,7 @@
 #include "session/frame/world_objects/ground_objects_records.h"
 #include "session/frame/world_objects/menhir_frame.h"
 #include "session/frame/weather/session_weather.h"
+#include "session/view/drawing/scene_seams.h"
 
 // Empty until their rooms are built; see the header.
 
@@ -239,7 +240,8 @@ void RunFixedStepBody(GameSession& session)
                            static_cast<float>(session.timing.stepLength));
     StepUniqueAppearance(UniqueWorldOf(session), static_cast<float>(session.timing.stepLength));
     StepAmbientLife(session.ambient, {session.world, session.player.playerBody, session.settings,
-                                      session.uniques.crimsonMoon, session.rules.files.player.thermals});
+                                      session.uniques.crimsonMoon, session.rules.files.player.thermals,
+                                      CosmicStormSkyStrength(session.uniques)});
     StepSessionCompanion({session.creatures.companion, session.world.world.get(), session.items,
                           session.upkeep.particles, session.world.groundObjects.drops,
                           session.player.playerBody.position},

@@ -58,6 +58,8 @@ std::vector<std::uint64_t> RunOldCellPasses(const std::string& worldFolder, bool
 
 ChangedCellLists ChangedCellListsOf(World& world)
 {
+    // An older furniture file marks none of the generator's pieces.
+    MarkGeneratedPieces(world.marks, world.generator.get());
     // The pieces villages place themselves are no player's change.
     std::vector<std::uint16_t> villageItems;
     if (world.marks.furnitureLookup)

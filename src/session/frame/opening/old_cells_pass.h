@@ -24,7 +24,8 @@ struct ChangedCellLists {
 };
 
 // The village cells (within 24 blocks of a change; the pieces villages place themselves do
-// not count) and dungeon keys of `world` with something players changed.
+// not count) and dungeon keys of `world` with something players changed. The loaded pieces
+// that stand where the generator places them are marked as its own first.
 ChangedCellLists ChangedCellListsOf(World& world);
 
 // Loads or builds the kept-cell list of a world that was read: a valid file is

@@ -19,6 +19,8 @@ bool CrittersOn(const Settings* settings) { return settings == nullptr || settin
 
 // The critters take it for rain above this precipitation of the session's weather.
 constexpr float kCritterRainPrecipitation = 0.3f;
+constexpr float kDustDensity = 1.5f;
+constexpr float kDustDensityWithFewParticles = 1.0f;
 
 // The critter density of the graphics tier the options match.
 float PresetCritterDensity(const Settings& settings)
@@ -53,12 +55,26 @@ float AmbientDensityOverride()
     return value;
 }
 
+float AmbientEffectDensity(const Settings* settings)
+{
+    const float forced = AmbientDensityOverride();
+    if (forced > 0.0f) return forced;
+    return settings != nullptr && settings->particles == 0 ? kDustDensityWithFewParticles : kDustDensity;
+}
+
+void DrawAmbientDust(SessionAmbient& ambient, IRenderDevice* device, const Settings* settings, const Vector3& camera)
+{
+    SetAmbientDensity(ambient.effects, AmbientEffectDensity(settings));
+    DrawAmbientEffects(ambient.effects, device, camera);
+}
+
 void CreateAmbientResources(SessionAmbient& ambient, IRenderDevice* device, ModelAssets* models,
                             const Settings* settings, std::vector<std::string>& problems)
 {
     creatures::CreateFishMeshes(ambient.fish, device);
     creatures::CreateCritterMeshes(ambient.critters, device);
     InitThermalEffects(ambient.thermals, device);
+    InitAmbientEffects(ambient.effects, device);
     if (!ambient.modelsLoaded && models != nullptr) {
         ambient.modelsLoaded = true;
         LoadLiquidEffectModels(ambient.liquids, models->library, problems);
@@ -71,6 +87,7 @@ void ReleaseAmbientResources(SessionAmbient& ambient, IRenderDevice* device)
     creatures::ReleaseFishMeshes(ambient.fish, device);
     creatures::ReleaseCritterMeshes(ambient.critters, device);
     ReleaseThermalEffects(ambient.thermals, device);
+    ReleaseAmbientEffects(ambient.effects, device);
 }
 
 void StepAmbientLife(SessionAmbient& ambient, const AmbientSurroundings& surroundings)
@@ -88,6 +105,7 @@ void StepAmbientLife(SessionAmbient& ambient, const AmbientSurroundings& surroun
     }
     const auto blockAt = [&world](std::int32_t x, std::int32_t y, std::int32_t z) { return world.GetBlock(x, y, z); };
     UpdateThermalEffects(ambient.thermals, kAmbientStep, blockAt, body.position, surroundings.thermals);
+    UpdateAmbientEffects(ambient.effects, kAmbientStep, world, body.position, surroundings.cosmicStorm);
     const bool reduced = surroundings.settings != nullptr && surroundings.settings->particles == 0;
     UpdateLiquidEffects(ambient.liquids, kAmbientStep, world, body.position, reduced);
 }

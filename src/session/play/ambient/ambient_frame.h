@@ -34,13 +34,19 @@ struct AmbientSurroundings {
     const Settings* settings = nullptr;
     bool crimsonMoon = false;
     const game::ThermalRules& thermals;
+    float cosmicStorm = 0.0f;  // the storm's strength, 0 without one
 };
 // One fixed step: fish and critters while the critters setting is on, then the thermal
-// motes and the liquid effects; nothing without a world.
+// motes, the storm's dust and the liquid effects; nothing without a world.
 void StepAmbientLife(SessionAmbient& ambient, const AmbientSurroundings& surroundings);
-// The critter density that "VELK_AMBIENTE_DENSIDAD" forces over the graphics preset's: read
-// once for the process; 0 (the preset's value stays) when unset or not a number above 0.
+// The density that "VELK_AMBIENTE_DENSIDAD" forces over the critters' graphics preset and the
+// ambient dust's own: read once for the process; 0 (their own values stay) when unset or not
+// a number above 0.
 float AmbientDensityOverride();
+// The ambient dust's density this frame: 1.5, or 1.0 with few particles, unless forced.
+float AmbientEffectDensity(const Settings* settings);
+// Per frame: the ambient dust, with the density of this frame.
+void DrawAmbientDust(SessionAmbient& ambient, IRenderDevice* device, const Settings* settings, const Vector3& camera);
 // Per frame: the critter density and far-life setting, then the instanced fish and critters.
 void DrawFishAndCritters(SessionAmbient& ambient, IRenderDevice* device, const Settings* settings,
                          const Vector3& camera);

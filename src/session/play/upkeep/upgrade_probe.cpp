@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::uint8_t kTopLevel = 20;
 
-// The probe's clicks: what the pointer holds for each, on the slot's item.
+// The probe's clicks: what the pointer holds for each, on a copy of the slot's item, so the
+// hero's own piece (and the save that keeps it) never changes.
 class ProbeClicks {
 public:
     ProbeClicks(const ProgressionWorld& world, const CommandWorld& chat)
@@ -47,7 +48,7 @@ public:
 private:
     const ProgressionWorld& world_;
     const CommandWorld& chat_;
-    game::ItemStack& target_;
+    game::ItemStack target_;
     game::ItemStack& cursor_;
     std::uint16_t material_ = game::kNoItem;
 };
@@ -125,6 +126,8 @@ UpgradeProbeTally RunUpgradeProbe(const ProgressionWorld& world, const CommandWo
     RunAttempts(clicks, tally);
     const game::ItemStack& target = clicks.Target();
     tally.broke = target.IsEmpty();
+    tally.level = target.level;
+    tally.wear = target.wear;
     if (tally.broke) LogPrintf("SONDA mejora: la pieza se rompió tras %u intentos", tally.attempts);
     LogPrintf("SONDA mejora: fin: %u intentos (%u suben, %u fallan), %u grietas reparadas; queda +%u con %u grietas%s",
               tally.attempts, tally.risen, tally.failed, tally.cracksRepaired, static_cast<unsigned>(target.level),

@@ -1,7 +1,7 @@
-// The upgrade probe's runs on the item of the first inventory slot: the needed jewel or the
-// repair material is held on the pointer for each click, as a player would, until the item
-// reaches +20, breaks or 3000 attempts are spent. Every rule the clicks break is logged
-// with "(mal)". The pointer's own stack is kept aside and given back.
+// The upgrade probe's runs on a copy of the item of the first inventory slot: the needed jewel
+// or the repair material is held on the pointer for each click, as a player would, until the
+// copy reaches +20, breaks or 3000 attempts are spent. Every rule the clicks break is logged
+// with "(mal)". The pointer's own stack is kept aside and given back; the slot is untouched.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ struct UpgradeProbeTally {
     std::uint32_t failed = 0;  // the level did not rise, or the item broke
     std::uint32_t cracksRepaired = 0;
     bool broke = false;
+    std::uint8_t level = 0;  // where the copy ended
+    std::uint8_t wear = 0;
 };
 
 // A fresh stack of `count` of `item`: whatever the stack held before (level, rarity, affixes,

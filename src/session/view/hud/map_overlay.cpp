@@ -25,13 +25,15 @@ constexpr float kSmallestCell = 0.25f;  // units; below it only every n-th cell 
 constexpr float kLabelScale = 0.8f;
 constexpr float kMarkerHalf = 4.0f;
 constexpr float kPlayerMarkerHalf = 3.5f;
+constexpr float kShallowWaterShade = 1.05f;
 
-// Water darkens with depth; other ground is lit on a step down to the north and shaded on a
-// step up, so slopes read from above.
+// Water darkens with depth down to black at the deepest the map's samples count (16 stands
+// for 16 or more); other ground is lit on a step down to the north and shaded on a step up,
+// so slopes read from above.
 float CellShade(const MapSample& cell, const MapSample* north)
 {
     if (cell.block == kMapWaterBlock)
-        return 1.05f - 0.04f * static_cast<float>(cell.depth);
+        return kShallowWaterShade * (1.0f - static_cast<float>(cell.depth) / static_cast<float>(kMapMaxWaterDepth));
     if (north == nullptr || north->block == 0)
         return 1.0f;
     if (north->height < cell.height)
