@@ -89,5 +89,3 @@ void BM_DrainBlockEventsOverOneSecond(benchmark::State& state)
 // Without chunk workers every section is meshed on the main thread; with two, as the game
 // has on the smallest machines, the main thread prepares the jobs and uploads the meshes.
 BENCHMARK(BM_DrainBlockEventsOverOneSecond)->Arg(0)->Arg(2)->ArgName("workers")->Unit(benchmark::kMillisecond);
-
-}  // namespace
