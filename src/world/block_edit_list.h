@@ -60,8 +60,7 @@ struct BlockEditList {
     std::vector<BlockEdit> edits;  // in the order the cells changed
     // Sections a full edit touched: meshed in the drain, before the frame draws.
     SectionKeyList sectionsNow;
-    // Sections the batched writes and the peers' full edits touched: handed to the chunk
-    // workers in the drain.
+    // Sections the batched writes touched: handed to the chunk workers in the drain.
     SectionKeyList sectionsBatched;
     bool remeshEverything = false;  // the block light was switched on or off
     // The edits before this index were already handed to the block simulations.

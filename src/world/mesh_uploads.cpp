@@ -81,12 +81,6 @@ void MeshEditedSections(World& world, IRenderDevice* device)
             return std::binary_search(edits.sectionsNow.begin(), edits.sectionsNow.end(), entry);
         });
         MeshBatchedSections(world, edits.sectionsBatched, device);
-        // Meshed from this frame's blocks, their light included: a relight waiting for one of
-        // these sections would mesh it again for nothing.
-        std::erase_if(world.light.relightQueue, [&edits](const SectionKeyList::value_type& entry) {
-            return std::binary_search(edits.sectionsNow.begin(), edits.sectionsNow.end(), entry) ||
-                   std::binary_search(edits.sectionsBatched.begin(), edits.sectionsBatched.end(), entry);
-        });
     }
     const bool touched = edits.remeshEverything || !edits.sectionsNow.empty() || !edits.sectionsBatched.empty();
     edits.sectionsNow.clear();

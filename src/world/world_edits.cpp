@@ -241,15 +241,6 @@ std::optional<CellWrite> NextFollowingCell(World& world, CellWrite& write)
     return std::nullopt;
 }
 
-// Where a full edit's sections wait for the drain: meshed there before the frame draws, or,
-// for a peer's change, handed to the chunk workers with the batched writes. A peer's change
-// came over the network already late, and a guest building or a boss breaking sends
-// thousands a second that the main thread would otherwise mesh itself.
-SectionKeyList& SectionsToMeshFor(BlockEditList& edits, BlockEditCause cause)
-{
-    return cause == BlockEditCause::kReceived ? edits.sectionsBatched : edits.sectionsNow;
-}
-
 // A cell's own full edit: it joins the list, the cell changes on the block side, its sections
 // wait for the drain's meshing and the light the change reaches is queued.
 void WriteFullEdit(World& world, const CellWrite& write)
@@ -257,7 +248,7 @@ void WriteFullEdit(World& world, const CellWrite& write)
     const Vector3i& at = write.cell;
     AppendBlockEdit(world.edits, at, write.old, write.now, write.cause, true);
     // An unloaded column or unready slot gets the change from the saved edits later.
-    if (EditCell(world.blocks, world.light, at.x, at.y, at.z, write.now, &SectionsToMeshFor(world.edits, write.cause)))
+    if (EditCell(world.blocks, world.light, at.x, at.y, at.z, write.now, &world.edits.sectionsNow))
         QueueEditRelight(world.light, world.blocks, at.x, at.y, at.z, write.old, write.now);
 }
 

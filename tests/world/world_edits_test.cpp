@@ -84,32 +84,6 @@ TEST(SetBlock, WritesLoadedSectionsAndKeepsCountsAndHeights)
     EXPECT_EQ(changed.size(), 5u);
 }
 
-// The local player's and the world's edits are meshed in the frame's drain; a peer's change
-// goes to the chunk workers with the batched writes. A cell on a column's border lists the
-// neighbouring column's section too.
-TEST(SetBlock, APeersChangeWaitsForTheWorkersAndTheOthersForTheDrain)
-{
-    struct Case {
-        BlockEditCause cause;
-        bool batched;
-    };
-    const Case cases[] = {{BlockEditCause::kHand, false}, {BlockEditCause::kWorld, false}, {BlockEditCause::kReceived, true}};
-    const SectionKeyList touched = {{ColumnKey(0, 0), SlotOfY(60)}, {ColumnKey(-1, 0), SlotOfY(60)}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.cause));
-        World world;
-        AddFlatColumns(world, {{0, 0}, {-1, 0}});
-        world.SetBlock(0, 60, 5, blocks::kAir, c.cause);
-        SectionKeyList listed = c.batched ? world.edits.sectionsBatched : world.edits.sectionsNow;
-        std::sort(listed.begin(), listed.end());
-        SectionKeyList expected = touched;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(listed, expected);
-        EXPECT_TRUE((c.batched ? world.edits.sectionsNow : world.edits.sectionsBatched).empty());
-        EXPECT_EQ(world.GetBlock(0, 60, 5), blocks::kAir);
-    }
-}
-
 TEST(SetBlock, WithoutADeviceTheLoadedBlockStillChanges)
 {
     World world;

@@ -532,24 +532,6 @@ TEST(WorldStreaming, RelightWithoutWorkersMeshesFourSectionsPerCall)
     EXPECT_FALSE(ProcessRelightQueue(world, nullptr, 1000.0));
 }
 
-// The drain meshes an edited section from the frame's blocks and light, so a relight waiting
-// for it is dropped; other sections keep theirs.
-TEST(WorldStreaming, ASectionMeshedForItsEditsLeavesTheRelightQueue)
-{
-    World world(7, 1, FlatBindings(0));
-    const auto ground = [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId { return y < 200 ? blocks::kStone : 0; };
-    world_testing::AddColumn(world, 0, 0, ground);
-    world_testing::AddColumn(world, 1, 0, ground);
-    world.SetBlock(5, 40, 5, blocks::kAir);
-    world.light.relightQueue = {{ColumnKey(1, 0), 15}, {ColumnKey(0, 0), 15}, {ColumnKey(0, 0), 16}};
-    MeshTrackingDevice device;
-    MeshEditedSections(world, &device);
-    EXPECT_EQ(device.created, 1u);
-    EXPECT_EQ(world.light.relightQueue, (SectionKeyList{{ColumnKey(1, 0), 15}, {ColumnKey(0, 0), 16}}));
-    EXPECT_TRUE(ProcessRelightQueue(world, &device, 1000.0));
-    EXPECT_EQ(device.created, 3u);
-}
-
 TEST(WorldStreaming, LiquidCandidatesAreTheOpenCellsBesideWater)
 {
     World world;
