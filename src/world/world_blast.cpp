@@ -140,17 +140,17 @@ void World::BlastSphere(const Vector3& centre, float radius, const BurstEmitter&
     }
 
     if (brokeAny) {
-        ::QueueRelightBox(light, blocks, BoxAround(cx0, cy0, cz0, reach + kBlastSkyRelightMargin));
+        QueueRelightBox(BoxAround(cx0, cy0, cz0, reach + kBlastSkyRelightMargin));
     }
     edits.sectionsNow.insert(edits.sectionsNow.end(), touched.begin(), touched.end());
     if (light.blockLightEnabled && brokeAny) {
         std::int32_t widest = maxLevel - 1;
-        ::ForEachEmitterInBox(blocks, light, BoxAround(cx0, cy0, cz0, reach + kBlastEmitterReach),
+        ForEachEmitterInBox(BoxAround(cx0, cy0, cz0, reach + kBlastEmitterReach),
                             [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t level) {
                                 widest = std::max(widest, level - 1);
                             });
         if (widest >= 0) {
-            ::QueueRelightBox(light, blocks, BoxAround(cx0, cy0, cz0, widest + reach + 1));
+            QueueRelightBox(BoxAround(cx0, cy0, cz0, widest + reach + 1));
         }
     }
 
