@@ -144,7 +144,6 @@ struct World {
     // Queues the loaded sections the box crosses for re-meshing with new light, each once;
     // the column at skipKey is left out when given.
     void QueueRelightBox(const BlockBox& box, std::optional<std::uint64_t> skipKey = std::nullopt);
-    const std::vector<std::uint16_t>& EmittersOf(SectionSlot& slot);
     void ForEachEmitterInBox(const BlockBox& box,
                              const std::function<void(std::int32_t x, std::int32_t y, std::int32_t z,
                                                       std::int32_t level)>& visitor);
