@@ -263,16 +263,8 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
             reaching.push_back({x, y, z, level});
         };
         ForEachEmitterInBox(search, noteReaching);
-        for (const auto& [x, y, z, level] : reaching) {
-            BlockBox box;
-            box.x0 = x - level;
-            box.y0 = y - level;
-            box.z0 = z - level;
-            box.x1 = x + level;
-            box.y1 = y + level;
-            box.z1 = z + level;
-            QueueRelightBox(box, key);
-        }
+        for (const auto& [x, y, z, level] : reaching)
+            QueueRelightBox(x - level, y - level, z - level, x + level, y + level, z + level, key);
     }
 }
 

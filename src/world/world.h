@@ -143,7 +143,8 @@ struct World {
     std::int32_t BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t z);
     // Queues the loaded sections the box crosses for re-meshing with new light, each once;
     // the column at skipKey is left out when given.
-    void QueueRelightBox(const BlockBox& box, std::optional<std::uint64_t> skipKey = std::nullopt);
+    void QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
+                         std::int32_t z1, std::optional<std::uint64_t> skipKey = std::nullopt);
     void ForEachEmitterInBox(const BlockBox& box,
                              const std::function<void(std::int32_t x, std::int32_t y, std::int32_t z,
                                                       std::int32_t level)>& visitor);

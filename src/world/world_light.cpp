@@ -268,9 +268,10 @@ std::int32_t World::BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t 
     return light.lightScratch.levels[centre];
 }
 
-void World::QueueRelightBox(const BlockBox& box, std::optional<std::uint64_t> skipKey)
+void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
+                            std::int32_t z1, std::optional<std::uint64_t> skipKey)
 {
-    ::QueueRelightBox(light, blocks, box, skipKey);
+    ::QueueRelightBox(light, blocks, BlockBox{x0, x1, y0, y1, z0, z1}, skipKey);
 }
 
 void World::ForEachEmitterInBox(const BlockBox& box,
