@@ -21,61 +21,7 @@ constexpr std::array<bool, 256> MakePassable()
 }
 constexpr std::array<bool, 256> kPassable = MakePassable();
 
-// The loaded columns around the player, looked up once per frame: every particle asks
-// for its column twice a frame, and a hash lookup each time cost more than the rest of
-// the particle step. Columns outside the window are looked up in the world.
-constexpr std::int32_t kWindowColumns = 16;
-
-struct ColumnWindow {
-    const World* world = nullptr;
-    std::int32_t firstCx = 0;
-    std::int32_t firstCz = 0;
-    std::array<const ChunkColumn*, kWindowColumns * kWindowColumns> columns{};
-
-    const ChunkColumn* Find(std::int32_t cx, std::int32_t cz) const
-    {
-        // Unsigned offsets: one comparison per axis, and no overflow far from the window.
-        const std::uint32_t ix = static_cast<std::uint32_t>(cx) - static_cast<std::uint32_t>(firstCx);
-        const std::uint32_t iz = static_cast<std::uint32_t>(cz) - static_cast<std::uint32_t>(firstCz);
-        if (ix < kWindowColumns && iz < kWindowColumns) return columns[iz * kWindowColumns + ix];
-        auto found = world->blocks.columns.find(ColumnKey(cx, cz));
-        return found == world->blocks.columns.end() ? nullptr : &found->second;
-    }
-};
-
-ColumnWindow MakeColumnWindow(const World& world, const Vector3& player)
-{
-    ColumnWindow window;
-    window.world = &world;
-    window.firstCx = static_cast<std::int32_t>(static_cast<std::uint32_t>(ColumnOf(WeatherBlockCoord(player.x))) -
-                                               kWindowColumns / 2);
-    window.firstCz = static_cast<std::int32_t>(static_cast<std::uint32_t>(ColumnOf(WeatherBlockCoord(player.z))) -
-                                               kWindowColumns / 2);
-    if (world.blocks.columns.empty()) return window;
-    for (std::int32_t iz = 0; iz < kWindowColumns; ++iz)
-        for (std::int32_t ix = 0; ix < kWindowColumns; ++ix) {
-            const std::int32_t cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(window.firstCx) + ix);
-            const std::int32_t cz = static_cast<std::int32_t>(static_cast<std::uint32_t>(window.firstCz) + iz);
-            auto found = world.blocks.columns.find(ColumnKey(cx, cz));
-            if (found != world.blocks.columns.end()) window.columns[iz * kWindowColumns + ix] = &found->second;
-        }
-    return window;
-}
-
-bool CoveredIn(const ChunkColumn* column, std::int32_t x, std::int32_t z, float y)
-{
-    // LocalOf is the floor remainder, so negative coordinates index inside the map.
-    return column != nullptr && static_cast<float>(column->heights[LocalOf(z) * 32 + LocalOf(x)]) > y;
-}
-
-bool Covered(const ColumnWindow& window, const Vector3& p)
-{
-    const std::int32_t x = WeatherBlockCoord(p.x);
-    const std::int32_t z = WeatherBlockCoord(p.z);
-    return CoveredIn(window.Find(ColumnOf(x), ColumnOf(z)), x, z, p.y);
-}
-
-bool PassableAt(const ColumnWindow& window, const Vector3& p)
+bool PassableAt(const WeatherColumnWindow& window, const Vector3& p)
 {
     const std::int32_t x = WeatherBlockCoord(p.x);
     const std::int32_t y = WeatherBlockCoord(p.y);
@@ -96,12 +42,12 @@ float HorizontalDistanceSquared(const Vector3& a, const Vector3& b)
 
 // A particle that keeps landing under cover is parked for a moment instead of being
 // retried every frame.
-void RespawnOutOfCover(WeatherState& state, const ColumnWindow& world, PrecipitationParticle& particle,
+void RespawnOutOfCover(WeatherState& state, const WeatherColumnWindow& world, PrecipitationParticle& particle,
                        const Vector3& player, bool snow)
 {
     for (int tries = 0; tries < kCoveredSpawnTries; ++tries) {
         SpawnPrecipitationParticle(state, particle, player, snow, false);
-        if (!Covered(world, particle.position)) return;
+        if (!IsUnderWeatherCover(world, particle.position)) return;
     }
     particle.position.y = kParkedY;
     particle.groundTimer = kParkedSeconds;
@@ -115,7 +61,7 @@ std::uint32_t ResizeLive(std::uint32_t count, std::size_t target, Spawn spawn)
     return static_cast<std::uint32_t>(target);
 }
 
-void UpdateRain(WeatherState& state, float dt, const ColumnWindow& world, const Vector3& player)
+void UpdateRain(WeatherState& state, float dt, const WeatherColumnWindow& world, const Vector3& player)
 {
     const float keepRadius = 22.0f * state.range;
     const float keepSquared = keepRadius * keepRadius * 1.4f;
@@ -129,7 +75,7 @@ void UpdateRain(WeatherState& state, float dt, const ColumnWindow& world, const 
         drop.position.x += state.wind.x * 0.35f * dt;
         drop.position.y -= drop.fallSpeed * dt;
         drop.position.z += state.wind.z * 0.35f * dt;
-        if (Covered(world, drop.position)) {
+        if (IsUnderWeatherCover(world, drop.position)) {
             RespawnOutOfCover(state, world, drop, player, false);
             continue;
         }
@@ -144,7 +90,7 @@ void UpdateRain(WeatherState& state, float dt, const ColumnWindow& world, const 
     }
 }
 
-void UpdateSnow(WeatherState& state, float dt, const ColumnWindow& world, const Vector3& player)
+void UpdateSnow(WeatherState& state, float dt, const WeatherColumnWindow& world, const Vector3& player)
 {
     const float keepRadius = 18.0f * state.range;
     const float keepSquared = keepRadius * keepRadius * 1.4f;
@@ -157,7 +103,7 @@ void UpdateSnow(WeatherState& state, float dt, const ColumnWindow& world, const 
             if (flake.groundTimer <= 0.0f) SpawnPrecipitationParticle(state, flake, player, true, false);
             continue;
         }
-        if (Covered(world, flake.position)) {
+        if (IsUnderWeatherCover(world, flake.position)) {
             RespawnOutOfCover(state, world, flake, player, true);
             continue;
         }
@@ -189,7 +135,7 @@ Vector3 WindDirection(const Vector3& wind)
     return {wind.x / length, 0.0f, wind.z / length};
 }
 
-void UpdateSand(WeatherState& state, float dt, const ColumnWindow& world, const Vector3& player, const Vector3& d, float amount)
+void UpdateSand(WeatherState& state, float dt, const WeatherColumnWindow& world, const Vector3& player, const Vector3& d, float amount)
 {
     const std::size_t target = CappedCount(state.range * 1700.0f * state.range * amount, state.sandGrains.size());
     state.sandCount = ResizeLive(std::min<std::size_t>(state.sandCount, target), target, [&](std::size_t i) {
@@ -258,12 +204,42 @@ std::int32_t WeatherBlockCoord(float coordinate)
     return static_cast<std::int32_t>(std::clamp(std::floor(coordinate), -kLimit, kLimit));
 }
 
-bool IsUnderWeatherCover(const World& world, const Vector3& position)
+const ChunkColumn* WeatherColumnWindow::Find(std::int32_t cx, std::int32_t cz) const
+{
+    // Unsigned offsets: one comparison per axis, and no overflow far from the window.
+    const std::uint32_t ix = static_cast<std::uint32_t>(cx) - static_cast<std::uint32_t>(firstCx);
+    const std::uint32_t iz = static_cast<std::uint32_t>(cz) - static_cast<std::uint32_t>(firstCz);
+    if (ix < kWeatherWindowColumns && iz < kWeatherWindowColumns) return columns[iz * kWeatherWindowColumns + ix];
+    auto found = world->blocks.columns.find(ColumnKey(cx, cz));
+    return found == world->blocks.columns.end() ? nullptr : &found->second;
+}
+
+WeatherColumnWindow MakeWeatherColumnWindow(const World& world, const Vector3& player)
+{
+    WeatherColumnWindow window;
+    window.world = &world;
+    window.firstCx = static_cast<std::int32_t>(static_cast<std::uint32_t>(ColumnOf(WeatherBlockCoord(player.x))) -
+                                               kWeatherWindowColumns / 2);
+    window.firstCz = static_cast<std::int32_t>(static_cast<std::uint32_t>(ColumnOf(WeatherBlockCoord(player.z))) -
+                                               kWeatherWindowColumns / 2);
+    if (world.blocks.columns.empty()) return window;
+    for (std::int32_t iz = 0; iz < kWeatherWindowColumns; ++iz)
+        for (std::int32_t ix = 0; ix < kWeatherWindowColumns; ++ix) {
+            const std::int32_t cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(window.firstCx) + ix);
+            const std::int32_t cz = static_cast<std::int32_t>(static_cast<std::uint32_t>(window.firstCz) + iz);
+            auto found = world.blocks.columns.find(ColumnKey(cx, cz));
+            if (found != world.blocks.columns.end()) window.columns[iz * kWeatherWindowColumns + ix] = &found->second;
+        }
+    return window;
+}
+
+bool IsUnderWeatherCover(const WeatherColumnWindow& window, const Vector3& position)
 {
     const std::int32_t x = WeatherBlockCoord(position.x);
     const std::int32_t z = WeatherBlockCoord(position.z);
-    auto found = world.blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
-    return CoveredIn(found == world.blocks.columns.end() ? nullptr : &found->second, x, z, position.y);
+    const ChunkColumn* column = window.Find(ColumnOf(x), ColumnOf(z));
+    // LocalOf is the floor remainder, so negative coordinates index inside the map.
+    return column != nullptr && static_cast<float>(column->heights[LocalOf(z) * 32 + LocalOf(x)]) > position.y;
 }
 
 void SpawnPrecipitationParticle(WeatherState& state, PrecipitationParticle& particle, const Vector3& player, bool snow,
@@ -321,7 +297,7 @@ void UpdatePrecipitation(WeatherState& state, float dt, const World& world, cons
     state.snowCount = ResizeLive(std::min<std::size_t>(state.snowCount, snowTarget), snowTarget, [&](std::size_t i) {
         SpawnPrecipitationParticle(state, state.snowflakes[i], player, true, true);
     });
-    const ColumnWindow window = MakeColumnWindow(world, player);
+    const WeatherColumnWindow window = MakeWeatherColumnWindow(world, player);
     UpdateRain(state, dt, window, player);
     UpdateSnow(state, dt, window, player);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,9 +23,28 @@ bool IsWeatherPassable(BlockId block);
 // The block coordinate (floor) of a position; non-numbers and values beyond the 32-bit
 // range give the nearest representable coordinate instead of overflowing.
 std::int32_t WeatherBlockCoord(float coordinate);
+
+// The loaded columns around the player, looked up once per frame: every particle asks
+// for its column twice a frame, and a hash lookup each time cost more than the rest of
+// the particle step. Columns outside the window are looked up in the world.
+inline constexpr std::int32_t kWeatherWindowColumns = 16;
+
+struct WeatherColumnWindow {
+    const World* world = nullptr;
+    std::int32_t firstCx = 0;
+    std::int32_t firstCz = 0;
+    std::array<const ChunkColumn*, kWeatherWindowColumns * kWeatherWindowColumns> columns{};
+
+    // The loaded column (cx, cz), from the window or else the world; none when not loaded.
+    const ChunkColumn* Find(std::int32_t cx, std::int32_t cz) const;
+};
+
+// The window of columns centred on the player's column.
+WeatherColumnWindow MakeWeatherColumnWindow(const World& world, const Vector3& player);
+
 // Whether the loaded column over (floor x, floor z) has its sky height above y. Columns
 // not loaded give no cover.
-bool IsUnderWeatherCover(const World& world, const Vector3& position);
+bool IsUnderWeatherCover(const WeatherColumnWindow& window, const Vector3& position);
 
 void SpawnPrecipitationParticle(WeatherState& state, PrecipitationParticle& particle, const Vector3& player, bool snow,
                                 bool fresh);

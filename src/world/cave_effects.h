@@ -92,7 +92,6 @@ struct CaveEffects {
 // One of the six stalactite and icicle blocks.
 bool IsStalactiteBlock(BlockId id);
 // Whether a cell can hold a settling flare.
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool CanTakeFlare(BlockId id);
 
 // The flare's model and the six stalactite models, by name.
@@ -103,14 +102,12 @@ void LoadCaveEffectModels(CaveEffects& effects, const ModelLookup& getOrLoad, st
 bool BreakStalactiteColumn(CaveEffects& effects, World& world, std::int32_t x, std::int32_t y,
                            std::int32_t z, std::vector<BlockChange>& edits);
 
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void ThrowFlare(CaveEffects& effects, const Vector3& position, const Vector3& velocity);
 
 // The columns fall by dt (at most 0.05 s each call); each landing appends an impact.
 void UpdateFallingStalactites(CaveEffects& effects, float dt, const World& world);
 
 // edits, when given, receives the flare blocks written and burnt out.
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void UpdateFlares(CaveEffects& effects, float dt, World& world, const Vector3& player,
                   std::vector<BlockChange>* edits);
 
@@ -136,6 +133,5 @@ void DrawFallingStalactites(const CaveEffects& effects, IRenderDevice* device, c
 
 // Flying flares with the flare model (while it is loaded), then the sparks near the camera
 // as small glowing blocks.
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawFlares(CaveEffects& effects, IRenderDevice* device, const EffectModelFinder& findModel, const World& world,
                 const Vector3& camera, const SingleBlockMesher& mesher);

@@ -181,7 +181,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
     ChunkColumn* column = nullptr;
     if (wasLoaded) {
         column = &found->second;
-        d &= ::WantedSectionMask(streaming, zones, cx, cz, column->lowestWantedSection, 0) & ~column->ReadyMask();
+        d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0) & ~column->ReadyMask();
         if (d == 0) return;
         for (int s = 0; s < kColumnSlotCount; ++s) {
             if ((d & (1u << s)) == 0) continue;
@@ -211,7 +211,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         column->remoteOnly = (!streaming.extraCentres.empty() && streaming.centreCx != kUnknownCentre && (r + 1) * (r + 2) < dx * dx + dz * dz)
                                  ? 1
                                  : 0;
-        d &= ::WantedSectionMask(streaming, zones, cx, cz, column->lowestWantedSection, 0);
+        d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0);
         for (int s = 0; s < kColumnSlotCount; ++s) {
             if ((d & (1u << s)) == 0) ::ResetSlot(meshes, streaming, key, *column, s, device);
         }
@@ -298,17 +298,9 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
             if (inside && x - spread > x0 && x + spread < x1 && z - spread > z0 && z + spread < z1) return;
             reaching.push_back({x, y, z, level});
         };
-        ::ForEachEmitterInBox(blocks, light, search, noteReaching);
-        for (const auto& [x, y, z, level] : reaching) {
-            BlockBox box;
-            box.x0 = x - level;
-            box.y0 = y - level;
-            box.z0 = z - level;
-            box.x1 = x + level;
-            box.y1 = y + level;
-            box.z1 = z + level;
-            ::QueueRelightBox(light, blocks, box, key);
-        }
+        ForEachEmitterInBox(search, noteReaching);
+        for (const auto& [x, y, z, level] : reaching)
+            QueueRelightBox(x - level, y - level, z - level, x + level, y + level, z + level, key);
     }
 }
 

@@ -55,13 +55,6 @@ struct ColumnStreaming {
     SectionKeyList sectionsToScan;  // for liquid candidates; at most 4096
 };
 
-// Whether the column (cx, cz) stays loaded: near the centre or near another player.
-bool IsColumnKept(const ColumnStreaming& streaming, std::int32_t cx, std::int32_t cz);
-// The slots of column (cx, cz) wanted loaded: from `lowest` up, those around each centre
-// within `margin`, and those the current colossal structure reaches.
-std::uint32_t WantedSectionMask(const ColumnStreaming& streaming, const WorldZones& zones, std::int32_t cx,
-                                std::int32_t cz, std::int32_t lowest, std::int32_t margin);
-
 // Takes up to maxEntries sections from the scan list and lists the cells next to their water
 // that liquid may flow into, at most maxCandidates; out is emptied first.
 void TakeLiquidCandidates(ColumnStreaming& streaming, const BlockStore& store, std::size_t maxEntries,

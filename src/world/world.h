@@ -141,9 +141,10 @@ struct World {
     std::int32_t BlockLightRaw(std::int32_t x, std::int32_t y, std::int32_t z);
     // The block light of one cell as the mesh sees it: spread through see-through blocks only.
     std::int32_t BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t z);
+    // Queues the loaded sections the box crosses for re-meshing with new light, each once;
+    // the column at skipKey is left out when given.
     void QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
                          std::int32_t z1, std::optional<std::uint64_t> skipKey = std::nullopt);
-    const std::vector<std::uint16_t>& EmittersOf(SectionSlot& slot);
     void ForEachEmitterInBox(const BlockBox& box,
                              const std::function<void(std::int32_t x, std::int32_t y, std::int32_t z,
                                                       std::int32_t level)>& visitor);
@@ -213,9 +214,12 @@ struct World {
     // Streaming, once per frame: nearRadius 1 during play, 0 on the loading screen.
     void UpdateStreaming(const Vector3& position, IRenderDevice* device, std::int32_t nearRadius);
     void UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* device);
+    // The slots of column (cx, cz) wanted loaded: from `lowest` up, those around each centre
+    // within `margin`, and those the current colossal structure reaches.
     std::uint32_t WantedSectionMask(std::int32_t cx, std::int32_t cz, std::int32_t lowest, std::int32_t margin) const;
     std::uint32_t SectionsToGenerate(std::uint64_t key) const;
     bool ColumnNeedsSections(std::uint64_t key) const;
+    // Whether the column (cx, cz) stays loaded: near the centre or near another player.
     bool IsColumnKept(std::int32_t cx, std::int32_t cz) const;
     void InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSections& sections, IRenderDevice* device,
                                 bool urgent);
@@ -228,7 +232,7 @@ struct World {
     // Meshing list[begin, end) fills the batch with mesh data (sections not loaded and
     // repeats skipped; no device needed); the drawing side uploads it (world/mesh_uploads.h).
     void MeshSections(const SectionKeyList& list, std::size_t begin, std::size_t end, SectionMeshBatch& batch);
-    // The host keeps its guests' columns loaded with it once «Multiplayer II: playing together and the dedicated server» lands.
+    // The host keeps its guests' columns loaded with it.
     void SetExtraCentres(const std::vector<Vector3>& positions);
     void SetViewDirection(float x, float z);
     // Distance-mesh distances in columns from the settings; negative values count as 0.
@@ -246,6 +250,7 @@ struct World {
 
     // Zone levels, 1..500.
     const DangerBandTable& DangerBands() const;
+    // The biome, glacier and regional part of the zone level at (x, z).
     float ZoneFactor(std::int32_t x, std::int32_t z, const TerrainSample& sample) const;
     std::int32_t ZoneLevelAt(std::int32_t x, std::int32_t z) const;
     std::int32_t ZoneLevelAtPosition(const Vector3& position, bool atNight) const;

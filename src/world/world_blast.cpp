@@ -140,17 +140,19 @@ void World::BlastSphere(const Vector3& centre, float radius, const BurstEmitter&
     }
 
     if (brokeAny) {
-        ::QueueRelightBox(light, blocks, BoxAround(cx0, cy0, cz0, reach + kBlastSkyRelightMargin));
+        const BlockBox sky = BoxAround(cx0, cy0, cz0, reach + kBlastSkyRelightMargin);
+        QueueRelightBox(sky.x0, sky.y0, sky.z0, sky.x1, sky.y1, sky.z1);
     }
     edits.sectionsNow.insert(edits.sectionsNow.end(), touched.begin(), touched.end());
     if (light.blockLightEnabled && brokeAny) {
         std::int32_t widest = maxLevel - 1;
-        ::ForEachEmitterInBox(blocks, light, BoxAround(cx0, cy0, cz0, reach + kBlastEmitterReach),
+        ForEachEmitterInBox(BoxAround(cx0, cy0, cz0, reach + kBlastEmitterReach),
                             [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t level) {
                                 widest = std::max(widest, level - 1);
                             });
         if (widest >= 0) {
-            ::QueueRelightBox(light, blocks, BoxAround(cx0, cy0, cz0, widest + reach + 1));
+            const BlockBox lit = BoxAround(cx0, cy0, cz0, widest + reach + 1);
+            QueueRelightBox(lit.x0, lit.y0, lit.z0, lit.x1, lit.y1, lit.z1);
         }
     }
 

@@ -101,33 +101,6 @@ std::int32_t BlockLightRaw(BlockStore& store, const WorldLight& light, std::int3
     return n.found ? n.best : -1;
 }
 
-std::int32_t BlockLightCell(BlockStore& store, WorldLight& light, std::int32_t x, std::int32_t y, std::int32_t z)
-{
-    if (!IsBlockYInRange(y)) return 0;
-    const BlockBox box = BoxAround(x, y, z, kBlockLightReach);
-    bool anyEmitter = false;
-    ForEachEmitterInBox(store, light, box,
-                        [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { anyEmitter = true; });
-    if (!anyEmitter) return 0;
-
-    constexpr std::size_t kCells = static_cast<std::size_t>(kLightCellBoxEdge) * kLightCellBoxEdge * kLightCellBoxEdge;
-    light.lightScratch.blocks.resize(kCells);
-    light.lightScratch.levels.resize(kCells);
-    std::size_t index = 0;
-    for (std::int32_t dy = 0; dy < kLightCellBoxEdge; ++dy) {
-        for (std::int32_t dz = 0; dz < kLightCellBoxEdge; ++dz) {
-            for (std::int32_t dx = 0; dx < kLightCellBoxEdge; ++dx) {
-                light.lightScratch.blocks[index++] = BlockAt(store, box.x0 + dx, box.y0 + dy, box.z0 + dz);
-            }
-        }
-    }
-    PropagateBlockLight(light.lightScratch.blocks, kLightCellBoxEdge, kLightCellBoxEdge, kLightCellBoxEdge,
-                        LightTableFromBytes(light.lightTable), light.lightScratch.levels, light.lightScratch.buckets);
-    const std::size_t centre =
-        kBlockLightReach + kLightCellBoxEdge * (kBlockLightReach + kLightCellBoxEdge * kBlockLightReach);
-    return light.lightScratch.levels[centre];
-}
-
 void UpdateHeightAt(WorldLight& light, const BlockStore& store, ChunkColumn& column, std::int32_t x, std::int32_t y,
                     std::int32_t z, BlockId id)
 {
@@ -270,7 +243,29 @@ std::int32_t World::BlockLightRaw(std::int32_t x, std::int32_t y, std::int32_t z
 
 std::int32_t World::BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    return ::BlockLightCell(blocks, light, x, y, z);
+    if (!IsBlockYInRange(y)) return 0;
+    const BlockBox box = BoxAround(x, y, z, kBlockLightReach);
+    bool anyEmitter = false;
+    ::ForEachEmitterInBox(blocks, light, box,
+                          [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { anyEmitter = true; });
+    if (!anyEmitter) return 0;
+
+    constexpr std::size_t kCells = static_cast<std::size_t>(kLightCellBoxEdge) * kLightCellBoxEdge * kLightCellBoxEdge;
+    light.lightScratch.blocks.resize(kCells);
+    light.lightScratch.levels.resize(kCells);
+    std::size_t index = 0;
+    for (std::int32_t dy = 0; dy < kLightCellBoxEdge; ++dy) {
+        for (std::int32_t dz = 0; dz < kLightCellBoxEdge; ++dz) {
+            for (std::int32_t dx = 0; dx < kLightCellBoxEdge; ++dx) {
+                light.lightScratch.blocks[index++] = BlockAt(blocks, box.x0 + dx, box.y0 + dy, box.z0 + dz);
+            }
+        }
+    }
+    PropagateBlockLight(light.lightScratch.blocks, kLightCellBoxEdge, kLightCellBoxEdge, kLightCellBoxEdge,
+                        LightTableFromBytes(light.lightTable), light.lightScratch.levels, light.lightScratch.buckets);
+    const std::size_t centre =
+        kBlockLightReach + kLightCellBoxEdge * (kBlockLightReach + kLightCellBoxEdge * kBlockLightReach);
+    return light.lightScratch.levels[centre];
 }
 
 void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
@@ -278,8 +273,6 @@ void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, s
 {
     ::QueueRelightBox(light, blocks, BlockBox{x0, x1, y0, y1, z0, z1}, skipKey);
 }
-
-const std::vector<std::uint16_t>& World::EmittersOf(SectionSlot& slot) { return ::EmittersOf(light, slot); }
 
 void World::ForEachEmitterInBox(const BlockBox& box,
                                 const std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t)>& visitor)

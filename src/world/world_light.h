@@ -41,8 +41,6 @@ std::int32_t BlockLightAt(BlockStore& store, const WorldLight& light, const Vect
 // Brightest emitter level minus Manhattan distance minus 1 within 14 cells; -1 for none.
 std::int32_t BlockLightRaw(BlockStore& store, const WorldLight& light, std::int32_t x, std::int32_t y,
                            std::int32_t z);
-// The block light of one cell as the mesh sees it: spread through see-through blocks only.
-std::int32_t BlockLightCell(BlockStore& store, WorldLight& light, std::int32_t x, std::int32_t y, std::int32_t z);
 
 // The section indexes of a slot's emitting blocks, rebuilt when the slot marked them stale.
 const std::vector<std::uint16_t>& EmittersOf(const WorldLight& light, SectionSlot& slot);

@@ -87,7 +87,7 @@ double ColumnOrderKey(std::int32_t dx, std::int32_t dz, float viewDirX, float vi
 
 }  // namespace
 
-bool IsColumnKept(const ColumnStreaming& streaming, std::int32_t cx, std::int32_t cz)
+bool World::IsColumnKept(std::int32_t cx, std::int32_t cz) const
 {
     const std::int64_t r = streaming.viewRadius;
     if (streaming.centreCx != kUnknownCentre && (r + 1) * (r + 2) >= Distance2(cx, cz, streaming.centreCx, streaming.centreCz)) return true;
@@ -97,8 +97,8 @@ bool IsColumnKept(const ColumnStreaming& streaming, std::int32_t cx, std::int32_
     return false;
 }
 
-std::uint32_t WantedSectionMask(const ColumnStreaming& streaming, const WorldZones& zones, std::int32_t cx,
-                                std::int32_t cz, std::int32_t lowest, std::int32_t margin)
+std::uint32_t World::WantedSectionMask(std::int32_t cx, std::int32_t cz, std::int32_t lowest,
+                                       std::int32_t margin) const
 {
     std::uint32_t mask = SlotRange(std::clamp(lowest, 0, kColumnSlotCount - 1), kColumnSlotCount - 1);
     const std::int64_t m = margin;
@@ -126,25 +126,17 @@ std::uint32_t WantedSectionMask(const ColumnStreaming& streaming, const WorldZon
     return mask;
 }
 
-bool World::IsColumnKept(std::int32_t cx, std::int32_t cz) const { return ::IsColumnKept(streaming, cx, cz); }
-
-std::uint32_t World::WantedSectionMask(std::int32_t cx, std::int32_t cz, std::int32_t lowest,
-                                       std::int32_t margin) const
-{
-    return ::WantedSectionMask(streaming, zones, cx, cz, lowest, margin);
-}
-
 std::uint32_t World::SectionsToGenerate(std::uint64_t key) const
 {
     const std::int32_t cx = ColumnKeyX(key);
     const std::int32_t cz = ColumnKeyZ(key);
     auto found = blocks.columns.find(key);
     if (found == blocks.columns.end()) {
-        return ::WantedSectionMask(streaming, zones, cx, cz, kSlotOfYZero, 0) | kUpperSlotsMask;
+        return WantedSectionMask(cx, cz, kSlotOfYZero, 0) | kUpperSlotsMask;
     }
     const ChunkColumn& column = found->second;
     std::uint32_t m =
-        ::WantedSectionMask(streaming, zones, cx, cz, column.lowestWantedSection, 0) & ~column.ReadyMask();
+        WantedSectionMask(cx, cz, column.lowestWantedSection, 0) & ~column.ReadyMask();
     if (m & kUpperSlotsMask) m |= kUpperSlotsMask;
     return m;
 }
@@ -155,7 +147,7 @@ bool World::ColumnNeedsSections(std::uint64_t key) const
     if (found == blocks.columns.end()) return true;
     const ChunkColumn& column = found->second;
     const std::uint32_t wanted =
-        ::WantedSectionMask(streaming, zones, ColumnKeyX(key), ColumnKeyZ(key), column.lowestWantedSection, 0);
+        WantedSectionMask(ColumnKeyX(key), ColumnKeyZ(key), column.lowestWantedSection, 0);
     return (wanted & ~column.ReadyMask()) != 0;
 }
 
@@ -202,14 +194,14 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
     for (auto& [key, column] : blocks.columns) {
         const std::int32_t x = ColumnKeyX(key);
         const std::int32_t z = ColumnKeyZ(key);
-        if (::IsColumnKept(streaming, x, z)) {
+        if (IsColumnKept(x, z)) {
             if (column.remoteOnly && keepLimit >= Distance2(x, z, cx, cz)) {
                 column.remoteOnly = 0;
                 for (int s = 0; s < kColumnSlotCount; ++s) {
                     if (column.slots[s].section) streaming.pendingMeshRequests.emplace_back(key, s);
                 }
             }
-            const std::uint32_t keep = ::WantedSectionMask(streaming, zones, x, z, column.lowestWantedSection, 1);
+            const std::uint32_t keep = WantedSectionMask(x, z, column.lowestWantedSection, 1);
             for (int s = 0; s < kColumnSlotCount; ++s) {
                 if (column.slots[s].ready && (keep & (1u << s)) == 0) {
                     ::ResetSlot(meshes, streaming, key, column, s, device);
@@ -324,7 +316,7 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
         }
         for (GeneratedColumn& column : arrived) {
             const std::uint64_t key = ColumnKey(column.cx, column.cz);
-            if (column.epoch == streaming.jobPool.epoch && ::IsColumnKept(streaming, column.cx, column.cz) &&
+            if (column.epoch == streaming.jobPool.epoch && IsColumnKept(column.cx, column.cz) &&
                 ColumnNeedsSections(key)) {
                 streaming.parkedColumns[key] = std::move(column.sections);
             }
@@ -345,7 +337,7 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
             if (!urgent) {
                 const ChunkColumn& column = found->second;
                 const std::uint32_t missing =
-                    ::WantedSectionMask(streaming, zones, x, z, column.lowestWantedSection, 0) & ~column.ReadyMask();
+                    WantedSectionMask(x, z, column.lowestWantedSection, 0) & ~column.ReadyMask();
                 urgent = (missing & SlotRange(s - 1, s + 1)) != 0;
             }
             if (!urgent) continue;

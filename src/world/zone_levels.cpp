@@ -44,8 +44,7 @@ const DangerBandTable& DangerBandsOf(const WorldZones& zones)
     return zones.dangerCache != nullptr ? *zones.dangerCache : kNoBands;
 }
 
-float ZoneFactor(const WorldZones& zones, std::int32_t seed, std::int32_t x, std::int32_t z,
-                 const TerrainSample& sample)
+float World::ZoneFactor(std::int32_t x, std::int32_t z, const TerrainSample& sample) const
 {
     const DangerBandTable& table = DangerBandsOf(zones);
     float c = sample.biome < kDangerBiomeCount ? table.biomeBonus[sample.biome] : 0.0f;
@@ -67,18 +66,13 @@ float ZoneFactor(const WorldZones& zones, std::int32_t seed, std::int32_t x, std
 
 const DangerBandTable& World::DangerBands() const { return DangerBandsOf(zones); }
 
-float World::ZoneFactor(std::int32_t x, std::int32_t z, const TerrainSample& sample) const
-{
-    return ::ZoneFactor(zones, seed, x, z, sample);
-}
-
 std::int32_t World::ZoneLevelAt(std::int32_t x, std::int32_t z) const
 {
     const float zoneDistance = generator ? generator->ZoneDistance() : 1.0f;
     const float d = std::hypot(static_cast<float>(x) - spawnPoint.x, static_cast<float>(z) - spawnPoint.z);
     const float base = DangerLevelAtDistance(DangerBandsOf(zones), d / zoneDistance);
     const TerrainSample sample = generator ? generator->SampleTerrain(x, z) : TerrainSample{};
-    return ClampAndRound(base * (::ZoneFactor(zones, seed, x, z, sample) + 1.0f));
+    return ClampAndRound(base * (ZoneFactor(x, z, sample) + 1.0f));
 }
 
 std::int32_t World::ZoneLevelAtPosition(const Vector3& p, bool atNight) const
@@ -90,7 +84,7 @@ std::int32_t World::ZoneLevelAtPosition(const Vector3& p, bool atNight) const
     const float d = std::hypot(p.x - spawnPoint.x, p.z - spawnPoint.z) / zoneDistance;
 
     const TerrainSample sample = generator ? generator->SampleTerrain(ix, iz) : TerrainSample{};
-    float f = ::ZoneFactor(zones, seed, ix, iz, sample);
+    float f = ZoneFactor(ix, iz, sample);
     if (atNight) f += table.night;
     if (p.y < kShallowDepthStartY) f += std::min(kShallowDepthStartY - p.y, kShallowDepthMaxBlocks) * table.depthPer10 / 10.0f;
 

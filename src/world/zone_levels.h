@@ -26,6 +26,3 @@ struct WorldZones {
 
 // The danger settings of the zones; no bands without them.
 const DangerBandTable& DangerBandsOf(const WorldZones& zones);
-// The biome, glacier and regional part of the zone level at (x, z) for a world's seed.
-float ZoneFactor(const WorldZones& zones, std::int32_t seed, std::int32_t x, std::int32_t z,
-                 const TerrainSample& sample);

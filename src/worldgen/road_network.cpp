@@ -105,8 +105,9 @@ RoadNode WellNode(const StructurePlacement& well)
 }
 
 // The nodes that may lie inside the closed rectangle [x0, x1] x [z0, z1]: village wells by
-// cell, then the two gates of each city.
-void CollectNodeSlots(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1, std::int32_t z1,
+// cell, then the two gates of each city. A well whose village is not laid out yet is asked
+// for (IsPresent) only when a link needs it.
+void CollectRoadNodes(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1, std::int32_t z1,
                       std::vector<NodeSlot>& out)
 {
     for (std::int32_t cz = FloorDiv(z0, kStructureCellBlocks); cz <= FloorDiv(z1, kStructureCellBlocks); ++cz) {
@@ -202,16 +203,6 @@ std::uint64_t RoadKey(const RoadNode& a, const RoadNode& b)
     const RoadNode& low = a.key <= b.key ? a : b;
     const RoadNode& high = a.key <= b.key ? b : a;
     return low.key * kRoadKeyMultiplier ^ high.key;
-}
-
-void CollectRoadNodes(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1,
-                      std::int32_t z1, std::vector<RoadNode>& out)
-{
-    std::vector<NodeSlot> slots;
-    CollectNodeSlots(generator, x0, z0, x1, z1, slots);
-    for (NodeSlot& slot : slots) {
-        if (IsPresent(generator, slot)) out.push_back(slot.node);
-    }
 }
 
 RoadPathPtr TraceRoad(WorldGenerator& generator, const RoadNode& first, const RoadNode& second)
@@ -354,7 +345,7 @@ std::shared_ptr<const RoadList> PlanRoadsOfCell(WorldGenerator& generator, std::
         // A village joins the search only once a road could start or end at its well: its
         // layout is made for the nodes in reach of the cell and the nearest candidates.
         std::vector<NodeSlot> slots;
-        CollectNodeSlots(generator, ClampToInt(static_cast<double>(x0 - kNodeReach)),
+        CollectRoadNodes(generator, ClampToInt(static_cast<double>(x0 - kNodeReach)),
                          ClampToInt(static_cast<double>(z0 - kNodeReach)),
                          ClampToInt(static_cast<double>(x0 + kRoadCellBlocks + kNodeReach)),
                          ClampToInt(static_cast<double>(z0 + kRoadCellBlocks + kNodeReach)), slots);

@@ -48,9 +48,6 @@ using RoadList = std::vector<RoadPathPtr>;
 // The key of the road between two nodes, whichever asks first.
 std::uint64_t RoadKey(const RoadNode& a, const RoadNode& b);
 
-// Appends the nodes inside the closed rectangle [x0, x1] × [z0, z1].
-void CollectRoadNodes(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1,
-                      std::int32_t z1, std::vector<RoadNode>& out);
 // Traces the road between two nodes without the cache; empty when it is refused.
 RoadPathPtr TraceRoad(WorldGenerator& generator, const RoadNode& a, const RoadNode& b);
 // The same through the generator's road cache.

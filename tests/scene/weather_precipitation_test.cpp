@@ -151,9 +151,14 @@ TEST(WeatherParticles, CoverReadsTheColumnHeightsAlsoAtNegativeCoordinates)
         {"positive side, next cell", {1.5f, 50.0f, 0.5f}, false},
         {"not a number", {std::nanf(""), 50.0f, std::nanf("")}, true},  // reads column 0, cell 0
     };
-    for (const CoverCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(IsUnderWeatherCover(world, c.position), c.covered);
+    // Around the origin the columns come from the window; around a far player every column
+    // is looked up in the world.
+    for (const Vector3 player : {Vector3{0.0f, 0.0f, 0.0f}, Vector3{100000.0f, 0.0f, -100000.0f}}) {
+        const WeatherColumnWindow window = MakeWeatherColumnWindow(world, player);
+        for (const CoverCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(IsUnderWeatherCover(window, c.position), c.covered) << player.x;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/bare_hand_strike.h"
 #include "session/frame/input/hand_frame.h"
+#include "session/play/combat/player_damage.h"
 #include "world/world_fixture.h"
 #include "net/pvp_hits.h"
 #include "net/server_config.h"
@@ -221,7 +222,13 @@ TEST(CreatureWorldFrame, BareHandDamageGrowsWithMissingHealthAndAtNight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);
-        EXPECT_FLOAT_EQ(BareHandDamageFactor(c.health, c.maxHealth, 0.5f, 0.2f, c.night), c.factor);
+        PlayerAttackFactors factors;
+        factors.health = c.health;
+        factors.maxHealth = c.maxHealth;
+        factors.raceLowHealthBonus = 0.5f;
+        factors.raceNightBonus = 0.2f;
+        factors.night = c.night;
+        EXPECT_FLOAT_EQ(ConditionalDamageFactor(factors), c.factor);
     }
 }
 

@@ -14,6 +14,13 @@ namespace {
 using testing_support::FindText;
 using testing_support::RecordedTexts;
 
+// Both layers with nothing between them, as with no side panel.
+void DrawBothLayers(UiBatch& batch, const InventoryPanelView& view)
+{
+    DrawInventoryPanelBack(batch, view);
+    DrawInventoryPanelFront(batch, view);
+}
+
 struct PanelRig {
     game::Inventory inventory;
     SessionInventory state;
@@ -33,7 +40,7 @@ struct PanelRig {
     {
         UiBatch batch;
         batch.atlasReady = true;
-        DrawInventoryPanel(batch, view);
+        DrawBothLayers(batch, view);
         return RecordedTexts(batch);
     }
 };
@@ -97,7 +104,7 @@ TEST(InventoryPanelDrawing, A54SlotBackpackAtHeight700HasNoScrollBar)
     rig.inventory.backpackSize = 54;
     rig.Relayout(700.0f);
     UiBatch batch;
-    DrawInventoryPanel(batch, rig.view);
+    DrawBothLayers(batch, rig.view);
     const float trackX = rig.view.layout.gridX + 428.0f + 4.0f;
     for (const auto& quad : testing_support::RecordedQuads(batch)) EXPECT_NE(quad.x, trackX);
     // Two visible rows of six draw the track and its lime thumb.
@@ -105,7 +112,7 @@ TEST(InventoryPanelDrawing, A54SlotBackpackAtHeight700HasNoScrollBar)
     low.inventory.backpackSize = 54;
     low.Relayout(480.0f);
     UiBatch scrolled;
-    DrawInventoryPanel(scrolled, low.view);
+    DrawBothLayers(scrolled, low.view);
     const float track = 2 * 44.0f + 4.0f;
     EXPECT_EQ(testing_support::CountRects(scrolled, trackX, low.view.layout.bagGridY, 4.0f, track,
                                           PackRgba(32, 40, 54, 200)),

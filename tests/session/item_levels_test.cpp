@@ -176,6 +176,15 @@ TEST(ItemLevels, ContractsTakeTheirZoneAndUnzonedOnesRestartFromTheCounters)
     EXPECT_EQ(contracts[1].quest.target, "*");
 }
 
+TEST(ItemLevels, UnvisitedBiomesCountOnlyTheFortyBits)
+{
+    EXPECT_EQ(game::CountUnvisitedBiomes(0), 40u);
+    EXPECT_EQ(game::CountUnvisitedBiomes((std::uint64_t{1} << 40) - 1), 0u);
+    EXPECT_EQ(game::CountUnvisitedBiomes(~std::uint64_t{0}), 0u);
+    EXPECT_EQ(game::CountUnvisitedBiomes(std::uint64_t{0xFF} << 40), 40u) << "bits above 39 are ignored";
+    EXPECT_EQ(game::CountUnvisitedBiomes(0b1011), 37u);
+}
+
 TEST(ItemLevels, OnceEveryBiomeIsVisitedAnUnstartedExploreContractAsksForAPlace)
 {
     game::GoalCounters goals;

@@ -116,13 +116,4 @@ TEST(PlayerExperience, ManaIsPaidLessTheCappedReductionAndTheRefusalShowsOnceInT
     EXPECT_FLOAT_EQ(cooldown, 3.0f);
 }
 
-TEST(PlayerExperience, UndiscoveredBiomesCountOnlyTheFortyBits)
-{
-    EXPECT_EQ(CountUndiscoveredBiomes(0), 40u);
-    EXPECT_EQ(CountUndiscoveredBiomes((std::uint64_t{1} << 40) - 1), 0u);
-    EXPECT_EQ(CountUndiscoveredBiomes(~std::uint64_t{0}), 0u);
-    EXPECT_EQ(CountUndiscoveredBiomes(std::uint64_t{0xFF} << 40), 40u) << "bits above 39 are ignored";
-    EXPECT_EQ(CountUndiscoveredBiomes(0b1011), 37u);
-}
-
 }  // namespace

@@ -102,6 +102,12 @@ TEST(SavedIncursion, TheRunningIncursionIsWrittenInPlaceOfTheSavedOne)
     state.calmSeconds = 42.0f;
     game::CombatStats* stats = creatures.GetCombatStats(state.bossId);
     stats->health = stats->maxHealth * 0.25f;
+    // The boss was thrown up from where it stood: it is kept at its footing.
+    creatures::Creature* boss = creatures.FindCreatureById(state.bossId);
+    ASSERT_NE(boss, nullptr);
+    boss->position = {8.5f, 75.0f, 9.5f};
+    boss->returnPoint = {6.5f, 71.0f, 6.5f};
+    boss->hasReturnPoint = 1;
     for (int save = 0; save < 2; ++save) WriteIncursionFoes(rig.world.incursions, &creatures, kept);
 
     ASSERT_EQ(kept.size(), 3u);
@@ -111,8 +117,11 @@ TEST(SavedIncursion, TheRunningIncursionIsWrittenInPlaceOfTheSavedOne)
     EXPECT_EQ(kept[1].level, 30);
     EXPECT_NEAR(kept[1].health, 0.25f, 1e-4f);
     EXPECT_EQ(kept[1].age, 42.0f);
+    EXPECT_FLOAT_EQ(kept[1].x, 6.5f);
+    EXPECT_FLOAT_EQ(kept[1].y, 71.0f);
     EXPECT_EQ(kept[2].id, "lobo");
     EXPECT_EQ(kept[2].kind, kKeptEscort);
+    EXPECT_FLOAT_EQ(kept[2].x, 4.5f) << "with no footing known, where it stands";
 }
 
 TEST(SavedIncursion, ItWaitsAt161BlocksAndComesBackAt160)

@@ -11,6 +11,7 @@
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
 #include "saves/world_map.h"
+#include "scene/sky_events.h"
 #include "session/state/commands/chat_lines.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/hud/hud_state.h"
@@ -335,11 +336,24 @@ TEST(SessionHud, WalkedDistanceAndHeadingRows)
 
 TEST(SessionHud, SkyEventsWorthABox)
 {
-    EXPECT_EQ(SkyEventBox(false, 1, 0, 0.1f, 0.06f, 0).text, "Eclipse Solar Total");
-    EXPECT_EQ(SkyEventBox(false, 2, 0, 0.3f, 0, 0).text, "");
-    EXPECT_EQ(SkyEventBox(false, 2, 0, 0.4f, 0, 0).text, "Halo Solar (22°)");
-    EXPECT_EQ(SkyEventBox(false, 4, 0, 0.9f, 0, 0.02f).text, "");
-    EXPECT_EQ(SkyEventBox(true, 0, 2, 0.5f, 0, 0).text, "Aurora Boreal");
+    struct Case {
+        bool night;
+        std::uint8_t dayEvent, nightEvent;
+        float clearSky, eclipse, motes;
+        const char* text;
+    };
+    for (const Case c : {Case{false, 1, 0, 0.1f, 0.06f, 0, "Eclipse Solar Total"}, Case{false, 1, 0, 0.9f, 0.05f, 0, ""},
+                         Case{false, 2, 0, 0.3f, 0, 0, ""}, Case{false, 2, 0, 0.4f, 0, 0, "Halo Solar (22°)"},
+                         Case{false, 4, 0, 0.9f, 0, 0.02f, ""}, Case{false, 4, 0, 0.9f, 0, 0.5f, "Polvo Dorado Solar"},
+                         Case{true, 0, 2, 0.5f, 0, 0, "Aurora Boreal"}, Case{true, 0, 2, 0.34f, 0, 0, ""}}) {
+        SkyEvents sky;
+        sky.dayEvent = c.dayEvent;
+        sky.nightEvent = c.nightEvent;
+        sky.clearSky = c.clearSky;
+        sky.eclipse = c.eclipse;
+        sky.motes = c.motes;
+        EXPECT_EQ(SkyEventBox(c.night, sky).text, c.text) << int(c.dayEvent) << "/" << int(c.nightEvent);
+    }
     const float plain[5] = {1, 1, 1, 1, 1};
     EXPECT_EQ(RaceModifierLine(plain, {}), "Sin modificadores");
     const float mixed[5] = {1.0005f, 0.75f, 1, 1, 1.5f};

@@ -143,6 +143,7 @@ struct CrimeScene {
         creature.awake = 1;
         creature.cityKey = key;
         creature.guard = guard ? 1 : 0;
+        creature.groupId = creature.id;  // each one a group of its own
         creatures.creatures.push_back(creature);
         return creature.id;
     }
@@ -220,6 +221,13 @@ TEST(Crimes, AHitOnAResidentAtZoneFortyFinesAHundredAndTenAndSendsItsGuards)
     ASSERT_NE(sent, nullptr);
     EXPECT_GT(sent->chaseTimer, 0.0f);
     EXPECT_FLOAT_EQ(sent->targetPoint.x, scene.player.x);
+    EXPECT_FLOAT_EQ(sent->fleeTimer, 0.0f) << "the guard does not run";
+    // The townsfolk run from the place of the offence for 5 s; a stranger stays.
+    const creatures::Creature* fled = scene.creatures.FindCreatureById(resident);
+    ASSERT_NE(fled, nullptr);
+    EXPECT_FLOAT_EQ(fled->fleeTimer, 5.0f);
+    EXPECT_FLOAT_EQ(fled->targetPoint.x, scene.player.x);
+    EXPECT_FLOAT_EQ(scene.creatures.FindCreatureById(stranger)->fleeTimer, 0.0f);
 
     // A later offence adds again and moves the expiry to a day after it.
     scene.clock.hour = 10.0f;

@@ -317,6 +317,43 @@ TEST(UniqueAppearance, AUniqueThatKillsThePlayerLeavesTheWorldWithNoDefeatRecord
     }
 }
 
+TEST(UniqueAppearance, AUnitUniqueLeftFarFromEveryPlayerGoesUnlessRegisteredOrInAnArena)
+{
+    struct Case {
+        const char* what;
+        bool registered;
+        bool far;
+        bool arena;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"unregistered and far", false, true, false, false},
+        {"unregistered, near the player", false, false, false, true},
+        {"registered roaming, far", true, true, false, true},
+        {"unregistered and far while an arena fight runs", false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WakingSession rig;
+        ASSERT_EQ(rig.Offer().status, game::kTriggerWoken);
+        const std::int32_t king = rig.session.uniques.roaming.at(0).entity;
+        creatures::HordeSystem& hordes = rig.session.world.creatureWorld->hordes;
+        ASSERT_NE(hordes.FindUnit(king), nullptr);
+        if (!c.registered) rig.session.uniques.roaming.clear();
+        if (c.far) hordes.FindUnit(king)->position = {4.5f + 201.0f, kFloor + 1.0f, 4.5f};
+        if (c.arena) {
+            DungeonEncounter fight;
+            fight.arena = 1;
+            rig.session.dungeons.encounters.push_back(fight);
+        }
+        rig.session.timing.realTime = rig.session.rules.uniqueRules.graceMinutes * 60.0 + 1.0;
+        const std::int32_t living = hordes.livingCount;
+        StepUniqueAppearance(UniqueWorldOf(rig.session), 1.0f / 60.0f);
+        EXPECT_EQ(hordes.FindUnit(king) != nullptr, c.stays);
+        if (!c.stays) EXPECT_EQ(hordes.livingCount, living - 1);
+    }
+}
+
 TEST(UniqueAppearance, TheBoardCountsDownTheGraceInWholeMinutes)
 {
     const game::UniqueRules rules;  // ten minutes

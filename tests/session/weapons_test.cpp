@@ -19,6 +19,8 @@
 #include "world/ray_pick.h"
 #include "net/pvp_hits.h"
 #include "session/play/combat/effect_message.h"
+#include "session/play/combat/stalactite_shaking.h"
+#include "world/cave_effects.h"
 #include "support/lan_loopback.h"
 
 namespace {
@@ -281,7 +283,7 @@ TEST(Flare, OneFlareIsThrownPerPress)
     flare.id = "flare";
     flare.name = "Bengala";
     fixture.Hold(flare, 3);
-    const std::vector<ThrownFlare>& flares = fixture.session.weapons.flares;
+    const std::vector<CaveFlare>& flares = fixture.session.world.caveEffects.flares;
     for (int i = 0; i < 10; ++i) fixture.Frame(true, false);
     ASSERT_EQ(flares.size(), 1u);
     EXPECT_NEAR(flares[0].velocity.x, 12.0f, 1e-4f);
@@ -293,28 +295,42 @@ TEST(Flare, OneFlareIsThrownPerPress)
     EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 1);
 }
 
-TEST(Flare, AThrownFlareBurnsWhereItComesToRestOrIsDroppedThere)
+// The held flare's throw goes to the world's flares; the session's stalactite step flies it,
+// settles it into a flare block in an open or grassy cell and burns that out after 40 s.
+TEST(Flare, AThrownFlareBurnsWhereItComesToRestThenGoesOut)
 {
-    struct Case {
-        BlockId standing;  // what fills the cell above the floor where it lands
-        BlockId expected;
-        std::size_t drops;
-    };
-    for (const Case c : {Case{blocks::kAir, blocks::kFlare, 0u}, Case{blocks::kTallGrass, blocks::kTallGrass, 1u}}) {
+    for (const BlockId standing : {blocks::kAir, blocks::kTallGrass}) {
         WeaponSession fixture;
         GameSession& session = fixture.session;
         game::ItemDefinition flare;
         flare.id = "flare";
         fixture.Hold(flare, 3);
+        session.player.camera.pitch = 1.5f;  // at the floor by the feet
         const std::int32_t restY = static_cast<std::int32_t>(kFloor) + 1;
-        session.world.world->SetBlock(5, restY, 5, c.standing);
-        LaunchSessionFlare(session.weapons, {5.5f, kFloor + 3.5f, 5.5f}, {0.0f, 0.0f, 0.0f});
-        for (int step = 0; step < 240 && !session.weapons.flares.empty(); ++step)
-            StepThrownFlares(session.weapons, session.world.world.get(), session.world.groundObjects.drops, session.items,
-                             session.upkeep.particles, 1.0f / 60.0f);
-        EXPECT_TRUE(session.weapons.flares.empty());
-        EXPECT_EQ(session.world.world->GetBlock(5, restY, 5), c.expected);
-        EXPECT_EQ(session.world.groundObjects.drops.drops.size(), c.drops);
+        const Vector3 eye = EyePosition(session.player.playerBody);
+        const std::int32_t x = static_cast<std::int32_t>(std::floor(eye.x));
+        const std::int32_t z = static_cast<std::int32_t>(std::floor(eye.z));
+        for (std::int32_t dx = -3; dx <= 3; ++dx)
+            for (std::int32_t dz = -3; dz <= 3; ++dz) session.world.world->SetBlock(x + dx, restY, z + dz, standing);
+        fixture.Frame(true, false);
+        ASSERT_EQ(session.world.caveEffects.flares.size(), 1u);
+        float seconds = 0.0f;
+        while (!session.world.caveEffects.flares.empty() && seconds < 10.0f) {
+            StepFallingStalactites(CombatWorldOf(session), &session.upkeep.particles, 0.05f);
+            seconds += 0.05f;
+        }
+        ASSERT_TRUE(session.world.caveEffects.flares.empty()) << standing;
+        ASSERT_EQ(session.world.caveEffects.litFlares.size(), 1u) << standing;
+        const LitFlare lit = session.world.caveEffects.litFlares[0];
+        EXPECT_EQ(lit.y, restY) << standing;
+        EXPECT_EQ(session.world.world->GetBlock(lit.x, lit.y, lit.z), blocks::kFlare) << standing;
+        EXPECT_TRUE(session.world.groundObjects.drops.drops.empty()) << standing;
+        for (int i = 0; i < 780; ++i)  // 39 s
+            StepFallingStalactites(CombatWorldOf(session), &session.upkeep.particles, 0.05f);
+        EXPECT_EQ(session.world.world->GetBlock(lit.x, lit.y, lit.z), blocks::kFlare) << standing;
+        for (int i = 0; i < 30; ++i)
+            StepFallingStalactites(CombatWorldOf(session), &session.upkeep.particles, 0.05f);
+        EXPECT_EQ(session.world.world->GetBlock(lit.x, lit.y, lit.z), blocks::kAir) << standing;
     }
 }
 
@@ -326,7 +342,7 @@ TEST(Flare, TheHeldFlareFliesOnItsOwnWithoutAHook)
     fixture.Hold(flare, 3);
     fixture.Frame(true, false);
     EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 2);
-    EXPECT_EQ(fixture.session.weapons.flares.size(), 1u);
+    EXPECT_EQ(fixture.session.world.caveEffects.flares.size(), 1u);
 }
 
 TEST(RocketWeapon, TheRocketBlastsWhereItStrikesAndHitsTheCreaturesAround)

@@ -75,7 +75,7 @@ struct LootSession : UseSession {
         place.dungeon.level = level;
         place.dungeon.planKey = 77;
         place.dungeon.dungeonId = "cripta";
-        return FillChestOnFirstOpenAt(session.world, session.loot, session.dungeons.dungeonMarks, session.rules, session.items, {5, kChestY, 5}, place);
+        return FillChestOnFirstOpen(session.world, session.loot, session.dungeons.dungeonMarks, session.rules, session.items, {5, kChestY, 5}, &place);
     }
 };
 

@@ -128,7 +128,7 @@ TEST(Emitters, ListsAreRebuiltAfterWritesAndTableChanges)
     PutBlock(world, -30, 66, 4, blocks::kLantern);
     PutBlock(world, -2, 70, 9, blocks::kCrystal);
     SectionSlot& slot = world.blocks.columns.at(ColumnKey(-1, 0)).slots[SlotOfY(66)];
-    EXPECT_EQ(world.EmittersOf(slot), (std::vector<std::uint16_t>{
+    EXPECT_EQ(EmittersOf(world.light, slot), (std::vector<std::uint16_t>{
                                           static_cast<std::uint16_t>(SectionIndex(2, 2, 4)),
                                           static_cast<std::uint16_t>(SectionIndex(30, 6, 9))}));
 
@@ -144,9 +144,9 @@ TEST(Emitters, ListsAreRebuiltAfterWritesAndTableChanges)
     DefaultLightEmitters(table);
     table.entries[blocks::kGrass] = MakeLightWord(3, 255, 255, 255);
     world.SetLightTable(table);
-    EXPECT_EQ(world.EmittersOf(slot).size(), 1024u + 2u);
+    EXPECT_EQ(EmittersOf(world.light, slot).size(), 1024u + 2u);
     world.SetBlockQuiet(-30, 66, 4, blocks::kAir, nullptr);
-    EXPECT_EQ(world.EmittersOf(slot).size(), 1024u + 1u);
+    EXPECT_EQ(EmittersOf(world.light, slot).size(), 1024u + 1u);
 }
 
 TEST(Emitters, ListsFollowWritesOfEmittersAmongOtherWrites)
@@ -159,14 +159,14 @@ TEST(Emitters, ListsFollowWritesOfEmittersAmongOtherWrites)
     const auto lanternAt = [](int x, int y, int z) {
         return static_cast<std::uint16_t>(SectionIndex(x, LocalOf(y), z));
     };
-    EXPECT_EQ(world.EmittersOf(slot), (std::vector<std::uint16_t>{lanternAt(3, 66, 3)}));
+    EXPECT_EQ(EmittersOf(world.light, slot), (std::vector<std::uint16_t>{lanternAt(3, 66, 3)}));
     world.SetBlockQuiet(4, 66, 3, blocks::kWater, nullptr);
     world.SetBlockQuiet(4, 66, 3, blocks::kAir, nullptr);
     world.SetBlockQuiet(5, 67, 3, blocks::kLantern, nullptr);
-    EXPECT_EQ(world.EmittersOf(slot), (std::vector<std::uint16_t>{lanternAt(3, 66, 3), lanternAt(5, 67, 3)}));
+    EXPECT_EQ(EmittersOf(world.light, slot), (std::vector<std::uint16_t>{lanternAt(3, 66, 3), lanternAt(5, 67, 3)}));
     world.SetBlockQuiet(6, 66, 3, blocks::kWater, nullptr);
     world.SetBlockQuiet(3, 66, 3, blocks::kWater, nullptr);
-    EXPECT_EQ(world.EmittersOf(slot), (std::vector<std::uint16_t>{lanternAt(5, 67, 3)}));
+    EXPECT_EQ(EmittersOf(world.light, slot), (std::vector<std::uint16_t>{lanternAt(5, 67, 3)}));
     EXPECT_EQ(world.BlockLightRaw(3, 66, 3), 15 - 3 - 1);
 }
 

@@ -122,12 +122,13 @@ public:
     bool BossDodgeFrontalHit(EntityId id, const Vector3& point) override;
     float BossHitMultiplier(EntityId id, const Vector3& point) override;
     void ReactToHit(EntityId id, const Vector3& point, float damage, bool killed, bool direct) override;
-    // Guards, crimes and fines call it once «Villages and town life» lands.
+    // The settlement of a citizen or guard; 0 for any other creature.
     std::uint64_t GetCreatureCity(EntityId id) const;
     // Whether a stall's customer is still on its way or waiting, and whether it got there.
     bool IsOnErrand(EntityId id) const;
     bool HasReachedErrand(EntityId id) const;
-    // Saved foes keep their return point through it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+    // Where the living creature last stood on the ground (or moved freely), when known: where a
+    // saved foe is kept.
     bool GetPersistPosition(EntityId id, Vector3& point) const;
     // The killed (not despawned) record with the id, raised half a block.
     bool FindCorpse(EntityId id, Vector3& point) const;
@@ -145,12 +146,12 @@ public:
     void MarkCreatureNoReward(EntityId id);
     // Gives a living creature a rank (escorts of uniques and incursion bosses take theirs here).
     void SetRank(EntityId id, std::uint8_t rank);
-    // Guards, crimes and fines call it once «Villages and town life» lands.
+    // The creature goes for the point for the seconds.
     void AlertCreature(EntityId id, const Vector3& point, float seconds);
     void RallyGroup(std::int32_t groupId, const Vector3& point, bool fleeOnly);
-    // Guards, crimes and fines call it once «Villages and town life» lands.
+    // The settlement's townsfolk (not its guards) run from the point for 5 s: a crime there.
     void ScatterResidents(std::uint64_t cityKey, const Vector3& point);
-    // Guards, crimes and fines call it once «Villages and town life» lands.
+    // On, the settlement's guards hunt the local player; off, they stop.
     void SetCityAlarm(std::uint64_t cityKey, bool on);
     // Sends the nearest villager out of doors within the radius to a stall at the point
     // (between 6:00 and 20:00); its id, 0 when nobody comes.
@@ -177,7 +178,6 @@ public:
     bool ConfineCreature(const World& world, EntityId id, const std::array<std::int32_t, 6>& box,
                          const Vector3& anchor, bool set, Vector3& position, bool& moved);
     // True when an awake citizen or guard of the settlement sees the point within the range.
-    // Guards, crimes and fines call it once «Villages and town life» lands.
     bool CityGuardSees(std::uint64_t cityKey, const Vector3& point, float range, const World& world) const;
     // Marks the record for breaking into pieces and throws three bursts of its colour.
     void EmitDeathBurst(Creature& creature);

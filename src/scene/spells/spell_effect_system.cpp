@@ -28,11 +28,6 @@ void SpellEffectSystem::SetViewer(const Vector3& position)
 
 void SpellEffectSystem::AddGlowPoint(const Vector3& position, float size) { glowPoints.push_back({position, size}); }
 
-SpellEffectStatistics SpellEffectSystem::Statistics() const
-{
-    return {particleCount, whirlParticleCount, projectileCount, activeWhirls, drawnInstances, drawCalls, updateMs, drawMs};
-}
-
 float SpellEffectSystem::NextRandom()
 {
     random ^= random << 13;

@@ -184,17 +184,6 @@ struct SpellSound {
 };
 using SpellSoundHook = std::function<void(const SpellSound&)>;
 
-struct SpellEffectStatistics {
-    std::uint32_t particleCount = 0;
-    std::uint32_t whirlParticleCount = 0;
-    std::uint32_t projectileCount = 0;
-    std::uint32_t activeWhirls = 0;
-    std::uint32_t drawnInstances = 0;
-    std::uint32_t drawCalls = 0;
-    float updateMs = 0.0f;
-    float drawMs = 0.0f;
-};
-
 // A sphere round a nearby creature, handed to the effects by the session every frame.
 struct CreatureSphere {
     float x = 0.0f;
@@ -251,12 +240,10 @@ struct SpellEffectSystem {
     void SetViewer(const Vector3& position);
     bool IsCharging() const { return charging != 0; }
     float ChargeLevel() const { return charging != 0 ? chargeLevel : 0.0f; }
-    // The held-item and unique-eye glows add their orbs with it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+    // Three orbs circling the point in the next drawing (a timed light over the player's head).
     void AddGlowPoint(const Vector3& position, float size);
     const std::vector<SpellHit>& Hits() const { return hits; }
     const std::vector<BlastEvent>& Blasts() const { return blasts; }
-    // The profiler's lines read it once «What a new player meets: the faults found in an hour of play» lands.
-    SpellEffectStatistics Statistics() const;
 
     // One xorshift step; the top 24 bits of the new state as a value in [0, 1).
     float NextRandom();

@@ -221,6 +221,9 @@ void DrawParticlesAndTrails(GameSession& session)
     DrawBlockParticles(session.upkeep, DeviceOf(session));
     if (IRenderDevice* device = DeviceOf(session))
         DrawSessionHordeUnits(CreatureDrawingOf(session), *device, session.view.viewProjection, false);
+    // Only a drawing takes the glow points away again.
+    if (!session.player.playerDead && DeviceOf(session) != nullptr)
+        AddTimedGlow(session.spells, session.farming, session.items, session.player.playerBody);
     DrawSessionSpells(session.spells, session.player.camera.position, DeviceOf(session));
     DrawSessionCharacterSparkles(session.characterFx, session.app.models, DeviceOf(session), session.timing.frameDt);
     DrawThermalAndLiquidEffects(session.ambient, DeviceOf(session), session.app.models, session.player.camera.position);

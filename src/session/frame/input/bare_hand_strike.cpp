@@ -60,17 +60,6 @@ float StrikeDamage(const GameSession& session)
 
 }  // namespace
 
-float BareHandDamageFactor(float health, float maxHealth, float battleThirst, float nightVigor, bool night)
-{
-    PlayerAttackFactors factors;
-    factors.health = health;
-    factors.maxHealth = maxHealth;
-    factors.raceLowHealthBonus = battleThirst;
-    factors.raceNightBonus = nightVigor;
-    factors.night = night;
-    return ConditionalDamageFactor(factors);
-}
-
 bool StrikeAimedTarget(GameSession& session, const HandAim& aim)
 {
     const AimedCreature aimed = FindAimedCreature(session, aim);

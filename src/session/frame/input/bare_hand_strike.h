@@ -1,5 +1,5 @@
-// The empty hand's blow on the player or creature under the crosshair, and its damage
-// factor; the frame calls it before mining. Reaches the creatures through the hit rules and
+// The empty hand's blow on the player or creature under the crosshair, with the player's
+// conditional damage factor; the frame calls it before mining. Reaches the creatures through the hit rules and
 // the other players through the network.
 #pragma once
 
@@ -13,6 +13,3 @@ struct GameSession;
 // struck with the player's damage through the hit rules. True when either was in reach,
 // struck or not (the hand still recovering); no block is mined in that frame.
 bool StrikeAimedTarget(GameSession& session, const HandAim& aim);
-
-// 1 + the missing share of health × the race's battle thirst, times its night vigour at night.
-float BareHandDamageFactor(float health, float maxHealth, float battleThirst, float nightVigor, bool night);

@@ -206,7 +206,7 @@ void DriftSessionCreatures(GameSession& session)
 }
 }  // namespace
 // The player moves first, then the creatures around him and the water carrying them, what they did to him and to the
-// world, his lasting effects, spells, arrows and flares, the block particles with the rockets' blasts,
+// world, his lasting effects, spells and arrows, the block particles with the rockets' blasts,
 // then the drops around where he now stands and the currents under them, the ambient life and the companion.
 void RunFixedStepBody(GameSession& session)
 {
@@ -225,8 +225,6 @@ void RunFixedStepBody(GameSession& session)
     StepSessionSpells(session.spells, CombatWorldOf(session), &session.upkeep.particles,
                       static_cast<float>(session.timing.stepLength));
     StepPlayerArrows(session.weapons, CombatWorldOf(session), static_cast<float>(session.timing.stepLength));
-    StepThrownFlares(session.weapons, session.world.world.get(), session.world.groundObjects.drops, session.items,
-                     session.upkeep.particles, static_cast<float>(session.timing.stepLength));
     StepBlockParticles(session.upkeep, session.world.world.get(),
                        static_cast<float>(session.timing.stepLength));
     RunRocketBlasts(session.upkeep.particles.explosions, CombatWorldOf(session), session.weapons.lastProjectileDamage);

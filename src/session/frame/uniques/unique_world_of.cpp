@@ -1,5 +1,7 @@
 #include "session/frame/uniques/unique_world_of.h"
 
+#include <algorithm>
+
 #include "session/frame/game_session.h"
 #include "session/play/use/weather_seams.h"
 
@@ -14,5 +16,7 @@ UniqueWorld UniqueWorldOf(GameSession& session)
                        session.app.models,
                        session.timing.realTime,
                        WeatherPrecipitation(session.world.sky),
-                       session.server.config != nullptr};
+                       session.server.config != nullptr,
+                       std::any_of(session.dungeons.encounters.begin(), session.dungeons.encounters.end(),
+                                   [](const DungeonEncounter& encounter) { return encounter.arena != 0; })};
 }

@@ -34,7 +34,6 @@ constexpr float kAcceptVolume = 0.8f;
 constexpr float kPaidVolume = 0.9f;
 constexpr float kAbandonVolume = 0.7f;
 constexpr std::uint8_t kContractKillRank = 4;
-constexpr std::uint32_t kBiomeBits = 40;
 constexpr float kWholeDayHours = 24.0f;
 constexpr float kLoneHours = 12.0f;
 constexpr std::string_view kTakenCounter = "questboard";
@@ -147,13 +146,6 @@ std::vector<game::HuntCandidate> Huntables(const CombatWorld& fight, const Vecto
     return huntables;
 }
 
-std::uint32_t BiomesLeft(std::uint64_t visited)
-{
-    std::uint32_t left = 0;
-    for (std::uint32_t bit = 0; bit < kBiomeBits; ++bit) left += ((visited >> bit) & 1u) == 0 ? 1u : 0u;
-    return left;
-}
-
 // Offers above the player's reach pay as if they were at it.
 void ScaleToPlayer(const CombatWorld& fight, std::vector<BoardQuest>& offers)
 {
@@ -202,7 +194,7 @@ void BuildVillageBoard(const CombatWorld& fight, BoardView& view, std::int32_t l
     view.villageOffers = game::MakeQuestOffers(
         quests, ItemsOf(fight), Huntables(fight, view.cell), level,
         game::ZoneForLevel(fight.rules.files.economy.merchants, level), view.cell, fight.world.clock.Day(),
-        BiomesLeft(fight.character.state.visitedBiomes));
+        game::CountUnvisitedBiomes(fight.character.state.visitedBiomes));
     ScaleToPlayer(fight, view.villageOffers);
     for (const BoardQuest& offer : view.villageOffers) {
         screens::BoardRow row;

@@ -1,7 +1,6 @@
 #include "session/play/combat/player_experience.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "audio/audio_engine.h"
@@ -31,7 +30,6 @@ constexpr float kLevelBannerSeconds = 3.0f;
 constexpr float kMostSpellCostReduction = 0.8f;
 constexpr float kManaSlack = 0.0001f;
 constexpr float kNoManaMessageSeconds = 3.0f;
-constexpr std::uint32_t kBiomeCount = 40;
 constexpr const char* kPlayerLevelCounter = "level:player";
 
 const game::CombatRules kDefaultCombatRules{};
@@ -132,8 +130,3 @@ bool SpendMana(CombatWorld fight, float cost)
     return paid;
 }
 
-std::uint32_t CountUndiscoveredBiomes(std::uint64_t mask)
-{
-    constexpr std::uint64_t kBiomeBits = (std::uint64_t{1} << kBiomeCount) - 1;
-    return kBiomeCount - static_cast<std::uint32_t>(std::popcount(mask & kBiomeBits));
-}

@@ -32,6 +32,3 @@ bool SpendMana(ManaPurse purse, const game::StatBlock& equipment, float cost);
 // The same with the player's mana and worn equipment.
 bool SpendMana(CombatWorld fight, float cost);
 
-// The clear bits among the 40 biome bits; bits above 39 do not count.
-// The notice board's explore offers count with it once «Villages and town life» lands.
-std::uint32_t CountUndiscoveredBiomes(std::uint64_t mask);

@@ -32,8 +32,9 @@ constexpr float kImpactShakeRange = 24.0f;
 constexpr float kStruckFlashSeconds = 0.6f;
 constexpr float kStruckVolume = 0.95f;
 
-// The cleared cells of the runs that broke go to the other players as air.
-void SendClearedCells(LanSession& lan, const std::vector<BlockChange>& changes)
+// The cells the cave effects wrote (runs cleared to air, flares lit and burnt out) go to the
+// other players.
+void SendBlockChanges(LanSession& lan, const std::vector<BlockChange>& changes)
 {
     for (const BlockChange& change : changes) LanSendBlockEvent(lan, change.x, change.y, change.z, change.id, 0);
 }
@@ -79,7 +80,7 @@ bool BreakStalactiteAt(SessionWorld& world, LanSession& lan, const Vector3i& cel
     if (world.world == nullptr) return false;
     std::vector<BlockChange> changes;
     if (!BreakStalactiteColumn(world.caveEffects, *world.world, cell.x, cell.y, cell.z, changes)) return false;
-    SendClearedCells(lan, changes);
+    SendBlockChanges(lan, changes);
     return true;
 }
 
@@ -124,4 +125,7 @@ void StepFallingStalactites(CombatWorld fight, ParticleSystem* particles, float 
     const std::vector<StalactiteImpact> impacts = std::move(effects.impacts);
     effects.impacts.clear();
     for (const StalactiteImpact& impact : impacts) LandImpact(fight, particles, impact);
+    std::vector<BlockChange> flareChanges;
+    UpdateFlares(effects, simSeconds, *fight.world.world, fight.player.playerBody.position, &flareChanges);
+    SendBlockChanges(fight.lan, flareChanges);
 }

@@ -1,7 +1,8 @@
 // The stalactites and icicles that blasts and hits shake loose: a whole hanging run breaks
 // off as one falling column of the session's cave effects, and every cleared cell reaches
 // the other players as a block event. Then the columns fall and land: the impacts hurt the
-// creatures and the local player beneath, shake the camera and sound where they land.
+// creatures and the local player beneath, shake the camera and sound where they land; and the
+// thrown flares fly, settle and burn out.
 #pragma once
 
 #include <cstdint>
@@ -34,5 +35,6 @@ bool StalactiteStrikesFeet(const Vector3& impact, float radius, const Vector3& f
 
 // Each frame, for every role, also while the player is dead: the falling columns move by the
 // simulation time, then each landing bursts into chips, sounds, shakes the camera within 24
-// blocks and hits what stands under it at the zone level of the place.
+// blocks and hits what stands under it at the zone level of the place. Then the thrown flares
+// fly and the flare blocks burn down; the blocks they write reach the other players.
 void StepFallingStalactites(CombatWorld fight, ParticleSystem* particles, float simSeconds);

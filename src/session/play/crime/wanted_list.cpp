@@ -62,6 +62,8 @@ void ReportCrime(CrimeWorld& crime, const GuardPost& post, std::uint64_t amount,
     record->fine = std::min(FineCap(crime.world, post.centre), raised);
     std::uint32_t standing = 0;
     if (crime.creatures != nullptr) {
+        // The townsfolk run from where the offence was; the guards come for the player.
+        crime.creatures->ScatterResidents(post.settlementKey, crime.playerPosition);
         crime.creatures->SendGuardsTo(post.settlementKey, crime.playerPosition);
         crime.creatures->SetCityAlarm(post.settlementKey, true);
         standing = CountStandingGuards(*crime.creatures, post.settlementKey);

@@ -195,10 +195,13 @@ game::CombatStats* FindEncounterBoss(creatures::CreatureWorld& creatures, const 
 {
     if (bossId != 0) return creatures.GetCombatStats(bossId);
     if (group == 0 || bossSpecies.empty()) return nullptr;
-    for (creatures::HordeUnit& unit : creatures.hordes.units) {
-        if (unit.gone != 0 || unit.groupId != group || unit.stats.health <= 0.0f || unit.speciesIndex < 0) continue;
-        const std::size_t index = static_cast<std::size_t>(unit.speciesIndex);
-        if (index < species.size() && species[index].id == bossSpecies) return &unit.stats;
+    creatures::HordeSystem& hordes = creatures.hordes;
+    for (const creatures::HordeGroupMember& member : hordes.ListGroupUnits(group)) {
+        game::CombatStats* stats = hordes.UnitStats(member.id);
+        const std::int32_t index = hordes.UnitSpecies(member.id);
+        if (stats == nullptr || stats->health <= 0.0f || index < 0) continue;
+        if (static_cast<std::size_t>(index) < species.size() && species[static_cast<std::size_t>(index)].id == bossSpecies)
+            return stats;
     }
     return nullptr;
 }

@@ -107,11 +107,9 @@ ChestPlace ChestPlaceIn(const World& world, const Vector3i& chest)
     return place;
 }
 
-namespace {
-
-std::uint32_t FillChest(SessionWorld& sessionWorld, SessionLoot& loot, std::span<const DungeonMark> marks,
-                        const SessionRuleState& rules, const game::ItemRegistry* items, const Vector3i& position,
-                        const ChestPlace* knownPlace)
+std::uint32_t FillChestOnFirstOpen(SessionWorld& sessionWorld, SessionLoot& loot, std::span<const DungeonMark> marks,
+                                   const SessionRuleState& rules, const game::ItemRegistry* items,
+                                   const Vector3i& position, const ChestPlace* knownPlace)
 {
     const game::ChestLoot& chest = rules.loot.chest;
     if (chest.tables.empty() || sessionWorld.world == nullptr) return 0;
@@ -138,20 +136,4 @@ std::uint32_t FillChest(SessionWorld& sessionWorld, SessionLoot& loot, std::span
     RollRarities(loot, rules, items, slots, *roll);
     MarkChestFilled(sessionWorld, position);
     return static_cast<std::uint32_t>(std::max(added, 0));
-}
-
-}  // namespace
-
-std::uint32_t FillChestOnFirstOpen(SessionWorld& world, SessionLoot& loot, std::span<const DungeonMark> marks,
-                                   const SessionRuleState& rules, const game::ItemRegistry* items,
-                                   const Vector3i& position)
-{
-    return FillChest(world, loot, marks, rules, items, position, nullptr);
-}
-
-std::uint32_t FillChestOnFirstOpenAt(SessionWorld& world, SessionLoot& loot, std::span<const DungeonMark> marks,
-                                     const SessionRuleState& rules, const game::ItemRegistry* items,
-                                     const Vector3i& position, const ChestPlace& place)
-{
-    return FillChest(world, loot, marks, rules, items, position, &place);
 }

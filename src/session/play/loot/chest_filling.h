@@ -29,13 +29,10 @@ void MarkChestFilled(SessionWorld& world, const Vector3i& position);
 // filled before, placed by a player, already holding something or standing where no loot
 // belongs (a trap trigger, a crypt).
 // A dungeon room's chest adds the dungeon's own loot until its crypt was looted (the marks).
+// The chest's place is looked up in the world unless the caller knows it already.
 std::uint32_t FillChestOnFirstOpen(SessionWorld& world, SessionLoot& loot, std::span<const DungeonMark> marks,
                                    const SessionRuleState& rules, const game::ItemRegistry* items,
-                                   const Vector3i& position);
-// The same for a chest whose place is already known.
-std::uint32_t FillChestOnFirstOpenAt(SessionWorld& world, SessionLoot& loot, std::span<const DungeonMark> marks,
-                                     const SessionRuleState& rules, const game::ItemRegistry* items,
-                                     const Vector3i& position, const ChestPlace& place);
+                                   const Vector3i& position, const ChestPlace* knownPlace = nullptr);
 
 // The dungeon site of the chest and, outside dungeons, its village building.
 ChestPlace ChestPlaceIn(const World& world, const Vector3i& chest);

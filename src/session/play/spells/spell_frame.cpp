@@ -13,11 +13,17 @@
 #include "session/play/combat/combat_context.h"
 #include "session/play/combat/effect_message.h"
 #include "session/state/combat/session_combat.h"
+#include "content/item_registry.h"
+#include "session/state/farming/session_farming.h"
 #include "session/state/opening/session_character.h"
+#include "world/body_movement.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/spells/session_spells.h"
 
 namespace {
+
+constexpr float kTimedGlowSize = 0.45f;
+constexpr float kTimedGlowAboveHead = 0.4f;
 
 // The hits and lingering areas of the local system, as the local player's own hits.
 void ApplyLocalSpellHits(SessionSpells& spells, CombatWorld& fight, float dt)
@@ -85,6 +91,15 @@ void StepSessionSpells(SessionSpells& spells, CombatWorld fight, ParticleSystem*
         audio::GetAudioEngine().PlayExplosion(centre, blast.radius);
     }
     ApplyLocalSpellHits(spells, fight, dt);
+}
+
+void AddTimedGlow(SessionSpells& spells, const SessionFarming& farming, const game::ItemRegistry* items,
+                  const PhysicsBody& body)
+{
+    if (!(farming.foodEffectSeconds > 0.0f) || items == nullptr) return;
+    const game::ItemDefinition* food = items->Get(farming.foodEffectItem);
+    if (food == nullptr || !(food->foodStats[game::StatId::kLight] > 0.0f)) return;
+    spells.local.AddGlowPoint(body.position + Vector3{0.0f, body.height + kTimedGlowAboveHead, 0.0f}, kTimedGlowSize);
 }
 
 void DrawSessionSpells(SessionSpells& spells, const Vector3& viewer, IRenderDevice* device)

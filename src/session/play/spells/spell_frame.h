@@ -12,11 +12,16 @@ struct CombatWorld;
 class IRenderDevice;
 class LanSession;
 struct ParticleSystem;
+struct PhysicsBody;
+struct SessionFarming;
 struct SessionSpells;
 struct SessionWorld;
 
 namespace creatures {
 struct GlowLight;
+}
+namespace game {
+struct ItemRegistry;
 }
 
 // The meshes on the device when there is one; the lists are prepared either way.
@@ -32,6 +37,11 @@ void WireSessionSpellSounds(SessionSpells& spells);
 // lingering areas go through the combat context as the local player's hits.
 void StepSessionSpells(SessionSpells& spells, CombatWorld fight, ParticleSystem* blocks,
                        float dt);
+
+// While the last food's timed effect gives light (a night-eye potion), its glow circles over
+// the player's head in the next drawing.
+void AddTimedGlow(SessionSpells& spells, const SessionFarming& farming, const game::ItemRegistry* items,
+                  const PhysicsBody& body);
 
 // The frame's drawing: the viewer for the local system's fading, then both systems.
 void DrawSessionSpells(SessionSpells& spells, const Vector3& viewer, IRenderDevice* device);

@@ -106,13 +106,16 @@ std::vector<KeptFoe> KeptFoesForSave(const UniqueWorld& world)
         const game::CombatStats* stats = creatures->GetCombatStats(entry.entity);
         Vector3 centre;
         if (stats == nullptr || stats->health <= 0.0f || !creatures->GetEntityCentre(entry.entity, centre)) continue;
+        // One in the air (thrown, falling) is kept where it last stood on the ground.
+        Vector3 at = centre;
+        creatures->GetPersistPosition(entry.entity, at);
         KeptFoe foe;
         foe.id = entry.speciesId;
         foe.kind = kKeptUnique;
         foe.level = stats->level;
-        foe.x = centre.x;
-        foe.y = centre.y;
-        foe.z = centre.z;
+        foe.x = at.x;
+        foe.y = at.y;
+        foe.z = at.z;
         foe.health = std::max(HealthShare(*stats), kArenaLeastHealth);
         kept.push_back(std::move(foe));
     }

@@ -44,6 +44,31 @@ bool IsUniqueAt(const std::vector<game::CreatureSpecies>& species, std::int32_t 
     return found != nullptr && found->unique.valid;
 }
 
+bool NearAnyPlayer(const std::vector<Vector3>& players, const Vector3& at)
+{
+    return std::any_of(players.begin(), players.end(),
+                       [&](const Vector3& player) { return (player - at).Length() <= kUniqueNearRadius; });
+}
+
+// A unique that came as a horde unit and was left behind by every player goes, so that it
+// counts no longer and may appear again elsewhere; not while an arena fight runs, and never
+// one registered as roaming (it is saved and comes back).
+void SendFarUniquesAway(const UniqueWorld& world, creatures::CreatureWorld& creatures,
+                        const std::vector<game::CreatureSpecies>& species, const std::vector<Vector3>& players)
+{
+    if (world.arenaRunning) return;
+    const std::vector<RoamingUnique>& roaming = world.uniques.roaming;
+    for (const creatures::HordeUnit& unit : creatures.hordes.units) {
+        if (unit.gone != 0 || !IsUniqueAt(species, unit.speciesIndex) || NearAnyPlayer(players, unit.position) ||
+            std::any_of(roaming.begin(), roaming.end(),
+                        [&](const RoamingUnique& entry) { return entry.entity == unit.id; }))
+            continue;
+        LogPrintf("Único: %s se queda lejos de todos y se va",
+                  species[static_cast<std::size_t>(unit.speciesIndex)].id.c_str());
+        creatures.hordes.MarkUnitGone(unit.id);
+    }
+}
+
 // A registered unique near the local player, or else any living unique near the point.
 bool AUniqueRoams(const UniqueWorld& world, const creatures::CreatureWorld& creatures,
                   const std::vector<game::CreatureSpecies>& species, const Vector3& point)
@@ -89,7 +114,7 @@ bool WalkerMayComeOutHere(std::int32_t columnTop, float y, float yMax)
 void StepUniqueAppearance(const UniqueWorld& world, float stepSeconds)
 {
     const World* blocks = world.world.world.get();
-    const creatures::CreatureWorld* creatures = world.world.creatureWorld.get();
+    creatures::CreatureWorld* creatures = world.world.creatureWorld.get();
     if (world.lan.Role() == kLanRoleClient || world.player.playerDead || blocks == nullptr || creatures == nullptr ||
         world.models == nullptr || game::InUniqueGrace(world.elapsedSeconds, world.rules.uniqueRules))
         return;
@@ -98,6 +123,7 @@ void StepUniqueAppearance(const UniqueWorld& world, float stepSeconds)
     const Vector3 point = players[PlayerTurn()++ % players.size()];
 
     const std::vector<game::CreatureSpecies>& species = Species(*world.models);
+    SendFarUniquesAway(world, *creatures, species, players);
     const game::UniqueSpawnContext context = BuildUniqueSpawnContext(world.world, world.rules.uniqueRules,
                                                                      world.precipitation, point,
                                                                      world.uniques.cosmicStorm);

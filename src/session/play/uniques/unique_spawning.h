@@ -36,6 +36,7 @@ struct UniqueWorld {
     double elapsedSeconds = 0.0;  // the session's own time, for the grace and the trigger windows
     float precipitation = 0.0f;   // the weather's, 0..1
     bool dedicatedServer = false;  // no local player stands in the world
+    bool arenaRunning = false;     // a dungeon arena's fight is on: its uniques stay
 };
 
 inline constexpr float kUniqueNearRadius = 200.0f;  // a unique this close counts as roaming there

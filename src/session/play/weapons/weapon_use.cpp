@@ -34,6 +34,7 @@
 #include "session/play/weapons/player_targets.h"
 #include "session/play/weapons/thrown_objects.h"
 #include "session/play/weapons/weapon_values.h"
+#include "world/cave_effects.h"
 #include "world/ray_pick.h"
 
 namespace {
@@ -292,7 +293,8 @@ bool UseHeldWeapon(WeaponHand& held)
         const Vector3 eye = aim.eye;
         const Vector3 from = eye + aim.direction * 0.5f;
         const Vector3 velocity = aim.direction * kFlareSpeed + Vector3{0.0f, kFlareLift, 0.0f};
-        LaunchSessionFlare(held.weapons, from, velocity);
+        // It flies, settles and burns out with the world's cave effects.
+        ThrowFlare(held.fight.world.caveEffects, from, velocity);
         TakeOneFlare(held);
         audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.5f, 1.3f, 1.5f, 48.0f, Vector3{});
         return true;

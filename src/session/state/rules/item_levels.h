@@ -38,7 +38,8 @@ void RecordLowestLevel(std::vector<std::int32_t>& levels, std::uint16_t item, st
 // 1 for zone 0; entry zone - 1 of the merchants' zone levels when the table has it; else 1.
 std::int32_t LowestLevelAt(const MerchantRules& merchants, std::uint32_t zone);
 
-// The clear bits among bits 0 to 39: the biomes not visited yet.
+// The clear bits among bits 0 to 39: the biomes not visited yet; bits above 39 do not count.
+// The board's explore offers and the contracts' turn to places count with it.
 std::uint32_t CountUnvisitedBiomes(std::uint64_t visitedMask);
 
 // The level a species' loot carries: its own level, raised to the first level of the

@@ -3,20 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 #include "rules/projectiles.h"
 
-// What the weapon in the hand keeps between frames: its factor, latches, arrows and flares
-// in flight. The attack cooldown and the struck flag are the hand's; the shield-raised state
-// is the creature hits'.
-
-// A flare in flight.
-struct ThrownFlare {
-    Vector3 position;
-    Vector3 velocity;
-    float age = 0.0f;  // seconds since it was thrown
-};
+// What the weapon in the hand keeps between frames: its factor, latches and arrows in flight.
+// The attack cooldown and the struck flag are the hand's; the shield-raised state is the
+// creature hits'.
 
 struct SessionWeapons {
     float heldWeaponFactor = 1.0f;
@@ -25,5 +17,4 @@ struct SessionWeapons {
     float lastProjectileDamage = 0.0f;
     game::ProjectileList arrows;  // the player's arrows in flight
     std::vector<creatures::CreatureProjectile> drawnArrows;  // the drawing's scratch list
-    std::vector<ThrownFlare> flares;
 };

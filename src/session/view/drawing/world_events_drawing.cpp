@@ -55,6 +55,11 @@ void DrawFallingStalactitesAndMeteors(SessionWorld& world, ModelAssets* assets, 
 {
     if (device == nullptr) return;
     DrawStalactites(world, assets, device, false);
+    if (assets != nullptr && world.world != nullptr) {
+        EffectModel scratch;
+        DrawFlares(world.caveEffects, device, LibraryFinder(assets->library, scratch), *world.world, camera,
+                   MeshSingleBlock);
+    }
     world.meteors.shower.Draw(device, camera, MeshSingleBlock);
 }
 

@@ -1,5 +1,5 @@
 // The world's events in the scene: the stalactites and icicles falling with their own
-// models, and the meteors with their warning rings, heads and embers. Their models come from
+// models, the thrown flares with their sparks, and the meteors with their warning rings, heads and embers. Their models come from
 // the model library, the meteors' one-block meshes from the scene's voxel mesher. Touches the
 // session world's cave effects and meteors, on the device it is handed (none: nothing is
 // drawn or made).
@@ -14,7 +14,7 @@ class IRenderDevice;
 struct ModelAssets;
 struct SessionWorld;
 
-// Looks up the falling stalactites' models and makes the meteors' meshes on the device.
+// Looks up the falling stalactites' and the flare's models and makes the meteors' meshes on the device.
 void CreateWorldEventResources(SessionWorld& world, ModelAssets* assets, IRenderDevice* device,
                                std::vector<std::string>& problems);
 
@@ -22,7 +22,8 @@ void CreateWorldEventResources(SessionWorld& world, ModelAssets* assets, IRender
 // backend switch released them.
 void CreateWorldEventMeshes(SessionWorld& world, IRenderDevice* device);
 
-// The falling stalactites lit where they are, then the meteors near the camera.
+// The falling stalactites lit where they are, the flares in flight and their sparks, then the
+// meteors near the camera.
 void DrawFallingStalactitesAndMeteors(SessionWorld& world, ModelAssets* assets, IRenderDevice* device,
                                       const Vector3& camera);
 

@@ -105,7 +105,7 @@ StatusColumnView StatusColumnOf(const HudSources& sources)
         if (const game::ItemDefinition* food = sources.items->Get(sources.farming.foodEffectItem))
             view.foodName = food->name;
     }
-    view.skyEvent = SkyEventBox(IsNight(hour), sky.dayEvent, sky.nightEvent, sky.clearSky, sky.eclipse, sky.motes);
+    view.skyEvent = SkyEventBox(IsNight(hour), sky);
     return view;
 }
 

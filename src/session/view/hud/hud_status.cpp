@@ -15,6 +15,7 @@
 #include "render/ui_batch.h"
 #include "render/world_palette.h"
 #include "rules/rarity_rules.h"
+#include "scene/sky_events.h"
 #include "session/view/hud/hud_pieces.h"
 #include "session/view/hud/hud_vitals.h"
 #include "session/state/hud/hud_state.h"
@@ -43,6 +44,8 @@ struct SkyEventLook {
     std::uint32_t fill;
     std::uint32_t colour;
 };
+
+constexpr float kEclipseBoxCoverage = 0.05f;
 
 constexpr std::array<SkyEventLook, 3> kNightEvents = {{
     {"Lluvia de Estrellas", PackRgba(25, 30, 60, 225), PackRgba(220, 240, 255, 255)},
@@ -149,22 +152,23 @@ float DrawStatusColumn(UiBatch& batch, float screenWidth, float top, const Statu
     return y;
 }
 
-StatusBox SkyEventBox(bool night, std::uint8_t dayEvent, std::uint8_t nightEvent, float visibility, float eclipse,
-                      float moteStrength)
+StatusBox SkyEventBox(bool night, const SkyEvents& sky)
 {
     if (night) {
-        if (visibility < 0.35f || nightEvent == 0 || nightEvent > kNightEvents.size())
+        const auto event = static_cast<std::size_t>(VisibleSkyNightEvent(sky));
+        if (event == 0 || event > kNightEvents.size())
             return {};
-        const SkyEventLook& look = kNightEvents[nightEvent - 1];
+        const SkyEventLook& look = kNightEvents[event - 1];
         return Box(look.text, look.fill, look.colour);
     }
-    if (dayEvent == 1 && eclipse > 0.05f)
-        return Box(kDayEvents[0].text, kDayEvents[0].fill, kDayEvents[0].colour);
-    if (visibility < 0.35f || dayEvent < 2 || dayEvent > kDayEvents.size())
+    const SkyDayEvent visible = VisibleSkyDayEvent(sky);
+    // The sky always shows the eclipse; the box waits until it covers a little of the sun.
+    if (visible == SkyDayEvent::kSolarEclipse && !(sky.eclipse > kEclipseBoxCoverage))
         return {};
-    if (dayEvent == 4 && moteStrength <= 0.02f)
+    const auto event = static_cast<std::size_t>(visible);
+    if (event == 0 || event > kDayEvents.size())
         return {};
-    const SkyEventLook& look = kDayEvents[dayEvent - 1];
+    const SkyEventLook& look = kDayEvents[event - 1];
     return Box(look.text, look.fill, look.colour);
 }
 

@@ -14,6 +14,7 @@ struct RarityRules;
 struct HudPickup;
 struct ItemIconTable;
 struct SessionHud;
+struct SkyEvents;
 struct UiBatch;
 
 // A status box: the text 12 in and 5 down; the next box of a column starts line + 14 lower.
@@ -54,11 +55,9 @@ struct StatusColumnView {
 // The column from y = top + 12; returns the y where the next box would start.
 float DrawStatusColumn(UiBatch& batch, float screenWidth, float top, const StatusColumnView& view);
 
-// The sky event worth a box this hour: the night's above visibility 0.35, by day the
-// eclipse above 0.05 coverage, else the day's above visibility 0.35 (the sun motes only
-// above strength 0.02). Empty text for none.
-StatusBox SkyEventBox(bool night, std::uint8_t dayEvent, std::uint8_t nightEvent, float visibility, float eclipse,
-                      float moteStrength);
+// The sky event worth a box this hour: the one the sky shows (at night or by day), the
+// eclipse only above 0.05 coverage. Empty text for none.
+StatusBox SkyEventBox(bool night, const SkyEvents& sky);
 
 struct ChangeNoticeView {
     std::string viewText;     // "Distancia: ..." built by the caller

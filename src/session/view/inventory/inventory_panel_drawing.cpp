@@ -286,12 +286,6 @@ PurseCoins SplitPurse(std::uint64_t purse, std::uint64_t coinRatio)
     return {purse / square, (purse / base) % base, purse % base};
 }
 
-void DrawInventoryPanel(UiBatch& batch, const InventoryPanelView& view)
-{
-    DrawInventoryPanelBack(batch, view);
-    DrawInventoryPanelFront(batch, view);
-}
-
 void DrawInventoryPanelBack(UiBatch& batch, const InventoryPanelView& view)
 {
     const InventoryLayout& layout = view.layout;

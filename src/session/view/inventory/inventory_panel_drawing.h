@@ -54,10 +54,8 @@ PurseCoins SplitPurse(std::uint64_t purse, std::uint64_t coinRatio);
 // whatever the evolution.
 const char* ShowArmourButtonLabel(bool allHidden, bool evolvedForm);
 
-// Everything but the tooltips and the cursor stack, which come after.
-void DrawInventoryPanel(UiBatch& batch, const InventoryPanelView& view);
-// The same in two layers, for a side panel (trade, board or crafting) drawn between them
-// when no container is open: the veil, frame, coins, grids, bags and the open container;
+// Everything but the tooltips and the cursor stack, which come after, in two layers for a
+// side panel (trade, board or crafting) drawn between them when no container is open: the veil, frame, coins, grids, bags and the open container;
 // then the equipment, the toggles, the trash, the stat lines and the small tip.
 void DrawInventoryPanelBack(UiBatch& batch, const InventoryPanelView& view);
 void DrawInventoryPanelFront(UiBatch& batch, const InventoryPanelView& view);

@@ -54,9 +54,12 @@ bool KeptFoeOf(const creatures::CreatureWorld& creatures, EntityId id, std::uint
     foe.id = species->id;
     foe.kind = kind;
     foe.level = std::clamp(creature->stats.level, 1, 500);
-    foe.x = creature->position.x;
-    foe.y = creature->position.y;
-    foe.z = creature->position.z;
+    // One in the air (thrown, falling) is kept where it last stood on the ground.
+    Vector3 at = creature->position;
+    creatures.GetPersistPosition(id, at);
+    foe.x = at.x;
+    foe.y = at.y;
+    foe.z = at.z;
     foe.health = HealthFraction(creature->stats);
     foe.age = age;
     return true;
