@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "scene/mesh_fixture.h"
 #include "scene/section_visibility.h"
 #include "scene/voxel_mesher.h"
 #include "world/section_face_order.h"
@@ -52,29 +53,11 @@ std::unique_ptr<ChunkSection> Copy(const ChunkSection* from)
     return from ? std::make_unique<ChunkSection>(*from) : nullptr;
 }
 
-// Sky light 15 down to the first solid cell of each block column, 0 below it.
-std::vector<std::uint8_t> SkyLightOf(const MeshCase& c)
-{
-    std::vector<std::uint8_t> sky(kLightVolumeSize, 0);
-    const MeshInput input = c.Input();
-    for (int z = -1; z <= 32; ++z) {
-        for (int x = -1; x <= 32; ++x) {
-            std::uint8_t light = 15;
-            for (int y = 32; y >= -1; --y) {
-                const bool inside = x >= 0 && x < 32 && z >= 0 && z < 32;
-                if (inside && input.IsOccluder(input.BlockAt(x, y, z))) light = 0;
-                sky[LightVolumeIndex(x, y, z)] = light;
-            }
-        }
-    }
-    return sky;
-}
-
 MeshCase Pattern(BlockId (*cell)(int x, int y, int z))
 {
     MeshCase c;
     c.section = Filled(cell);
-    c.skyLight = SkyLightOf(c);
+    c.skyLight = SkyColumnsOf(c.Input());
     return c;
 }
 
@@ -119,7 +102,7 @@ std::vector<MeshCase> TerrainSurfaceSections()
             c.section = Copy(slots[best]);
             c.below = Copy(slots[best - 1]);
             c.above = best + 1 < kColumnSlotCount ? Copy(slots[best + 1]) : nullptr;
-            c.skyLight = SkyLightOf(c);
+            c.skyLight = SkyColumnsOf(c.Input());
             cases.push_back(std::move(c));
         }
     }

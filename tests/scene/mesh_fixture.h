@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/mesh_data.h"
+#include "scene/voxel_mesher.h"
 #include "world/chunk_section.h"
 
 // Small helpers for building grids and reading meshes back in the scene tests.
@@ -119,3 +120,21 @@ inline constexpr std::array<std::array<int, 3>, 6> kNormalVector = {
 
 inline constexpr std::array<std::uint32_t, 6> kSplitFirstDiagonal = {0, 1, 2, 2, 3, 0};
 inline constexpr std::array<std::uint32_t, 6> kSplitSecondDiagonal = {1, 2, 3, 3, 0, 1};
+
+// Sky light 15 down to the first occluding cell of each block column of the section, 0 below
+// it; the cells round the section let the sky through.
+inline std::vector<std::uint8_t> SkyColumnsOf(const MeshInput& input)
+{
+    std::vector<std::uint8_t> sky(kLightVolumeSize, 0);
+    for (int z = -1; z <= 32; ++z) {
+        for (int x = -1; x <= 32; ++x) {
+            std::uint8_t light = 15;
+            for (int y = 32; y >= -1; --y) {
+                const bool inside = x >= 0 && x < 32 && z >= 0 && z < 32;
+                if (inside && input.IsOccluder(input.BlockAt(x, y, z))) light = 0;
+                sky[LightVolumeIndex(x, y, z)] = light;
+            }
+        }
+    }
+    return sky;
+}

@@ -76,24 +76,6 @@ struct Scene {
     }
 };
 
-// Sky light 15 down to the first occluding cell of each block column, 0 below it.
-std::vector<std::uint8_t> SkyColumnsOf(const Scene& scene)
-{
-    std::vector<std::uint8_t> sky(kLightVolumeSize, 0);
-    const MeshInput input = scene.Input();
-    for (int z = -1; z <= 32; ++z) {
-        for (int x = -1; x <= 32; ++x) {
-            std::uint8_t light = 15;
-            for (int y = 32; y >= -1; --y) {
-                const bool inside = x >= 0 && x < 32 && z >= 0 && z < 32;
-                if (inside && input.IsOccluder(input.BlockAt(x, y, z))) light = 0;
-                sky[LightVolumeIndex(x, y, z)] = light;
-            }
-        }
-    }
-    return sky;
-}
-
 // Block light falling off by one a step from a lamp at (cx, cy, cz).
 std::vector<std::uint8_t> LampLight(int cx, int cy, int cz)
 {
@@ -133,7 +115,7 @@ Scene GeneratedSurface(std::int32_t seed, int cx, int cz)
     scene.section = std::move(owned[best]);
     scene.below = std::move(owned[best - 1]);
     scene.above = std::move(owned[best + 1]);
-    scene.skyLight = SkyColumnsOf(scene);
+    scene.skyLight = SkyColumnsOf(scene.Input());
     return scene;
 }
 
@@ -162,7 +144,7 @@ Scene Random(bool partialRule)
         }
     }
     scene.partialRule = partialRule;
-    scene.skyLight = SkyColumnsOf(scene);
+    scene.skyLight = SkyColumnsOf(scene.Input());
     scene.blockLight = LampLight(20, 9, 5);
     scene.waterBorder.assign(kWaterBorderMaskSize, 0);
     for (int i = 0; i < kWaterBorderMaskSize; i += 3) scene.waterBorder[static_cast<std::size_t>(i)] = 1;
@@ -178,7 +160,7 @@ Scene AllOf(BlockId id, bool solidAround)
         FillBox(*scene.below, 0, 0, 0, 31, 31, 31, id);
         scene.aboveSolid = true;
     }
-    scene.skyLight = SkyColumnsOf(scene);
+    scene.skyLight = SkyColumnsOf(scene.Input());
     return scene;
 }
 
@@ -206,7 +188,7 @@ Scene Shore()
     FillBox(g, 24, 14, 24, 24, 20, 24, kWood);
     FillBox(g, 21, 19, 21, 27, 24, 27, kLeaves);
     FillBox(g, 15, 16, 3, 15, 18, 9, kGlass);
-    scene.skyLight = SkyColumnsOf(scene);
+    scene.skyLight = SkyColumnsOf(scene.Input());
     scene.blockLight = LampLight(16, 18, 16);
     scene.waterBorder.assign(kWaterBorderMaskSize, 1);
     return scene;
