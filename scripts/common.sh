@@ -1,7 +1,9 @@
 # Shared by the play and test scripts: the repository root, ccache and the build step.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+# The test build alone fills about 5 GB of compressed objects: a smaller cache evicts its own
+# objects before the next run reads them.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # Paths below the clone are hashed relative to it and the working folder is left out of
 # the hash, so a fresh clone in another folder reuses the objects of an earlier one; the
 # build maps the clone's path out of the debug information to match (see CMakeLists.txt).
