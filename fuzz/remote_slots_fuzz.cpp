@@ -33,11 +33,22 @@ std::span<const std::uint8_t> Take(std::span<const std::uint8_t>& input, std::si
     return taken;
 }
 
+// The rig's models are meshed once: that costs far more than an input's messages. Each input
+// starts from the slots as the game leaves them when their players go, and from no draws.
+character_test::Rig& RigWithEmptySlots()
+{
+    static character_test::Rig rig;
+    for (std::uint32_t slot = 0; slot < game::kRemoteSlotCount; ++slot)
+        ClearRemoteCharacter(rig.assets, slot);
+    rig.device.draws.clear();
+    return rig;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    character_test::Rig rig;
+    character_test::Rig& rig = RigWithEmptySlots();
     std::span<const std::uint8_t> input(data, size);
     std::array<RemotePlayerState, game::kRemoteSlotCount> players{};
     for (int record = 0; record < 8 && input.size() >= 2; ++record) {

@@ -33,7 +33,7 @@ struct BossScene {
             for (std::int32_t cz = -2; cz <= 2; ++cz) {
                 world_testing::AddColumn(
                     world, cx, cz,
-                    [](std::int32_t, std::int32_t y, std::int32_t) { return y <= 63 ? blocks::kStone : blocks::kAir; },
+                    [](std::int32_t y) { return y <= 63 ? blocks::kStone : blocks::kAir; },
                     kFloorSlots);
             }
         }

@@ -118,7 +118,7 @@ TEST_F(BodyPieces, AddingPiecesPastSixHundredDropsAsManyOfTheOldest)
 TEST_F(BodyPieces, PiecesFallBounceOnTheFloorAndExpire)
 {
     World world;
-    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
         return y <= 63 ? blocks::kStone : blocks::kAir;
     });
     BodyPiece piece;

@@ -29,7 +29,7 @@ public:
 TEST(BossTarget, TheDedicatedServerHuntsRemotePlayersOnly)
 {
     World world;
-    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
         return y <= 63 ? blocks::kStone : blocks::kAir;
     });
     std::vector<game::CreatureSpecies> species(1);

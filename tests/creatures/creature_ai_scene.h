@@ -26,7 +26,7 @@ struct AiScene {
             for (std::int32_t cz = -1; cz <= 1; ++cz) {
                 world_testing::AddColumn(
                     world, cx, cz,
-                    [](std::int32_t, std::int32_t y, std::int32_t) { return y <= 63 ? blocks::kStone : blocks::kAir; },
+                    [](std::int32_t y) { return y <= 63 ? blocks::kStone : blocks::kAir; },
                     kFloorSlots);
             }
         }

@@ -28,7 +28,7 @@ struct PhysicsScene : ::testing::Test {
 
     void SetUp() override
     {
-        AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= 63 ? blocks::kStone : blocks::kAir;
         });
         for (std::int32_t z = 0; z < 16; ++z) {

@@ -21,7 +21,7 @@ struct PlacesScene : ::testing::Test {
 
     void SetUp() override
     {
-        AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= 63 ? blocks::kStone : blocks::kAir;
         });
         game::InitCreatureSpecies(species[0]);

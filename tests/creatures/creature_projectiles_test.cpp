@@ -55,7 +55,7 @@ struct ShotScene : ::testing::Test {
 
     void SetUp() override
     {
-        AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= 63 ? blocks::kStone : blocks::kAir;
         }, kLowSlots);
         creatures.playerPos = {500.0f, 64.0f, 500.0f};

@@ -32,7 +32,7 @@ struct TickScene : ::testing::Test {
 
     void SetUp() override
     {
-        AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= 63 ? blocks::kStone : blocks::kAir;
         });
         species.resize(kSpeciesCount);

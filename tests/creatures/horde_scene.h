@@ -25,7 +25,7 @@ inline void AddFlatGround(World& world, std::int32_t columns = 2)
         for (std::int32_t cz = -columns; cz <= columns; ++cz)
             world_testing::AddColumn(
                 world, cx, cz,
-                [](std::int32_t, std::int32_t y, std::int32_t) { return y < 64 ? blocks::kStone : blocks::kAir; },
+                [](std::int32_t y) { return y < 64 ? blocks::kStone : blocks::kAir; },
                 kGroundSlots);
 }
 

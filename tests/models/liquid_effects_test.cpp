@@ -277,7 +277,7 @@ TEST(LiquidEffects, OpenMagmaBubblesAtTheSameFifthOfItsCells)
     World world;
     world_testing::AddColumn(
         world, 0, 0,
-        [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+        [](std::int32_t y) -> BlockId {
             if (y < 50) return blocks::kStone;
             return y <= 60 ? blocks::kMagma : blocks::kAir;
         },

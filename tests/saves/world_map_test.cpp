@@ -60,7 +60,7 @@ TEST(WorldMapSurface, SampleTellsTheVisibleTopHeightAndWaterDepth)
 TEST(WorldMapSurface, LakeDepthStopsAtTheBottomOfTheWorld)
 {
     World world;
-    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId { return y < -440 ? 8 : 0; });
+    AddColumn(world, 0, 0, [](std::int32_t y) -> BlockId { return y < -440 ? 8 : 0; });
     EXPECT_EQ(SampleMapSurface(world, 4, 4), (MapSample {8, 0, 8}));
 }
 
@@ -133,7 +133,7 @@ TEST(WorldMapExplore, NearestRingsFirstSkippingUnloadedAndMappedColumns)
 TEST(WorldMapExplore, RefreshRereadsTheOneSampleOfAMappedColumn)
 {
     World world;
-    AddColumn(world, -1, -1, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId { return y <= 10 ? kTestStone : 0; });
+    AddColumn(world, -1, -1, [](std::int32_t y) -> BlockId { return y <= 10 ? kTestStone : 0; });
     WorldMap map;
     RefreshMapSample(map, world, -1, -1);
     EXPECT_TRUE(map.columns.empty()) << "a column not on the map stays off it";

@@ -24,7 +24,7 @@ World Sea()
     for (std::int32_t cx = -1; cx <= 0; ++cx)
         for (std::int32_t cz = -1; cz <= 0; ++cz)
             AddColumn(world, cx, cz,
-                      [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+                      [](std::int32_t y) -> BlockId {
                           return y == 39 ? blocks::kStone : (y >= 40 && y <= 60 ? blocks::kWater : blocks::kAir);
                       },
                       1u << SlotOfY(40));

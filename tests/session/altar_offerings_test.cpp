@@ -65,7 +65,7 @@ struct AltarHostRig {
         session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
         for (const std::int32_t cx : {0, 1})
             for (const std::int32_t cz : {0, 1})
-                world_testing::AddColumn(*session.world.world, cx, cz, [](std::int32_t, std::int32_t y, std::int32_t) {
+                world_testing::AddColumn(*session.world.world, cx, cz, [](std::int32_t y) {
                     return y <= kFloor ? blocks::kStone : blocks::kAir;
                 });
         session.world.creatureWorld->species = &models.creatureDefinitions;

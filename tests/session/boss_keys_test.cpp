@@ -48,7 +48,7 @@ struct BossKeySession {
         session.world.world = std::make_unique<World>();
         for (std::int32_t cx = -2; cx <= 2; ++cx)
             for (std::int32_t cz = -2; cz <= 2; ++cz)
-                world_testing::AddColumn(*session.world.world, cx, cz, [](std::int32_t, std::int32_t y, std::int32_t) {
+                world_testing::AddColumn(*session.world.world, cx, cz, [](std::int32_t y) {
                     return y <= kFloor ? blocks::kStone : blocks::kAir;
                 });
         session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();

@@ -33,7 +33,7 @@ struct CeremonyRig {
         species[kDeer].id = "deer";
         species[kBandit].id = "bandido";
         species[kBandit].temper = game::Temper::kHostile;
-        world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= kFloor ? blocks::kStone : blocks::kAir;
         });
         creatures.species = &species;

@@ -80,7 +80,7 @@ struct CheatRig {
         s.world.world = std::make_unique<World>();
         for (std::int32_t cx = -1; cx <= 1; ++cx)
             for (std::int32_t cz = -1; cz <= 1; ++cz)
-                world_testing::AddColumn(*s.world.world, cx, cz, [](std::int32_t, std::int32_t y, std::int32_t) {
+                world_testing::AddColumn(*s.world.world, cx, cz, [](std::int32_t y) {
                     return y <= kFloor ? blocks::kStone : blocks::kAir;
                 });
         s.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();

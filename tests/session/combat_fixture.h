@@ -50,7 +50,7 @@ struct CombatSession {
         session.items = &items;
 
         session.world.world = std::make_unique<World>();
-        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t y) {
             return y <= kFloor ? blocks::kStone : blocks::kAir;
         });
         session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();

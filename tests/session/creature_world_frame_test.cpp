@@ -52,7 +52,7 @@ struct CreatureSession {
         app.models = &models;
 
         session.world.world = std::make_unique<World>();
-        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t y) {
             return y <= kFloor ? blocks::kStone : blocks::kAir;
         });
         session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();

@@ -30,7 +30,7 @@ struct DropFixture : ::testing::Test {
     {
         stone = Add("stone");
         stick = Add("stick");
-        world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= kFloorY ? blocks::kStone : blocks::kAir;
         });
     }

@@ -43,7 +43,7 @@ struct StandingSession {
         session.rules.files.world.mining.hardness[blocks::kStone] = 6.0f;
         session.world.world = std::make_unique<World>();
         world_testing::AddColumn(*session.world.world, 0, 0,
-                                 [](std::int32_t, std::int32_t y, std::int32_t) {
+                                 [](std::int32_t y) {
                                      return y <= kY ? blocks::kStone : blocks::kAir;
                                  });
         session.character.hero.inventory.slots[0].item = stone;

@@ -53,7 +53,7 @@ struct ReactionRig {
     ReactionRig()
     {
         world.world = std::make_unique<World>();
-        world_testing::AddColumn(*world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(*world.world, 0, 0, [](std::int32_t y) {
             return y <= kGround ? blocks::kStone : blocks::kAir;
         });
         world.creatureWorld = std::make_unique<creatures::CreatureWorld>();

@@ -41,7 +41,7 @@ struct StepRig {
     {
         for (std::int32_t cx = -1; cx < 1; ++cx)
             for (std::int32_t cz = -1; cz < 1; ++cz)
-                world_testing::AddColumn(*world, cx, cz, [](std::int32_t, std::int32_t y, std::int32_t) {
+                world_testing::AddColumn(*world, cx, cz, [](std::int32_t y) {
                     return y >= 64 && y <= kGround ? blocks::kStone : blocks::kAir;
                 });
         for (game::CreatureSpecies& kind : species) game::InitCreatureSpecies(kind);

@@ -94,7 +94,7 @@ struct KeptFoesSession {
         session.world.world = std::make_unique<World>();
         session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
         for (const std::int32_t cx : {0, 5})  // columns of 32 blocks: x 0..31 and 160..191
-            world_testing::AddColumn(*session.world.world, cx, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+            world_testing::AddColumn(*session.world.world, cx, 0, [](std::int32_t y) {
                 return y <= kFloor ? blocks::kStone : blocks::kAir;
             });
         session.world.creatureWorld->species = &models.creatureDefinitions;

@@ -649,7 +649,7 @@ struct ConversationRig : KeysRig {
 
     ConversationRig()
     {
-        world_testing::AddColumn(*session->world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(*session->world.world, 0, 0, [](std::int32_t y) {
             return y <= 70 ? blocks::kStone : blocks::kAir;
         });
         session->player.playerBody.position = {8.5f, 71.0f, 4.5f};

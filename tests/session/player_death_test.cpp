@@ -396,7 +396,7 @@ TEST(PlayerDeath, WithoutABedTheRespawnStandsOnTheSpawnColumnAlsoBelowZero)
     // Each lies on the search's grid of 24 around (16, 16); truncating -7.5 would give -7.
     for (const Case c : {Case{-8, 16, -1, 0}, Case{16, -8, 0, -1}, Case{40, 16, 1, 0}}) {
         DeathSession fixture;
-        world_testing::AddColumn(fixture.world(), c.columnX, c.columnZ, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(fixture.world(), c.columnX, c.columnZ, [](std::int32_t y) {
             return y <= kGroundY ? blocks::kGrass : blocks::kAir;
         });
         auto terrain = std::make_unique<world_testing::FakeColumnSource>();

@@ -21,7 +21,7 @@ struct Walker {
 
     Walker()
     {
-        world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= kFloor ? blocks::kStone : blocks::kAir;
         });
         body.position = {8.5f, kFloor + 1.0f, 0.5f};

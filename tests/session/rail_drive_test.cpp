@@ -32,7 +32,7 @@ std::vector<std::pair<Vector3i, BlockId>> Track(std::int32_t from, std::int32_t 
 World GroundWith(const std::vector<std::pair<Vector3i, BlockId>>& blocks)
 {
     World world;
-    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
         return y < kY ? blocks::kStone : blocks::kAir;
     });
     for (const auto& [at, block] : blocks) world_testing::PutBlock(world, at.x, at.y, at.z, block);

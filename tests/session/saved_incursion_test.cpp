@@ -56,7 +56,7 @@ struct SavedRig {
     SavedRig()
     {
         world.world = std::make_unique<World>();
-        world_testing::AddColumn(*world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(*world.world, 0, 0, [](std::int32_t y) {
             return y <= kGround ? blocks::kStone : blocks::kAir;
         });
         world.creatureWorld = std::make_unique<creatures::CreatureWorld>();

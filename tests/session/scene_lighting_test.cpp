@@ -155,7 +155,7 @@ TEST(SceneLighting, UnderWaterTheFogClosesAtTheSightTheDivingMaskLengthens)
 {
     WornGearRig gear;
     World& world = *gear.Session().world.world;
-    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t y) -> BlockId {
         return y < 60 ? blocks::kSand : y < 80 ? blocks::kWater : blocks::kAir;
     });
     const float sight = gear.Session().player.playerBody.underwaterView;

@@ -41,7 +41,7 @@ struct FarSession {
     {
         session.world.world = std::make_unique<World>();
         world_testing::AddColumn(*session.world.world, ColumnOf(kX), ColumnOf(kZ),
-                                 [](std::int32_t, std::int32_t y, std::int32_t) {
+                                 [](std::int32_t y) {
                                      return y < kY && y >= kY - 2 ? blocks::kStone : blocks::kAir;
                                  });
         session.rules.files.world.mining.hardness[blocks::kStone] = 1.0f;

@@ -75,7 +75,7 @@ TEST(SessionGroundObjects, TheServersOwnBodyPicksUpNothing)
         GameSession session(rig.app, rig.start);
         session.server.config = dedicatedServer ? &config : nullptr;
         session.world.world = std::make_unique<World>();
-        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t y) {
             return y <= 60 ? blocks::kStone : blocks::kAir;
         });
         const std::uint16_t bread = rig.items.FindByName("bread");

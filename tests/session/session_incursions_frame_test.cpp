@@ -61,7 +61,7 @@ struct IncursionSession {
         session.world.world = std::make_unique<World>();
         for (std::int32_t cx = -1; cx <= 1; ++cx)
             for (std::int32_t cz = -1; cz <= 1; ++cz)
-                world_testing::AddColumn(*session.world.world, cx, cz, [](std::int32_t, std::int32_t y, std::int32_t) {
+                world_testing::AddColumn(*session.world.world, cx, cz, [](std::int32_t y) {
                     return y >= 60 && y <= kGround ? blocks::kStone : blocks::kAir;
                 });
         session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();

@@ -42,7 +42,7 @@ struct UniquesSession {
         king.unique.biomes = {"forest"};
         app.models = &models;
         session.world.world = std::make_unique<World>();
-        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t y) {
             return y <= kFloor ? blocks::kStone : blocks::kAir;
         });
         session.player.playerBody.position = {10.5f, kFloor + 1.0f, 10.5f};

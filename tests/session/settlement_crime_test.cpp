@@ -124,7 +124,7 @@ struct CrimeScene {
         DefaultDangerBands(bands);
         bands.regional = 0.0f;
         world.zones.dangerCache = &bands;
-        world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
             return y < kFloorY ? blocks::kStone : blocks::kAir;
         });
         game::InitCreatureSpecies(species[0]);

@@ -53,7 +53,7 @@ struct ShotStage : ::testing::Test {
     ShotStage()
     {
         spells.remote = 1;
-        world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= kFloor ? blocks::kStone : blocks::kAir;
         });
     }

@@ -54,7 +54,7 @@ struct WakingSession {
         for (const std::int32_t cx : {0, 1, 2})  // x 0..95, z 0..95
             for (const std::int32_t cz : {0, 1, 2})
                 world_testing::AddColumn(*session.world.world, cx, cz,
-                                         [](std::int32_t, std::int32_t y, std::int32_t) {
+                                         [](std::int32_t y) {
                                              return y <= kFloor ? blocks::kStone : blocks::kAir;
                                          });
         session.world.creatureWorld->species = &models.creatureDefinitions;

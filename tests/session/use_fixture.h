@@ -33,7 +33,7 @@ struct UseSession {
         app.furniture = &furniture;
         app.farming = &crops;
         session.world.world = std::make_unique<World>();
-        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t y) {
             return y <= kGroundY ? blocks::kGrass : blocks::kAir;
         });
         session.player.playerBody.position = {10.5f, kGroundY + 1.0f, 10.5f};

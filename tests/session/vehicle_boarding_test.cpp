@@ -61,7 +61,7 @@ struct Dock {
 
     Dock()
     {
-        world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= kFloor ? blocks::kStone : blocks::kAir;
         });
         vehicles.definitions = {Definition("boat", "Barca de remos", 1), Definition("skiff", "Esquife", 2),

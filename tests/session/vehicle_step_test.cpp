@@ -22,7 +22,7 @@ World Lake()
     World world;
     for (std::int32_t cx = -1; cx <= 1; ++cx)
         for (std::int32_t cz = -1; cz <= 1; ++cz)
-            world_testing::AddColumn(world, cx, cz, [](std::int32_t, std::int32_t y, std::int32_t) {
+            world_testing::AddColumn(world, cx, cz, [](std::int32_t y) {
                 if (y < kLakeBottom) return blocks::kStone;
                 return y <= kLakeTop ? blocks::kWater : blocks::kAir;
             });
@@ -182,7 +182,7 @@ TEST(BoatStep, ABoatSlidesAlongAWallAndBouncesOutOfACorner)
 TEST(BoatStep, ABoatOutOfTheWaterFallsAndLands)
 {
     World world;
-    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
         return y < 60 ? blocks::kStone : blocks::kAir;
     });
     VehicleSystem vehicles;

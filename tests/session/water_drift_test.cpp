@@ -24,7 +24,7 @@ struct FlowScene {
 
     FlowScene()
     {
-        world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
             return y <= kFloorY ? blocks::kStone : blocks::kAir;
         });
         world.SetBlock(2, kWaterY, 8, blocks::kWater);

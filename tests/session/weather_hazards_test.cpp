@@ -36,7 +36,7 @@ std::unique_ptr<World> OpenGround()
     auto world = std::make_unique<World>();
     for (std::int32_t cx = -1; cx <= 1; ++cx)
         for (std::int32_t cz = -1; cz <= 1; ++cz)
-            world_testing::AddColumn(*world, cx, cz, [](std::int32_t, std::int32_t y, std::int32_t) {
+            world_testing::AddColumn(*world, cx, cz, [](std::int32_t y) {
                 return y <= kGround ? blocks::kStone : blocks::kAir;
             });
     return world;

@@ -98,7 +98,7 @@ TEST(WorldBlocks, ReadsAnyPositionFromItsColumnAndSlot)
 TEST(WorldBlocks, AirOutsideTheHeightRangeUnloadedColumnsAndEmptySlots)
 {
     World world;
-    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId { return y < 64 ? 3 : 0; });
+    AddColumn(world, 0, 0, [](std::int32_t y) -> BlockId { return y < 64 ? 3 : 0; });
     EXPECT_EQ(world.GetBlock(0, 63, 0), 3);
     EXPECT_EQ(world.GetBlock(31, -448, 31), 3);
     for (std::int32_t y : {320, -449, INT_MAX, INT_MIN}) EXPECT_EQ(world.GetBlock(0, y, 0), 0) << y;

@@ -8,6 +8,7 @@
 
 #include "core/log.h"
 #include "world/fire_tables.h"
+#include "support/environment_value.h"
 #include "world/world.h"
 #include "world_fixture.h"
 
@@ -17,10 +18,7 @@ using world_testing::AddColumn;
 using world_testing::PutBlock;
 
 // The probe is read once per process; these tests want its lines.
-const bool kProbeOn = [] {
-    setenv("VELK_SONDA_FISICA", "1", 1);
-    return true;
-}();
+const testing_support::EnvironmentValue kPhysicsProbe{"VELK_SONDA_FISICA", "1"};
 
 constexpr Vector3i kCentre{16, 10, 16};
 

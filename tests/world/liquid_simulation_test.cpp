@@ -21,7 +21,7 @@ void AddStoneFloor(World& world, std::int32_t columnsFrom = -1, std::int32_t col
 {
     for (std::int32_t cx = columnsFrom; cx <= columnsTo; ++cx)
         for (std::int32_t cz = columnsFrom; cz <= columnsTo; ++cz)
-            AddColumn(world, cx, cz, [](std::int32_t, std::int32_t y, std::int32_t) {
+            AddColumn(world, cx, cz, [](std::int32_t y) {
                 return y >= 60 && y <= kFloorY ? blocks::kStone : blocks::kAir;
             });
 }
@@ -174,7 +174,7 @@ TEST(WaterFlow, WaterFallsOffALedgeAndSpreadsAgainBelow)
 TEST(WaterFlow, CellsWhoseNeighbourhoodIsNotLoadedWaitAndAreEvaluatedOnceItIs)
 {
     World world;
-    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+    AddColumn(world, 0, 0, [](std::int32_t y) {
         return y >= 60 && y <= kFloorY ? blocks::kStone : blocks::kAir;
     });
     WaterSimulation water;
@@ -185,7 +185,7 @@ TEST(WaterFlow, CellsWhoseNeighbourhoodIsNotLoadedWaitAndAreEvaluatedOnceItIs)
     EXPECT_NE(std::find(water.waiting.begin(), water.waiting.end(), MakeCellKey(-1, kLiquidY, 5)),
               water.waiting.end());
 
-    AddColumn(world, -1, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+    AddColumn(world, -1, 0, [](std::int32_t y) {
         return y >= 60 && y <= kFloorY ? blocks::kStone : blocks::kAir;
     });
     EXPECT_EQ(world.GetBlock(-1, kLiquidY, 5), blocks::kAir);

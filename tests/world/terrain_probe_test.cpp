@@ -129,7 +129,7 @@ TEST(TerrainProbe, LoadedAndEditedBlocksNeverShow)
 {
     ProbeWorld probe([](std::int32_t, std::int32_t y, std::int32_t) { return y < 40 ? blocks::kStone : blocks::kAir; });
     World& world = probe.world;
-    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t y) {
         return y < 80 ? blocks::kPlanks : blocks::kAir;
     });
     world.SetBlock(5, 100, 5, blocks::kDirt);  // a player edit above the generated ground

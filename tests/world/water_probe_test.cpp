@@ -13,7 +13,7 @@ TEST(WaterProbe, CountsWaterLeftHangingAndNamesItsColumns)
 {
     World world;
     for (std::int32_t cx = -1; cx <= 0; ++cx)
-        AddColumn(world, cx, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+        AddColumn(world, cx, 0, [](std::int32_t y) {
             return y <= 64 ? blocks::kStone : blocks::kAir;
         });
     WaterSimulation water;

@@ -31,7 +31,7 @@ int CountBlocks(const World& world, const Vector3i& centre, int reach, BlockId i
 TEST(BlastSphere, BreaksTheCellsWithinTheFloatRadius)
 {
     World world;
-    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 100); });
+    AddColumn(world, 0, 0, [](std::int32_t y) { return SolidBelow(y, 100); });
     NullRenderDevice device;
     std::vector<Vector3> bursts;
     const BurstEmitter particles = [&](const Vector3& at, BlockId block, int amount, float size) {
@@ -63,7 +63,7 @@ TEST(BlastSphere, BreaksTheCellsWithinTheFloatRadius)
 TEST(BlastSphere, SparesChestsWaterFurnitureGatesAndProtectedCells)
 {
     World world;
-    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 100); });
+    AddColumn(world, 0, 0, [](std::int32_t y) { return SolidBelow(y, 100); });
     NullRenderDevice device;
     const Vector3i c{10, 80, 10};
     PutBlock(world, c.x + 1, c.y, c.z, blocks::kChest);
@@ -156,7 +156,7 @@ TEST(BlastSphere, CraterCellsAboveSeaLevelStayDryEvenBesideWater)
 TEST(BlastSphere, ABigBlastListsAtMostTheChangedBlockLimitAndLowersTheGround)
 {
     World world;
-    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 100); });
+    AddColumn(world, 0, 0, [](std::int32_t y) { return SolidBelow(y, 100); });
     NullRenderDevice device;
     // Radius 13 breaks about 9200 cells, more than the list may hold.
     world.BlastSphere({16.5f, 88.5f, 16.5f}, 13.0f, {});
@@ -195,7 +195,7 @@ TEST(BlastSphere, CellsOfAnAbsentColumnKeepAnAirEditWhereTheGeneratorPutsSomethi
         return SolidBelow(y, 64);
     };
     world.generator = std::move(source);
-    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 64); });
+    AddColumn(world, 0, 0, [](std::int32_t y) { return SolidBelow(y, 64); });
     NullRenderDevice device;
     world.BlastSphere({31.5f, 64.5f, 10.5f}, 2.0f, {});
     EXPECT_FALSE(world.HasColumn(32, 10));
@@ -215,7 +215,7 @@ TEST(BlastSphere, BreakingAnEmitterRelightsItsReach)
     DefaultLightEmitters(table);
     world.SetLightTable(table);
     for (int cx = -1; cx <= 1; ++cx)
-        AddColumn(world, cx, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 64); });
+        AddColumn(world, cx, 0, [](std::int32_t y) { return SolidBelow(y, 64); });
     PutBlock(world, 5, 64, 5, blocks::kLantern);
     NullRenderDevice device;
     world.BlastSphere({5.5f, 64.5f, 5.5f}, 1.0f, {});
@@ -229,7 +229,7 @@ TEST(BlastSphere, BreakingAnEmitterRelightsItsReach)
 TEST(BlastSphere, BreaksTheBlocksAndLeavesTheMeshesToTheDrawingSide)
 {
     World world;
-    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 100); });
+    AddColumn(world, 0, 0, [](std::int32_t y) { return SolidBelow(y, 100); });
     world.BlastSphere({16.5f, 50.5f, 16.5f}, 4.0f, {});
     EXPECT_EQ(world.GetBlock(16, 50, 16), blocks::kAir);
     EXPECT_FALSE(world.SavedEdits().empty());

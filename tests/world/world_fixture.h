@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -41,7 +42,8 @@ bool WritesBlocks(const Fill& fill)
 }
 
 // A new section of the slot, its cells from fill; scenes build tens of columns of 32,768 cells a
-// slot in unoptimised test code, so the fill is called directly and written straight in.
+// slot in unoptimised test code, so the fill is called directly and written straight in. A fill of
+// y alone (a callable of one height: floors, layers) is called once a row and copied along it.
 template <typename Fill>
 std::unique_ptr<ChunkSection> FilledSection(std::int32_t cx, int slot, std::int32_t cz, const Fill& fill)
 {
@@ -49,12 +51,25 @@ std::unique_ptr<ChunkSection> FilledSection(std::int32_t cx, int slot, std::int3
     BlockId* cell = section->blocks.data();
     std::int32_t nonAir = 0;
     const std::int32_t bottomY = SlotBottomY(slot);
-    for (int lz = 0; lz < 32; ++lz) {
+    if constexpr (std::is_invocable_v<const Fill&, std::int32_t>) {
+        std::array<BlockId, 32> rows{};
+        std::int32_t nonAirRows = 0;
         for (int ly = 0; ly < 32; ++ly) {
-            for (int lx = 0; lx < 32; ++lx) {
-                const BlockId id = fill(32 * cx + lx, bottomY + ly, 32 * cz + lz);
-                *cell++ = id;
-                nonAir += id != 0;
+            rows[ly] = fill(bottomY + ly);
+            nonAirRows += rows[ly] != 0;
+        }
+        for (int lz = 0; lz < 32; ++lz) {
+            for (int ly = 0; ly < 32; ++ly, cell += 32) std::fill_n(cell, 32, rows[ly]);
+        }
+        nonAir = nonAirRows * 32 * 32;
+    } else {
+        for (int lz = 0; lz < 32; ++lz) {
+            for (int ly = 0; ly < 32; ++ly) {
+                for (int lx = 0; lx < 32; ++lx) {
+                    const BlockId id = fill(32 * cx + lx, bottomY + ly, 32 * cz + lz);
+                    *cell++ = id;
+                    nonAir += id != 0;
+                }
             }
         }
     }
@@ -63,7 +78,7 @@ std::unique_ptr<ChunkSection> FilledSection(std::int32_t cx, int slot, std::int3
 }
 
 // Puts a column into the store: the slots of readyMask are ready, filled by fill (a callable of
-// x, y and z, or nullptr or {} for none), all-air sections dropped; heights computed.
+// x, y and z or of y alone, or nullptr or {} for none), all-air sections dropped; heights computed.
 template <typename Fill = BlockFill>
 ChunkColumn& AddColumn(World& world, std::int32_t cx, std::int32_t cz, const Fill& fill,
                        std::uint32_t readyMask = 0xFFFFFFu)

@@ -161,7 +161,7 @@ TEST(SafeSurface, FirstDryStandOnTheGrid)
 TEST(SafeSurface, TheSearchPassesOverSpotsWhereABodyStands)
 {
     World world;
-    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+    AddColumn(world, 0, 0, [](std::int32_t y) -> BlockId {
         return y <= 70 ? blocks::kStone : 0;
     });
     const Vector3 first{10.5f, 71.0f, 10.5f};

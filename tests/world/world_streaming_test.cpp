@@ -238,7 +238,7 @@ TEST(WorldStreaming, AWorldNobodyDrawsHoldsTheSameBlocksWithoutMeshing)
 TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
 {
     World world;
-    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t y) -> BlockId {
         return y < 10 ? blocks::kStone : 0;
     });
     ChunkColumn& column = world.blocks.columns.at(ColumnKey(0, 0));
@@ -280,7 +280,7 @@ TEST(WorldStreaming, ModeZeroKeepsAtMostFourJobsInFlight)
 {
     World world(7, 1, FlatBindings(1));
     world.streaming.streamingMode = 0;
-    world_testing::AddColumn(world, 3, 3, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+    world_testing::AddColumn(world, 3, 3, [](std::int32_t y) -> BlockId {
         return y < 200 ? blocks::kStone : 0;
     });
     for (int s = 14; s < 19; ++s) world.streaming.pendingMeshRequests.emplace_back(ColumnKey(3, 3), s);
@@ -521,7 +521,7 @@ TEST(WorldStreaming, FarAndUndefinedPositionsStreamOnlyColumnsWithInt32Blocks)
 TEST(WorldStreaming, RelightWithoutWorkersMeshesFourSectionsPerCall)
 {
     World world(7, 1, FlatBindings(0));
-    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t y) -> BlockId {
         return y < 200 ? blocks::kStone : 0;
     });
     for (int s = 10; s < 16; ++s) world.light.relightQueue.emplace_back(ColumnKey(0, 0), s);

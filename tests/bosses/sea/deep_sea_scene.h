@@ -33,7 +33,7 @@ struct DeepSeaScene {
     {
         for (std::int32_t cx = -2; cx <= 2; ++cx) {
             for (std::int32_t cz = -2; cz <= 2; ++cz) {
-                world_testing::AddColumn(world, cx, cz, [](std::int32_t, std::int32_t y, std::int32_t) {
+                world_testing::AddColumn(world, cx, cz, [](std::int32_t y) {
                     return y <= kSeaFloorY ? blocks::kStone : y <= 90 ? blocks::kWater : blocks::kAir;
                 }, kSeaSlots);
             }
