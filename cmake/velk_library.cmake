@@ -178,7 +178,7 @@ function(velk_tests folder)
   add_executable(tests_${folder} ${batches})
   # Test code itself is compiled without optimisation: the test macros expand to much code
   # that takes far longer to optimise than to run; the libraries under test keep their flags.
-  target_compile_options(tests_${folder} PRIVATE -O0)
+  target_compile_options(tests_${folder} PRIVATE -O0 ${VELK_UNFUZZED_CODE_FLAGS})
   target_link_libraries(tests_${folder} PRIVATE velk_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   foreach(dep IN LISTS ARG_DEPS)
     target_link_libraries(tests_${folder} PRIVATE velk_${dep})
