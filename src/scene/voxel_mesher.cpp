@@ -271,14 +271,17 @@ EvenLight EvenOverRows(const LightSource& light, int shift, const std::array<std
     return {true, EvenLightBits(static_cast<std::uint32_t>(value), shift)};
 }
 
-// The same for the plane x = k, which the x faces of slice k -/+ 1 read.
-EvenLight EvenOverPlaneX(const LightSource& light, int shift, int k)
+// The same for the whole plane k across axis d, which the d faces of slice k -/+ 1 read.
+EvenLight EvenOverPlane(const LightSource& light, int shift, int d, int k)
 {
     if (light.volume == nullptr) return {true, light.evenBits};
-    const std::uint8_t value = light.volume[LightVolumeIndex(k, -1, -1)];
-    for (int y = -1; y <= kEdge; ++y) {
-        for (int z = -1; z <= kEdge; ++z) {
-            if (light.volume[LightVolumeIndex(k, y, z)] != value) return {};
+    const auto at = [d, k](int a, int b) {
+        return d == 0 ? LightVolumeIndex(k, a, b) : d == 1 ? LightVolumeIndex(a, k, b) : LightVolumeIndex(a, b, k);
+    };
+    const std::uint8_t value = light.volume[at(-1, -1)];
+    for (int a = -1; a <= kEdge; ++a) {
+        for (int b = -1; b <= kEdge; ++b) {
+            if (light.volume[at(a, b)] != value) return {};
         }
     }
     return {true, EvenLightBits(value, shift)};
@@ -326,7 +329,11 @@ struct MeshRun {
     RowLight LightOverPlaneX(int k) const
     {
         if (k != -1 && k != kEdge) return {WhenAbsent(blockLight), WhenAbsent(skyLight)};
-        return {EvenOverPlaneX(blockLight, kBlockLightShift, k), EvenOverPlaneX(skyLight, kSkyLightShift, k)};
+        return LightOverPlane(0, k);
+    }
+    RowLight LightOverPlane(int d, int k) const
+    {
+        return {EvenOverPlane(blockLight, kBlockLightShift, d, k), EvenOverPlane(skyLight, kSkyLightShift, d, k)};
     }
 
     BlockId ColourAt(int x, int y, int z) const
@@ -344,7 +351,8 @@ struct MeshRun {
     }
 };
 
-void ClassifyRows(MeshRun& run)
+// The rows around the section: the layers below and above, and the air beside it in z.
+void ClassifyOuterRows(MeshRun& run)
 {
     const MeshInput& in = run.input;
     const RowClasses stone = UniformRow(run.classes[blocks::kStone]);
@@ -360,10 +368,22 @@ void ClassifyRows(MeshRun& run)
         run.rows[RowIndex(kEdge, z)] =
             in.above ? ClassifyRow(&in.above->blocks[SectionIndex(0, 0, z)], run.classes) : aboveFallback;
     }
+}
+
+// Whether every cell of the section holds one block.
+bool IsOneBlockThroughout(const ChunkSection& section)
+{
+    const BlockId* cells = section.blocks.data();
+    return section.nonAirCount == kSectionBlockCount && std::memcmp(cells, cells + 1, kSectionBlockCount - 1) == 0;
+}
+
+void ClassifyRows(MeshRun& run)
+{
+    const MeshInput& in = run.input;
+    ClassifyOuterRows(run);
     // A section of one block throughout is one row repeated.
-    const BlockId* cells = in.section->blocks.data();
-    if (in.section->nonAirCount == kSectionBlockCount && std::memcmp(cells, cells + 1, kSectionBlockCount - 1) == 0) {
-        const RowClasses row = UniformRow(run.classes[cells[0]]);
+    if (IsOneBlockThroughout(*in.section)) {
+        const RowClasses row = UniformRow(run.classes[in.section->blocks[0]]);
         for (int z = 0; z < kEdge; ++z) {
             for (int y = 0; y < kEdge; ++y) run.rows[RowIndex(y, z)] = row;
         }
@@ -758,78 +778,174 @@ void FindFacesZ(const MeshRun& run, AxisFaces& faces)
     }
 }
 
-// Axis x: u = y, v = z.
-void MeshAxisX(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+// Slice s of axis x: u = y, v = z.
+void MeshSliceX(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides, int s)
 {
-    for (int s = 0; s < kEdge; ++s) {
-        const OccluderPlane& behind = run.occludersAcrossX[s];
-        const OccluderPlane& ahead = run.occludersAcrossX[s + 2];
-        const RowLight lightBehind = run.LightOverPlaneX(s - 1);
-        const RowLight lightAhead = run.LightOverPlaneX(s + 1);
-        bool any = false;
-        for (int z = 0; z < kEdge; ++z) {
-            const std::uint32_t neg = faces.neg[s * kEdge + z];
-            const std::uint32_t pos = faces.pos[s * kEdge + z];
-            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
-                any = true;
-                const int y = std::countr_zero(bits);
-                const BlockId colour = run.ColourAt(s, y, z);
-                if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z), lightBehind));
-                if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z), lightAhead));
-            }
+    const OccluderPlane& behind = run.occludersAcrossX[s];
+    const OccluderPlane& ahead = run.occludersAcrossX[s + 2];
+    const RowLight lightBehind = run.LightOverPlaneX(s - 1);
+    const RowLight lightAhead = run.LightOverPlaneX(s + 1);
+    bool any = false;
+    for (int z = 0; z < kEdge; ++z) {
+        const std::uint32_t neg = faces.neg[s * kEdge + z];
+        const std::uint32_t pos = faces.pos[s * kEdge + z];
+        for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+            any = true;
+            const int y = std::countr_zero(bits);
+            const BlockId colour = run.ColourAt(s, y, z);
+            if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z), lightBehind));
+            if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z), lightAhead));
         }
-        if (any) MergeSlice<0>(run, sides, s);
+    }
+    if (any) MergeSlice<0>(run, sides, s);
+}
+
+// Slice s of axis y: u = z, v = x.
+void MeshSliceY(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides, int s)
+{
+    bool any = false;
+    for (int z = 0; z < kEdge; ++z) {
+        const std::uint32_t neg = faces.neg[s * kEdge + z];
+        const std::uint32_t pos = faces.pos[s * kEdge + z];
+        if ((neg | pos) == 0) continue;
+        any = true;
+        const RingAlongZ below(run, s - 1, z);
+        const RingAlongZ above(run, s + 1, z);
+        const RowLight lightBelow = run.LightOverRows({{{s - 1, z - 1}, {s - 1, z}, {s - 1, z + 1}}});
+        const RowLight lightAbove = run.LightOverRows({{{s + 1, z - 1}, {s + 1, z}, {s + 1, z + 1}}});
+        for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+            const int x = std::countr_zero(bits);
+            const BlockId colour = run.ColourAt(x, s, z);
+            if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x), lightBelow));
+            if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x), lightAbove));
+        }
+    }
+    if (any) MergeSlice<1>(run, sides, s);
+}
+
+// Slice s of axis z: u = x, v = y.
+void MeshSliceZ(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides, int s)
+{
+    bool any = false;
+    for (int y = 0; y < kEdge; ++y) {
+        const std::uint32_t neg = faces.neg[s * kEdge + y];
+        const std::uint32_t pos = faces.pos[s * kEdge + y];
+        if ((neg | pos) == 0) continue;
+        any = true;
+        const RingAlongY back(run, y, s - 1);
+        const RingAlongY front(run, y, s + 1);
+        const RowLight lightBack = run.LightOverRows({{{y - 1, s - 1}, {y, s - 1}, {y + 1, s - 1}}});
+        const RowLight lightFront = run.LightOverRows({{{y - 1, s + 1}, {y, s + 1}, {y + 1, s + 1}}});
+        for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+            const int x = std::countr_zero(bits);
+            const BlockId colour = run.ColourAt(x, y, s);
+            if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x), lightBack));
+            if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x), lightFront));
+        }
+    }
+    if (any) MergeSlice<2>(run, sides, s);
+}
+
+using SliceMesher = void (*)(MeshRun&, const AxisFaces&, std::array<SliceSide, 2>&, int);
+constexpr std::array<SliceMesher, 3> kSliceMeshers = {MeshSliceX, MeshSliceY, MeshSliceZ};
+
+// Room for a quad per face, the most the merge can give, so the lists never move.
+void ReserveForFaces(MeshData& out, std::size_t faceCount)
+{
+    if (faceCount == 0) return;
+    out.vertices.reserve(std::max(4 * faceCount, kReservedVertices));
+    out.indices.reserve(std::max(6 * faceCount, kReservedIndices));
+}
+
+// The one face of an outer side of a section of one block throughout, when it shows all
+// of its cells, open all around (no occluder in the plane in front) and in even light: the
+// whole side is a single quad, as merging its equal faces would give.
+template <int D, bool Positive>
+bool MeshWholeSideOf(MeshRun& run, const AxisFaces& faces)
+{
+    constexpr int kSlice = Positive ? kEdge - 1 : 0;
+    constexpr int kFront = Positive ? kEdge : -1;
+    const std::array<std::uint32_t, kEdge * kEdge>& shown = Positive ? faces.pos : faces.neg;
+    for (int r = 0; r < kEdge; ++r) {
+        if (shown[kSlice * kEdge + r] != ~0u) return false;
+    }
+    if constexpr (D == 1) {
+        for (int z = 0; z < kEdge; ++z) {
+            if (run.rows[RowIndex(kFront, z)].occluder != 0) return false;
+        }
+    }
+    const RowLight light = run.LightOverPlane(D, kFront);
+    if (!light.block.even || !light.sky.even) return false;
+    std::array<int, 3> cell = {0, 0, 0};
+    cell[D] = kSlice;
+    const FaceRecord face = MakeFace<D, Positive>(run, cell[0], cell[1], cell[2], run.ColourAt(0, 0, 0), 0, light);
+    QuadSink sink{Lengthen(run.out.vertices, 4), Lengthen(run.out.indices, 6),
+                  static_cast<std::uint32_t>(run.out.vertices.size() - 4)};
+    EmitQuad<D, Positive>(sink, kSlice, 0, 0, kEdge, kEdge, face);
+    return true;
+}
+
+bool MeshWholeSide(MeshRun& run, const AxisFaces& faces, int d, bool positive)
+{
+    using WholeSide = bool (*)(MeshRun&, const AxisFaces&);
+    static constexpr std::array<std::array<WholeSide, 2>, 3> kSides = {{
+        {MeshWholeSideOf<0, false>, MeshWholeSideOf<0, true>},
+        {MeshWholeSideOf<1, false>, MeshWholeSideOf<1, true>},
+        {MeshWholeSideOf<2, false>, MeshWholeSideOf<2, true>},
+    }};
+    return kSides[d][positive ? 1 : 0](run, faces);
+}
+
+// A section of one opaque block throughout: only its six outer layers can show faces, each
+// towards its own side (a cell inside hides every face of its neighbours). The x and z
+// walls face the air beyond the section; the bottom and top follow the layers below and
+// above. The slices between are never visited.
+void MeshOneOpaqueBlock(MeshRun& run)
+{
+    ClassifyOuterRows(run);
+    const std::uint8_t cellClass = run.classes[run.input.section->blocks[0]];
+    const RowClasses inside = UniformRow(cellClass);
+    // The rings of the y and z faces read the rows; those of the x walls only the planes of
+    // air beyond them, as the faces of the inner sides never come.
+    for (int z = 0; z < kEdge; ++z) {
+        for (int y = 0; y < kEdge; ++y) run.rows[RowIndex(y, z)] = inside;
+    }
+    run.occludersAcrossX.front().fill(0);
+    run.occludersAcrossX.back().fill(0);
+    std::array<AxisFaces, 3> faces;
+    constexpr std::uint32_t kWholeRow = ~0u;
+    constexpr int kLast = kEdge - 1;
+    std::size_t faceCount = 4 * kEdge * kEdge;
+    for (int r = 0; r < kEdge; ++r) {
+        for (AxisFaces* wall : {&faces[0], &faces[2]}) {
+            wall->neg[r] = kWholeRow;
+            wall->pos[r] = 0;
+            wall->neg[kLast * kEdge + r] = 0;
+            wall->pos[kLast * kEdge + r] = kWholeRow;
+        }
+        faces[1].neg[r] = static_cast<std::uint32_t>(VisibleFaces(inside, run.rows[RowIndex(-1, r)]) >> 1);
+        faces[1].pos[r] = 0;
+        faces[1].neg[kLast * kEdge + r] = 0;
+        faces[1].pos[kLast * kEdge + r] = static_cast<std::uint32_t>(VisibleFaces(inside, run.rows[RowIndex(kEdge, r)]) >> 1);
+        faceCount += static_cast<std::size_t>(std::popcount(faces[1].neg[r]) + std::popcount(faces[1].pos[kLast * kEdge + r]));
+    }
+    ReserveForFaces(run.out, faceCount);
+    std::array<SliceSide, 2> sides;
+    for (int d = 0; d < 3; ++d) {
+        if (!MeshWholeSide(run, faces[d], d, false)) kSliceMeshers[d](run, faces[d], sides, 0);
+        if (!MeshWholeSide(run, faces[d], d, true)) kSliceMeshers[d](run, faces[d], sides, kLast);
+    }
+    // One box of the whole grid; leaves there touch every side, so every side sways.
+    if (run.worldMode) {
+        constexpr std::uint8_t kEverySide = 1u | 2u | 4u | 8u;
+        run.out.occluders.push_back({{0, 0, 0}, {kEdge, kEdge, kEdge}, (cellClass & kLeaf) ? kEverySide : std::uint8_t{0}});
     }
 }
 
-// Axis y: u = z, v = x.
-void MeshAxisY(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+bool IsOneOpaqueBlock(const MeshRun& run)
 {
-    for (int s = 0; s < kEdge; ++s) {
-        bool any = false;
-        for (int z = 0; z < kEdge; ++z) {
-            const std::uint32_t neg = faces.neg[s * kEdge + z];
-            const std::uint32_t pos = faces.pos[s * kEdge + z];
-            if ((neg | pos) == 0) continue;
-            any = true;
-            const RingAlongZ below(run, s - 1, z);
-            const RingAlongZ above(run, s + 1, z);
-            const RowLight lightBelow = run.LightOverRows({{{s - 1, z - 1}, {s - 1, z}, {s - 1, z + 1}}});
-            const RowLight lightAbove = run.LightOverRows({{{s + 1, z - 1}, {s + 1, z}, {s + 1, z + 1}}});
-            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
-                const int x = std::countr_zero(bits);
-                const BlockId colour = run.ColourAt(x, s, z);
-                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x), lightBelow));
-                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x), lightAbove));
-            }
-        }
-        if (any) MergeSlice<1>(run, sides, s);
-    }
-}
-
-// Axis z: u = x, v = y.
-void MeshAxisZ(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
-{
-    for (int s = 0; s < kEdge; ++s) {
-        bool any = false;
-        for (int y = 0; y < kEdge; ++y) {
-            const std::uint32_t neg = faces.neg[s * kEdge + y];
-            const std::uint32_t pos = faces.pos[s * kEdge + y];
-            if ((neg | pos) == 0) continue;
-            any = true;
-            const RingAlongY back(run, y, s - 1);
-            const RingAlongY front(run, y, s + 1);
-            const RowLight lightBack = run.LightOverRows({{{y - 1, s - 1}, {y, s - 1}, {y + 1, s - 1}}});
-            const RowLight lightFront = run.LightOverRows({{{y - 1, s + 1}, {y, s + 1}, {y + 1, s + 1}}});
-            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
-                const int x = std::countr_zero(bits);
-                const BlockId colour = run.ColourAt(x, y, s);
-                if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x), lightBack));
-                if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x), lightFront));
-            }
-        }
-        if (any) MergeSlice<2>(run, sides, s);
-    }
+    const ChunkSection& section = *run.input.section;
+    return (run.classes[section.blocks[0]] & kOccluder) != 0 && IsOneBlockThroughout(section);
 }
 
 // One bit mask per row of cells, [y][z], bit x.
@@ -941,23 +1057,22 @@ MeshData BuildVoxelMesh(const MeshInput& input)
     if (input.section == nullptr || input.section->nonAirCount == 0) return MeshData{};
     // All scratch of a run lives on this stack frame (about 70 KB).
     MeshRun run(input);
+    if (IsOneOpaqueBlock(run)) {
+        MeshOneOpaqueBlock(run);
+        return std::move(run.out);
+    }
     ClassifyRows(run);
     TurnOccludersAcrossX(run);
     std::array<AxisFaces, 3> faces;
     FindFacesX(run, faces[0]);
     FindFacesY(run, faces[1]);
     FindFacesZ(run, faces[2]);
-    // Room for a quad per face, the most the merge can give, so the lists never move.
-    const std::size_t faceCount = faces[0].Count() + faces[1].Count() + faces[2].Count();
-    if (faceCount != 0) {
-        run.out.vertices.reserve(std::max(4 * faceCount, kReservedVertices));
-        run.out.indices.reserve(std::max(6 * faceCount, kReservedIndices));
-    }
+    ReserveForFaces(run.out, faces[0].Count() + faces[1].Count() + faces[2].Count());
     // Each side's presence masks start clear and every merge consumes what was put in.
     std::array<SliceSide, 2> sides;
-    MeshAxisX(run, faces[0], sides);
-    MeshAxisY(run, faces[1], sides);
-    MeshAxisZ(run, faces[2], sides);
+    for (int d = 0; d < 3; ++d) {
+        for (int s = 0; s < kEdge; ++s) kSliceMeshers[d](run, faces[d], sides, s);
+    }
     if (run.worldMode) ListOccluderBoxes(run, run.out.occluders);
     return std::move(run.out);
 }
