@@ -125,12 +125,17 @@ RowClasses ClassifyRow(const BlockId* cells, const ClassTable& classes)
     std::array<std::uint8_t, kEdge> cellClasses;
     for (int x = 0; x < kEdge; ++x) cellClasses[x] = classes[cells[x]];
     std::memcpy(words.data(), cellClasses.data(), sizeof(words));
+    // Most rows hold only plain blocks and air: a class no cell has needs no gathering.
+    const std::uint64_t present = words[0] | words[1] | words[2] | words[3];
+    const auto gather = [&words, present](std::uint8_t classBit) {
+        return (present & (0x0101010101010101ull * classBit)) != 0 ? GatherRow(words, classBit) : 0;
+    };
     RowClasses row{};
-    row.meshed = GatherRow(words, kMeshed);
-    row.occluder = GatherRow(words, kOccluder);
-    row.leaf = GatherRow(words, kLeaf);
-    row.water = GatherRow(words, kWaterLike);
-    row.glass = GatherRow(words, kGlassLike);
+    row.meshed = gather(kMeshed);
+    row.occluder = gather(kOccluder);
+    row.leaf = gather(kLeaf);
+    row.water = gather(kWaterLike);
+    row.glass = gather(kGlassLike);
     return row;
 }
 
@@ -421,17 +426,22 @@ bool BorderWaterShows(const MeshInput& in, int plane, int y, int t)
 constexpr int RingBit(int a, int b) { return (a + 1) * 3 + (b + 1); }
 
 // Per ring of occluders, for the four corners of one side: ambient occlusion (2 bits per
-// corner, bits 0-7) and which light samples the corner averages besides the centre
-// (bits 8 + 4c: side along u, side along v, diagonal).
-constexpr int kUseSideU = 1;
-constexpr int kUseSideV = 2;
-constexpr int kUseDiagonal = 4;
+// corner) and, one byte per corner in corner order, which light samples the corner averages
+// besides the centre (0xFF where it takes the side along u, the side along v, the diagonal)
+// and how many it averages in all.
+struct CornerShade {
+    std::uint32_t ao = 0;
+    std::uint32_t takeSideU = 0;
+    std::uint32_t takeSideV = 0;
+    std::uint32_t takeDiagonal = 0;
+    std::uint32_t count = 0;
+};
 
-constexpr std::array<std::uint32_t, 512> MakeCornerShades(const std::array<CornerOffset, 4>& corners)
+constexpr std::array<CornerShade, 512> MakeCornerShades(const std::array<CornerOffset, 4>& corners)
 {
-    std::array<std::uint32_t, 512> table{};
+    std::array<CornerShade, 512> table{};
     for (unsigned ring = 0; ring < 512; ++ring) {
-        std::uint32_t entry = 0;
+        CornerShade entry;
         for (int c = 0; c < 4; ++c) {
             const int su = corners[c].du ? 1 : -1;
             const int sv = corners[c].dv ? 1 : -1;
@@ -439,53 +449,72 @@ constexpr std::array<std::uint32_t, 512> MakeCornerShades(const std::array<Corne
             const int o2 = static_cast<int>((ring >> RingBit(0, sv)) & 1u);
             const int oc = static_cast<int>((ring >> RingBit(su, sv)) & 1u);
             const int ao = (o1 && o2) ? 0 : 3 - o1 - o2 - oc;
-            const int use = (o1 ? 0 : kUseSideU) | (o2 ? 0 : kUseSideV) | ((!oc && (!o1 || !o2)) ? kUseDiagonal : 0);
-            entry |= static_cast<std::uint32_t>(ao) << (2 * c);
-            entry |= static_cast<std::uint32_t>(use) << (8 + 4 * c);
+            const bool diagonal = !oc && (!o1 || !o2);
+            const int byte = 8 * c;
+            entry.ao |= static_cast<std::uint32_t>(ao) << (2 * c);
+            entry.takeSideU |= (o1 ? 0u : 0xFFu) << byte;
+            entry.takeSideV |= (o2 ? 0u : 0xFFu) << byte;
+            entry.takeDiagonal |= (diagonal ? 0xFFu : 0u) << byte;
+            entry.count |= static_cast<std::uint32_t>(1 + !o1 + !o2 + diagonal) << byte;
         }
         table[ring] = entry;
     }
     return table;
 }
 
-constexpr std::array<std::uint32_t, 512> kNegativeCornerShades = MakeCornerShades(kNegativeCorners);
-constexpr std::array<std::uint32_t, 512> kPositiveCornerShades = MakeCornerShades(kPositiveCorners);
+constexpr std::array<CornerShade, 512> kNegativeCornerShades = MakeCornerShades(kNegativeCorners);
+constexpr std::array<CornerShade, 512> kPositiveCornerShades = MakeCornerShades(kPositiveCorners);
 constexpr std::uint32_t kAllCornersOpen = 0xFF;
 
-// (sum + count / 2) / count for counts 1..4 as a multiply: exact for every sum of light bytes.
-constexpr std::array<std::uint32_t, 5> kReciprocal16 = {0, 65536, 32768, 21846, 16384};
+// x / count for counts 1..4 and every x up to four light bytes and a half count.
+constexpr int kMostSampled = 64;
+constexpr std::array<std::array<std::uint8_t, kMostSampled>, 5> MakeQuotients()
+{
+    std::array<std::array<std::uint8_t, kMostSampled>, 5> table{};
+    for (int count = 1; count <= 4; ++count) {
+        for (int x = 0; x < kMostSampled; ++x) table[count][x] = static_cast<std::uint8_t>(x / count);
+    }
+    return table;
+}
+constexpr auto kQuotients = MakeQuotients();
 
-// The light of the four corners from the nine samples around the cell in front of the face.
+// The light of the four corners from the nine samples around the cell in front of the face:
+// each corner's (sum + count / 2) / count, the four sums added side by side, a byte each.
 template <int U, int V, bool Positive>
-FaceRecord CornerLights(const std::uint8_t* volume, int centre, std::uint32_t shade, int shift)
+FaceRecord CornerLights(const std::uint8_t* volume, int centre, const CornerShade& shade, int shift)
 {
     constexpr const std::array<CornerOffset, 4>& corners = Positive ? kPositiveCorners : kNegativeCorners;
-    // The nine samples, [a + 1][b + 1] for a step a along u and b along v.
-    std::uint32_t sample[3][3];
-    const std::uint32_t middle = volume[centre];
-    std::uint32_t differ = 0;
-    for (int a = 0; a < 3; ++a) {
-        for (int b = 0; b < 3; ++b) {
-            sample[a][b] = volume[centre + (a - 1) * kLightStride[U] + (b - 1) * kLightStride[V]];
-            differ |= sample[a][b] ^ middle;
-        }
-    }
+    constexpr int alongU = kLightStride[U];
+    constexpr int alongV = kLightStride[V];
+    const std::uint8_t* at = volume + centre;
+    const std::uint32_t middle = at[0];
+    // [a][b] for a step along u and one along v, each 0 for -1 and 1 for +1.
+    const std::uint32_t sideU[2] = {at[-alongU], at[alongU]};
+    const std::uint32_t sideV[2] = {at[-alongV], at[alongV]};
+    const std::uint32_t diagonal[2][2] = {{at[-alongU - alongV], at[-alongU + alongV]},
+                                          {at[alongU - alongV], at[alongU + alongV]}};
+    const std::uint32_t differ = (sideU[0] ^ middle) | (sideU[1] ^ middle) | (sideV[0] ^ middle) |
+                                 (sideV[1] ^ middle) | (diagonal[0][0] ^ middle) | (diagonal[0][1] ^ middle) |
+                                 (diagonal[1][0] ^ middle) | (diagonal[1][1] ^ middle);
     // Even light averages to itself whichever samples a corner takes.
     if (differ == 0) return static_cast<FaceRecord>((middle & 15u) * 0x1111u) << shift;
+    // Without branches: which samples a corner takes follows its occluders, which the
+    // processor cannot guess.
+    std::uint32_t bytesU = 0;
+    std::uint32_t bytesV = 0;
+    std::uint32_t bytesDiagonal = 0;
+    for (int c = 0; c < 4; ++c) {
+        bytesU |= sideU[corners[c].du] << (8 * c);
+        bytesV |= sideV[corners[c].dv] << (8 * c);
+        bytesDiagonal |= diagonal[corners[c].du][corners[c].dv] << (8 * c);
+    }
+    // At most 4 x 15 + 2 a byte: the sums never carry into the next corner.
+    const std::uint32_t sums = middle * 0x01010101u + (bytesU & shade.takeSideU) + (bytesV & shade.takeSideV) +
+                               (bytesDiagonal & shade.takeDiagonal) + ((shade.count >> 1) & 0x7F7F7F7Fu);
     FaceRecord lights = 0;
     for (int c = 0; c < 4; ++c) {
-        const int a = corners[c].du ? 2 : 0;
-        const int b = corners[c].dv ? 2 : 0;
-        // Without branches: which samples a corner takes follows its occluders, which the
-        // processor cannot guess.
-        const std::uint32_t use = (shade >> (8 + 4 * c)) & 7u;
-        const std::uint32_t takeU = use & 1u;
-        const std::uint32_t takeV = (use >> 1) & 1u;
-        const std::uint32_t takeDiagonal = (use >> 2) & 1u;
-        const std::uint32_t sum = sample[1][1] + (sample[a][1] & (0u - takeU)) + (sample[1][b] & (0u - takeV)) +
-                                  (sample[a][b] & (0u - takeDiagonal));
-        const std::uint32_t count = 1 + takeU + takeV + takeDiagonal;
-        const std::uint32_t value = ((sum + count / 2) * kReciprocal16[count]) >> 16;
+        const std::uint32_t count = (shade.count >> (8 * c)) & 0xFFu;
+        const std::uint32_t value = kQuotients[count][(sums >> (8 * c)) & 0xFFu];
         lights |= static_cast<FaceRecord>(value & 15u) << (shift + 4 * c);
     }
     return lights;
@@ -539,8 +568,8 @@ std::uint32_t RingAcrossX(const OccluderPlane& plane, int y, int z)
 
 // The corner lights of a face on axis D whose cell in front is n, from one volume.
 template <int D, bool Positive>
-FaceRecord LightOf(const LightSource& light, const EvenLight& even, const std::array<int, 3>& n, std::uint32_t shade,
-                   int shift)
+FaceRecord LightOf(const LightSource& light, const EvenLight& even, const std::array<int, 3>& n,
+                   const CornerShade& shade, int shift)
 {
     if (even.even) return even.bits;
     constexpr int U = (D + 1) % 3;
@@ -555,10 +584,10 @@ FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint
     std::array<int, 3> n = {x, y, z};
     n[D] += Positive ? 1 : -1;
 
-    const std::uint32_t shade = (Positive ? kPositiveCornerShades : kNegativeCornerShades)[ring];
+    const CornerShade& shade = (Positive ? kPositiveCornerShades : kNegativeCornerShades)[ring];
 
     FaceRecord face = colour;
-    face |= static_cast<FaceRecord>(run.ambientOcclusion ? (shade & 0xFFu) : kAllCornersOpen) << kAoShift;
+    face |= static_cast<FaceRecord>(run.ambientOcclusion ? shade.ao : kAllCornersOpen) << kAoShift;
     face |= LightOf<D, Positive>(run.blockLight, light.block, n, shade, kBlockLightShift);
     face |= LightOf<D, Positive>(run.skyLight, light.sky, n, shade, kSkyLightShift);
     if constexpr (D == 1 && Positive) {
@@ -585,6 +614,15 @@ T* Lengthen(std::vector<T>& list, std::size_t extra)
     return list.data() + size;
 }
 
+// Field positions of a packed vertex (see MakeChunkVertex): x, y and z, then the rest.
+constexpr std::array<int, 3> kCoordinateShift = {0, 6, 12};
+constexpr int kNormalShift = 18;
+constexpr int kCornerAoShift = 21;
+constexpr int kColourShift = 23;
+constexpr int kVertexSkyShift = 4;
+constexpr int kVertexFlowShift = 20;
+
+// The four vertices of a quad, the fields its corners share packed once.
 template <int D, bool Positive>
 void EmitQuad(QuadSink& sink, int s, int p, int q, int w, int h, FaceRecord face)
 {
@@ -592,20 +630,22 @@ void EmitQuad(QuadSink& sink, int s, int p, int q, int w, int h, FaceRecord face
     constexpr int V = (D + 2) % 3;
     constexpr const std::array<CornerOffset, 4>& corners = Positive ? kPositiveCorners : kNegativeCorners;
     constexpr std::uint32_t normal = static_cast<std::uint32_t>(2 * D + (Positive ? 0 : 1));
-    const std::uint32_t colour = static_cast<std::uint32_t>(face & 0xFFu);
-    const std::uint32_t flow = static_cast<std::uint32_t>((face >> kFlowShift) & 7u);
+    const auto colour = static_cast<std::uint32_t>(face & 0xFFu);
+    const auto flow = static_cast<std::uint32_t>((face >> kFlowShift) & 7u);
+    const auto plane = static_cast<std::uint32_t>(Positive ? s + 1 : s);
+    const std::uint32_t shared = (plane << kCoordinateShift[D]) | (normal << kNormalShift) | (colour << kColourShift);
+    const std::array<std::uint32_t, 2> alongU = {static_cast<std::uint32_t>(p) << kCoordinateShift[U],
+                                                 static_cast<std::uint32_t>(p + w) << kCoordinateShift[U]};
+    const std::array<std::uint32_t, 2> alongV = {static_cast<std::uint32_t>(q) << kCoordinateShift[V],
+                                                 static_cast<std::uint32_t>(q + h) << kCoordinateShift[V]};
     const std::uint32_t base = sink.base;
     std::array<std::uint32_t, 4> ao{};
     for (int c = 0; c < 4; ++c) {
-        std::array<int, 3> at{};
-        at[D] = Positive ? s + 1 : s;
-        at[U] = p + w * corners[c].du;
-        at[V] = q + h * corners[c].dv;
         ao[c] = static_cast<std::uint32_t>((face >> (kAoShift + 2 * c)) & 3u);
         const auto bl = static_cast<std::uint32_t>((face >> (kBlockLightShift + 4 * c)) & 15u);
         const auto sl = static_cast<std::uint32_t>((face >> (kSkyLightShift + 4 * c)) & 15u);
-        sink.vertex[c] = MakeChunkVertex(static_cast<std::uint32_t>(at[0]), static_cast<std::uint32_t>(at[1]),
-                                         static_cast<std::uint32_t>(at[2]), normal, ao[c], colour, bl, sl, flow);
+        sink.vertex[c].packed = shared | alongU[corners[c].du] | alongV[corners[c].dv] | (ao[c] << kCornerAoShift);
+        sink.vertex[c].light = bl | (sl << kVertexSkyShift) | (flow << kVertexFlowShift);
     }
     // Split along the brighter diagonal so the occlusion gradient does not crease.
     const std::uint32_t first = ao[0] + ao[2] > ao[1] + ao[3] ? base : base + 1;
@@ -679,13 +719,13 @@ void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int s)
 }
 
 // Set bits of a word, by halves (the target machines may lack a counting instruction).
-std::size_t CountBits(std::uint32_t bits)
+std::size_t CountBits(std::uint64_t bits)
 {
     if (bits == 0) return 0;
-    bits = bits - ((bits >> 1) & 0x55555555u);
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<std::size_t>((bits * 0x01010101u) >> 24);
+    bits = bits - ((bits >> 1) & 0x5555555555555555ull);
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<std::size_t>((bits * 0x0101010101010101ull) >> 56);
 }
 
 // The visible faces of one axis towards each side: [slice][row] with a bit per cell along
@@ -697,7 +737,7 @@ struct AxisFaces {
     std::size_t Count() const
     {
         std::size_t count = 0;
-        for (int i = 0; i < kEdge * kEdge; ++i) count += CountBits(neg[i]) + CountBits(pos[i]);
+        for (int i = 0; i < kEdge * kEdge; ++i) count += CountBits(neg[i] | (std::uint64_t{pos[i]} << 32));
         return count;
     }
 };
@@ -927,7 +967,7 @@ void MeshOneOpaqueBlock(MeshRun& run)
         faces[1].pos[r] = 0;
         faces[1].neg[kLast * kEdge + r] = 0;
         faces[1].pos[kLast * kEdge + r] = static_cast<std::uint32_t>(VisibleFaces(inside, run.rows[RowIndex(kEdge, r)]) >> 1);
-        faceCount += static_cast<std::size_t>(std::popcount(faces[1].neg[r]) + std::popcount(faces[1].pos[kLast * kEdge + r]));
+        faceCount += CountBits(faces[1].neg[r] | (std::uint64_t{faces[1].pos[kLast * kEdge + r]} << 32));
     }
     ReserveForFaces(run.out, faceCount);
     std::array<SliceSide, 2> sides;
