@@ -577,9 +577,10 @@ FaceRecord LightOf(const LightSource& light, const EvenLight& even, const std::a
     return CornerLights<U, V, Positive>(light.volume, LightVolumeIndex(n[0], n[1], n[2]), shade, shift);
 }
 
-// Shading of the face of cell (x, y, z) on axis D towards its positive or negative side.
+// Shading of the face of cell (x, y, z) on axis D towards its positive or negative side;
+// kept inline in the slice loops, which call it for every face.
 template <int D, bool Positive>
-FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring, const RowLight& light)
+__attribute__((always_inline)) inline FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring, const RowLight& light)
 {
     std::array<int, 3> n = {x, y, z};
     n[D] += Positive ? 1 : -1;
@@ -622,9 +623,10 @@ constexpr int kColourShift = 23;
 constexpr int kVertexSkyShift = 4;
 constexpr int kVertexFlowShift = 20;
 
-// The four vertices of a quad, the fields its corners share packed once.
+// The four vertices of a quad, the fields its corners share packed once. Kept inline in the
+// merge, which calls it for every quad.
 template <int D, bool Positive>
-void EmitQuad(QuadSink& sink, int s, int p, int q, int w, int h, FaceRecord face)
+__attribute__((always_inline)) inline void EmitQuad(QuadSink& sink, int s, int p, int q, int w, int h, FaceRecord face)
 {
     constexpr int U = (D + 1) % 3;
     constexpr int V = (D + 2) % 3;
