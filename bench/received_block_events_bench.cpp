@@ -35,11 +35,12 @@ void QueueEvents(LanSession& lan, BlockId block, int first = 0, int last = kEven
     }
 }
 
-// The rig on a world meshed by the game's mesher, without chunk workers, with the 3 x 3
-// columns around the origin.
-void UseMeshedWorld(event_testing::EventRig& rig)
+// The rig on a world meshed by the game's mesher, with the chunk workers given (none by
+// default) and the 3 x 3 columns around the origin.
+void UseMeshedWorld(event_testing::EventRig& rig, std::int32_t workers = 0)
 {
-    rig.session.world.world = std::make_unique<World>(1, 0, WorldBindings{nullptr, MakeChunkSectionMesher(), nullptr, 0});
+    rig.session.world.world =
+        std::make_unique<World>(1, 0, WorldBindings{nullptr, MakeChunkSectionMesher(), nullptr, workers});
     for (std::int32_t cx = -1; cx <= 1; ++cx)
         for (std::int32_t cz = -1; cz <= 1; ++cz) world_testing::AddColumn(rig.TheWorld(), cx, cz, event_testing::StoneGround);
 }
@@ -62,11 +63,13 @@ void BM_DrainBlockEvents(benchmark::State& state)
 BENCHMARK(BM_DrainBlockEvents)->Unit(benchmark::kMillisecond);
 
 // One iteration is one second of frames: each frame drains its sixtieth of the events and
-// meshes what they wrote, so the time is the main thread's share of that second.
+// meshes what they wrote, so the processor time is the main thread's share of that second.
+// Without chunk workers the main thread meshes every section itself; with two, as the
+// smallest machines have, they share the frame's sections with it.
 void BM_DrainBlockEventsOverOneSecond(benchmark::State& state)
 {
     event_testing::EventRig rig(kLanRoleHost);
-    UseMeshedWorld(rig);
+    UseMeshedWorld(rig, static_cast<std::int32_t>(state.range(0)));
     bool breaking = true;
     for (auto _ : state) {
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
@@ -81,7 +84,7 @@ void BM_DrainBlockEventsOverOneSecond(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kEvents);
 }
-BENCHMARK(BM_DrainBlockEventsOverOneSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrainBlockEventsOverOneSecond)->ArgName("workers")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One frame's sixtieth of the events, their sections meshed once after the frame's drain
 // (as the frame does), against each event drained and meshed on its own, as a write that
