@@ -293,6 +293,7 @@ TEST(VoxelMesherReference, ASectionOfOneBlockMatchesTheCellByCellRules)
         {"stone between mixed grids, random light", kStone, Around::kMixed, Light::kRandom, true, false, 0},
         {"stone between mixed grids, occlusion off", kStone, Around::kMixed, Light::kRandom, false, false, 0},
         {"stone under and over leaves, random light", kStone, Around::kLeaves, Light::kRandom, true, false, 0},
+        {"stone under and over leaves, unlit", kStone, Around::kLeaves, Light::kNone, true, false, 0},
         {"leaves between leaves, random light", kLeaves, Around::kSame, Light::kRandom, true, false, 0},
         {"leaves between mixed grids, sky", kLeaves, Around::kMixed, Light::kSky, true, false, 0},
         {"glass between mixed grids", kGlass, Around::kMixed, Light::kRandom, true, false, 0},
