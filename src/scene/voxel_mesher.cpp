@@ -125,12 +125,17 @@ RowClasses ClassifyRow(const BlockId* cells, const ClassTable& classes)
     std::array<std::uint8_t, kEdge> cellClasses;
     for (int x = 0; x < kEdge; ++x) cellClasses[x] = classes[cells[x]];
     std::memcpy(words.data(), cellClasses.data(), sizeof(words));
+    // Most rows hold only plain blocks and air: a class no cell has needs no gathering.
+    const std::uint64_t present = words[0] | words[1] | words[2] | words[3];
+    const auto gather = [&words, present](std::uint8_t classBit) {
+        return (present & (0x0101010101010101ull * classBit)) != 0 ? GatherRow(words, classBit) : 0;
+    };
     RowClasses row{};
-    row.meshed = GatherRow(words, kMeshed);
-    row.occluder = GatherRow(words, kOccluder);
-    row.leaf = GatherRow(words, kLeaf);
-    row.water = GatherRow(words, kWaterLike);
-    row.glass = GatherRow(words, kGlassLike);
+    row.meshed = gather(kMeshed);
+    row.occluder = gather(kOccluder);
+    row.leaf = gather(kLeaf);
+    row.water = gather(kWaterLike);
+    row.glass = gather(kGlassLike);
     return row;
 }
 
@@ -271,14 +276,17 @@ EvenLight EvenOverRows(const LightSource& light, int shift, const std::array<std
     return {true, EvenLightBits(static_cast<std::uint32_t>(value), shift)};
 }
 
-// The same for the plane x = k, which the x faces of slice k -/+ 1 read.
-EvenLight EvenOverPlaneX(const LightSource& light, int shift, int k)
+// The same for the whole plane k across axis d, which the d faces of slice k -/+ 1 read.
+EvenLight EvenOverPlane(const LightSource& light, int shift, int d, int k)
 {
     if (light.volume == nullptr) return {true, light.evenBits};
-    const std::uint8_t value = light.volume[LightVolumeIndex(k, -1, -1)];
-    for (int y = -1; y <= kEdge; ++y) {
-        for (int z = -1; z <= kEdge; ++z) {
-            if (light.volume[LightVolumeIndex(k, y, z)] != value) return {};
+    const auto at = [d, k](int a, int b) {
+        return d == 0 ? LightVolumeIndex(k, a, b) : d == 1 ? LightVolumeIndex(a, k, b) : LightVolumeIndex(a, b, k);
+    };
+    const std::uint8_t value = light.volume[at(-1, -1)];
+    for (int a = -1; a <= kEdge; ++a) {
+        for (int b = -1; b <= kEdge; ++b) {
+            if (light.volume[at(a, b)] != value) return {};
         }
     }
     return {true, EvenLightBits(value, shift)};
@@ -326,7 +334,11 @@ struct MeshRun {
     RowLight LightOverPlaneX(int k) const
     {
         if (k != -1 && k != kEdge) return {WhenAbsent(blockLight), WhenAbsent(skyLight)};
-        return {EvenOverPlaneX(blockLight, kBlockLightShift, k), EvenOverPlaneX(skyLight, kSkyLightShift, k)};
+        return LightOverPlane(0, k);
+    }
+    RowLight LightOverPlane(int d, int k) const
+    {
+        return {EvenOverPlane(blockLight, kBlockLightShift, d, k), EvenOverPlane(skyLight, kSkyLightShift, d, k)};
     }
 
     BlockId ColourAt(int x, int y, int z) const
@@ -344,7 +356,8 @@ struct MeshRun {
     }
 };
 
-void ClassifyRows(MeshRun& run)
+// The rows around the section: the layers below and above, and the air beside it in z.
+void ClassifyOuterRows(MeshRun& run)
 {
     const MeshInput& in = run.input;
     const RowClasses stone = UniformRow(run.classes[blocks::kStone]);
@@ -360,10 +373,22 @@ void ClassifyRows(MeshRun& run)
         run.rows[RowIndex(kEdge, z)] =
             in.above ? ClassifyRow(&in.above->blocks[SectionIndex(0, 0, z)], run.classes) : aboveFallback;
     }
+}
+
+// Whether every cell of the section holds one block.
+bool IsOneBlockThroughout(const ChunkSection& section)
+{
+    const BlockId* cells = section.blocks.data();
+    return section.nonAirCount == kSectionBlockCount && std::memcmp(cells, cells + 1, kSectionBlockCount - 1) == 0;
+}
+
+void ClassifyRows(MeshRun& run)
+{
+    const MeshInput& in = run.input;
+    ClassifyOuterRows(run);
     // A section of one block throughout is one row repeated.
-    const BlockId* cells = in.section->blocks.data();
-    if (in.section->nonAirCount == kSectionBlockCount && std::memcmp(cells, cells + 1, kSectionBlockCount - 1) == 0) {
-        const RowClasses row = UniformRow(run.classes[cells[0]]);
+    if (IsOneBlockThroughout(*in.section)) {
+        const RowClasses row = UniformRow(run.classes[in.section->blocks[0]]);
         for (int z = 0; z < kEdge; ++z) {
             for (int y = 0; y < kEdge; ++y) run.rows[RowIndex(y, z)] = row;
         }
@@ -401,17 +426,22 @@ bool BorderWaterShows(const MeshInput& in, int plane, int y, int t)
 constexpr int RingBit(int a, int b) { return (a + 1) * 3 + (b + 1); }
 
 // Per ring of occluders, for the four corners of one side: ambient occlusion (2 bits per
-// corner, bits 0-7) and which light samples the corner averages besides the centre
-// (bits 8 + 4c: side along u, side along v, diagonal).
-constexpr int kUseSideU = 1;
-constexpr int kUseSideV = 2;
-constexpr int kUseDiagonal = 4;
+// corner) and, one byte per corner in corner order, which light samples the corner averages
+// besides the centre (0xFF where it takes the side along u, the side along v, the diagonal)
+// and how many it averages in all.
+struct CornerShade {
+    std::uint32_t ao = 0;
+    std::uint32_t takeSideU = 0;
+    std::uint32_t takeSideV = 0;
+    std::uint32_t takeDiagonal = 0;
+    std::uint32_t count = 0;
+};
 
-constexpr std::array<std::uint32_t, 512> MakeCornerShades(const std::array<CornerOffset, 4>& corners)
+constexpr std::array<CornerShade, 512> MakeCornerShades(const std::array<CornerOffset, 4>& corners)
 {
-    std::array<std::uint32_t, 512> table{};
+    std::array<CornerShade, 512> table{};
     for (unsigned ring = 0; ring < 512; ++ring) {
-        std::uint32_t entry = 0;
+        CornerShade entry;
         for (int c = 0; c < 4; ++c) {
             const int su = corners[c].du ? 1 : -1;
             const int sv = corners[c].dv ? 1 : -1;
@@ -419,53 +449,72 @@ constexpr std::array<std::uint32_t, 512> MakeCornerShades(const std::array<Corne
             const int o2 = static_cast<int>((ring >> RingBit(0, sv)) & 1u);
             const int oc = static_cast<int>((ring >> RingBit(su, sv)) & 1u);
             const int ao = (o1 && o2) ? 0 : 3 - o1 - o2 - oc;
-            const int use = (o1 ? 0 : kUseSideU) | (o2 ? 0 : kUseSideV) | ((!oc && (!o1 || !o2)) ? kUseDiagonal : 0);
-            entry |= static_cast<std::uint32_t>(ao) << (2 * c);
-            entry |= static_cast<std::uint32_t>(use) << (8 + 4 * c);
+            const bool diagonal = !oc && (!o1 || !o2);
+            const int byte = 8 * c;
+            entry.ao |= static_cast<std::uint32_t>(ao) << (2 * c);
+            entry.takeSideU |= (o1 ? 0u : 0xFFu) << byte;
+            entry.takeSideV |= (o2 ? 0u : 0xFFu) << byte;
+            entry.takeDiagonal |= (diagonal ? 0xFFu : 0u) << byte;
+            entry.count |= static_cast<std::uint32_t>(1 + !o1 + !o2 + diagonal) << byte;
         }
         table[ring] = entry;
     }
     return table;
 }
 
-constexpr std::array<std::uint32_t, 512> kNegativeCornerShades = MakeCornerShades(kNegativeCorners);
-constexpr std::array<std::uint32_t, 512> kPositiveCornerShades = MakeCornerShades(kPositiveCorners);
+constexpr std::array<CornerShade, 512> kNegativeCornerShades = MakeCornerShades(kNegativeCorners);
+constexpr std::array<CornerShade, 512> kPositiveCornerShades = MakeCornerShades(kPositiveCorners);
 constexpr std::uint32_t kAllCornersOpen = 0xFF;
 
-// (sum + count / 2) / count for counts 1..4 as a multiply: exact for every sum of light bytes.
-constexpr std::array<std::uint32_t, 5> kReciprocal16 = {0, 65536, 32768, 21846, 16384};
+// x / count for counts 1..4 and every x up to four light bytes and a half count.
+constexpr int kMostSampled = 64;
+constexpr std::array<std::array<std::uint8_t, kMostSampled>, 5> MakeQuotients()
+{
+    std::array<std::array<std::uint8_t, kMostSampled>, 5> table{};
+    for (int count = 1; count <= 4; ++count) {
+        for (int x = 0; x < kMostSampled; ++x) table[count][x] = static_cast<std::uint8_t>(x / count);
+    }
+    return table;
+}
+constexpr auto kQuotients = MakeQuotients();
 
-// The light of the four corners from the nine samples around the cell in front of the face.
+// The light of the four corners from the nine samples around the cell in front of the face:
+// each corner's (sum + count / 2) / count, the four sums added side by side, a byte each.
 template <int U, int V, bool Positive>
-FaceRecord CornerLights(const std::uint8_t* volume, int centre, std::uint32_t shade, int shift)
+FaceRecord CornerLights(const std::uint8_t* volume, int centre, const CornerShade& shade, int shift)
 {
     constexpr const std::array<CornerOffset, 4>& corners = Positive ? kPositiveCorners : kNegativeCorners;
-    // The nine samples, [a + 1][b + 1] for a step a along u and b along v.
-    std::uint32_t sample[3][3];
-    const std::uint32_t middle = volume[centre];
-    std::uint32_t differ = 0;
-    for (int a = 0; a < 3; ++a) {
-        for (int b = 0; b < 3; ++b) {
-            sample[a][b] = volume[centre + (a - 1) * kLightStride[U] + (b - 1) * kLightStride[V]];
-            differ |= sample[a][b] ^ middle;
-        }
-    }
+    constexpr int alongU = kLightStride[U];
+    constexpr int alongV = kLightStride[V];
+    const std::uint8_t* at = volume + centre;
+    const std::uint32_t middle = at[0];
+    // [a][b] for a step along u and one along v, each 0 for -1 and 1 for +1.
+    const std::uint32_t sideU[2] = {at[-alongU], at[alongU]};
+    const std::uint32_t sideV[2] = {at[-alongV], at[alongV]};
+    const std::uint32_t diagonal[2][2] = {{at[-alongU - alongV], at[-alongU + alongV]},
+                                          {at[alongU - alongV], at[alongU + alongV]}};
+    const std::uint32_t differ = (sideU[0] ^ middle) | (sideU[1] ^ middle) | (sideV[0] ^ middle) |
+                                 (sideV[1] ^ middle) | (diagonal[0][0] ^ middle) | (diagonal[0][1] ^ middle) |
+                                 (diagonal[1][0] ^ middle) | (diagonal[1][1] ^ middle);
     // Even light averages to itself whichever samples a corner takes.
     if (differ == 0) return static_cast<FaceRecord>((middle & 15u) * 0x1111u) << shift;
+    // Without branches: which samples a corner takes follows its occluders, which the
+    // processor cannot guess.
+    std::uint32_t bytesU = 0;
+    std::uint32_t bytesV = 0;
+    std::uint32_t bytesDiagonal = 0;
+    for (int c = 0; c < 4; ++c) {
+        bytesU |= sideU[corners[c].du] << (8 * c);
+        bytesV |= sideV[corners[c].dv] << (8 * c);
+        bytesDiagonal |= diagonal[corners[c].du][corners[c].dv] << (8 * c);
+    }
+    // At most 4 x 15 + 2 a byte: the sums never carry into the next corner.
+    const std::uint32_t sums = middle * 0x01010101u + (bytesU & shade.takeSideU) + (bytesV & shade.takeSideV) +
+                               (bytesDiagonal & shade.takeDiagonal) + ((shade.count >> 1) & 0x7F7F7F7Fu);
     FaceRecord lights = 0;
     for (int c = 0; c < 4; ++c) {
-        const int a = corners[c].du ? 2 : 0;
-        const int b = corners[c].dv ? 2 : 0;
-        // Without branches: which samples a corner takes follows its occluders, which the
-        // processor cannot guess.
-        const std::uint32_t use = (shade >> (8 + 4 * c)) & 7u;
-        const std::uint32_t takeU = use & 1u;
-        const std::uint32_t takeV = (use >> 1) & 1u;
-        const std::uint32_t takeDiagonal = (use >> 2) & 1u;
-        const std::uint32_t sum = sample[1][1] + (sample[a][1] & (0u - takeU)) + (sample[1][b] & (0u - takeV)) +
-                                  (sample[a][b] & (0u - takeDiagonal));
-        const std::uint32_t count = 1 + takeU + takeV + takeDiagonal;
-        const std::uint32_t value = ((sum + count / 2) * kReciprocal16[count]) >> 16;
+        const std::uint32_t count = (shade.count >> (8 * c)) & 0xFFu;
+        const std::uint32_t value = kQuotients[count][(sums >> (8 * c)) & 0xFFu];
         lights |= static_cast<FaceRecord>(value & 15u) << (shift + 4 * c);
     }
     return lights;
@@ -519,8 +568,8 @@ std::uint32_t RingAcrossX(const OccluderPlane& plane, int y, int z)
 
 // The corner lights of a face on axis D whose cell in front is n, from one volume.
 template <int D, bool Positive>
-FaceRecord LightOf(const LightSource& light, const EvenLight& even, const std::array<int, 3>& n, std::uint32_t shade,
-                   int shift)
+FaceRecord LightOf(const LightSource& light, const EvenLight& even, const std::array<int, 3>& n,
+                   const CornerShade& shade, int shift)
 {
     if (even.even) return even.bits;
     constexpr int U = (D + 1) % 3;
@@ -528,17 +577,18 @@ FaceRecord LightOf(const LightSource& light, const EvenLight& even, const std::a
     return CornerLights<U, V, Positive>(light.volume, LightVolumeIndex(n[0], n[1], n[2]), shade, shift);
 }
 
-// Shading of the face of cell (x, y, z) on axis D towards its positive or negative side.
+// Shading of the face of cell (x, y, z) on axis D towards its positive or negative side;
+// kept inline in the slice loops, which call it for every face.
 template <int D, bool Positive>
-FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring, const RowLight& light)
+__attribute__((always_inline)) inline FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring, const RowLight& light)
 {
     std::array<int, 3> n = {x, y, z};
     n[D] += Positive ? 1 : -1;
 
-    const std::uint32_t shade = (Positive ? kPositiveCornerShades : kNegativeCornerShades)[ring];
+    const CornerShade& shade = (Positive ? kPositiveCornerShades : kNegativeCornerShades)[ring];
 
     FaceRecord face = colour;
-    face |= static_cast<FaceRecord>(run.ambientOcclusion ? (shade & 0xFFu) : kAllCornersOpen) << kAoShift;
+    face |= static_cast<FaceRecord>(run.ambientOcclusion ? shade.ao : kAllCornersOpen) << kAoShift;
     face |= LightOf<D, Positive>(run.blockLight, light.block, n, shade, kBlockLightShift);
     face |= LightOf<D, Positive>(run.skyLight, light.sky, n, shade, kSkyLightShift);
     if constexpr (D == 1 && Positive) {
@@ -565,27 +615,39 @@ T* Lengthen(std::vector<T>& list, std::size_t extra)
     return list.data() + size;
 }
 
+// Field positions of a packed vertex (see MakeChunkVertex): x, y and z, then the rest.
+constexpr std::array<int, 3> kCoordinateShift = {0, 6, 12};
+constexpr int kNormalShift = 18;
+constexpr int kCornerAoShift = 21;
+constexpr int kColourShift = 23;
+constexpr int kVertexSkyShift = 4;
+constexpr int kVertexFlowShift = 20;
+
+// The four vertices of a quad, the fields its corners share packed once. Kept inline in the
+// merge, which calls it for every quad.
 template <int D, bool Positive>
-void EmitQuad(QuadSink& sink, int s, int p, int q, int w, int h, FaceRecord face)
+__attribute__((always_inline)) inline void EmitQuad(QuadSink& sink, int s, int p, int q, int w, int h, FaceRecord face)
 {
     constexpr int U = (D + 1) % 3;
     constexpr int V = (D + 2) % 3;
     constexpr const std::array<CornerOffset, 4>& corners = Positive ? kPositiveCorners : kNegativeCorners;
     constexpr std::uint32_t normal = static_cast<std::uint32_t>(2 * D + (Positive ? 0 : 1));
-    const std::uint32_t colour = static_cast<std::uint32_t>(face & 0xFFu);
-    const std::uint32_t flow = static_cast<std::uint32_t>((face >> kFlowShift) & 7u);
+    const auto colour = static_cast<std::uint32_t>(face & 0xFFu);
+    const auto flow = static_cast<std::uint32_t>((face >> kFlowShift) & 7u);
+    const auto plane = static_cast<std::uint32_t>(Positive ? s + 1 : s);
+    const std::uint32_t shared = (plane << kCoordinateShift[D]) | (normal << kNormalShift) | (colour << kColourShift);
+    const std::array<std::uint32_t, 2> alongU = {static_cast<std::uint32_t>(p) << kCoordinateShift[U],
+                                                 static_cast<std::uint32_t>(p + w) << kCoordinateShift[U]};
+    const std::array<std::uint32_t, 2> alongV = {static_cast<std::uint32_t>(q) << kCoordinateShift[V],
+                                                 static_cast<std::uint32_t>(q + h) << kCoordinateShift[V]};
     const std::uint32_t base = sink.base;
     std::array<std::uint32_t, 4> ao{};
     for (int c = 0; c < 4; ++c) {
-        std::array<int, 3> at{};
-        at[D] = Positive ? s + 1 : s;
-        at[U] = p + w * corners[c].du;
-        at[V] = q + h * corners[c].dv;
         ao[c] = static_cast<std::uint32_t>((face >> (kAoShift + 2 * c)) & 3u);
         const auto bl = static_cast<std::uint32_t>((face >> (kBlockLightShift + 4 * c)) & 15u);
         const auto sl = static_cast<std::uint32_t>((face >> (kSkyLightShift + 4 * c)) & 15u);
-        sink.vertex[c] = MakeChunkVertex(static_cast<std::uint32_t>(at[0]), static_cast<std::uint32_t>(at[1]),
-                                         static_cast<std::uint32_t>(at[2]), normal, ao[c], colour, bl, sl, flow);
+        sink.vertex[c].packed = shared | alongU[corners[c].du] | alongV[corners[c].dv] | (ao[c] << kCornerAoShift);
+        sink.vertex[c].light = bl | (sl << kVertexSkyShift) | (flow << kVertexFlowShift);
     }
     // Split along the brighter diagonal so the occlusion gradient does not crease.
     const std::uint32_t first = ao[0] + ao[2] > ao[1] + ao[3] ? base : base + 1;
@@ -659,13 +721,13 @@ void MergeSlice(MeshRun& run, std::array<SliceSide, 2>& sides, int s)
 }
 
 // Set bits of a word, by halves (the target machines may lack a counting instruction).
-std::size_t CountBits(std::uint32_t bits)
+std::size_t CountBits(std::uint64_t bits)
 {
     if (bits == 0) return 0;
-    bits = bits - ((bits >> 1) & 0x55555555u);
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<std::size_t>((bits * 0x01010101u) >> 24);
+    bits = bits - ((bits >> 1) & 0x5555555555555555ull);
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<std::size_t>((bits * 0x0101010101010101ull) >> 56);
 }
 
 // The visible faces of one axis towards each side: [slice][row] with a bit per cell along
@@ -677,7 +739,7 @@ struct AxisFaces {
     std::size_t Count() const
     {
         std::size_t count = 0;
-        for (int i = 0; i < kEdge * kEdge; ++i) count += CountBits(neg[i]) + CountBits(pos[i]);
+        for (int i = 0; i < kEdge * kEdge; ++i) count += CountBits(neg[i] | (std::uint64_t{pos[i]} << 32));
         return count;
     }
 };
@@ -758,78 +820,174 @@ void FindFacesZ(const MeshRun& run, AxisFaces& faces)
     }
 }
 
-// Axis x: u = y, v = z.
-void MeshAxisX(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+// Slice s of axis x: u = y, v = z.
+void MeshSliceX(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides, int s)
 {
-    for (int s = 0; s < kEdge; ++s) {
-        const OccluderPlane& behind = run.occludersAcrossX[s];
-        const OccluderPlane& ahead = run.occludersAcrossX[s + 2];
-        const RowLight lightBehind = run.LightOverPlaneX(s - 1);
-        const RowLight lightAhead = run.LightOverPlaneX(s + 1);
-        bool any = false;
-        for (int z = 0; z < kEdge; ++z) {
-            const std::uint32_t neg = faces.neg[s * kEdge + z];
-            const std::uint32_t pos = faces.pos[s * kEdge + z];
-            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
-                any = true;
-                const int y = std::countr_zero(bits);
-                const BlockId colour = run.ColourAt(s, y, z);
-                if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z), lightBehind));
-                if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z), lightAhead));
-            }
+    const OccluderPlane& behind = run.occludersAcrossX[s];
+    const OccluderPlane& ahead = run.occludersAcrossX[s + 2];
+    const RowLight lightBehind = run.LightOverPlaneX(s - 1);
+    const RowLight lightAhead = run.LightOverPlaneX(s + 1);
+    bool any = false;
+    for (int z = 0; z < kEdge; ++z) {
+        const std::uint32_t neg = faces.neg[s * kEdge + z];
+        const std::uint32_t pos = faces.pos[s * kEdge + z];
+        for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+            any = true;
+            const int y = std::countr_zero(bits);
+            const BlockId colour = run.ColourAt(s, y, z);
+            if ((neg >> y) & 1u) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, RingAcrossX(behind, y, z), lightBehind));
+            if ((pos >> y) & 1u) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, RingAcrossX(ahead, y, z), lightAhead));
         }
-        if (any) MergeSlice<0>(run, sides, s);
+    }
+    if (any) MergeSlice<0>(run, sides, s);
+}
+
+// Slice s of axis y: u = z, v = x.
+void MeshSliceY(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides, int s)
+{
+    bool any = false;
+    for (int z = 0; z < kEdge; ++z) {
+        const std::uint32_t neg = faces.neg[s * kEdge + z];
+        const std::uint32_t pos = faces.pos[s * kEdge + z];
+        if ((neg | pos) == 0) continue;
+        any = true;
+        const RingAlongZ below(run, s - 1, z);
+        const RingAlongZ above(run, s + 1, z);
+        const RowLight lightBelow = run.LightOverRows({{{s - 1, z - 1}, {s - 1, z}, {s - 1, z + 1}}});
+        const RowLight lightAbove = run.LightOverRows({{{s + 1, z - 1}, {s + 1, z}, {s + 1, z + 1}}});
+        for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+            const int x = std::countr_zero(bits);
+            const BlockId colour = run.ColourAt(x, s, z);
+            if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x), lightBelow));
+            if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x), lightAbove));
+        }
+    }
+    if (any) MergeSlice<1>(run, sides, s);
+}
+
+// Slice s of axis z: u = x, v = y.
+void MeshSliceZ(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides, int s)
+{
+    bool any = false;
+    for (int y = 0; y < kEdge; ++y) {
+        const std::uint32_t neg = faces.neg[s * kEdge + y];
+        const std::uint32_t pos = faces.pos[s * kEdge + y];
+        if ((neg | pos) == 0) continue;
+        any = true;
+        const RingAlongY back(run, y, s - 1);
+        const RingAlongY front(run, y, s + 1);
+        const RowLight lightBack = run.LightOverRows({{{y - 1, s - 1}, {y, s - 1}, {y + 1, s - 1}}});
+        const RowLight lightFront = run.LightOverRows({{{y - 1, s + 1}, {y, s + 1}, {y + 1, s + 1}}});
+        for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
+            const int x = std::countr_zero(bits);
+            const BlockId colour = run.ColourAt(x, y, s);
+            if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x), lightBack));
+            if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x), lightFront));
+        }
+    }
+    if (any) MergeSlice<2>(run, sides, s);
+}
+
+using SliceMesher = void (*)(MeshRun&, const AxisFaces&, std::array<SliceSide, 2>&, int);
+constexpr std::array<SliceMesher, 3> kSliceMeshers = {MeshSliceX, MeshSliceY, MeshSliceZ};
+
+// Room for a quad per face, the most the merge can give, so the lists never move.
+void ReserveForFaces(MeshData& out, std::size_t faceCount)
+{
+    if (faceCount == 0) return;
+    out.vertices.reserve(std::max(4 * faceCount, kReservedVertices));
+    out.indices.reserve(std::max(6 * faceCount, kReservedIndices));
+}
+
+// The one face of an outer side of a section of one block throughout, when it shows all
+// of its cells, open all around (no occluder in the plane in front) and in even light: the
+// whole side is a single quad, as merging its equal faces would give.
+template <int D, bool Positive>
+bool MeshWholeSideOf(MeshRun& run, const AxisFaces& faces)
+{
+    constexpr int kSlice = Positive ? kEdge - 1 : 0;
+    constexpr int kFront = Positive ? kEdge : -1;
+    const std::array<std::uint32_t, kEdge * kEdge>& shown = Positive ? faces.pos : faces.neg;
+    for (int r = 0; r < kEdge; ++r) {
+        if (shown[kSlice * kEdge + r] != ~0u) return false;
+    }
+    if constexpr (D == 1) {
+        for (int z = 0; z < kEdge; ++z) {
+            if (run.rows[RowIndex(kFront, z)].occluder != 0) return false;
+        }
+    }
+    const RowLight light = run.LightOverPlane(D, kFront);
+    if (!light.block.even || !light.sky.even) return false;
+    std::array<int, 3> cell = {0, 0, 0};
+    cell[D] = kSlice;
+    const FaceRecord face = MakeFace<D, Positive>(run, cell[0], cell[1], cell[2], run.ColourAt(0, 0, 0), 0, light);
+    QuadSink sink{Lengthen(run.out.vertices, 4), Lengthen(run.out.indices, 6),
+                  static_cast<std::uint32_t>(run.out.vertices.size() - 4)};
+    EmitQuad<D, Positive>(sink, kSlice, 0, 0, kEdge, kEdge, face);
+    return true;
+}
+
+bool MeshWholeSide(MeshRun& run, const AxisFaces& faces, int d, bool positive)
+{
+    using WholeSide = bool (*)(MeshRun&, const AxisFaces&);
+    static constexpr std::array<std::array<WholeSide, 2>, 3> kSides = {{
+        {MeshWholeSideOf<0, false>, MeshWholeSideOf<0, true>},
+        {MeshWholeSideOf<1, false>, MeshWholeSideOf<1, true>},
+        {MeshWholeSideOf<2, false>, MeshWholeSideOf<2, true>},
+    }};
+    return kSides[d][positive ? 1 : 0](run, faces);
+}
+
+// A section of one opaque block throughout: only its six outer layers can show faces, each
+// towards its own side (a cell inside hides every face of its neighbours). The x and z
+// walls face the air beyond the section; the bottom and top follow the layers below and
+// above. The slices between are never visited.
+void MeshOneOpaqueBlock(MeshRun& run)
+{
+    ClassifyOuterRows(run);
+    const std::uint8_t cellClass = run.classes[run.input.section->blocks[0]];
+    const RowClasses inside = UniformRow(cellClass);
+    // The rings of the y and z faces read the rows; those of the x walls only the planes of
+    // air beyond them, as the faces of the inner sides never come.
+    for (int z = 0; z < kEdge; ++z) {
+        for (int y = 0; y < kEdge; ++y) run.rows[RowIndex(y, z)] = inside;
+    }
+    run.occludersAcrossX.front().fill(0);
+    run.occludersAcrossX.back().fill(0);
+    std::array<AxisFaces, 3> faces;
+    constexpr std::uint32_t kWholeRow = ~0u;
+    constexpr int kLast = kEdge - 1;
+    std::size_t faceCount = 4 * kEdge * kEdge;
+    for (int r = 0; r < kEdge; ++r) {
+        for (AxisFaces* wall : {&faces[0], &faces[2]}) {
+            wall->neg[r] = kWholeRow;
+            wall->pos[r] = 0;
+            wall->neg[kLast * kEdge + r] = 0;
+            wall->pos[kLast * kEdge + r] = kWholeRow;
+        }
+        faces[1].neg[r] = static_cast<std::uint32_t>(VisibleFaces(inside, run.rows[RowIndex(-1, r)]) >> 1);
+        faces[1].pos[r] = 0;
+        faces[1].neg[kLast * kEdge + r] = 0;
+        faces[1].pos[kLast * kEdge + r] = static_cast<std::uint32_t>(VisibleFaces(inside, run.rows[RowIndex(kEdge, r)]) >> 1);
+        faceCount += CountBits(faces[1].neg[r] | (std::uint64_t{faces[1].pos[kLast * kEdge + r]} << 32));
+    }
+    ReserveForFaces(run.out, faceCount);
+    std::array<SliceSide, 2> sides;
+    for (int d = 0; d < 3; ++d) {
+        if (!MeshWholeSide(run, faces[d], d, false)) kSliceMeshers[d](run, faces[d], sides, 0);
+        if (!MeshWholeSide(run, faces[d], d, true)) kSliceMeshers[d](run, faces[d], sides, kLast);
+    }
+    // One box of the whole grid; leaves there touch every side, so every side sways.
+    if (run.worldMode) {
+        constexpr std::uint8_t kEverySide = 1u | 2u | 4u | 8u;
+        run.out.occluders.push_back({{0, 0, 0}, {kEdge, kEdge, kEdge}, (cellClass & kLeaf) ? kEverySide : std::uint8_t{0}});
     }
 }
 
-// Axis y: u = z, v = x.
-void MeshAxisY(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
+bool IsOneOpaqueBlock(const MeshRun& run)
 {
-    for (int s = 0; s < kEdge; ++s) {
-        bool any = false;
-        for (int z = 0; z < kEdge; ++z) {
-            const std::uint32_t neg = faces.neg[s * kEdge + z];
-            const std::uint32_t pos = faces.pos[s * kEdge + z];
-            if ((neg | pos) == 0) continue;
-            any = true;
-            const RingAlongZ below(run, s - 1, z);
-            const RingAlongZ above(run, s + 1, z);
-            const RowLight lightBelow = run.LightOverRows({{{s - 1, z - 1}, {s - 1, z}, {s - 1, z + 1}}});
-            const RowLight lightAbove = run.LightOverRows({{{s + 1, z - 1}, {s + 1, z}, {s + 1, z + 1}}});
-            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
-                const int x = std::countr_zero(bits);
-                const BlockId colour = run.ColourAt(x, s, z);
-                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x), lightBelow));
-                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x), lightAbove));
-            }
-        }
-        if (any) MergeSlice<1>(run, sides, s);
-    }
-}
-
-// Axis z: u = x, v = y.
-void MeshAxisZ(MeshRun& run, const AxisFaces& faces, std::array<SliceSide, 2>& sides)
-{
-    for (int s = 0; s < kEdge; ++s) {
-        bool any = false;
-        for (int y = 0; y < kEdge; ++y) {
-            const std::uint32_t neg = faces.neg[s * kEdge + y];
-            const std::uint32_t pos = faces.pos[s * kEdge + y];
-            if ((neg | pos) == 0) continue;
-            any = true;
-            const RingAlongY back(run, y, s - 1);
-            const RingAlongY front(run, y, s + 1);
-            const RowLight lightBack = run.LightOverRows({{{y - 1, s - 1}, {y, s - 1}, {y + 1, s - 1}}});
-            const RowLight lightFront = run.LightOverRows({{{y - 1, s + 1}, {y, s + 1}, {y + 1, s + 1}}});
-            for (std::uint32_t bits = neg | pos; bits != 0; bits &= bits - 1) {
-                const int x = std::countr_zero(bits);
-                const BlockId colour = run.ColourAt(x, y, s);
-                if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x), lightBack));
-                if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x), lightFront));
-            }
-        }
-        if (any) MergeSlice<2>(run, sides, s);
-    }
+    const ChunkSection& section = *run.input.section;
+    return (run.classes[section.blocks[0]] & kOccluder) != 0 && IsOneBlockThroughout(section);
 }
 
 // One bit mask per row of cells, [y][z], bit x.
@@ -941,23 +1099,22 @@ MeshData BuildVoxelMesh(const MeshInput& input)
     if (input.section == nullptr || input.section->nonAirCount == 0) return MeshData{};
     // All scratch of a run lives on this stack frame (about 70 KB).
     MeshRun run(input);
+    if (IsOneOpaqueBlock(run)) {
+        MeshOneOpaqueBlock(run);
+        return std::move(run.out);
+    }
     ClassifyRows(run);
     TurnOccludersAcrossX(run);
     std::array<AxisFaces, 3> faces;
     FindFacesX(run, faces[0]);
     FindFacesY(run, faces[1]);
     FindFacesZ(run, faces[2]);
-    // Room for a quad per face, the most the merge can give, so the lists never move.
-    const std::size_t faceCount = faces[0].Count() + faces[1].Count() + faces[2].Count();
-    if (faceCount != 0) {
-        run.out.vertices.reserve(std::max(4 * faceCount, kReservedVertices));
-        run.out.indices.reserve(std::max(6 * faceCount, kReservedIndices));
-    }
+    ReserveForFaces(run.out, faces[0].Count() + faces[1].Count() + faces[2].Count());
     // Each side's presence masks start clear and every merge consumes what was put in.
     std::array<SliceSide, 2> sides;
-    MeshAxisX(run, faces[0], sides);
-    MeshAxisY(run, faces[1], sides);
-    MeshAxisZ(run, faces[2], sides);
+    for (int d = 0; d < 3; ++d) {
+        for (int s = 0; s < kEdge; ++s) kSliceMeshers[d](run, faces[d], sides, s);
+    }
     if (run.worldMode) ListOccluderBoxes(run, run.out.occluders);
     return std::move(run.out);
 }

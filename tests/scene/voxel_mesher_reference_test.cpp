@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -186,6 +187,34 @@ std::vector<std::uint8_t> RandomBytes(std::mt19937& rng, std::size_t size, std::
     return bytes;
 }
 
+// Meshes the input with the mesher and with the reference and expects every vertex and index
+// alike; returns the reference mesh.
+MeshData ExpectReferenceMesh(const MeshInput& input, bool aoOn)
+{
+    SetMeshAmbientOcclusion(aoOn);
+    const MeshData mesh = BuildVoxelMesh(input);
+    SetMeshAmbientOcclusion(true);
+    Reference reference{input, aoOn, {}};
+    reference.Run();
+
+    EXPECT_EQ(mesh.vertices.size(), reference.out.vertices.size());
+    for (std::size_t i = 0; i < std::min(mesh.vertices.size(), reference.out.vertices.size()); ++i) {
+        const DecodedVertex got = Decode(mesh.vertices[i]);
+        const DecodedVertex want = Decode(reference.out.vertices[i]);
+        if (mesh.vertices[i].packed == reference.out.vertices[i].packed &&
+            mesh.vertices[i].light == reference.out.vertices[i].light)
+            continue;
+        ADD_FAILURE() << "vertex " << i << ": got (" << got.x << "," << got.y << "," << got.z << ") n" << got.normal
+                      << " ao" << got.ao << " c" << got.colour << " bl" << got.blockLight << " sl" << got.skyLight
+                      << " f" << got.flow << ", want (" << want.x << "," << want.y << "," << want.z << ") n"
+                      << want.normal << " ao" << want.ao << " c" << want.colour << " bl" << want.blockLight << " sl"
+                      << want.skyLight << " f" << want.flow;
+        break;
+    }
+    EXPECT_EQ(mesh.indices, reference.out.indices);
+    return std::move(reference.out);
+}
+
 struct ReferenceCase {
     std::string name;
     bool modelMode = false;
@@ -234,27 +263,76 @@ TEST(VoxelMesherReference, MatchesTheCellByCellRulesOnMixedGrids)
             input.skyLight = c.lights ? skyLight.data() : nullptr;
             input.waterBorderMask = c.mask ? mask.data() : nullptr;
 
-            SetMeshAmbientOcclusion(c.aoOn);
-            const MeshData mesh = BuildVoxelMesh(input);
-            SetMeshAmbientOcclusion(true);
-            Reference reference{input, c.aoOn, {}};
-            reference.Run();
-
-            ASSERT_GT(reference.out.vertices.size(), 1000u);
-            ASSERT_EQ(mesh.vertices.size(), reference.out.vertices.size());
-            for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-                const DecodedVertex got = Decode(mesh.vertices[i]);
-                const DecodedVertex want = Decode(reference.out.vertices[i]);
-                ASSERT_TRUE(mesh.vertices[i].packed == reference.out.vertices[i].packed &&
-                            mesh.vertices[i].light == reference.out.vertices[i].light)
-                    << "vertex " << i << ": got (" << got.x << "," << got.y << "," << got.z << ") n" << got.normal
-                    << " ao" << got.ao << " c" << got.colour << " bl" << got.blockLight << " sl" << got.skyLight
-                    << " f" << got.flow << ", want (" << want.x << "," << want.y << "," << want.z << ") n"
-                    << want.normal << " ao" << want.ao << " c" << want.colour << " bl" << want.blockLight << " sl"
-                    << want.skyLight << " f" << want.flow;
-            }
-            EXPECT_EQ(mesh.indices, reference.out.indices);
+            const MeshData reference = ExpectReferenceMesh(input, c.aoOn);
+            EXPECT_GT(reference.vertices.size(), 1000u);
         }
+    }
+}
+
+enum class Around { kSame, kOpen, kMixed, kLeaves };
+enum class Light { kNone, kSky, kRandom };
+
+struct OneBlockCase {
+    std::string name;
+    BlockId id;
+    Around around;
+    Light light;
+    bool aoOn = true;
+    bool modelMode = false;
+    std::size_t quads;  // 0: not checked
+};
+
+// A section of one block throughout meets every kind of neighbour and light; only its outer
+// layers may show faces. Stone between stone shows just its four side walls.
+TEST(VoxelMesherReference, ASectionOfOneBlockMatchesTheCellByCellRules)
+{
+    using namespace blocks;
+    const std::vector<OneBlockCase> cases = {
+        {"stone between stone, unlit", kStone, Around::kSame, Light::kNone, true, false, 4},
+        {"stone open above, sky", kStone, Around::kOpen, Light::kSky, true, false, 5},
+        {"stone between mixed grids, random light", kStone, Around::kMixed, Light::kRandom, true, false, 0},
+        {"stone between mixed grids, occlusion off", kStone, Around::kMixed, Light::kRandom, false, false, 0},
+        {"stone under and over leaves, random light", kStone, Around::kLeaves, Light::kRandom, true, false, 0},
+        {"stone under and over leaves, unlit", kStone, Around::kLeaves, Light::kNone, true, false, 0},
+        {"leaves between leaves, random light", kLeaves, Around::kSame, Light::kRandom, true, false, 0},
+        {"leaves between mixed grids, sky", kLeaves, Around::kMixed, Light::kSky, true, false, 0},
+        {"glass between mixed grids", kGlass, Around::kMixed, Light::kRandom, true, false, 0},
+        {"one colour in model mode", 42, Around::kOpen, Light::kNone, true, true, 5},
+    };
+    const std::vector<BlockId> palette = {kAir, kAir, kStone, kGrass, kLeaves, kWater, kGlass, kFlowerRed, kCactus};
+    for (const OneBlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 rng(7);
+        auto section = NewGrid();
+        FillBox(*section, 0, 0, 0, 31, 31, 31, c.id);
+        auto below = NewGrid();
+        auto above = NewGrid();
+        if (c.around == Around::kSame || c.around == Around::kLeaves) {
+            const BlockId around = c.around == Around::kSame ? c.id : kLeaves;
+            FillBox(*below, 0, 0, 0, 31, 31, 31, around);
+            FillBox(*above, 0, 0, 0, 31, 31, 31, around);
+        } else if (c.around == Around::kMixed) {
+            FillRandom(*below, rng, palette);
+            FillRandom(*above, rng, palette);
+        }
+        MeshInput input;
+        input.section = section.get();
+        // Open: nothing above, and the missing grid below reads as stone.
+        input.below = c.around == Around::kOpen ? nullptr : below.get();
+        input.above = c.around == Around::kOpen ? nullptr : above.get();
+        input.modelMode = c.modelMode;
+        std::vector<std::uint8_t> skyLight;
+        std::vector<std::uint8_t> blockLight;
+        if (c.light == Light::kSky) skyLight = SkyColumnsOf(input);
+        if (c.light == Light::kRandom) {
+            skyLight = RandomBytes(rng, kLightVolumeSize, {15, 15, 15, 9});
+            blockLight = RandomBytes(rng, kLightVolumeSize, {0, 0, 7, 14});
+        }
+        input.skyLight = skyLight.empty() ? nullptr : skyLight.data();
+        input.blockLight = blockLight.empty() ? nullptr : blockLight.data();
+
+        const MeshData reference = ExpectReferenceMesh(input, c.aoOn);
+        if (c.quads != 0) EXPECT_EQ(reference.vertices.size(), 4 * c.quads);
     }
 }
 

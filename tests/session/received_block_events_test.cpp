@@ -4,6 +4,8 @@
 
 #include "session/play/upkeep/block_edit_drain.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -212,6 +214,36 @@ TEST(ReceivedBlockEvents, AGuestWritesSandFallingQuietlyAndMeshesOnce)
     EXPECT_EQ(meshings, 1);
     EXPECT_EQ(rig.session.upkeep.falling.columns.size(), 2u);
     EXPECT_TRUE(rig.session.upkeep.remeshList.empty());
+}
+
+// A guest's building arrives as hundreds of changes a frame: the host writes them all and
+// meshes each touched section once, in the frame's drain, and again in the next frame only
+// for that frame's own changes. A cell on the column's border touches the section beside it.
+TEST(ReceivedBlockEvents, AFramesChangesMeshEachTouchedSectionOnceInTheDrain)
+{
+    EventRig rig(kLanRoleHost);
+    world_testing::AddColumn(rig.TheWorld(), -1, 0, event_testing::StoneGround);
+    std::vector<std::array<std::int32_t, 3>> meshed;
+    rig.TheWorld().streaming.jobPool.mesher = [&meshed](const SectionMeshInput& input, MeshData&) {
+        meshed.push_back({input.section->cx, input.section->sy, input.section->cz});
+    };
+    const std::int32_t sy = SlotOfY(kGroundY + 1) - kSlotOfYZero;
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const std::int32_t y = kGroundY + 1 + frame;
+        for (std::int32_t z = 1; z < 31; ++z)
+            for (std::int32_t x = 1; x < 31; x += 3) rig.Receive(BlockChangeAt(x, y, z, blocks::kPlanks));
+        rig.Receive(BlockChangeAt(0, y, 5, blocks::kPlanks));
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
+        EXPECT_EQ(rig.At(0, y, 5), blocks::kPlanks);
+        EXPECT_EQ(rig.At(28, y, 30), blocks::kPlanks);
+        EXPECT_TRUE(meshed.empty()) << "nothing is meshed before the frame's drain";
+        rig.DrainEdits();
+        std::sort(meshed.begin(), meshed.end());
+        const std::vector<std::array<std::int32_t, 3>> once = {{-1, sy, 0}, {0, sy, 0}};
+        EXPECT_EQ(meshed, once);
+        meshed.clear();
+    }
 }
 
 TEST(ReceivedBlockEvents, TheHostKeepsWhatTheHandCouldNotBreak)
