@@ -40,7 +40,7 @@ constexpr double kPresenceSeconds = 1.0;
 // The streaming, the mesh jobs and the world's opening free far more than they keep, and the
 // allocator holds what they freed for itself; handed back this often (a few milliseconds of
 // the main thread each time), the resident memory follows what the session really holds.
-constexpr double kFreeMemoryReturnSeconds = 30.0;
+constexpr double kFreeMemoryReturnSeconds = 10.0;
 constexpr float kMinimizedGain = 0.0f;
 constexpr float kFocusedGain = 1.0f;
 constexpr float kUnfocusedGain = 0.3f;
@@ -300,7 +300,7 @@ void UpdatePresence(GameSession& session)
     SendPresence(session);
 }
 
-// The first frame hands back what the world's opening freed, then every half minute.
+// The first frame hands back what the world's opening freed, then every ten seconds.
 void ReturnFreedMemory(GameSession& session)
 {
     session.timing.freeMemoryCountdown -= session.timing.frameDt;
