@@ -54,6 +54,7 @@ inline constexpr GLenum GL_PACK_ALIGNMENT = 0x0D05;
 inline constexpr GLenum GL_TEXTURE_2D = 0x0DE1;
 inline constexpr GLenum GL_TEXTURE_BORDER_COLOR = 0x1004;
 inline constexpr GLenum GL_UNSIGNED_BYTE = 0x1401;
+inline constexpr GLenum GL_UNSIGNED_SHORT = 0x1403;
 inline constexpr GLenum GL_UNSIGNED_INT = 0x1405;
 inline constexpr GLenum GL_FLOAT = 0x1406;
 inline constexpr GLenum GL_DEPTH_COMPONENT = 0x1902;

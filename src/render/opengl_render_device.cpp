@@ -25,6 +25,8 @@ constexpr GLuint kAttribSwarmRotation = 3;
 constexpr GLuint kAttribModelRow0 = 4;
 constexpr GLuint kAttribModelLight = 8;
 constexpr GLsizei kChunkVertexStride = sizeof(ChunkVertex);
+// Meshes of at most this many vertices store 16-bit indices.
+constexpr std::size_t kShortIndexVertexLimit = 65536;
 constexpr GLsizei kModelRecordFloats = 20;
 constexpr GLsizei kModelRecordStride = kModelRecordFloats * sizeof(float);
 constexpr GLsizei kUiVertexStride = sizeof(UiVertex);
@@ -618,8 +620,16 @@ GpuMesh OpenGLRenderDevice::CreateMesh(const MeshData& data)
     api_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(ChunkVertex)),
                       data.vertices.data(), GL_STATIC_DRAW);
     api_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, objects.indexBuffer);
-    api_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)),
-                      data.indices.data(), GL_STATIC_DRAW);
+    if (vertexCount <= kShortIndexVertexLimit) {
+        const std::vector<std::uint16_t> shortIndices(data.indices.begin(), data.indices.end());
+        objects.indexType = GL_UNSIGNED_SHORT;
+        objects.indexBytes = sizeof(std::uint16_t);
+        api_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)),
+                          shortIndices.data(), GL_STATIC_DRAW);
+    } else {
+        api_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)),
+                          data.indices.data(), GL_STATIC_DRAW);
+    }
     api_.glEnableVertexAttribArray(kAttribPacked);
     api_.glVertexAttribIPointer(kAttribPacked, 1, GL_UNSIGNED_INT, kChunkVertexStride,
                                 ByteOffset(offsetof(ChunkVertex, packed)));
@@ -635,7 +645,7 @@ GpuMesh OpenGLRenderDevice::CreateMesh(const MeshData& data)
     }
     objects.indexCount = static_cast<std::uint32_t>(indexCount);
     ++frameStats_.meshesCreated;
-    frameStats_.bytesUploaded += vertexCount * sizeof(ChunkVertex) + indexCount * sizeof(std::uint32_t);
+    frameStats_.bytesUploaded += vertexCount * sizeof(ChunkVertex) + indexCount * objects.indexBytes;
 
     GpuMesh mesh;
     mesh.vertexBuffer = nextMeshNumber_++;
@@ -742,7 +752,7 @@ void OpenGLRenderDevice::DrawChunkMesh(const GpuMesh& mesh, const Vector3& posit
         return;
     }
     PrepareChunkDraw(*objects, position, scale, shader_blocks::kAllSurfacePaths);
-    api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);
+    api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), objects->indexType, nullptr);
     CountDraw(objects->indexCount, 0);
 }
 
@@ -754,12 +764,12 @@ void OpenGLRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& p
         return;
     }
     // Runs past the mesh's end are cut to it, so no draw reads outside the index buffer.
-    if (!CollectRuns(runs, runCount, objects->indexCount)) {
+    if (!CollectRuns(runs, runCount, *objects)) {
         return;
     }
     PrepareChunkDraw(*objects, position, scale, surfacePaths & shader_blocks::kAllSurfacePaths);
     if (api_.hasMultiDraw && runCounts_.size() > 1) {
-        api_.glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runOffsets_.data(),
+        api_.glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), objects->indexType, runOffsets_.data(),
                                  static_cast<GLsizei>(runCounts_.size()));
         std::uint64_t indices = 0;
         for (GLsizei count : runCounts_) indices += static_cast<std::uint64_t>(count);
@@ -767,15 +777,16 @@ void OpenGLRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& p
         return;
     }
     for (std::size_t i = 0; i < runCounts_.size(); ++i) {
-        api_.glDrawElements(GL_TRIANGLES, runCounts_[i], GL_UNSIGNED_INT, runOffsets_[i]);
+        api_.glDrawElements(GL_TRIANGLES, runCounts_[i], objects->indexType, runOffsets_[i]);
         CountDraw(static_cast<std::uint64_t>(runCounts_[i]), 0);
     }
 }
 
-// Keeps the runs that lie in a mesh of indexCount indices, cut to its end, as counts and byte
-// offsets for the draw calls; false when none holds an index.
-bool OpenGLRenderDevice::CollectRuns(const IndexRun* runs, std::uint32_t runCount, std::uint32_t indexCount)
+// Keeps the runs that lie in the mesh's indices, cut to its end, as counts and byte offsets
+// (of its index size) for the draw calls; false when none holds an index.
+bool OpenGLRenderDevice::CollectRuns(const IndexRun* runs, std::uint32_t runCount, const MeshObjects& objects)
 {
+    const std::uint32_t indexCount = objects.indexCount;
     runCounts_.clear();
     runOffsets_.clear();
     if (runs == nullptr) {
@@ -790,7 +801,7 @@ bool OpenGLRenderDevice::CollectRuns(const IndexRun* runs, std::uint32_t runCoun
             continue;
         }
         runCounts_.push_back(static_cast<GLsizei>(count));
-        runOffsets_.push_back(ByteOffset(static_cast<std::size_t>(runs[i].first) * sizeof(std::uint32_t)));
+        runOffsets_.push_back(ByteOffset(static_cast<std::size_t>(runs[i].first) * objects.indexBytes));
     }
     return !runCounts_.empty();
 }
@@ -847,7 +858,7 @@ void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* 
         return;
     }
     PrepareInstancedDraw(*objects, instances, count, sway, shader_blocks::kAllSurfacePaths);
-    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
+    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), objects->indexType, nullptr,
                                  static_cast<GLsizei>(count));
     CountDraw(objects->indexCount, count);
     FinishInstancedDraw();
@@ -859,13 +870,13 @@ void OpenGLRenderDevice::DrawInstancedRuns(const GpuMesh& mesh, const MeshInstan
 {
     const MeshObjects* objects = FindMesh(mesh);
     if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0 ||
-        !CollectRuns(runs, runCount, objects->indexCount)) {
+        !CollectRuns(runs, runCount, *objects)) {
         return;
     }
     // The instances go to the buffer once; every run draws them all.
     PrepareInstancedDraw(*objects, instances, count, sway, surfacePaths);
     for (std::size_t i = 0; i < runCounts_.size(); ++i) {
-        api_.glDrawElementsInstanced(GL_TRIANGLES, runCounts_[i], GL_UNSIGNED_INT, runOffsets_[i],
+        api_.glDrawElementsInstanced(GL_TRIANGLES, runCounts_[i], objects->indexType, runOffsets_[i],
                                      static_cast<GLsizei>(count));
         CountDraw(static_cast<std::uint64_t>(runCounts_[i]), count);
     }
@@ -905,7 +916,7 @@ void OpenGLRenderDevice::DrawSwarmInstances(const GpuMesh& mesh, const SwarmInst
     api_.glVertexAttribPointer(kAttribSwarmRotation, 4, GL_FLOAT, GL_FALSE, sizeof(SwarmInstance),
                                ByteOffset(offsetof(SwarmInstance, yaw)));
     api_.glVertexAttribDivisor(kAttribSwarmRotation, 1);
-    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
+    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), objects->indexType, nullptr,
                                  static_cast<GLsizei>(count));
     CountDraw(objects->indexCount, count);
     api_.glVertexAttribDivisor(kAttribInstance, 0);
@@ -998,7 +1009,7 @@ void OpenGLRenderDevice::DrawModel(const GpuMesh& mesh, const Matrix4& model, st
         sentGlowColour_ = modelGlowColour_;
     }
     api_.glBindVertexArray(objects->vertexArray);
-    api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);
+    api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), objects->indexType, nullptr);
     CountDraw(objects->indexCount, 0);
 }
 
@@ -1027,7 +1038,7 @@ void OpenGLRenderDevice::DrawModelGroup(const MeshObjects& mesh, std::uint32_t s
                                    ByteOffset(i * 4 * sizeof(float)));
         api_.glVertexAttribDivisor(attribute, 1);
     }
-    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount), GL_UNSIGNED_INT, nullptr,
+    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount), mesh.indexType, nullptr,
                                  static_cast<GLsizei>(count));
     CountDraw(mesh.indexCount, count);
     for (GLuint attribute = kAttribModelRow0; attribute <= kAttribModelLight; ++attribute) {

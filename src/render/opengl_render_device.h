@@ -137,6 +137,9 @@ private:
         gl::GLuint vertexBuffer = 0;
         gl::GLuint indexBuffer = 0;
         std::uint32_t indexCount = 0;
+        // A mesh whose vertices 16 bits can number keeps its indices in 16 bits, half the memory.
+        gl::GLenum indexType = gl::GL_UNSIGNED_INT;
+        std::uint32_t indexBytes = sizeof(std::uint32_t);
     };
 
     // One queued model draw: the mesh, its palette and the 80-byte instance record (the four
@@ -178,7 +181,7 @@ private:
     WorldVariant* FindWorldVariant(const WorldProgramKey& key);
     void UseWorldProgram(float sway, std::uint32_t surfacePaths);
     void PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale, std::uint32_t surfacePaths);
-    bool CollectRuns(const IndexRun* runs, std::uint32_t runCount, std::uint32_t indexCount);
+    bool CollectRuns(const IndexRun* runs, std::uint32_t runCount, const MeshObjects& objects);
     void PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances, std::uint32_t count, float sway,
                               std::uint32_t facePaths);
     void FinishInstancedDraw();

@@ -198,12 +198,22 @@ void RunChunkWorker(ChunkJobPool& pool)
     WorkerGenerator generator;
     GenerationParams localParams;
 
+    const auto hasWork = [&pool] {
+        return pool.stopping || !pool.urgentQueue.empty() || !pool.meshQueue.empty() ||
+               !pool.generationQueue.empty() || PlanAheadWaits(pool);
+    };
     std::unique_lock<std::mutex> lock(pool.mutex);
     for (;;) {
-        pool.workAvailable.wait(lock, [&pool] {
-            return pool.stopping || !pool.urgentQueue.empty() || !pool.meshQueue.empty() ||
-                   !pool.generationQueue.empty() || PlanAheadWaits(pool);
-        });
+        // A worker left without work for a while gives its generator's tables back: a world
+        // whose player stands still, or a server nobody is on, holds only what it shows.
+        if (!pool.workAvailable.wait_for(lock, pool.idleBeforeRelease, hasWork)) {
+            if (generator.source) {
+                lock.unlock();
+                generator.source->ReleaseThreadCaches();
+                lock.lock();
+            }
+            pool.workAvailable.wait(lock, hasWork);
+        }
         if (pool.stopping) break;
 
         if (!pool.urgentQueue.empty()) {
@@ -287,6 +297,7 @@ ChunkJobPool& ChunkJobPool::operator=(ChunkJobPool&& other) noexcept
     stopping = 0;
     makeColumnSource = std::move(other.makeColumnSource);
     mesher = std::move(other.mesher);
+    idleBeforeRelease = other.idleBeforeRelease;
     return *this;
 }
 

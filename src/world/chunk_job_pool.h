@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -26,6 +27,8 @@
 inline constexpr std::int32_t kDefaultGenerationSeed = 1337;
 inline constexpr std::int32_t kAllSlotsMask = -1;
 inline constexpr std::size_t kMaxSpareMeshJobs = 24;
+// A worker this long without work gives back its generator's tables (see ReleaseThreadCaches).
+inline constexpr std::chrono::milliseconds kWorkerIdleBeforeRelease{2000};
 
 // Grids a mesh job carries: the 34^3 light volumes around the section (local -1..32),
 // the 62^3 block box the block light spreads over (local -15..46), the 48^3 sky box
@@ -148,6 +151,7 @@ struct ChunkJobPool {
     // Set before the workers start and only read afterwards.
     ColumnSourceFactory makeColumnSource;
     SectionMesher mesher;
+    std::chrono::milliseconds idleBeforeRelease = kWorkerIdleBeforeRelease;
 
     ChunkJobPool() = default;
     ChunkJobPool(const ChunkJobPool&) = delete;

@@ -102,4 +102,7 @@ public:
     // Makes now the costly plans that the columns round block column (x, z) will ask for, so
     // that they find them made; a source without such plans has nothing to make.
     virtual void PlanAhead(std::int32_t /*x*/, std::int32_t /*z*/) {}
+    // Gives back what the calling thread keeps to generate faster (its tables of samples and
+    // levels); the next column makes them again. A source without such tables keeps nothing.
+    virtual void ReleaseThreadCaches() {}
 };

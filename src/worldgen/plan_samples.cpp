@@ -30,10 +30,10 @@ struct PlannedSamples {
     bool keyed = false;
     SamplerInputs inputs;
     std::uint32_t stamp = 1;
-    // Zeroed memory, an all-zero slot being an empty one: the system hands its pages out as
-    // slots are first written, so a new thread does not pay for the whole table at once.
-    // Null when it could not be had; the samples are then made every time.
-    std::unique_ptr<Slot[], FreeMemory> slots{static_cast<Slot*>(std::calloc(kSlotMask + 1, sizeof(Slot)))};
+    // Zeroed memory taken at the first sample, an all-zero slot being an empty one: the system
+    // hands its pages out as slots are first written, so a thread does not pay for the whole
+    // table at once. Null when it could not be had; the samples are then made every time.
+    std::unique_ptr<Slot[], FreeMemory> slots;
 };
 
 thread_local PlannedSamples plannedSamples;
@@ -57,6 +57,7 @@ PlannedColumn PlanningPart(const ColumnSample& sample)
 PlannedColumn PlannedSample(const WorldGenerator& generator, std::int32_t x, std::int32_t z)
 {
     PlannedSamples& table = plannedSamples;
+    if (table.slots == nullptr) table.slots.reset(static_cast<PlannedSamples::Slot*>(std::calloc(kSlotMask + 1, sizeof(PlannedSamples::Slot))));
     if (table.slots == nullptr) return PlanningPart(generator.SampleColumn(x, z));
     const SamplerInputs inputs = SamplerInputsOf(generator);
     if (!table.keyed || !(table.inputs == inputs)) {
@@ -76,3 +77,5 @@ PlannedColumn PlannedSample(const WorldGenerator& generator, std::int32_t x, std
     }
     return slot.sample;
 }
+
+void ReleasePlannedSamples() { plannedSamples.slots.reset(); }

@@ -23,3 +23,5 @@ struct PlannedColumn {
 // The generator's SampleColumn(x, z) as the planners read it, taken from the thread's table
 // when this column was sampled there for the same sampler inputs.
 PlannedColumn PlannedSample(const WorldGenerator& generator, std::int32_t x, std::int32_t z);
+// Gives back the memory of the calling thread's table; the next sample takes a fresh one.
+void ReleasePlannedSamples();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -59,28 +60,39 @@ struct CellKeyMix {
 // the cells of one neighbourhood never share a slot, and a cell that takes a slot over from
 // another is only made again when asked for. Every level is a function of its cell alone,
 // so what the table still holds never changes a level. Emptied whole by a new stamp.
+// The slots are zeroed memory taken at the first level put, an all-zero slot being an empty
+// one: the system hands out their pages as they are first written, and a released table
+// costs nothing until it is used again. Without memory the levels are made every time.
 template <int kBitsX, int kBitsZ>
 class LevelTable {
 public:
     const float* Find(std::uint64_t key) const
     {
+        if (!slots_) return nullptr;
         const Slot& slot = slots_[Index(key)];
         return slot.stamp == stamp_ && slot.key == key ? &slot.level : nullptr;
     }
-    void Put(std::uint64_t key, float level) { slots_[Index(key)] = {key, level, stamp_}; }
+    void Put(std::uint64_t key, float level)
+    {
+        if (Slot* slots = Slots()) slots[Index(key)] = {key, level, stamp_};
+    }
     // Puts the level only into a slot no other cell of this filling holds.
     void PutIfFree(std::uint64_t key, float level)
     {
-        Slot& slot = slots_[Index(key)];
+        Slot* slots = Slots();
+        if (slots == nullptr) return;
+        Slot& slot = slots[Index(key)];
         if (slot.stamp != stamp_) slot = {key, level, stamp_};
     }
     void Clear()
     {
         if (++stamp_ == 0) {
-            std::fill(slots_.begin(), slots_.end(), Slot{});
+            if (slots_) std::fill(slots_.get(), slots_.get() + kSlotCount, Slot{});
             stamp_ = 1;
         }
     }
+    // Gives the slots back; the next level put takes fresh ones.
+    void Release() { slots_.reset(); }
 
 private:
     struct Slot {
@@ -88,13 +100,22 @@ private:
         float level = 0.0f;
         std::uint32_t stamp = 0;  // of the filling that wrote it; 0 never is one
     };
+    struct FreeMemory {
+        void operator()(Slot* slots) const { std::free(slots); }
+    };
+    static constexpr std::size_t kSlotCount = std::size_t{1} << (kBitsX + kBitsZ);
     static std::size_t Index(std::uint64_t key)
     {
         const std::uint32_t x = static_cast<std::uint32_t>(ColumnKeyX(key)) & ((1u << kBitsX) - 1u);
         const std::uint32_t z = static_cast<std::uint32_t>(ColumnKeyZ(key)) & ((1u << kBitsZ) - 1u);
         return x | (z << kBitsX);
     }
-    std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << (kBitsX + kBitsZ));
+    Slot* Slots()
+    {
+        if (!slots_) slots_.reset(static_cast<Slot*>(std::calloc(kSlotCount, sizeof(Slot))));
+        return slots_.get();
+    }
+    std::unique_ptr<Slot[], FreeMemory> slots_;
     std::uint32_t stamp_ = 1;
 };
 
@@ -178,6 +199,19 @@ RiverCaches& CachesFor(const WorldGenerator& generator)
     }
     return caches;
 }
+
+}  // namespace
+
+void ReleaseRiverCaches()
+{
+    RiverCaches& caches = riverCaches;
+    caches.channel.Release();
+    caches.cell.Release();
+    caches.disc.Release();
+    caches.settled.Release();
+}
+
+namespace {
 
 // A level in the shared tables is a code: 1 for no river, else 2 plus its count of level
 // steps above the sea. Only levels that code back to the very same float are shared.

@@ -19,6 +19,10 @@ WarpedPoint WarpColumn(const WorldGenerator& generator, float x, float z);
 // The river field at a warped point; rivers run where it is near 0.
 float RiverFieldAt(const WorldGenerator& generator, const WarpedPoint& warped);
 
+// Gives back the memory of the calling thread's river-level tables. Only the time to make
+// the levels again is lost: the next levels asked for fill fresh tables.
+void ReleaseRiverCaches();
+
 // The channel level for the averaged land height m along a river course: sea level
 // in lowlands, else stepped down in 3.5-block steps.
 float ChannelLevelForHeight(float m);

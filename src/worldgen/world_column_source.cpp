@@ -5,6 +5,8 @@
 #include "content/world_gen_settings.h"
 #include "worldgen/dungeon_furniture.h"
 #include "worldgen/dungeon_sites.h"
+#include "worldgen/plan_samples.h"
+#include "worldgen/river_levels.h"
 #include "worldgen/settlement_furniture.h"
 #include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
@@ -100,6 +102,12 @@ void WorldColumnSource::PlanAhead(std::int32_t x, std::int32_t z)
     if (generator_.colossal.collectNear == nullptr) return;
     std::vector<std::shared_ptr<const DungeonPlan>> plans;
     generator_.colossal.collectNear(generator_, x, z, kColossalPlanAheadReach, plans);
+}
+
+void WorldColumnSource::ReleaseThreadCaches()
+{
+    ReleaseRiverCaches();
+    ReleasePlannedSamples();
 }
 
 BlockId WorldColumnSource::ColossalStageBlockAt(const ColossalFootprint& plan, std::int32_t stage, std::int32_t x,

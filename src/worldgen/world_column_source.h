@@ -48,6 +48,8 @@ public:
     void SetColossalStages(std::shared_ptr<const ColossalStageList> stages) override;
     // Plans the colossal structures of every region within kColossalPlanAheadReach of (x, z).
     void PlanAhead(std::int32_t x, std::int32_t z) override;
+    // The calling thread's river levels and planned samples.
+    void ReleaseThreadCaches() override;
 
     WorldGenerator& Generator() { return generator_; }
 

@@ -758,6 +758,48 @@ TEST_F(OpenGLDeviceTest, IndexRunsDrawOnlyTheirFaces)
     ExpectNear(Centre(CaptureAndEnd(*device)), ClearPixel(), 0);
 }
 
+// Meshes numbering up to 65536 vertices keep 16-bit indices, larger ones 32-bit: the cube
+// placed at the end of meshes on both sides of that line draws, whole and by runs, as the
+// bare cube does, so no index is cut short and every run starts where it should.
+TEST_F(OpenGLDeviceTest, MeshesDrawTheSameWithShortOrLongIndices)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const MeshData bare = MakeCube(kStoneId, 0, 15);
+    const IndexRun negativeZ{0, 6};
+    const IndexRun sides[] = {{12, 12}, {0, 6}};
+    const auto draw = [&](const GpuMesh& mesh, const IndexRun* runs, std::uint32_t runCount) {
+        BeginScene(*device);
+        if (runs == nullptr) {
+            device->DrawChunkMesh(mesh, {}, kCubeScale);
+        } else {
+            device->DrawChunkMeshRuns(mesh, {}, kCubeScale, runs, runCount, shader_blocks::kAllSurfacePaths);
+        }
+        return CaptureAndEnd(*device);
+    };
+    const GpuMesh reference = device->CreateMesh(bare);
+    const std::vector<std::uint8_t> whole = draw(reference, nullptr, 0);
+    const std::vector<std::uint8_t> front = draw(reference, &negativeZ, 1);
+    const std::vector<std::uint8_t> both = draw(reference, sides, 2);
+    ExpectNear(Centre(whole), Centre(front), 0);
+
+    const std::uint32_t cubeVertices = static_cast<std::uint32_t>(bare.vertices.size());
+    for (const std::uint32_t padding : {65536u - cubeVertices, 65537u - cubeVertices, 100000u}) {
+        SCOPED_TRACE(padding + cubeVertices);
+        MeshData padded;
+        // Vertices no index names, before the cube's own.
+        padded.vertices.assign(padding, MakeChunkVertex(0, 0, 0, kFaceNegZ, 3, kStoneId, 0, 15));
+        padded.vertices.insert(padded.vertices.end(), bare.vertices.begin(), bare.vertices.end());
+        for (const std::uint32_t index : bare.indices) padded.indices.push_back(index + padding);
+        GpuMesh mesh = device->CreateMesh(padded);
+        ASSERT_NE(mesh.indexCount, 0u);
+        EXPECT_TRUE(draw(mesh, nullptr, 0) == whole);
+        EXPECT_TRUE(draw(mesh, &negativeZ, 1) == front);
+        EXPECT_TRUE(draw(mesh, sides, 2) == both);
+        device->DestroyMesh(mesh);
+    }
+}
+
 TEST_F(OpenGLDeviceTest, ReducedRenderScaleStretchesTheSceneAndKeepsTheInterfaceSharp)
 {
     auto device = MakeDevice();

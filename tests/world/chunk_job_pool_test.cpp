@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -252,6 +253,43 @@ TEST(ChunkJobPool, StopJoinsTheWorkersAndDropsQueuedWork)
     EXPECT_TRUE(pool.meshQueue.empty());
     EXPECT_TRUE(pool.finishedMeshes.empty());
     EXPECT_EQ(pool.finishedCount.load(), 0);
+}
+
+// Notes every time its worker gives its tables back.
+class ReleasingSource : public LoggingSource {
+public:
+    ReleasingSource(WorkLog& log, std::int32_t seed) : LoggingSource(log, seed), log_(log) {}
+    void ReleaseThreadCaches() override { log_.Add("release"); }
+
+private:
+    WorkLog& log_;
+};
+
+// A worker without work past the idle time gives its generator's tables back once, keeps the
+// generator itself and makes the next column with it; a worker that never generated has none.
+TEST(ChunkJobPool, IdleWorkerReleasesItsGeneratorsTablesOnceAndGeneratesOn)
+{
+    WorkLog log;
+    ChunkJobPool pool;
+    pool.makeColumnSource = [&log](const GenerationParams& params) -> std::unique_ptr<ColumnSource> {
+        log.Add("build@" + std::to_string(params.seed));
+        return std::make_unique<ReleasingSource>(log, params.seed);
+    };
+    pool.idleBeforeRelease = std::chrono::milliseconds(5);
+    StartChunkWorkers(pool, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(log.Size(), 0u) << "no generator yet, nothing to give back";
+
+    EnqueueGenerationRequests(pool, {ColumnKey(1, 0)}, {1 << 14}, 1);
+    ASSERT_TRUE(WaitUntil([&] { return log.Size() == 3; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EnqueueGenerationRequests(pool, {ColumnKey(2, 0)}, {1 << 14}, 1);
+    ASSERT_TRUE(WaitUntil([&] { return log.Size() == 5; }));
+    StopChunkWorkers(pool);
+
+    std::lock_guard<std::mutex> lock(log.mutex);
+    const std::vector<std::string> expected = {"build@1337", "gen1@1337", "release", "gen2@1337", "release"};
+    EXPECT_EQ(log.events, expected);
 }
 
 TEST(MeshJob, BlockLightSpreadsFromTheBoxIntoTheSectionVolume)

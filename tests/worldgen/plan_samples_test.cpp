@@ -72,3 +72,20 @@ TEST(PlanSamples, EachGeneratorGetsItsOwnSamplesOnOneThread)
     }
     EXPECT_GT(differing, 0) << "the variants sample differently";
 }
+
+// The table given back, once or twice in a row, the next samples still are the generator's.
+TEST(PlanSamples, ReleasedTableStillGivesTheGeneratorsSamples)
+{
+    const WorldGenSettings settings;
+    WorldGenerator generator(11);
+    generator.settingsOverride = &settings;
+    const std::int32_t columns[][2] = {{-1100, -700}, {5, 9}, {2400, -3100}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& c : columns) {
+            EXPECT_EQ(Describe(PlannedSample(generator, c[0], c[1])), Describe(generator.SampleColumn(c[0], c[1])))
+                << c[0] << "," << c[1] << ", round " << round;
+        }
+        ReleasePlannedSamples();
+        if (round == 1) ReleasePlannedSamples();
+    }
+}

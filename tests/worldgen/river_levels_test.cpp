@@ -306,3 +306,31 @@ TEST(RiverLevels, SettledLevelsDoNotHangOnTheOrderTheCellsAreAsked)
     for (const float level : forward) settledAboveSea += level > static_cast<float>(kSeaLevel) ? 1 : 0;
     EXPECT_GT(settledAboveSea, 0) << "the patches hold rivers above the sea";
 }
+
+// A thread that gives its tables back, once or again between the questions of one patch,
+// answers every level as a thread that never did.
+TEST(RiverLevels, ReleasedTablesAnswerAsAFreshThread)
+{
+    const WorldGenSettings settings;
+    const WorldGenerator generator = ModernGenerator(7, settings);
+    const std::vector<Point> columns = RiverColumns(generator, 40);
+    ASSERT_GE(columns.size(), 20u);
+    const std::vector<float> fresh = LevelsOnAFreshThread(generator, columns);
+
+    std::vector<float> afterRelease;
+    std::vector<float> releasedBetween;
+    std::thread worker([&] {
+        ReleaseRiverCaches();  // nothing taken yet
+        LevelsOf(generator, columns);
+        ReleaseRiverCaches();
+        afterRelease = LevelsOf(generator, columns);
+        for (const Point& p : columns) {
+            const std::vector<float> one = LevelsOf(generator, {p});
+            releasedBetween.insert(releasedBetween.end(), one.begin(), one.end());
+            ReleaseRiverCaches();
+        }
+    });
+    worker.join();
+    EXPECT_EQ(afterRelease, fresh);
+    EXPECT_EQ(releasedBetween, fresh);
+}

@@ -29,6 +29,7 @@ void ResetFrameTiming(FrameTiming& timing)
     timing.realTime = 0.0;
     timing.interpolationAlpha = 0.0;
     timing.presenceCountdown = 0.0;
+    timing.freeMemoryCountdown = 0.0;
     timing.titleStats = {};
     timing.profiler.bucketMs = {};
     timing.profiler.faunaMs = 0.0;

@@ -37,6 +37,10 @@ namespace {
 
 constexpr double kNanosecondsPerSecond = 1e9;
 constexpr double kPresenceSeconds = 1.0;
+// The streaming, the mesh jobs and the world's opening free far more than they keep, and the
+// allocator holds what they freed for itself; handed back this often (a few milliseconds of
+// the main thread each time), the resident memory follows what the session really holds.
+constexpr double kFreeMemoryReturnSeconds = 10.0;
 constexpr float kMinimizedGain = 0.0f;
 constexpr float kFocusedGain = 1.0f;
 constexpr float kUnfocusedGain = 0.3f;
@@ -296,6 +300,16 @@ void UpdatePresence(GameSession& session)
     SendPresence(session);
 }
 
+// The first frame hands back what the world's opening freed, then every ten seconds.
+void ReturnFreedMemory(GameSession& session)
+{
+    session.timing.freeMemoryCountdown -= session.timing.frameDt;
+    if (session.timing.freeMemoryCountdown > 0.0)
+        return;
+    session.timing.freeMemoryCountdown = kFreeMemoryReturnSeconds;
+    platform::ReturnFreeMemoryToSystem();
+}
+
 void UpdateTitle(GameSession& session)
 {
     const std::int64_t now = platform::SteadyNanoseconds();
@@ -349,6 +363,7 @@ void RunFrame(GameSession& session)
     LogSessionPerformance(session);
     RunVillageProbe(session);
     UpdatePresence(session);
+    ReturnFreedMemory(session);
     UpdateTitle(session);
 }
 

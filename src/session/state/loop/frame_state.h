@@ -83,6 +83,7 @@ struct FrameTiming {
     std::int64_t sessionStartUnixSeconds = 0;  // the same moment, seconds since 1970 (the presence shows it)
     bool firstFrameLogged = false;
     double presenceCountdown = 0.0;
+    double freeMemoryCountdown = 0.0;  // seconds until the allocator's free memory goes back
     Stopwatch frameStopwatch;
     FrameProfiler profiler;
     TitleStats titleStats;
