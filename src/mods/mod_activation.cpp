@@ -95,7 +95,7 @@ bool ActivateMod(const ModPaths& paths, const ModInfo& mod, std::string& message
     InstallRecord clashing;
     std::string clashingPath;
     if (FindClash(paths, mod, clashing, clashingPath)) {
-        message = "Choca con «" + clashing.name + "»: los dos cambian mods\\" + ShownPath(clashingPath) +
+        message = "Choca con «" + clashing.name + "»: los dos cambian mods/" + ShownPath(clashingPath) +
                   ". Quita uno antes";
         return false;
     }

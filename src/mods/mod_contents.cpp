@@ -80,6 +80,15 @@ std::string SlashPath(std::string path)
     return path;
 }
 
+// The same path with '\': a loader line written on another system names the file that way.
+std::string BackslashPath(std::string path)
+{
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
 // A byte that can sit inside a file or folder name, so a key found right after it is only
 // the end of a longer name ("otra.json" does not name "a.json").
 bool IsNameByte(unsigned char byte)
@@ -192,7 +201,7 @@ std::vector<std::string> LoadProblemsOfMod(const ModInfo& mod, const std::vector
         if (!IsJsonName(lowered))
             continue;
         keys.push_back(lowered);
-        keys.push_back(ShownPath(lowered));
+        keys.push_back(BackslashPath(lowered));
         keys.push_back(FileNameOf(lowered));
     }
     std::vector<std::string> selected;

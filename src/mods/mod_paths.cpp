@@ -107,8 +107,8 @@ std::string ShownPath(std::string_view relativePath)
 {
     std::string shown(relativePath);
     for (char& c : shown) {
-        if (c == '/')
-            c = '\\';
+        if (c == '\\')
+            c = '/';
     }
     return shown;
 }

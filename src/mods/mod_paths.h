@@ -1,7 +1,7 @@
 // Where the player's content packs live beside the game, the small path helpers every pack
 // operation shares, and the whole-file reads, writes, copies and tree removals they build on.
 // Paths are UTF-8 with '/' on disk; helpers that split paths accept '\' too. Texts shown to
-// the player spell relative paths with '\' (ShownPath).
+// the player spell relative paths with this system's '/' (ShownPath).
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,7 @@ std::string LowerPath(std::string path);
 bool IsReservedFolderName(std::string_view name);
 std::string InstallRecordPath(const ModPaths& paths, const std::string& modId);
 std::string BackupFolder(const ModPaths& paths, const std::string& modId);
-// A relative path as the player reads it: '/' shown as '\'.
+// A relative path as the player reads it: with '/', a '\' of an archive made elsewhere included.
 std::string ShownPath(std::string_view relativePath);
 
 // Whole-file operations (files of at most 64 MiB).

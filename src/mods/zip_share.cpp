@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kShareFolderName = "compartir";
 // The folder as the player reads it, whatever the real folder of the packs is.
-constexpr std::string_view kShownShareFolder = "mis_mods\\compartir\\";
+constexpr std::string_view kShownShareFolder = "mis_mods/compartir/";
 constexpr std::string_view kVersionPrefix = "_v";
 // Characters a Windows file name cannot hold; the version text may bring any of them.
 constexpr std::string_view kNameBreakingCharacters = "<>:\"/\\|?* ";

@@ -82,10 +82,11 @@ CraftingLayout LayOutCraftingPanel(const CraftingPanel& panel)
     layout.search = {searchLeft, y + 13.0f, x + w - 18.0f - searchLeft, 26.0f};
     layout.clearButton = {x + w - 44.0f, y + 13.0f, 26.0f, 26.0f};
     layout.tabWidth = (w - 60.0f) / kTabsPerRow;
-    const float listWidth = (w - 36.0f) * 0.46f;
-    layout.list = {x + 18.0f, y + 156.0f, listWidth, h - 174.0f};
-    const float detailLeft = layout.list.x + listWidth + 12.0f;
-    layout.detail = {detailLeft, layout.list.y, x + w - 18.0f - detailLeft, h - 174.0f};
+    const CraftingColumn list = CraftingListColumn(panel);
+    const CraftingColumn detail = CraftingDetailColumn(panel);
+    layout.list = {list.x, list.y, list.width, list.height};
+    layout.detail = {detail.x, detail.y, detail.width, detail.height};
+    const float detailLeft = detail.x;
     const float buttonTop = y + h - 52.0f;
     const float buttonWidth = (layout.detail.width - 8.0f) / 2.0f;
     layout.craftButton = {detailLeft, buttonTop, buttonWidth, 34.0f};

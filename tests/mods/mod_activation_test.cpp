@@ -51,9 +51,9 @@ TEST_P(ModActivationClash, PackChangingAFileAnotherActivePackChangedIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothListsAnyCase, ModActivationClash,
-                         ::testing::Values(ClashCase{"items/sword.json", "Items/SWORD.json", "mods\\items\\sword.json"},
+                         ::testing::Values(ClashCase{"items/sword.json", "Items/SWORD.json", "mods/items/sword.json"},
                                            ClashCase{"items/new/blade.json", "ITEMS/New/Blade.json",
-                                                     "mods\\items\\new\\blade.json"}));
+                                                     "mods/items/new/blade.json"}));
 
 TEST_F(ModActivation, NewAndReplacingFilesGoInAndTakingThePackOutLeavesTheGameAsItWas)
 {

@@ -105,9 +105,9 @@ TEST_F(ModJsonCheck, NamesEachBrokenOrUnreadableJsonFileWithItsLine)
     const std::vector<std::string> lines =
         mods::CheckJsonFile(Mod({"items/good.json", "items/missing.json", "items/notes.txt", "items/sword.json"}));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "items\\missing.json: no se puede leer");
-    EXPECT_TRUE(lines[1].starts_with("items\\sword.json, línea 12: ")) << lines[1];
-    EXPECT_GT(lines[1].size(), std::string("items\\sword.json, línea 12: ").size());
+    EXPECT_EQ(lines[0], "items/missing.json: no se puede leer");
+    EXPECT_TRUE(lines[1].starts_with("items/sword.json, línea 12: ")) << lines[1];
+    EXPECT_GT(lines[1].size(), std::string("items/sword.json, línea 12: ").size());
 }
 
 TEST_F(ModJsonCheck, AFileOverTheCapCannotBeRead)
@@ -115,7 +115,7 @@ TEST_F(ModJsonCheck, AFileOverTheCapCannotBeRead)
     Write("items/huge.json", "");
     std::filesystem::resize_file(folder.Path() / "mods/items/huge.json", 70u * 1024u * 1024u);
     EXPECT_EQ(mods::CheckJsonFile(Mod({"items/huge.json"})),
-              (std::vector<std::string>{"items\\huge.json: no se puede leer"}));
+              (std::vector<std::string>{"items/huge.json: no se puede leer"}));
 }
 
 TEST(ModLoadProblems, PicksTheLinesNamingOneOfThePacksJsonFilesInAnyCase)

@@ -83,9 +83,11 @@ TEST(ModPaths, ReservedFolderNames)
         EXPECT_EQ(mods::IsReservedFolderName(c.name), c.reserved) << c.name;
 }
 
-TEST(ModPaths, ShownPathUsesBackslashes)
+// The player reads paths with this system's '/', also those an archive made elsewhere spelt with '\'.
+TEST(ModPaths, ShownPathUsesTheSystemsSlash)
 {
-    EXPECT_EQ(mods::ShownPath("mods/items/x.json"), "mods\\items\\x.json");
+    EXPECT_EQ(mods::ShownPath("mods/items/x.json"), "mods/items/x.json");
+    EXPECT_EQ(mods::ShownPath("mods\\items/x.json"), "mods/items/x.json");
 }
 
 TEST(ModPaths, WriteCreatesEveryMissingFolderAndReadGivesTheBytesBack)

@@ -42,7 +42,7 @@ TEST(ZipShare, PacksTheWholeFolderUnderItsOwnNameIntoCompartir)
     std::string message;
 
     ASSERT_TRUE(mods::ShareModAsZip(game.paths, mod, zipPath, message)) << message;
-    EXPECT_EQ(message, "Listo para compartir: mis_mods\\compartir\\mi_mod_v1.0.zip");
+    EXPECT_EQ(message, "Listo para compartir: mis_mods/compartir/mi_mod_v1.0.zip");
     EXPECT_EQ(std::filesystem::path(zipPath), game.UserMods() / "compartir" / "mi_mod_v1.0.zip");
 
     std::vector<mods::ZipEntry> entries;
@@ -111,7 +111,7 @@ TEST(ZipShare, NothingToPackOrAFileThatCannotBeReadWritesNoArchive)
     WriteBytes(big, "");
     std::filesystem::resize_file(big, 64u * 1024u * 1024u + 1u);
     EXPECT_FALSE(mods::ShareModAsZip(game.paths, mod, zipPath, message));
-    EXPECT_EQ(message, "No se pudo leer mods\\models\\grande.vox");
+    EXPECT_EQ(message, "No se pudo leer mods/models/grande.vox");
     EXPECT_EQ(zipPath, "untouched");
     EXPECT_FALSE(std::filesystem::exists(game.UserMods() / "compartir"));
 

@@ -19,6 +19,14 @@ TEST_F(DeathTextsInEnglish, TheDeathScreenLinesOfEveryLevel)
     }
 }
 
+// Item names carry no plural: the counts stand before them ("10 × Copper coin"), and the line
+// around them speaks of one or many alike.
+TEST_F(DeathTextsInEnglish, TheLossesReadWithTheirCounts)
+{
+    EXPECT_EQ(TranslateString(DeathScreenText(1, "10 × Copper coin, 1 × Chest", nullptr)),
+              "You lost 10 × Copper coin, 1 × Chest: it all stays where you fell for a while");
+}
+
 TEST_F(DeathTextsInEnglish, TheGraveRespawnAndEchoMessages)
 {
     for (const char* text : {kGraveMissingText, kGraveRecoveredText, kGraveMarkerName, kDeathDropMarkerName,

@@ -10,13 +10,19 @@
 
 #include "content/inventory.h"
 #include "content/item_registry.h"
+#include "content/recipe_book.h"
 #include "core/file_read.h"
 #include "panels_fixture.h"
 #include "render/ui_batch.h"
 #include "rules/guide_book.h"
 #include "rules/guide_steps.h"
 #include "rules/xp_rules.h"
+#include "screens/crafting_panel.h"
+#include "screens/crafting_panel_calls.h"
 #include "session/frame/hud/session_hud.h"
+#include "session/frame/inventory/inventory_frame.h"
+#include "session/frame/inventory/side_panel_calls.h"
+#include "session/view/inventory/crafting_side_panel.h"
 #include "session/frame/inventory/inventory_view.h"
 #include "session/frame/panels/menus_frame.h"
 #include "session/frame/panels/pause_menu.h"
@@ -120,6 +126,7 @@ struct SessionScene {
     testing_support::PanelsRig rig;
     game::XpRules xp;
     game::ItemRegistry items = ShippedItemRegistry();
+    game::RecipeBook recipes;
 
     SessionScene()
     {
@@ -162,6 +169,52 @@ TEST(HudLayout, InventoryAndThePickUpNotices)
     ExpectReadable({{"inventory", [scene](UiBatch& batch, const Window& window) { scene->Draw(batch, window); }}});
 }
 
+// The crafting window beside the inventory with the mouse on a recipe, in its list and on its
+// materials: the output's tooltip leaves the recipe's title, materials and status readable.
+TEST(HudLayout, RecipeTooltipBesideTheCraftingPanel)
+{
+    const auto scene = std::make_shared<SessionScene>();
+    GameSession& session = scene->Session();
+    game::RecipeBook& recipes = scene->recipes;
+    game::Recipe recipe;
+    recipe.id = "winter_vigor_pendant";
+    recipe.result = ShippedItemId("winter_vigor_pendant");
+    recipe.ingredients = {{ShippedItemId("adamantite_ingot"), 4}, {ShippedItemId("copper_coin"), 12}};
+    recipes.recipes.push_back(recipe);
+    recipe.id = "dragon_helmet";
+    recipe.result = ShippedItemId("dragon_helmet");
+    recipes.recipes.push_back(recipe);
+    scene->rig.app.recipes = &recipes;
+    screens::FillCraftingPanelCalls(scene->rig.app.inGamePanels);
+    session.use.panels.inventoryOpen = true;
+
+    std::vector<Panel> panels;
+    // Where the mouse points: the first row of the list, and the recipe's materials.
+    for (const bool onMaterials : {false, true}) {
+        panels.push_back({"recipe tooltip", [scene, onMaterials](UiBatch& batch, const Window& window) {
+                              GameSession& s = scene->Session();
+                              scene->rig.window.width = static_cast<std::uint32_t>(window.width);
+                              scene->rig.window.height = static_cast<std::uint32_t>(window.height);
+                              scene->rig.window.uiScale = 1.0f;
+                              s.inventory.craftingPlaced =
+                                  PlaceCraftingPanel(CraftingSessionOf(s), SessionInventoryLayout(s));
+                              ASSERT_TRUE(s.inventory.craftingPlaced);
+                              const screens::CraftingLayout parts = screens::LayOutCraftingPanel(s.inventory.crafting);
+                              const screens::PanelRect& under = onMaterials ? parts.detail : parts.list;
+                              scene->rig.window.mouseX = static_cast<std::int32_t>(under.x + 40.0f);
+                              scene->rig.window.mouseY = static_cast<std::int32_t>(under.y + (onMaterials ? 70.0f : 8.0f));
+                              scene->Draw(batch, window);
+                              // The output's tooltip is there: its box, opaque over what it lies on.
+                              const std::vector<testing_support::RecordedQuad> quads =
+                                  testing_support::RecordedQuads(batch);
+                              EXPECT_TRUE(std::any_of(quads.begin(), quads.end(), [](const auto& q) {
+                                  return q.colour == PackRgba(8, 10, 14, 235);
+                              })) << "no tooltip drawn";
+                          }});
+    }
+    ExpectReadable(panels);
+}
+
 // The hotbar, the bars and their figures, the notices in the middle and a boss's bar at the top.
 TEST(HudLayout, HotbarVitalsMessagesAndTheBossBar)
 {
@@ -190,7 +243,7 @@ TEST(HudLayout, HotbarVitalsMessagesAndTheBossBar)
         HudMessageList messages;
         PushHudMessage(messages, "Horda: Jabalíes de las colinas, nivel 9, +12 (12 en pie)");
         PushHudMessage(messages, "Incursión: Tusk King (nivel 9)");
-        PushHudMessage(messages, "Has perdido 10 Moneda de cobre: quedan donde caíste un rato");
+        PushHudMessage(messages, "Has perdido 10 × Moneda de cobre: quedan donde caíste un rato");
         HudMessageLayout layout{window.width, window.height, false};
         DrawHudMessages(messages, layout, batch);
         BossBarView boss;

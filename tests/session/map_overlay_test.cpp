@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "render/ui_batch.h"
@@ -12,6 +13,7 @@
 #include "session/state/panels/map_terrain_picture.h"
 #include "session/view/hud/map_markers.h"
 #include "support/recorded_ui.h"
+#include "support/text_layout.h"
 
 namespace {
 
@@ -450,6 +452,63 @@ TEST(MapOverlay, MarkersInsideTheViewWithLabelsPulledInside)
     UiBatch unlabelled;
     DrawMapMarkers(unlabelled, view, {{45.0f, 0.0f, red, "Aldea", false}}, false);
     EXPECT_EQ(RecordedQuads(unlabelled).size(), 2u) << "the edge and the square only";
+}
+
+// Markers a few blocks apart, as a village's and a dungeon's beside the bed: each label is read
+// alone, next to its marker; one with no free row left is not drawn over the others.
+TEST(MapOverlay, LabelsOfNearbyMarkersNeverCross)
+{
+    const MapView view{100.0f, 100.0f, 300.0f, 200.0f, 0.0f, 0.0f, 3.0f};
+    const std::uint32_t gold = PackRgba(255, 220, 90, 255);
+    struct Case {
+        const char* what;
+        std::vector<HudMapMarker> markers;
+        std::size_t labelsShown;
+    };
+    const Case cases[] = {
+        {"two on one spot", {{0.0f, 0.0f, gold, "Aldea", false}, {0.0f, 0.0f, gold, "Tu cama", false}}, 2},
+        {"three a block apart",
+         {{0.0f, 0.0f, gold, "Aldea de las Grullas", false},
+          {2.0f, 1.0f, gold, "Mazmorra", false},
+          {-1.0f, -2.0f, gold, "Donde moriste", false}},
+         3},
+        // A crowd gets the rows within two and a half of its markers' row.
+        {"six on one spot",
+         {{0.0f, 0.0f, gold, "Uno", false},
+          {0.0f, 0.0f, gold, "Dos", false},
+          {0.0f, 0.0f, gold, "Tres", false},
+          {0.0f, 0.0f, gold, "Cuatro", false},
+          {0.0f, 0.0f, gold, "Cinco", false},
+          {0.0f, 0.0f, gold, "Seis", false}},
+         5},
+        {"at the view's top edge",
+         {{0.0f, 65.0f, gold, "Aldea", false}, {1.0f, 65.0f, gold, "Mazmorra", false}, {0.0f, 66.0f, gold, "Faro", false}},
+         3},
+    };
+    for (const Case& c : cases) {
+        UiBatch batch;
+        batch.atlasReady = true;
+        batch.BeginFrame();
+        DrawMapMarkers(batch, view, c.markers, true);
+        for (const std::string& fault : testing_support::TextLayoutFaults(batch, 500.0f, 400.0f))
+            ADD_FAILURE() << c.what << ": " << fault;
+        const std::vector<testing_support::RecordedText> texts = testing_support::RecordedTexts(batch);
+        std::size_t shown = 0;
+        for (const HudMapMarker& marker : c.markers) {
+            const auto text = std::find_if(texts.begin(), texts.end(), [&marker](const testing_support::RecordedText& t) {
+                return t.text == marker.label && t.colour == PackRgba(240, 240, 240, 255);
+            });
+            if (text == texts.end())
+                continue;
+            ++shown;
+            // Beside its marker: at most two rows and a half of a label off the marker's row.
+            // The view's centre is (250, 200) and a block 1.5 units.
+            const float markerY = 200.0f - 1.5f * marker.z;
+            const float row = 0.8f * (batch.lineHeight + 2.0f) + 2.0f;
+            EXPECT_LE(std::abs(text->y - markerY), 3.0f * row) << c.what << ": " << marker.label;
+        }
+        EXPECT_EQ(shown, c.labelsShown) << c.what;
+    }
 }
 
 TEST(MapOverlay, TheArrowPointsWhereTheCameraLooksAndUpWithoutADirection)

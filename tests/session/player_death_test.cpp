@@ -133,7 +133,7 @@ TEST(PlayerDeath, TheNormalLevelDropsTheCoinShareForTheDeathDropLifetime)
     EXPECT_EQ(fixture.Drops()[0].count, 3u);
     EXPECT_FLOAT_EQ(fixture.Drops()[0].lifetime, 15.0f * 60.0f);
     EXPECT_EQ(fixture.Inventory().slots[3].count, 4u);
-    EXPECT_EQ(fixture.Note(), "Has perdido 3 Moneda de cobre: quedan donde caíste un rato");
+    EXPECT_EQ(fixture.Note(), "Has perdido 3 × Moneda de cobre: quedan donde caíste un rato");
 
     DeathSession empty;
     empty.Level(1);

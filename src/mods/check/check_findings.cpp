@@ -30,7 +30,7 @@ bool ReadPackText(const std::string& path, std::string& out)
 
 std::string DisplayPath(std::string_view relativePath)
 {
-    return "mods\\" + ShownPath(relativePath);
+    return "mods/" + ShownPath(relativePath);
 }
 
 std::string ExistingFileIn(const std::string& folder, std::string_view relativePath)

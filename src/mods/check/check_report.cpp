@@ -28,19 +28,19 @@ constexpr std::string_view kBlockHintEn = "That block name doesn't exist. Copy o
 // Searched in this order; the first row whose piece occurs in the error applies.
 constexpr std::array<ErrorHintRow, 13> kErrorHintTable{{
     {"material desconocido",
-     "Ese ingrediente no existe. Escribe el id exacto de un objeto (los del juego están en su carpeta mods\\items y "
+     "Ese ingrediente no existe. Escribe el id exacto de un objeto (los del juego están en su carpeta mods/items y "
      "en la wiki).",
-     "That ingredient doesn't exist. Write the exact id of an item (the game's are in its mods\\items folder and on "
+     "That ingredient doesn't exist. Write the exact id of an item (the game's are in its mods/items folder and on "
      "the wiki)."},
     {"no es un objeto conocido",
-     "La receta fabrica un objeto que no existe: \"result\" tiene que ser el id de un objeto de mods\\items.",
-     "The recipe makes an item that doesn't exist: \"result\" must be the id of an item in mods\\items."},
+     "La receta fabrica un objeto que no existe: \"result\" tiene que ser el id de un objeto de mods/items.",
+     "The recipe makes an item that doesn't exist: \"result\" must be the id of an item in mods/items."},
     {"' no existe",
      "La criatura suelta un objeto que no existe: en \"loot\", \"item\" tiene que ser el id de un objeto.",
      "The creature drops an item that doesn't exist: in \"loot\", \"item\" must be the id of an item."},
     {"tropa desconocida",
-     "La horda nombra una criatura que no existe: usa el id de una criatura de mods\\mobs o mods\\factions.",
-     "The horde names a creature that doesn't exist: use the id of a creature from mods\\mobs or mods\\factions."},
+     "La horda nombra una criatura que no existe: usa el id de una criatura de mods/mobs o mods/factions.",
+     "The horde names a creature that doesn't exist: use the id of a creature from mods/mobs or mods/factions."},
     {"bioma desconocido", "Ese bioma no existe. La lista está en la wiki (tutoriales de mods).",
      "That biome doesn't exist. The list is on the wiki (mod tutorials)."},
     {"ya estaba definido", kIdHintEs, kIdHintEn},
@@ -48,8 +48,8 @@ constexpr std::array<ErrorHintRow, 13> kErrorHintTable{{
     {"debe nombrar un bloque", kBlockHintEs, kBlockHintEn},
     {"bloque desconocido", kBlockHintEs, kBlockHintEn},
     {"ni un modelo integrado",
-     "No encuentra el modelo. Comprueba que el .vox está en mods\\models con ese nombre (en el campo va sin «.vox»).",
-     "The model can't be found. Check the .vox is in mods\\models with that name (the field goes without '.vox')."},
+     "No encuentra el modelo. Comprueba que el .vox está en mods/models con ese nombre (en el campo va sin «.vox»).",
+     "The model can't be found. Check the .vox is in mods/models with that name (the field goes without '.vox')."},
     {"debe estar entre", "Ese número se sale de lo permitido. La wiki dice entre qué valores va.",
      "That number is out of range. The wiki says which values it takes."},
     {"fuera de rango", "Algún número se sale de lo permitido. La wiki dice entre qué valores va cada uno.",

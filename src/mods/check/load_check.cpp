@@ -79,7 +79,7 @@ std::string PlaceProblemInArea(const std::string& problem, std::string_view area
 {
     if (area.empty() || !BeginsWithBareFileName(problem))
         return problem;
-    return "mods\\" + ShownPath(area) + "\\" + problem;
+    return "mods/" + ShownPath(area) + "/" + problem;
 }
 
 PackLoads LoadWithAndWithoutPack(const ModPaths& paths, const ModInfo& mod, const InstallRecordBrief* ownRecord)
@@ -158,9 +158,9 @@ void CheckDungeonReferences(const data::JsonValue& file, const std::string& show
         findings.errors.push_back(
             shownPath +
             PickText(": 'faction' es '" + faction +
-                         "', y no hay ninguna horda con ese id en mods\\horde\\hordes: la mazmorra saldrá vacía",
+                         "', y no hay ninguna horda con ese id en mods/horde/hordes: la mazmorra saldrá vacía",
                      ": 'faction' is '" + faction +
-                         "', and there's no horde with that id in mods\\horde\\hordes: the dungeon will be empty"));
+                         "', and there's no horde with that id in mods/horde/hordes: the dungeon will be empty"));
     }
 
     if (boss.empty())

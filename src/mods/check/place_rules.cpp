@@ -99,7 +99,7 @@ PlaceFinding MisplacedWarning(const PlacedFile& file)
     }
     if (!suggestion.empty()) {
         const std::string name(suggestion);
-        text += PickText(" (¿quisiste decir mods\\" + name + "?)", " (did you mean mods\\" + name + "?)");
+        text += PickText(" (¿quisiste decir mods/" + name + "?)", " (did you mean mods/" + name + "?)");
     }
     return Warning(std::move(text));
 }
@@ -115,8 +115,8 @@ PlaceFinding PlaceOfJson(const PlacedFile& file, const PlaceContext& context)
         return {};
     }
     const std::string shown = ShownPath(translated);
-    return Warning(PickText(": es una traducción de mods\\" + shown + ", que no existe (ni en el juego ni en el mod)",
-                            ": is a translation of mods\\" + shown + ", which doesn't exist (neither in the game nor in the mod)"));
+    return Warning(PickText(": es una traducción de mods/" + shown + ", que no existe (ni en el juego ni en el mod)",
+                            ": is a translation of mods/" + shown + ", which doesn't exist (neither in the game nor in the mod)"));
 }
 
 // A race's skin part: skins/<race>/<part>.vox.
@@ -131,8 +131,8 @@ PlaceFinding PlaceOfModel(const PlacedFile& file, const PlaceContext& context)
     if (file.folder.starts_with("models/") || IsSkinFolder(file.folder)) return {};
     if (file.folder == kStructuresFolder || file.folder.starts_with("structures/")) {
         if (context.namedStructures.count(std::string(file.path)) != 0) return {};
-        return Note(PickText(": una estructura nueva necesita su entrada en mods\\structures\\meta\\structures.json",
-                             ": a new structure needs its entry in mods\\structures\\meta\\structures.json"));
+        return Note(PickText(": una estructura nueva necesita su entrada en mods/structures/meta/structures.json",
+                             ": a new structure needs its entry in mods/structures/meta/structures.json"));
     }
     return MisplacedWarning(file);
 }

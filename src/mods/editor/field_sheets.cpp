@@ -128,7 +128,7 @@ constexpr std::array kItemGeneral = {
         .Hint("de 1 a 999", "1 to 999")
         .Within(kMaxStackRange),
     Row(FieldKind::Text, "model", "Modelo", "Model")
-        .Hint("carpeta/nombre de mods\\models, sin .vox", "folder/name in mods\\models, no .vox")
+        .Hint("carpeta/nombre de mods/models, sin .vox", "folder/name in mods/models, no .vox")
         .Flags(kModelName),
 };
 
@@ -320,8 +320,8 @@ constexpr std::array kRaceSheet = {
     Row(FieldKind::Number, "voxelSize", "Tamaño de los vóxeles", "Voxel size")
         .Hint("0.1 lo normal", "0.1 is normal")
         .Within(kRaceVoxelSizeRange),
-    Note("Sus modelos .vox están en mods\\models\\<tu mod>\\<la raza> y su árbol de habilidades en mods\\skills.",
-         "Its .vox models are in mods\\models\\<your mod>\\<the race> and its skill tree in mods\\skills."),
+    Note("Sus modelos .vox están en mods/models/<tu mod>/<la raza> y su árbol de habilidades en mods/skills.",
+         "Its .vox models are in mods/models/<your mod>/<the race> and its skill tree in mods/skills."),
 };
 
 void AppendRows(std::vector<FieldRow>& sheet, std::span<const RowSpec> specs)

@@ -10,6 +10,7 @@ constexpr float kTitleTopMin = 20.0f;
 constexpr float kTitleBlockHeight = 10.0f + 68.0f + 8.0f + 4.0f;  // gaps, the big title, its ornament
 constexpr float kReportGap = 16.0f;
 constexpr float kListGapBelowTitle = 30.0f;
+constexpr float kDetailGapAboveList = 18.0f;  // the card's lines start this far above the room below the title
 constexpr float kFooterPadding = 30.0f;  // the footer bar is a line and this high
 constexpr float kFooterGap = 40.0f;
 constexpr float kListMargin = 64.0f;
@@ -44,9 +45,9 @@ ModsLayout ComputeModsLayout(const ModsScreenState& state, float width, float he
         layout.listTop = std::max(height - footer - kFooterGap - ModsListHeight(state.menu),
                                   3.0f * k + layout.reportTop + 28.0f);
     } else {
-        layout.listTop =
-            static_cast<float>(state.detailLines.size()) * k + layout.titleBottom + kListGapBelowTitle;
+        layout.listTop = static_cast<float>(kModsCardLineRoom) * k + layout.titleBottom + kListGapBelowTitle;
     }
+    layout.detailTop = layout.titleBottom + kListGapBelowTitle - kDetailGapAboveList;
     layout.listWidth = std::min(width - kListMargin, kModsListMaxWidth);
     const float rowsRoom = (height - footer - kFooterGap - layout.listTop + (kMenuRowPitch - kMenuRowHeight)) / kMenuRowPitch;
     layout.visibleRows = std::max(kMinVisibleRows, rowsRoom > 0.0f ? static_cast<std::uint32_t>(rowsRoom) : 0u);

@@ -15,7 +15,8 @@ struct ModsLayout {
     float titleTop = 0.0f;
     float titleBottom = 0.0f;
     float reportTop = 0.0f;       // the top of the report panel
-    float listTop = 0.0f;         // the top of the entries list
+    float detailTop = 0.0f;       // the first of a card's lines
+    float listTop = 0.0f;         // the top of the entries list; on a card below the room of its lines
     float listWidth = 0.0f;
     std::uint32_t visibleRows = 2;
 };

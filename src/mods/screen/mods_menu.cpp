@@ -11,9 +11,6 @@
 namespace screens {
 namespace {
 
-// The card lists this many problems after their count.
-constexpr std::size_t kShownProblems = 4;
-
 // One count phrase ("3 modelos") in English through its keyed entry ("@cuenta:{0} modelos"):
 // keyed, so the count wording never matches other texts that end in the same word.
 std::string ShownCountPhrase(const std::string& phrase)
@@ -100,7 +97,7 @@ void AddCardRows(const ModsScreenState& state, const mods::ModInfo& mod, std::ve
         AddRow(rows, "Activar", "se pone en el juego; vale al reiniciar", kModsActionToggle, hasFiles);
     AddRow(rows, "Revisar", "el juego lo carga sin el mod y con él, y te dice qué está mal", kModsActionCheck,
            hasFiles);
-    AddRow(rows, "Compartir (.zip)", "lo deja en mis_mods\\compartir para pasarlo a otros", kModsActionShare, hasFiles);
+    AddRow(rows, "Compartir (.zip)", "lo deja en mis_mods/compartir para pasarlo a otros", kModsActionShare, hasFiles);
     AddRow(rows, state.deleteArmed ? "¿Seguro? Toca otra vez para borrarlo" : "Borrar el mod",
            "se quita del juego y se borra su carpeta", kModsActionDelete);
     if (state.modsChanged)
@@ -117,6 +114,61 @@ std::string AuthorAndVersionLine(const mods::ModInfo& mod)
     if (!mod.version.empty())
         line += (line.empty() ? "Versión " : " · versión ") + mod.version;
     return line;
+}
+
+void AddListedProblems(const std::vector<std::string>& problems, std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i < problems.size() && i < kModsCardShownProblems; ++i)
+        lines.push_back("  " + problems[i]);
+}
+
+// The line that says how the pack loaded, and the problems under it. Each names its load: the
+// check just run, or the game's start, which loaded the active packs (a file that no longer
+// reads counts with it).
+void AddLoadLines(const ModsScreenState& state, const mods::ModInfo& mod, const mods::CheckReport* check,
+                  std::vector<std::string>& lines)
+{
+    if (check != nullptr) {
+        std::vector<std::string> errors;
+        for (const mods::CheckReportLine& line : check->lines)
+            if (line.kind == mods::ReportLineKind::Error)
+                errors.push_back(line.text);
+        if (check->errorCount == 0) {
+            lines.push_back("Revisado ahora: sin errores");
+            return;
+        }
+        lines.push_back("Revisado ahora: " + std::to_string(check->errorCount) +
+                        " problema(s): el juego se salta lo que está mal");
+        AddListedProblems(errors, lines);
+        return;
+    }
+    std::vector<std::string> problems = mods::CheckJsonFile(mod);
+    if (mod.state != mods::ModStateKind::NotActive) {
+        std::vector<std::string> loadProblems = mods::LoadProblemsOfMod(mod, state.gameProblems);
+        problems.insert(problems.end(), loadProblems.begin(), loadProblems.end());
+    }
+    if (!problems.empty()) {
+        lines.push_back(std::to_string(problems.size()) + " problema(s): el juego se salta lo que está mal");
+        AddListedProblems(problems, lines);
+    } else if (mod.state == mods::ModStateKind::Active) {
+        lines.push_back("Sin problemas al arrancar el juego");
+    }
+}
+
+// The card's lines: what the pack is, then how it loaded (AddLoadLines).
+void FillCardLines(ModsScreenState& state, const mods::ModInfo& mod, const mods::CheckReport* check)
+{
+    std::vector<std::string>& lines = state.detailLines;
+    lines.clear();
+    if (!mod.summary.empty())
+        lines.push_back(mod.summary);
+    if (std::string line = AuthorAndVersionLine(mod); !line.empty())
+        lines.push_back(std::move(line));
+    // Keyed: drawn as it stands, the line would be taken for another text's «Trae {0} {1}».
+    lines.push_back(TranslateKeyed("Trae {0}", {ShownContents(mod)}));
+    if (mod.files.empty())
+        lines.push_back("No se encuentra su carpeta: sólo se puede quitar del juego");
+    AddLoadLines(state, mod, check, lines);
 }
 
 }  // namespace
@@ -157,30 +209,14 @@ void ShowModDetails(ModsScreenState& state, std::int32_t modIndex)
     state.selectedMod = modIndex;
     state.deleteArmed = false;
     state.reportShown = false;
-    state.detailLines.clear();
-    const mods::ModInfo& mod = state.mods[static_cast<std::size_t>(modIndex)];
-    if (!mod.summary.empty())
-        state.detailLines.push_back(mod.summary);
-    if (std::string line = AuthorAndVersionLine(mod); !line.empty())
-        state.detailLines.push_back(std::move(line));
-    // Keyed: drawn as it stands, the line would be taken for another text's «Trae {0} {1}».
-    const std::string contents = ShownContents(mod);
-    state.detailLines.push_back(TranslateKeyed("Trae {0}", {contents}));
+    FillCardLines(state, state.mods[static_cast<std::size_t>(modIndex)], nullptr);
+    RebuildModsMenu(state, 0);
+}
 
-    std::vector<std::string> problems = mods::CheckJsonFile(mod);
-    if (mod.state != mods::ModStateKind::NotActive) {
-        std::vector<std::string> loadProblems = mods::LoadProblemsOfMod(mod, state.gameProblems);
-        problems.insert(problems.end(), loadProblems.begin(), loadProblems.end());
-    }
-    if (mod.files.empty())
-        state.detailLines.push_back("No se encuentra su carpeta: sólo se puede quitar del juego");
-    if (!problems.empty()) {
-        state.detailLines.push_back(std::to_string(problems.size()) + " problema(s): el juego se salta lo que está mal");
-        for (std::size_t i = 0; i < problems.size() && i < kShownProblems; ++i)
-            state.detailLines.push_back("  " + problems[i]);
-    } else if (mod.state == mods::ModStateKind::Active) {
-        state.detailLines.push_back("Sin problemas al cargar");
-    }
+void ShowCheckOnCard(ModsScreenState& state)
+{
+    state.reportShown = false;
+    FillCardLines(state, state.mods[static_cast<std::size_t>(state.selectedMod)], &state.report);
     RebuildModsMenu(state, 0);
 }
 

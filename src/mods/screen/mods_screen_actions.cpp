@@ -85,11 +85,10 @@ void RequestCheck(ModsScreenState& state)
     state.status.secondsLeft = kCheckingNoticeSeconds;
 }
 
-// From the report back to the card, with "Revisar" under the cursor.
+// From the report back to the card, which now tells of this check, with "Revisar" under the cursor.
 void LeaveReport(ModsScreenState& state)
 {
-    state.reportShown = false;
-    RebuildModsMenu(state, 0);
+    ShowCheckOnCard(state);
     const auto check = std::find(state.actions.begin(), state.actions.end(), kModsActionCheck);
     if (check != state.actions.end())
         SelectMenuEntry(state.menu, static_cast<std::int32_t>(check - state.actions.begin()));

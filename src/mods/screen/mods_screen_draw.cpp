@@ -91,7 +91,7 @@ void DrawCardView(const ModsScreenState& state, const mods::ModInfo& mod, UiBatc
                   const ModsLayout& layout, float width)
 {
     batch.DrawBigTitle(atlas, width, layout.titleTop, mod.name.c_str(), kTitleScale, StateSubtitle(mod.state));
-    float y = layout.listTop - static_cast<float>(state.detailLines.size()) * layout.lineStep - 18.0f;
+    float y = layout.detailTop;
     for (const std::string& line : state.detailLines) {
         DrawCentredLine(batch, line, width, width - 48.0f, y, IsProblemLine(line) ? kModsWarnColor : kLightText, true);
         y += layout.lineStep;
@@ -165,8 +165,13 @@ void DrawModsScreen(const ModsScreenState& state, UiBatch& batch, const GlyphAtl
         else
             DrawCardView(state, mod, batch, atlas, layout, width);
     }
+    // With entries below the last shown, the list says so under its rows: the panel holds that line too.
+    const bool moreBelow = state.menu.firstVisibleRow + static_cast<std::int32_t>(MenuVisibleRowCount(state.menu)) <
+                           static_cast<std::int32_t>(state.menu.entries.size());
+    const float hintRoom = moreBelow ? batch.LineAdvance(1.0f) : 0.0f;
     batch.DrawPanel((width - layout.listWidth) * 0.5f - kPanelPadding, layout.listTop - kPanelPadding,
-                    layout.listWidth + 2.0f * kPanelPadding, ModsListHeight(state.menu) + 2.0f * kPanelPadding);
+                    layout.listWidth + 2.0f * kPanelPadding,
+                    ModsListHeight(state.menu) + 2.0f * kPanelPadding + hintRoom);
     DrawMenuList(state.menu, batch, true);
     const float footerTop = batch.DrawFooterBar(width, height, FooterHint(state));
     if (state.status.secondsLeft > 0.0f && !state.status.text.empty())

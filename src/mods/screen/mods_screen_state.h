@@ -3,6 +3,7 @@
 // the card's lines, the status notice, the pending check and the report as drawn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ inline constexpr std::int32_t kModsActionNewMod = 8;     // the mod editor on a 
 inline constexpr std::int32_t kModsActionEdit = 9;       // the mod editor on the pack
 inline constexpr std::int32_t kModsActionCheck = 10;     // the pack check and its report
 inline constexpr std::int32_t kModsActionFirstRow = 11;
+
+// The card lists this many of its problems after their count.
+inline constexpr std::size_t kModsCardShownProblems = 4;
+// The most lines a card holds: summary, author and version, contents, the load line and the
+// problems it lists. The card's entries sit below this room, so no line ever moves them.
+inline constexpr std::size_t kModsCardLineRoom = 4 + kModsCardShownProblems;
 
 inline constexpr std::uint32_t kModsOkColor = 0xFFA0E696u;    // green: success and information
 inline constexpr std::uint32_t kModsWarnColor = 0xFF28C8F0u;  // amber: failures and problems
@@ -80,6 +87,9 @@ void RebuildModsMenu(ModsScreenState& state, std::int32_t entryToSelect);
 // Opens the card of the pack at `modIndex` (valid): the delete arming and the report go, the
 // card's lines are built and the menu is rebuilt with its first entry selected.
 void ShowModDetails(ModsScreenState& state, std::int32_t modIndex);
+// Back from the check report to the pack's card: its lines built again, the load line and the
+// problems under it now those of the check just run (`report`).
+void ShowCheckOnCard(ModsScreenState& state);
 // Lists the packs again; the index of the last one whose id is `modId`, or -1.
 std::int32_t ReloadModList(ModsScreenState& state, const std::string& modId);
 

@@ -69,6 +69,27 @@ inline bool PlaceCraftingPanel(CraftingPanel& panel, float uiWidth, float invent
     return true;
 }
 
+// A column of the panel below its tabs and search box, in interface pixels.
+struct CraftingColumn {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// The recipe list on the left, 0.46 of the room inside the 18-pixel margins, from 156 below
+// the panel's top to 18 above its bottom; the chosen recipe right of it, 12 apart.
+inline CraftingColumn CraftingListColumn(const CraftingPanel& panel)
+{
+    return {panel.x + 18.0f, panel.y + 156.0f, (panel.width - 36.0f) * 0.46f, panel.height - 174.0f};
+}
+inline CraftingColumn CraftingDetailColumn(const CraftingPanel& panel)
+{
+    const CraftingColumn list = CraftingListColumn(panel);
+    const float left = list.x + list.width + 12.0f;
+    return {left, list.y, panel.x + panel.width - 18.0f - left, list.height};
+}
+
 // What one click made: the item (0xFFFF for nothing), how many, and the crafts behind them.
 struct CraftResult {
     std::uint16_t item = 0xFFFF;

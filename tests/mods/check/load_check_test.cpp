@@ -52,10 +52,10 @@ TEST(PlaceProblemInArea, PutsTheAreaBeforeABareFileName)
         const char* expected;
     };
     const Case cases[] = {
-        {"x.json: 'a': material desconocido 'b'", "recipes", "mods\\recipes\\x.json: 'a': material desconocido 'b'"},
-        {"orcos.json: tropa desconocida", "horde/hordes", "mods\\horde\\hordes\\orcos.json: tropa desconocida"},
-        {"orcos.json: tropa desconocida", "horde\\hordes", "mods\\horde\\hordes\\orcos.json: tropa desconocida"},
-        {"a.json: corto", "items", "mods\\items\\a.json: corto"},
+        {"x.json: 'a': material desconocido 'b'", "recipes", "mods/recipes/x.json: 'a': material desconocido 'b'"},
+        {"orcos.json: tropa desconocida", "horde/hordes", "mods/horde/hordes/orcos.json: tropa desconocida"},
+        {"orcos.json: tropa desconocida", "horde\\hordes", "mods/horde/hordes/orcos.json: tropa desconocida"},
+        {"a.json: corto", "items", "mods/items/a.json: corto"},
         {".json: demasiado corto", "items", ".json: demasiado corto"},
         {"items\\x.json: ya lleva carpeta", "items", "items\\x.json: ya lleva carpeta"},
         {"items/x.json: ya lleva carpeta", "items", "items/x.json: ya lleva carpeta"},
@@ -100,7 +100,7 @@ mods::PackLoads LoadsWithDungeonContent()
 
 TEST(CheckDungeonReferences, NamesWhatTheDungeonLacks)
 {
-    const std::string path = "mods\\dungeons\\d.json";
+    const std::string path = "mods/dungeons/d.json";
     struct Case {
         const char* json;
         std::vector<std::string> errors;
@@ -112,7 +112,7 @@ TEST(CheckDungeonReferences, NamesWhatTheDungeonLacks)
         {R"({"id":"mina","boss":"ogro"})", {}, {path + ": sin 'faction', la mazmorra no tendrá enemigos"}},
         {R"({"id":"mina","faction":7,"boss":"ogro"})", {}, {path + ": sin 'faction', la mazmorra no tendrá enemigos"}},
         {R"({"id":"mina","faction":"orcos","boss":"ogro"})",
-         {path + ": 'faction' es 'orcos', y no hay ninguna horda con ese id en mods\\horde\\hordes: la mazmorra saldrá vacía"},
+         {path + ": 'faction' es 'orcos', y no hay ninguna horda con ese id en mods/horde/hordes: la mazmorra saldrá vacía"},
          {}},
         {R"({"id":"mina","faction":"goblins","boss":"rata"})",
          {},
@@ -143,9 +143,9 @@ TEST(CheckDungeonReferences, TheSecondFileWithAnIdIsRepeated)
     mods::PackLoads loads = LoadsWithDungeonContent();
     mods::ModCheckFindings findings;
     const data::JsonValue dungeon = ParseJsonText(R"({"id":"mina","faction":"goblins"})");
-    mods::CheckDungeonReferences(dungeon, "mods\\dungeons\\a.json", loads, findings);
-    mods::CheckDungeonReferences(dungeon, "mods\\dungeons\\b.json", loads, findings);
-    EXPECT_EQ(findings.errors, std::vector<std::string>{"mods\\dungeons\\b.json: la mazmorra 'mina' está repetida"});
+    mods::CheckDungeonReferences(dungeon, "mods/dungeons/a.json", loads, findings);
+    mods::CheckDungeonReferences(dungeon, "mods/dungeons/b.json", loads, findings);
+    EXPECT_EQ(findings.errors, std::vector<std::string>{"mods/dungeons/b.json: la mazmorra 'mina' está repetida"});
 }
 
 TEST(AddLoaderMessages, DropsRepeatsOfBrokenFilesAndShortensTheRest)
@@ -216,7 +216,7 @@ TEST(LoadWithAndWithoutPack, KeepsWhatOnlyThePackBroughtWithItsArea)
                      R"([{"id":"nueva","result":"tabla","ingredients":[{"item":"no_existe","count":1}]}])");
     const mods::PackLoads loads = mods::LoadWithAndWithoutPack(game.paths, game.pack, nullptr);
     ASSERT_EQ(loads.newLoaderMessages.size(), 1u);
-    EXPECT_TRUE(loads.newLoaderMessages[0].starts_with("mods\\recipes\\nueva.json: ")) << loads.newLoaderMessages[0];
+    EXPECT_TRUE(loads.newLoaderMessages[0].starts_with("mods/recipes/nueva.json: ")) << loads.newLoaderMessages[0];
     EXPECT_NE(loads.newLoaderMessages[0].find("no_existe"), std::string::npos) << loads.newLoaderMessages[0];
 }
 
@@ -227,9 +227,9 @@ TEST(CheckItemModels, AModelTheGameCannotFindIsAnError)
     game.PackFile("items/hachas.json", items);
     mods::PackLoads loads = mods::LoadWithAndWithoutPack(game.paths, game.pack, nullptr);
     loads.newLoaderMessages.clear();
-    mods::CheckItemModels(game.paths, game.pack, nullptr, ParseJsonText(items), "mods\\items\\hachas.json", loads);
+    mods::CheckItemModels(game.paths, game.pack, nullptr, ParseJsonText(items), "mods/items/hachas.json", loads);
     ASSERT_EQ(loads.newLoaderMessages.size(), 1u);
-    EXPECT_TRUE(loads.newLoaderMessages[0].starts_with("mods\\items\\hachas.json: 'hacha': Modelo 'hacha_perdida': "))
+    EXPECT_TRUE(loads.newLoaderMessages[0].starts_with("mods/items/hachas.json: 'hacha': Modelo 'hacha_perdida': "))
         << loads.newLoaderMessages[0];
 }
 
@@ -250,7 +250,7 @@ TEST(CheckItemModels, ReadsThePacksModelThroughTheView)
     game.PackFile("models/hacha_nueva.vox", testing_support::ReadBytes(anyModel));
     mods::PackLoads loads = mods::LoadWithAndWithoutPack(game.paths, game.pack, nullptr);
     loads.newLoaderMessages.clear();
-    mods::CheckItemModels(game.paths, game.pack, nullptr, ParseJsonText(items), "mods\\items\\hacha.json", loads);
+    mods::CheckItemModels(game.paths, game.pack, nullptr, ParseJsonText(items), "mods/items/hacha.json", loads);
     EXPECT_TRUE(loads.newLoaderMessages.empty()) << loads.newLoaderMessages.front();
 }
 

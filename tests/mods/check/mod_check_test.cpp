@@ -74,13 +74,13 @@ TEST(CheckModFolder, FindingsComeInTheOrderOfTheSteps)
     WriteMixedPack(folders);
     const mods::ModCheckFindings findings = mods::CheckModFolder(folders.paths, folders.pack);
     ASSERT_GE(findings.errors.size(), 2u);
-    EXPECT_EQ(findings.errors[0].rfind("mods\\itmes\\dos.json, línea 1, columna 9: ", 0), 0u) << findings.errors[0];
-    EXPECT_EQ(findings.errors[1].rfind("mods\\sitio\\uno.json: ya lo puso el mod «Otro", 0), 0u) << findings.errors[1];
+    EXPECT_EQ(findings.errors[0].rfind("mods/itmes/dos.json, línea 1, columna 9: ", 0), 0u) << findings.errors[0];
+    EXPECT_EQ(findings.errors[1].rfind("mods/sitio/uno.json: ya lo puso el mod «Otro", 0), 0u) << findings.errors[1];
     ASSERT_EQ(findings.warnings.size(), 3u);
     EXPECT_EQ(findings.warnings[0].rfind("mod.json: ", 0), 0u) << findings.warnings[0];
-    EXPECT_EQ(findings.warnings[1], "mods\\itmes\\dos.json: el juego no lee este archivo en esa carpeta (¿quisiste decir mods\\items?)");
-    EXPECT_EQ(findings.warnings[2], "mods\\sitio\\uno.json: el juego no lee este archivo en esa carpeta");
-    EXPECT_EQ(findings.notes, std::vector<std::string>{"mods\\otros\\viejo.txt: cambia el archivo del juego (se guarda una copia y "
+    EXPECT_EQ(findings.warnings[1], "mods/itmes/dos.json: el juego no lee este archivo en esa carpeta (¿quisiste decir mods/items?)");
+    EXPECT_EQ(findings.warnings[2], "mods/sitio/uno.json: el juego no lee este archivo en esa carpeta");
+    EXPECT_EQ(findings.notes, std::vector<std::string>{"mods/otros/viejo.txt: cambia el archivo del juego (se guarda una copia y "
                                                         "vuelve al quitar el mod)"});
 }
 
@@ -99,7 +99,7 @@ TEST(CheckModFolder, TheLanguageChangesTheTextsNeverTheFindingsAndARunRepeats)
     EXPECT_EQ(inEnglish.warnings.size(), first.warnings.size());
     EXPECT_EQ(inEnglish.notes.size(), first.notes.size());
     EXPECT_NE(inEnglish.warnings, first.warnings);
-    EXPECT_EQ(inEnglish.notes, std::vector<std::string>{"mods\\otros\\viejo.txt: changes the game's file (a copy is kept and comes "
+    EXPECT_EQ(inEnglish.notes, std::vector<std::string>{"mods/otros/viejo.txt: changes the game's file (a copy is kept and comes "
                                                          "back when the mod is removed)"});
 }
 

@@ -31,17 +31,17 @@ constexpr std::string_view kNotRead = ": el juego no lee este archivo en esa car
 TEST(CheckPackFiles, PlaceRulesWarnAboutFilesTheGameDoesNotReadThere)
 {
     const PlaceCase cases[] = {
-        {"itmes/x.json", ": el juego no lee este archivo en esa carpeta (¿quisiste decir mods\\items?)", ""},
-        {"hordes/x.json", ": el juego no lee este archivo en esa carpeta (¿quisiste decir mods\\horde?)", ""},
+        {"itmes/x.json", ": el juego no lee este archivo en esa carpeta (¿quisiste decir mods/items?)", ""},
+        {"hordes/x.json", ": el juego no lee este archivo en esa carpeta (¿quisiste decir mods/horde?)", ""},
         {"items/sub/x.json", kNotRead, ""},
         {"x.json", kNotRead, ""},
         {"models/x.vox", kNotRead, ""},  // "models" itself is never offered for "models"
         {"sonidos/golpe.wav", kNotRead, ""},
         {"items/leeme.txt", kNotRead, ""},
-        {"lang/en/items/x.json", ": es una traducción de mods\\items\\x.json, que no existe (ni en el juego ni en el mod)", ""},
+        {"lang/en/items/x.json", ": es una traducción de mods/items/x.json, que no existe (ni en el juego ni en el mod)", ""},
         {"audio/sfx/golpe.wav", "", ": un sonido con nombre nuevo sólo suena si un .json de audio lo nombra"},
-        {"structures/torre.vox", "", ": una estructura nueva necesita su entrada en mods\\structures\\meta\\structures.json"},
-        {"structures/village/torre.vox", "", ": una estructura nueva necesita su entrada en mods\\structures\\meta\\structures.json"},
+        {"structures/torre.vox", "", ": una estructura nueva necesita su entrada en mods/structures/meta/structures.json"},
+        {"structures/village/torre.vox", "", ": una estructura nueva necesita su entrada en mods/structures/meta/structures.json"},
         // What the loaders read, in the Part's folders and in their own tables.
         {"items/espada.json", "", ""},
         {"Horde/Hordes/orcos.json", "", ""},
@@ -91,7 +91,7 @@ TEST(CheckPackFiles, AStructureThePacksOwnListNamesNeedsNoNote)
     folders.PackFile("structures/meta/structures.json", R"({"structures": [{"id": "torre", "file": "Lone/Torre.vox"}]})");
     folders.PackFile("structures/lone/torre.vox", "bytes");
     const mods::ModCheckFindings findings = FirstPass(folders);
-    EXPECT_EQ(findings.notes, std::vector<std::string>{"mods\\structures\\meta\\structures.json: cambia el archivo del juego (se "
+    EXPECT_EQ(findings.notes, std::vector<std::string>{"mods/structures/meta/structures.json: cambia el archivo del juego (se "
                                                         "guarda una copia y vuelve al quitar el mod)"});
     EXPECT_TRUE(findings.warnings.empty()) << findings.warnings.front();
 }
@@ -105,7 +105,7 @@ TEST(CheckPackFiles, AReplacedGameFileGetsItsNoteAndNoPlaceWarning)
     folders.PackFile("rara/x.txt", "bytes");
     const mods::ModCheckFindings findings = FirstPass(folders);
     const std::string note = ": cambia el archivo del juego (se guarda una copia y vuelve al quitar el mod)";
-    EXPECT_EQ(findings.notes, (std::vector<std::string>{"mods\\Items\\Espada.json" + note, "mods\\rara\\x.txt" + note}));
+    EXPECT_EQ(findings.notes, (std::vector<std::string>{"mods/Items/Espada.json" + note, "mods/rara/x.txt" + note}));
     EXPECT_TRUE(findings.warnings.empty());
 }
 
@@ -117,7 +117,7 @@ TEST(CheckPackFiles, AFileThePackItselfAddedIsNoGameFile)
     folders.PackFile("mislugar/x.json");
     const mods::ModCheckFindings findings = FirstPass(folders);
     EXPECT_TRUE(findings.notes.empty());
-    EXPECT_EQ(findings.warnings, std::vector<std::string>{"mods\\mislugar\\x.json" + std::string(kNotRead)});
+    EXPECT_EQ(findings.warnings, std::vector<std::string>{"mods/mislugar/x.json" + std::string(kNotRead)});
 }
 
 TEST(CheckPackFiles, AClashNamesTheOtherPackAndWhetherTheGameHasTheFile)
@@ -132,10 +132,10 @@ TEST(CheckPackFiles, AClashNamesTheOtherPackAndWhetherTheGameHasTheFile)
     const mods::ModCheckFindings findings = FirstPass(folders);
     ASSERT_EQ(findings.errors.size(), 2u);
     EXPECT_EQ(findings.errors[0],
-              "mods\\ITEMS\\Tools.json: ya lo puso el mod «Espadas». Dos mods no pueden cambiar el mismo archivo del juego; "
+              "mods/ITEMS/Tools.json: ya lo puso el mod «Espadas». Dos mods no pueden cambiar el mismo archivo del juego; "
               "quita uno o junta sus cambios en un mod.");
     EXPECT_EQ(findings.errors[1],
-              "mods\\items\\espada.json: ya lo puso el mod «viejo» (sin carpeta en mis_mods: si es una versión antigua de "
+              "mods/items/espada.json: ya lo puso el mod «viejo» (sin carpeta en mis_mods: si es una versión antigua de "
               "este mod, quítala del juego». Dos mods no pueden traer el mismo archivo; cambia el nombre de uno.");
 }
 
@@ -156,7 +156,7 @@ TEST(CheckPackFiles, AMissingCommaIsShownWithItsPlaceAndHint)
     folders.PackFile("items/espada.json", text);
     std::vector<std::string> broken;
     const mods::ModCheckFindings findings = FirstPass(folders, &broken);
-    EXPECT_EQ(findings.errors, std::vector<std::string>{"mods\\items\\espada.json, línea 12, columna 5: se esperaba ',' o '}' en "
+    EXPECT_EQ(findings.errors, std::vector<std::string>{"mods/items/espada.json, línea 12, columna 5: se esperaba ',' o '}' en "
                                                          "el objeto (¿falta una coma al final de la línea anterior?)"});
     EXPECT_EQ(broken, std::vector<std::string>{"espada.json"});
 }
@@ -178,7 +178,7 @@ TEST(CheckPackFiles, SizeLimitsOfJsonFiles)
         folders.PackFile("items/grande.json", c.text);
         const mods::ModCheckFindings findings = FirstPass(folders);
         EXPECT_EQ(findings.errors,
-                  c.error.empty() ? std::vector<std::string>{} : std::vector{"mods\\items\\grande.json" + std::string(c.error)})
+                  c.error.empty() ? std::vector<std::string>{} : std::vector{"mods/items/grande.json" + std::string(c.error)})
             << c.text.size();
         EXPECT_TRUE(findings.warnings.empty());
     }
@@ -189,7 +189,7 @@ TEST(CheckPackFiles, AnUnreadableFileStillGetsThePlaceRule)
     CheckFolders folders;
     folders.pack.files.push_back("itmes/perdido.json");  // listed, gone since
     const mods::ModCheckFindings findings = FirstPass(folders);
-    EXPECT_EQ(findings.errors, std::vector<std::string>{"mods\\itmes\\perdido.json: no se puede leer"});
+    EXPECT_EQ(findings.errors, std::vector<std::string>{"mods/itmes/perdido.json: no se puede leer"});
     EXPECT_EQ(findings.warnings.size(), 1u);
 }
 
@@ -207,10 +207,10 @@ TEST(CheckPackFiles, EnglishChangesTheTextsNeverTheFindings)
     EXPECT_EQ(inEnglish.errors.size(), spanish.errors.size());
     EXPECT_EQ(inEnglish.warnings.size(), spanish.warnings.size());
     EXPECT_EQ(inEnglish.notes.size(), spanish.notes.size());
-    EXPECT_EQ(inEnglish.warnings[0], "mods\\itmes\\x.json: the game doesn't read this file in that folder (did you mean mods\\items?)");
-    EXPECT_EQ(inEnglish.errors[0], "mods\\items\\tools.json, line 1, column 2: unexpected end of file (is a '}' or ']' left unclosed?)");
+    EXPECT_EQ(inEnglish.warnings[0], "mods/itmes/x.json: the game doesn't read this file in that folder (did you mean mods/items?)");
+    EXPECT_EQ(inEnglish.errors[0], "mods/items/tools.json, line 1, column 2: unexpected end of file (is a '}' or ']' left unclosed?)");
     EXPECT_EQ(inEnglish.errors[1],
-              "mods\\x\\a.json: the mod 'Otro' (no folder in mis_mods: if it's an old version of this mod, remove it from the game' "
+              "mods/x/a.json: the mod 'Otro' (no folder in mis_mods: if it's an old version of this mod, remove it from the game' "
               "already put it in. Two mods can't ship the same file; rename one.");
 }
 

@@ -38,10 +38,10 @@ TEST(CheckUnknownKeys, AMisspeltKeyIsSuggestedTheGamesKey)
     CheckFolders folders;
     folders.GameFile("items/materials.json", kGameItems);
     EXPECT_EQ(Warnings(folders, "items/nuevo.json", R"([{"id": "x", "maxStak": 3}])"),
-              std::vector<std::string>{"mods\\items\\nuevo.json: el juego no conoce «maxStak» y no lo lee (¿quisiste decir «maxStack»?)"});
+              std::vector<std::string>{"mods/items/nuevo.json: el juego no conoce «maxStak» y no lo lee (¿quisiste decir «maxStack»?)"});
     // The case of ASCII letters alone is distance 0.
     EXPECT_EQ(Warnings(folders, "items/nuevo.json", R"([{"id": "x", "MAXSTACK": 3}])"),
-              std::vector<std::string>{"mods\\items\\nuevo.json: el juego no conoce «MAXSTACK» y no lo lee (¿quisiste decir «maxStack»?)"});
+              std::vector<std::string>{"mods/items/nuevo.json: el juego no conoce «MAXSTACK» y no lo lee (¿quisiste decir «maxStack»?)"});
 }
 
 TEST(CheckUnknownKeys, AMisspeltKeyBesideTheRightOneIsSkippedSilently)
@@ -49,7 +49,7 @@ TEST(CheckUnknownKeys, AMisspeltKeyBesideTheRightOneIsSkippedSilently)
     CheckFolders folders;
     folders.GameFile("items/materials.json", kGameItems);
     EXPECT_EQ(Warnings(folders, "items/nuevo.json", R"([{"id": "x", "maxStack": 3, "maxStak": 3}])"),
-              std::vector<std::string>{"mods\\items\\nuevo.json: el juego no lee «maxStak»: lo salta sin decir nada"});
+              std::vector<std::string>{"mods/items/nuevo.json: el juego no lee «maxStak»: lo salta sin decir nada"});
 }
 
 TEST(CheckUnknownKeys, KeysNeverReported)
@@ -71,7 +71,7 @@ TEST(CheckUnknownKeys, NestedKeysAreNamedByTheirPath)
     CheckFolders folders;
     folders.GameFile("mobs/lobo.json", R"({"id": "lobo", "stats": {"health": 10, "speed": 2}})");
     EXPECT_EQ(Warnings(folders, "mobs/nuevo.json", R"({"id": "oso", "stats": {"helth": 20, "speed": 1}})"),
-              std::vector<std::string>{"mods\\mobs\\nuevo.json: el juego no conoce «stats.helth» y no lo lee (¿quisiste decir «stats.health»?)"});
+              std::vector<std::string>{"mods/mobs/nuevo.json: el juego no conoce «stats.helth» y no lo lee (¿quisiste decir «stats.health»?)"});
 }
 
 TEST(CheckUnknownKeys, TranslationAndMetaFilesGetSuggestionsButNoSkippedKeys)
@@ -80,7 +80,7 @@ TEST(CheckUnknownKeys, TranslationAndMetaFilesGetSuggestionsButNoSkippedKeys)
     folders.GameFile("lang/en/items/materials.json", R"([{"id": "stick", "name": "Stick"}])");
     folders.GameFile("models/meta/female.json", R"({"races": {"human": "human_f"}})");
     EXPECT_EQ(Warnings(folders, "lang/en/items/materials.json", R"([{"id": "stick", "nam": "Stick", "zzqxv": 1}])"),
-              std::vector<std::string>{"mods\\lang\\en\\items\\materials.json: el juego no conoce «nam» y no lo lee (¿quisiste decir «name»?)"});
+              std::vector<std::string>{"mods/lang/en/items/materials.json: el juego no conoce «nam» y no lo lee (¿quisiste decir «name»?)"});
     EXPECT_TRUE(Warnings(folders, "models/meta/female.json", R"({"races": {"human": "x", "zzqxv": "y"}})").empty());
 }
 
@@ -100,7 +100,7 @@ TEST(CheckUnknownKeys, TheGameCopyIsTheOnlyReference)
     folders.GameFile("world/time.json", R"({"dayMinutes": 20, "sleepFrom": 22})");
     folders.GameFile("items/materials.json", kGameItems);
     EXPECT_EQ(Warnings(folders, "world/time.json", R"({"dayMinutes": 20, "sleepFrm": 21})"),
-              std::vector<std::string>{"mods\\world\\time.json: el juego no conoce «sleepFrm» y no lo lee (¿quisiste decir «sleepFrom»?)"});
+              std::vector<std::string>{"mods/world/time.json: el juego no conoce «sleepFrm» y no lo lee (¿quisiste decir «sleepFrom»?)"});
 }
 
 TEST(CheckUnknownKeys, AtMostTwentyMisspeltKeysAreReported)
@@ -116,7 +116,7 @@ TEST(CheckUnknownKeys, AtMostTwentyMisspeltKeysAreReported)
     folders.GameFile("world/mining.json", game + "}");
     const std::vector<std::string> warnings = Warnings(folders, "world/mining.json", pack + "}");
     ASSERT_EQ(warnings.size(), 20u);
-    EXPECT_EQ(warnings.back(), "mods\\world\\mining.json: el juego no conoce «campo119x» y no lo lee (¿quisiste decir «campo119»?)");
+    EXPECT_EQ(warnings.back(), "mods/world/mining.json: el juego no conoce «campo119x» y no lo lee (¿quisiste decir «campo119»?)");
 }
 
 TEST(CheckUnknownKeys, ThePacksOwnInstalledFilesAreNoReference)
@@ -133,7 +133,7 @@ TEST(CheckUnknownKeys, ThePacksOwnInstalledFilesAreNoReference)
     mods::CheckUnknownKeys({folders.paths, &own, ownAdded}, "items/nuevo.json", Parse(R"([{"id": "x", "maxStak": 3}])"), cache,
                            findings);
     // With the installed copy as reference the key would be taken for a misspelt "maxStack".
-    EXPECT_EQ(findings.warnings, std::vector<std::string>{"mods\\items\\nuevo.json: el juego no lee «maxStak»: lo salta sin decir nada"});
+    EXPECT_EQ(findings.warnings, std::vector<std::string>{"mods/items/nuevo.json: el juego no lee «maxStak»: lo salta sin decir nada"});
 }
 
 TEST(ListFilesRecursive, ListsAFoldersFilesBeforeItsSubFolders)

@@ -159,7 +159,7 @@ TEST_F(ElementDelete, AFileThatDoesNotReadStopsTheDeletionWithItsPathAndReason)
     const mods::ModInfo pack = Pack({{"items/i.json", "[{\"id\": \"arco\"},"}});
     std::string message;
     EXPECT_FALSE(mods::DeleteElement(pack, mods::Element{ElementKind::Item, "items/i.json", "arco", "Arco"}, message));
-    EXPECT_EQ(message.rfind("items\\i.json: línea ", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("items/i.json: línea ", 0), 0u) << message;
     EXPECT_EQ(ReadBytes(PackFile("items/i.json")), "[{\"id\": \"arco\"},");
 }
 

@@ -52,15 +52,15 @@ TEST_F(ElementFilesTest, OpeningFailsWithTheFileNamed)
     data::JsonNode object;
     data::JsonNode english;
     EXPECT_FALSE(mods::LoadElement(mod, Item("gone"), object, english, error));
-    EXPECT_EQ(error, "ya no está en items\\mi_mod.json");
+    EXPECT_EQ(error, "ya no está en items/mi_mod.json");
     EXPECT_FALSE(mods::LoadElement(mod, Creature(), object, english, error));
-    EXPECT_EQ(error, "ya no está en mobs\\lobo.json");
+    EXPECT_EQ(error, "ya no está en mobs/lobo.json");
     EXPECT_FALSE(mods::LoadElement(mod, {ElementKind::Race, "races/rota.json", "rota", "rota"}, object, english, error));
-    EXPECT_TRUE(error.starts_with("races\\rota.json: línea 1")) << error;
+    EXPECT_TRUE(error.starts_with("races/rota.json: línea 1")) << error;
 
     testing_support::EnglishInterface inEnglish;
     EXPECT_FALSE(mods::LoadElement(mod, Item("gone"), object, english, error));
-    EXPECT_EQ(error, "it's no longer in items\\mi_mod.json");
+    EXPECT_EQ(error, "it's no longer in items/mi_mod.json");
 }
 
 TEST_F(ElementFilesTest, SavingAnItemReplacesOnlyItsEntryAndWritesItsEnglishName)
@@ -145,9 +145,9 @@ TEST_F(ElementFilesTest, ASaveThatCannotFindItsTargetWritesNothing)
         {"items/roto.json", "[{\"id\": "},
     });
     EXPECT_FALSE(Save(mod, Item("gone"), "{\"id\": \"gone\"}", "{\"name\": \"Gone\"}"));
-    EXPECT_EQ(error, "ya no está en items\\mi_mod.json");
+    EXPECT_EQ(error, "ya no está en items/mi_mod.json");
     EXPECT_FALSE(Save(mod, {ElementKind::Item, "items/roto.json", "a", "a"}, "{\"id\": \"a\"}", "{}"));
-    EXPECT_TRUE(error.starts_with("items\\roto.json: línea")) << error;
+    EXPECT_TRUE(error.starts_with("items/roto.json: línea")) << error;
     EXPECT_EQ(PackJson("items/mi_mod.json"), "[{\"id\":\"a\"}]");
     EXPECT_EQ(PackJson("lang/en/items/mi_mod.json"), "missing");
 
@@ -215,7 +215,7 @@ TEST_F(ElementFilesTest, AppendingToABrokenFileLeavesItAsItWas)
 {
     const mods::ModInfo mod = Pack({{"items/mi_mod.json", "[{\"id\": "}});
     EXPECT_FALSE(mods::AppendElementJson(mod, "items/mi_mod.json", Json("{\"id\": \"n\"}"), error));
-    EXPECT_TRUE(error.starts_with("items\\mi_mod.json: línea 1")) << error;
+    EXPECT_TRUE(error.starts_with("items/mi_mod.json: línea 1")) << error;
     EXPECT_TRUE(error.ends_with(" (arréglalo antes de añadir cosas)")) << error;
     EXPECT_EQ(testing_support::ReadBytes(PackFile("items/mi_mod.json")), "[{\"id\": ");
 

@@ -97,7 +97,7 @@ TEST_F(EditorPackTest, ElementsAreListedByKindThenLabelBytes)
         {ElementKind::Horde, "horde/hordes/h.json", "h2", "Igual"},
         {ElementKind::Race, "races/elfo.json", "elfo", "Elfo"},
         {ElementKind::Race, "races/zz.json", "zz", "Zz"},
-        {ElementKind::Race, "races/rota.json", "", "races\\rota.json (mal escrito)"},
+        {ElementKind::Race, "races/rota.json", "", "races/rota.json (mal escrito)"},
     };
     EXPECT_EQ(Rows(mods::ListElements(mod)), expected);
 }
@@ -108,7 +108,7 @@ TEST_F(EditorPackTest, ABrokenFileIsLabelledInTheInterfaceLanguage)
     testing_support::EnglishInterface english;
     const std::vector<mods::Element> rows = mods::ListElements(mod);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].label, "items\\roto.json (broken)");
+    EXPECT_EQ(rows[0].label, "items/roto.json (broken)");
     EXPECT_TRUE(rows[0].id.empty());
 }
 

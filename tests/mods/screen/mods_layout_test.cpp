@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "mods/screen/mods_layout.h"
 
 namespace {
@@ -22,10 +25,21 @@ TEST(ModsLayout, TheListSitsBelowTheTitleOrTheCardsLines)
     EXPECT_EQ(list.listTop, 198.0f);
     EXPECT_EQ(list.visibleRows, 7u);  // (700 - 48 - 40 - 198 + 10) / 60
 
+    // A card's entries sit below the room of its most lines, whatever lines it shows: the
+    // entries stay put when a line comes or goes.
     state.mods.resize(1);
     state.selectedMod = 0;
-    state.detailLines = {"uno", "dos", "tres"};
-    EXPECT_EQ(screens::ComputeModsLayout(state, 1000.0f, 700.0f, kLineHeight).listTop, 3.0f * 18.0f + 180.0f);
+    for (const std::vector<std::string>& lines :
+         {std::vector<std::string>{}, {"uno", "dos", "tres"}, std::vector<std::string>(8, "línea")}) {
+        state.detailLines = lines;
+        const screens::ModsLayout card = screens::ComputeModsLayout(state, 1000.0f, 700.0f, kLineHeight);
+        EXPECT_EQ(card.listTop, 8.0f * 18.0f + 180.0f) << lines.size() << " lines";
+        EXPECT_EQ(card.detailTop, 162.0f);
+        // The entries' panel reaches 16 above them.
+        EXPECT_LE(card.detailTop + static_cast<float>(screens::kModsCardLineRoom - 1) * card.lineStep + kLineHeight,
+                  card.listTop - 16.0f)
+            << "the last line clears the entries' panel";
+    }
 }
 
 TEST(ModsLayout, AShortWindowStillShowsTwoRows)

@@ -211,7 +211,7 @@ TEST_F(ModsCard, AnActivePackWithoutProblemsSaysSoAndAnInactiveOneDoesNot)
     state.gameProblems = {"recipes/otra.json: ingrediente desconocido"};
     state.mods[0].state = mods::ModStateKind::Active;
     screens::ShowModDetails(state, 0);
-    EXPECT_EQ(state.detailLines.back(), "Sin problemas al cargar");
+    EXPECT_EQ(state.detailLines.back(), "Sin problemas al arrancar el juego");
     state.mods[0].state = mods::ModStateKind::NotActive;
     screens::ShowModDetails(state, 0);
     EXPECT_EQ(state.detailLines.back(), "Trae 1 archivo de objetos");
@@ -230,13 +230,61 @@ TEST_F(ModsCard, ProblemsAreCountedAndTheFirstFourListed)
     screens::ShowModDetails(state, 0);
     ASSERT_EQ(state.detailLines.size(), 6u);
     EXPECT_EQ(state.detailLines[1], "6 problema(s): el juego se salta lo que está mal");
-    EXPECT_TRUE(state.detailLines[2].starts_with("  items\\a.json, línea 1: ")) << state.detailLines[2];
-    EXPECT_TRUE(state.detailLines[5].starts_with("  items\\d.json, línea 1: ")) << state.detailLines[5];
+    EXPECT_TRUE(state.detailLines[2].starts_with("  items/a.json, línea 1: ")) << state.detailLines[2];
+    EXPECT_TRUE(state.detailLines[5].starts_with("  items/d.json, línea 1: ")) << state.detailLines[5];
 
     // Only an active pack's files are in the game, so only then do the game's problems count.
     state.mods[0].state = mods::ModStateKind::NotActive;
     screens::ShowModDetails(state, 0);
     EXPECT_EQ(state.detailLines[1], "5 problema(s): el juego se salta lo que está mal");
+}
+
+// Back from a check, the load line tells of the check just run, not of the game's start; the
+// card opened again tells of the start once more.
+TEST_F(ModsCard, BackFromACheckTheLoadLineTellsOfTheCheck)
+{
+    Write("items/a.json", "{}");
+    state.mods[0].state = mods::ModStateKind::Active;
+    screens::ShowModDetails(state, 0);
+    ASSERT_EQ(state.detailLines.back(), "Sin problemas al arrancar el juego");
+
+    state.report.errorCount = 5;
+    state.report.lines = {{mods::ReportLineKind::ErrorSummary, "5 errores"}};
+    for (const char* error : {"uno", "dos", "tres", "cuatro", "cinco"}) {
+        state.report.lines.push_back({mods::ReportLineKind::Error, error});
+        state.report.lines.push_back({mods::ReportLineKind::Hint, "consejo"});
+    }
+    state.reportShown = true;
+    screens::ShowCheckOnCard(state);
+    EXPECT_FALSE(state.reportShown);
+    EXPECT_EQ(state.detailLines,
+              (std::vector<std::string>{"Trae 1 archivo de objetos",
+                                        "Revisado ahora: 5 problema(s): el juego se salta lo que está mal", "  uno",
+                                        "  dos", "  tres", "  cuatro"}));
+    EXPECT_EQ(state.menu.entries.front().text, "Editar") << "the card's entries, not the report's";
+
+    state.report = mods::CheckReport{};
+    state.report.lines = {{mods::ReportLineKind::AllClear, "todo bien"}};
+    screens::ShowCheckOnCard(state);
+    EXPECT_EQ(state.detailLines.back(), "Revisado ahora: sin errores");
+
+    screens::ShowModDetails(state, 0);
+    EXPECT_EQ(state.detailLines.back(), "Sin problemas al arrancar el juego");
+}
+
+// No card holds more lines than the room its entries leave above them.
+TEST_F(ModsCard, TheFullestCardFitsItsRoom)
+{
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        Write(std::string("items/") + name + ".json", "{ roto");
+    state.mods[0].state = mods::ModStateKind::Active;
+    state.mods[0].summary = "Espadas nuevas";
+    state.mods[0].author = "Irene";
+    screens::ShowModDetails(state, 0);
+    EXPECT_EQ(state.detailLines.size(), screens::kModsCardLineRoom);
+    state.mods[0].files.clear();
+    screens::ShowModDetails(state, 0);
+    EXPECT_LE(state.detailLines.size(), screens::kModsCardLineRoom);
 }
 
 TEST_F(ModsCard, OpeningACardClearsTheArmingAndTheReport)

@@ -73,6 +73,16 @@ TEST_F(ModsScreenInEnglish, EveryEntryDescriptionAndCardLineOfEachView)
         ExpectMenuInEnglish(state);
     }
     EXPECT_EQ(TranslateString(state.detailLines[1]), "Brings 1 model");
+    // Back from a check, with errors and without.
+    state.selectedMod = 1;
+    for (const std::uint32_t errors : {3u, 0u}) {
+        state.report = mods::CheckReport{};
+        state.report.errorCount = errors;
+        screens::ShowCheckOnCard(state);
+        for (const std::string& line : state.detailLines)
+            ExpectShownInEnglish(line);
+    }
+    EXPECT_EQ(TranslateString(state.detailLines.back()), "Checked just now: no errors");
     state.reportShown = true;
     screens::RebuildModsMenu(state, 0);
     ExpectMenuInEnglish(state);

@@ -148,7 +148,7 @@ std::string DropLosses(GameSession& session, const std::vector<game::ItemStack>&
     for (const game::ItemStack& stack : stacks) {
         DropDeathStack(graves, point, stack);
         if (!list.empty()) list += ", ";
-        list += std::to_string(stack.count) + " " + ItemName(session, stack.item);
+        list += std::to_string(stack.count) + " \xC3\x97 " + ItemName(session, stack.item);
     }
     return list;
 }

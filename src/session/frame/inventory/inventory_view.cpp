@@ -103,8 +103,17 @@ void DrawTooltips(GameSession& session, UiBatch& batch, const InventoryLayout& l
     facts.branchMatches = SessionBranchMatches(session.items, session.character, pointed.stack);
     facts.useKeyName = game::UseKeyLabel();
     facts.source = pointed.source;
-    DrawItemTooltip(batch, BuildItemTooltip(*definition, pointed.stack, facts), &rarity, x, y, layout.screenWidth,
-                    layout.screenHeight);
+    const ItemTooltip tooltip = BuildItemTooltip(*definition, pointed.stack, facts);
+    if (pointed.source == TooltipSource::kRecipeOutput) {
+        // Over the crafting window's other column, whole: the row or recipe pointed at stays in view.
+        const screens::CraftingPanel& crafting = session.inventory.crafting;
+        const screens::CraftingColumn list = screens::CraftingListColumn(crafting);
+        const bool onList = x >= list.x && x < list.x + list.width && y >= list.y && y < list.y + list.height;
+        const screens::CraftingColumn other = onList ? screens::CraftingDetailColumn(crafting) : list;
+        DrawItemTooltipOver(batch, tooltip, &rarity, {other.x, other.y, other.width, other.height});
+        return;
+    }
+    DrawItemTooltip(batch, tooltip, &rarity, x, y, layout.screenWidth, layout.screenHeight);
 }
 
 // The food and shield lines of the tooltips name the key of the secondary action, kept

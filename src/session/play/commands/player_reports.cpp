@@ -1,7 +1,5 @@
 #include "session/play/commands/player_reports.h"
 
-#include <algorithm>
-
 #include "core/file_write.h"
 #include "core/translation.h"
 #include "session/state/commands/command_words.h"
@@ -32,8 +30,6 @@ bool AppendReportLine(const std::string& folder, std::string_view file, std::str
 
 std::string ReportSavedNotice()
 {
-    std::string notice = TranslateString(
-        "Tu reporte está en informes\\reportes_para_discord.txt: mándalo por el Discord del juego para que nos llegue");
-    std::replace(notice.begin(), notice.end(), '\\', '/');
-    return notice;
+    return TranslateString(
+        "Tu reporte está en informes/reportes_para_discord.txt: mándalo por el Discord del juego para que nos llegue");
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,49 @@ constexpr float kLabelScale = 0.8f;
 constexpr float kMarkerHalf = 4.0f;
 constexpr float kPlayerMarkerHalf = 3.5f;
 constexpr float kShallowWaterShade = 1.05f;
+
+// A label's backing; labels never cross one another.
+struct LabelBox {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+};
+
+// A label that would cross one drawn before it moves just above or below one of those, the
+// nearest free place within two rows and a half of its own; one with no such place in the view
+// is left out, its marker still shown.
+constexpr float kLabelMostRowsMoved = 2.5f;
+
+bool Cross(const LabelBox& a, const LabelBox& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::optional<LabelBox> FreeLabelBox(const MapView& view, const std::vector<LabelBox>& placed, float left, float top,
+                                     float width, float height)
+{
+    const auto free = [&](float boxTop) {
+        const LabelBox box{left, boxTop, left + width, boxTop + height};
+        return std::none_of(placed.begin(), placed.end(), [&box](const LabelBox& other) { return Cross(box, other); });
+    };
+    if (free(top))
+        return LabelBox{left, top, left + width, top + height};
+    std::optional<float> best;
+    for (const LabelBox& other : placed) {
+        for (const float candidate : {other.bottom, other.top - height}) {
+            // A moved label stays inside the view and near its marker.
+            if (candidate < view.y || candidate + height > view.y + view.height ||
+                std::abs(candidate - top) > kLabelMostRowsMoved * height || !free(candidate))
+                continue;
+            if (!best || std::abs(candidate - top) < std::abs(*best - top))
+                best = candidate;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    return LabelBox{left, *best, left + width, *best + height};
+}
 
 // Water darkens with depth down to black at the deepest the map's samples count (16 stands
 // for 16 or more); other ground is lit on a step down to the north and shaded on a step up,
@@ -469,6 +513,7 @@ void DrawMapTerrainPicture(UiBatch& batch, MapTerrainPicture& terrain, const Wor
 
 void DrawMapMarkers(UiBatch& batch, const MapView& view, const std::vector<HudMapMarker>& markers, bool labels)
 {
+    // The squares first, so no square covers part of a label drawn before it.
     for (const HudMapMarker& marker : markers) {
         float px = 0.0f;
         float py = 0.0f;
@@ -478,15 +523,28 @@ void DrawMapMarkers(UiBatch& batch, const MapView& view, const std::vector<HudMa
         const float half = marker.remotePlayer ? kPlayerMarkerHalf : kMarkerHalf;
         FillCentredSquare(batch, px, py, 2.0f * half + 2.0f, kMarkerEdge);
         FillCentredSquare(batch, px, py, 2.0f * half, marker.colour);
-        if (!labels || marker.label.empty())
+    }
+    if (!labels)
+        return;
+    std::vector<LabelBox> placed;
+    for (const HudMapMarker& marker : markers) {
+        float px = 0.0f;
+        float py = 0.0f;
+        WorldToMap(view, marker.x, marker.z, px, py);
+        if (!view.Contains(px, py) || marker.label.empty())
             continue;
+        const float half = marker.remotePlayer ? kPlayerMarkerHalf : kMarkerHalf;
         // Beside the marker, pulled back inside the view's right edge.
         const float textWidth = batch.MeasureText(marker.label.c_str(), kLabelScale);
         const float left = std::min(view.x + view.width - textWidth - 2.0f, px + half + 4.0f);
         const float labelHeight = kLabelScale * (batch.lineHeight + 2.0f);
-        batch.FillRect(left - 2.0f, py - labelHeight / 2.0f - 1.0f, textWidth + 4.0f, labelHeight + 2.0f,
-                       kLabelBacking);
-        batch.DrawTextShadowed(left, py - labelHeight / 2.0f, marker.label.c_str(), kLabelText, kLabelScale);
+        const std::optional<LabelBox> box =
+            FreeLabelBox(view, placed, left - 2.0f, py - labelHeight / 2.0f - 1.0f, textWidth + 4.0f, labelHeight + 2.0f);
+        if (!box)
+            continue;
+        placed.push_back(*box);
+        batch.FillRect(box->left, box->top, box->right - box->left, box->bottom - box->top, kLabelBacking);
+        batch.DrawTextShadowed(left, box->top + 1.0f, marker.label.c_str(), kLabelText, kLabelScale);
     }
 }
 

@@ -144,6 +144,32 @@ std::uint32_t TooltipLineColour(const ItemTooltip& tooltip, const game::RarityRu
     return colour;
 }
 
+namespace {
+
+// The box, its edge, the title and the lines; wrapped to the box, or one text a line as given.
+void DrawTooltipBody(UiBatch& batch, const ItemTooltip& tooltip, const game::RarityRules* rarity,
+                     const TooltipBox& box, bool wrapped)
+{
+    batch.FillRect(box.x, box.y, box.width, box.height, kBoxFill);
+    batch.DrawRectOutline(box.x, box.y, box.width, box.height, 1.0f, palette::kOutline);
+    const float left = box.x + kPadding;
+    const float wrap = box.width - 2.0f * kPadding;
+    const float line = batch.LineAdvance(1.0f);
+    float y = box.y + kMargin;
+    const auto draw = [&](const std::string& text, std::uint32_t colour) {
+        if (wrapped) {
+            y = batch.DrawWrappedText(left, y, wrap, text.c_str(), colour, 0.0f);
+            return;
+        }
+        batch.DrawTextShadowed(left, y, text.c_str(), colour, 1.0f);
+        y += line;
+    };
+    draw(tooltip.title, tooltip.titleColour);
+    for (std::size_t i = 0; i < tooltip.lines.size(); ++i) draw(tooltip.lines[i], TooltipLineColour(tooltip, rarity, i));
+}
+
+}  // namespace
+
 TooltipBox PlaceItemTooltip(float mouseX, float mouseY, float width, float height, float screenWidth,
                             float screenHeight)
 {
@@ -170,12 +196,18 @@ void DrawItemTooltip(UiBatch& batch, const ItemTooltip& tooltip, const game::Rar
     for (const std::string& text : tooltip.lines) widest = std::max(widest, batch.MeasureText(text.c_str(), 1.0f));
     const float height = static_cast<float>(tooltip.lines.size() + 1) * line + kPadding;
     const TooltipBox box = PlaceItemTooltip(mouseX, mouseY, widest + 2.0f * kPadding, height, screenWidth, screenHeight);
-    batch.FillRect(box.x, box.y, box.width, box.height, kBoxFill);
-    batch.DrawRectOutline(box.x, box.y, box.width, box.height, 1.0f, palette::kOutline);
-    batch.DrawTextShadowed(box.x + kPadding, box.y + kMargin, tooltip.title.c_str(), tooltip.titleColour, 1.0f);
-    for (std::size_t i = 0; i < tooltip.lines.size(); ++i)
-        batch.DrawTextShadowed(box.x + kPadding, box.y + kMargin + static_cast<float>(i + 1) * line,
-                               tooltip.lines[i].c_str(), TooltipLineColour(tooltip, rarity, i), 1.0f);
+    DrawTooltipBody(batch, tooltip, rarity, box, false);
+}
+
+void DrawItemTooltipOver(UiBatch& batch, const ItemTooltip& tooltip, const game::RarityRules* rarity,
+                         const TooltipBox& column)
+{
+    TooltipBox box{column.x - kMargin, column.y - kMargin, column.width + 2.0f * kMargin, column.height + 2.0f * kMargin};
+    const float wrap = box.width - 2.0f * kPadding;
+    float height = batch.WrappedTextHeight(wrap, tooltip.title.c_str(), 0.0f) + kPadding;
+    for (const std::string& text : tooltip.lines) height += batch.WrappedTextHeight(wrap, text.c_str(), 0.0f);
+    box.height = std::max(box.height, height);
+    DrawTooltipBody(batch, tooltip, rarity, box, true);
 }
 
 void DrawUpgradePreview(UiBatch& batch, const std::vector<std::string>& lines, float mouseX, float mouseY,

@@ -73,8 +73,14 @@ TooltipBox PlaceItemTooltip(float mouseX, float mouseY, float width, float heigh
 TooltipBox PlaceUpgradePreview(float mouseX, float mouseY, float width, float height, float screenWidth,
                                float screenHeight);
 
+// At the mouse (PlaceItemTooltip).
 void DrawItemTooltip(UiBatch& batch, const ItemTooltip& tooltip, const game::RarityRules* rarity, float mouseX,
                      float mouseY, float screenWidth, float screenHeight);
+// Over a whole column of a panel, a few pixels past its edges: every text of the column is then
+// hidden whole, never cut in part. The lines wrap to the column's width and the box grows down
+// past the column when they need more room.
+void DrawItemTooltipOver(UiBatch& batch, const ItemTooltip& tooltip, const game::RarityRules* rarity,
+                         const TooltipBox& column);
 // Nothing for no lines; the first line is the heading.
 void DrawUpgradePreview(UiBatch& batch, const std::vector<std::string>& lines, float mouseX, float mouseY,
                         float screenWidth, float screenHeight);
