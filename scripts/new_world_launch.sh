@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Starts the game program and plays a new world through the menu, as a player does: Play,
 # "Create a new world", a fixed seed, "Create and play". Once the log tells that the world's
-# first frame is on the screen the program is asked to end (SIGTERM, as a closed session).
+# first frame is on the screen the program is asked to end (SIGTERM, as a closed session, which
+# saves the world). With --reopen it plays the first saved world of the list instead: Play, then
+# that world; run it on the SAVE_DIR of an earlier new-world run.
 #
-#   scripts/new_world_launch.sh GAME_PROGRAM SAVE_DIR [SEED]
+#   scripts/new_world_launch.sh [--reopen] GAME_PROGRAM SAVE_DIR [SEED]
 #
 # Needs a display of 1280 x 720 (DISPLAY) and xdotool. SAVE_DIR should hold the settings of an
 # earlier start, so the first-start preset choice is not measured. The program runs in a private
 # network namespace with only loopback up. Prints one line:
-#   launch_s=<program start to the world's first frame> asked_s=<from "Create and play">
+#   launch_s=<program start to the world's first frame> asked_s=<from "Create and play" or the
+#   chosen world>
 #   clicks_s=<from the menu's readiness to the last click>
 #   main_cpu_menu_s=<processor time of the main thread up to the menu's readiness>
 #   main_cpu_opening_s=<the main thread's from the last click to the first frame>
 #   all_cpu_opening_s=<all the program's threads' from the last click to the first frame>
 set -euo pipefail
 
+reopen=0
+if [[ "${1:-}" == --reopen ]]; then reopen=1; shift; fi
 game="$1"
 save_dir="$2"
 seed="${3:-12345}"
@@ -58,10 +63,14 @@ main_cpu_menu=$(cpu_seconds)
 click() { xdotool mousemove "$1" "$2" click 1; sleep "$click_pause_s"; }
 sleep "$click_pause_s"
 click 640 243  # Play
-click 929 197  # Create a new world
-click 430 293  # the seed field
-xdotool type --delay 20 "$seed"
-xdotool mousemove 929 197 click 1  # Create and play
+if ((reopen)); then
+  xdotool mousemove 430 200 click 1  # the first saved world
+else
+  click 929 197  # Create a new world
+  click 430 293  # the seed field
+  xdotool type --delay 20 "$seed"
+  xdotool mousemove 929 197 click 1  # Create and play
+fi
 clicked_ns=$(date +%s%N)
 main_cpu_clicked=$(cpu_seconds)
 all_cpu_clicked=$(cpu_seconds all)

@@ -158,6 +158,21 @@ void RunFrontUrgentJob(ChunkJobPool& pool, std::unique_lock<std::mutex>& lock)
     if (--pool.urgentOutstanding == 0) pool.urgentDone.notify_all();
 }
 
+// Pops the front queued mesh job and runs it without the lock, which is held again on return;
+// the job goes to the finished ones unless the pool stopped meanwhile (false: it is dropped).
+bool RunFrontMeshJob(ChunkJobPool& pool, std::unique_lock<std::mutex>& lock)
+{
+    std::unique_ptr<MeshJob> job = std::move(pool.meshQueue.front());
+    pool.meshQueue.pop_front();
+    lock.unlock();
+    RunMeshJob(*job, pool.mesher);
+    lock.lock();
+    if (pool.stopping) return false;
+    pool.finishedMeshes.push_back(std::move(job));
+    pool.finishedCount.fetch_add(1);
+    return true;
+}
+
 // The worker's generator for the pool's current epoch, rebuilt from `params` when the epoch moved.
 struct WorkerGenerator {
     std::unique_ptr<ColumnSource> source;
@@ -228,14 +243,7 @@ void RunChunkWorker(ChunkJobPool& pool)
         }
 
         if (!pool.meshQueue.empty() && (pool.generationBudget == 0 || pool.generationQueue.empty())) {
-            std::unique_ptr<MeshJob> job = std::move(pool.meshQueue.front());
-            pool.meshQueue.pop_front();
-            lock.unlock();
-            RunMeshJob(*job, pool.mesher);
-            lock.lock();
-            if (pool.stopping) break;
-            pool.finishedMeshes.push_back(std::move(job));
-            pool.finishedCount.fetch_add(1);
+            if (!RunFrontMeshJob(pool, lock)) break;
             continue;
         }
 
@@ -405,6 +413,14 @@ void RunUrgentMeshJobs(ChunkJobPool& pool, const std::vector<MeshJob*>& jobs)
     std::unique_lock<std::mutex> lock(pool.mutex);
     while (!pool.urgentQueue.empty()) RunFrontUrgentJob(pool, lock);
     pool.urgentDone.wait(lock, [&pool] { return pool.urgentOutstanding == 0; });
+}
+
+bool HelpWithQueuedMeshJob(ChunkJobPool& pool)
+{
+    std::unique_lock<std::mutex> lock(pool.mutex);
+    if (pool.meshQueue.empty()) return false;
+    RunFrontMeshJob(pool, lock);
+    return true;
 }
 
 void RunMeshJob(MeshJob& job, const SectionMesher& mesher)

@@ -191,6 +191,11 @@ void SetPlanAheadPoints(ChunkJobPool& pool, const std::vector<PlanAheadPoint>& p
 // keeps ownership of the jobs.
 void RunUrgentMeshJobs(ChunkJobPool& pool, const std::vector<MeshJob*>& jobs);
 
+// Runs the front queued mesh job on the calling thread as a worker would, and hands it back
+// with the workers' finished ones; false when none was queued. A thread that would otherwise
+// only wait for the workers (the loading screen's) takes a share of their meshing.
+bool HelpWithQueuedMeshJob(ChunkJobPool& pool);
+
 // Light, mesh, visibility and the distance meshes of one job; any thread.
 void RunMeshJob(MeshJob& job, const SectionMesher& mesher);
 

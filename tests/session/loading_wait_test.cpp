@@ -142,6 +142,40 @@ TEST(PlayerPlacement, NewPlayerSearchesGeneratesThenStandsOnTheSurface)
     EXPECT_LT(placement.position.y, 100.0f) << "on the ground, not at the waiting height";
 }
 
+TEST(PlayerPlacement, ANewPlayerWaitsAtTheExpectedSurfaceSoStandingThereStreamsNothingMore)
+{
+    WaitRig rig{69};  // the ground the fixture's terrain sample (surface 70) promises
+    LoadingWaitContext context = rig.Context();
+    const Placement placement = PlacePlayer(context, std::nullopt);
+    ASSERT_FALSE(placement.left);
+    EXPECT_FLOAT_EQ(placement.position.y, 70.0f);
+    std::size_t placingFrames = 0;
+    for (const Frame& frame : rig.frames) {
+        if (frame.step != "Colocando al jugador") continue;
+        ++placingFrames;
+        EXPECT_EQ(frame.detail, "1 de 1 columnas") << "the sections round the player came with the first wait";
+    }
+    EXPECT_EQ(placingFrames, 1u);
+    EXPECT_TRUE(rig.world.IsStreamingSettled());
+}
+
+TEST(LoadingWait, BurstsOutlastTheLoadingFramesWithinBounds)
+{
+    struct Case {
+        std::int64_t frameNanoseconds;
+        std::int64_t burstNanoseconds;
+    };
+    const Case cases[] = {
+        {-5, kLoadingBurstNanoseconds},          // a clock that stepped back
+        {0, kLoadingBurstNanoseconds},           // no screen drawn
+        {1'000'000, kLoadingBurstNanoseconds},   // a fast device keeps the shortest burst
+        {12'000'000, 72'000'000},                // a software renderer: six times its frame
+        {60'000'000, kLoadingMaxBurstNanoseconds},  // a stalled frame: the window still answers
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LoadingBurstNanoseconds(c.frameNanoseconds), c.burstNanoseconds) << c.frameNanoseconds;
+}
+
 TEST(PlayerPlacement, ReturningPlayerStaysWhereSavedUnlessSavedUnplaced)
 {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -239,6 +240,39 @@ TEST(ChunkJobPool, UrgentBatchRunsEveryJobAndASingleJobOnTheCaller)
     std::lock_guard<std::mutex> lock(pool.mutex);
     EXPECT_TRUE(pool.finishedMeshes.empty());
     EXPECT_EQ(pool.urgentOutstanding, 0u);
+}
+
+TEST(ChunkJobPool, AHelpingThreadMeshesTheFrontJobAndHandsItOverWithTheWorkersOnes)
+{
+    WorkLog log;
+    ChunkJobPool pool;
+    BindLogging(pool, log);
+    EXPECT_FALSE(HelpWithQueuedMeshJob(pool)) << "nothing queued";
+    for (int i = 0; i < 3; ++i) EnqueueMeshJob(pool, JobForColumn(i));
+
+    ASSERT_TRUE(HelpWithQueuedMeshJob(pool));
+    ASSERT_TRUE(HelpWithQueuedMeshJob(pool));
+    {
+        std::lock_guard<std::mutex> lock(pool.mutex);
+        ASSERT_EQ(pool.finishedMeshes.size(), 2u);
+        EXPECT_EQ(pool.finishedMeshes[0]->section.cx, 0) << "in queue order";
+        EXPECT_EQ(pool.finishedMeshes[1]->section.cx, 1);
+        EXPECT_EQ(pool.finishedMeshes[0]->mesh.indices.size(), 6u);
+        EXPECT_EQ(pool.meshQueue.size(), 1u);
+    }
+    EXPECT_EQ(pool.finishedCount.load(), 2) << "the streaming takes them as it takes the workers'";
+
+    // With workers running, what the caller helps with and what they take add up to every job.
+    StartChunkWorkers(pool, 1);
+    for (int i = 3; i < 40; ++i) EnqueueMeshJob(pool, JobForColumn(i));
+    while (HelpWithQueuedMeshJob(pool)) {
+    }
+    ASSERT_TRUE(WaitUntil([&] { return pool.finishedCount.load() == 40; }));
+    std::lock_guard<std::mutex> lock(pool.mutex);
+    std::vector<std::int32_t> columns;
+    for (const auto& job : pool.finishedMeshes) columns.push_back(job->section.cx);
+    std::sort(columns.begin(), columns.end());
+    for (std::int32_t i = 0; i < 40; ++i) EXPECT_EQ(columns[static_cast<std::size_t>(i)], i);
 }
 
 TEST(ChunkJobPool, StopJoinsTheWorkersAndDropsQueuedWork)

@@ -5,6 +5,7 @@
 
 #include "net/lan_session.h"
 #include "platform/frame_pacing.h"
+#include "world/chunk_job_pool.h"
 #include "world/world.h"
 
 namespace {
@@ -20,6 +21,12 @@ struct ViewRadiusRestore {
 };
 
 }  // namespace
+
+std::int64_t LoadingBurstNanoseconds(std::int64_t frameNanoseconds)
+{
+    const std::int64_t scaled = std::max<std::int64_t>(frameNanoseconds, 0) * kLoadingBurstsPerFrameDrawing;
+    return std::clamp(scaled, kLoadingBurstNanoseconds, kLoadingMaxBurstNanoseconds);
+}
 
 std::uint64_t PendingColumnWork(const World& world)
 {
@@ -41,13 +48,15 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
     world.UpdateStreaming(centre, context.device, kLoadingNearRadius);
     const std::uint64_t total = 1 + PendingColumnWork(world);
     const std::string step(stepName);
+    std::int64_t burstNanoseconds = kLoadingBurstNanoseconds;
     for (;;) {
         const std::int64_t burstStart = now();
-        while (!world.IsStreamingSettled() && now() - burstStart < kLoadingBurstNanoseconds) {
+        while (!world.IsStreamingSettled() && now() - burstStart < burstNanoseconds) {
             const std::uint64_t before = PendingColumnWork(world);
             world.UpdateStreaming(centre, context.device, kLoadingNearRadius);
-            // Nothing came back from the chunk workers yet: the processor is theirs for a moment.
-            if (PendingColumnWork(world) == before)
+            // Nothing came back from the chunk workers yet: this thread meshes a queued section
+            // as one of them, or with none queued leaves them the processor for a moment.
+            if (PendingColumnWork(world) == before && !HelpWithQueuedMeshJob(world.streaming.jobPool))
                 platform::SleepSeconds(kLoadingIdleSleepSeconds);
         }
 
@@ -65,9 +74,11 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
         }
 
         const std::string detail = std::to_string(done) + " de " + std::to_string(total) + " columnas";
+        const std::int64_t frameStart = now();
         if (context.drawFrame &&
             !context.drawFrame(progressFrom + (progressTo - progressFrom) * fraction, step, detail))
             return false;
+        burstNanoseconds = LoadingBurstNanoseconds(now() - frameStart);
         if (world.IsStreamingSettled())
             return true;
     }

@@ -13,13 +13,22 @@ class IRenderDevice;
 class LanSession;
 struct World;
 
-// The radius the wait streams at most, and the length of one streaming burst.
+// The radius the wait streams at most, and the shortest and longest streaming burst.
 inline constexpr std::int32_t kLoadingWaitMaxRadius = 6;
 inline constexpr std::int64_t kLoadingBurstNanoseconds = 12'000'000;
+inline constexpr std::int64_t kLoadingMaxBurstNanoseconds = 100'000'000;
+// While a loading frame is drawn no column is installed nor handed to the workers, so a burst
+// streams at least this many times as long as the last frame took to draw.
+inline constexpr std::int64_t kLoadingBurstsPerFrameDrawing = 6;
 // A client's network pump never takes a longer step than this.
 inline constexpr double kLoadingMaxPumpSeconds = 0.1;
 // Section jobs are counted against columns at this rate.
 inline constexpr std::uint64_t kSectionJobsPerColumn = 24;
+
+// How long the next streaming burst lasts after a loading frame that took `frameNanoseconds`
+// to draw: 12 ms behind a fast device, longer behind a software renderer, at most 100 ms so
+// the window keeps answering.
+std::int64_t LoadingBurstNanoseconds(std::int64_t frameNanoseconds);
 
 // What the wait works on, all borrowed from the session.
 struct LoadingWaitContext {

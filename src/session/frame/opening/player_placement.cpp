@@ -55,8 +55,11 @@ Placement PlacePlayer(LoadingWaitContext& context, const std::optional<Vector3>&
         placement.left = true;
         return placement;
     }
+    // The wait streams the sections round the height it waits at: waiting at the surface the
+    // search expects streams the ones the player will stand among, instead of a second pass
+    // for them once the player is on the ground.
     const Vector3 spawn = world.FindSpawnPoint(kSpawnSearchX, kSpawnSearchZ);
-    placement.position = Vector3(spawn.x, kSpawnWaitHeight, spawn.z);
+    placement.position = spawn;
     if (!WaitForColumnsLoaded(context, placement.position, 0.03f, 0.95f, kGeneratingStep)) {
         placement.left = true;
         return placement;

@@ -8,7 +8,7 @@
 // Putting the player into the opened world: the columns around the spot are
 // waited for, then the player goes onto safe ground.
 
-// A new player first waits at this height above the spawn column.
+// A revived player without a bed first waits at this height above the spawn column.
 inline constexpr float kSpawnWaitHeight = 192.0f;
 // A returning player saved at least this high was never placed on the ground.
 inline constexpr float kUnplacedSavedHeight = 191.5f;
