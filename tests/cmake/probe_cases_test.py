@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Which cases the test registration runs in a process of their own, on small made-up files."""
-import os
 import sys
-import tempfile
 import unittest
+
+from made_up_files import written
 
 sys.path.insert(0, sys.argv.pop(1))
 import probe_cases  # noqa: E402
@@ -13,13 +13,7 @@ STANDING = 'const testing_support::EnvironmentValue kProbe{"VELK_SONDA_JEFE", "1
 
 def alone_of(files):
     """The cases (suite.name) that run alone, and the count of the others."""
-    with tempfile.TemporaryDirectory() as folder:
-        paths = []
-        for name, text in files.items():
-            path = os.path.join(folder, name)
-            with open(path, "w", encoding="utf-8") as handle:
-                handle.write(text)
-            paths.append(path)
+    with written(files) as (_, paths):
         sources = sorted(path for path in paths if path.endswith(".cpp"))
         headers = sorted(path for path in paths if path.endswith(".h"))
         alone, shared = probe_cases.probe_cases(sources, headers)

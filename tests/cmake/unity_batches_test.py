@@ -2,8 +2,9 @@
 """Which sources the test command's batching lets share a batch, on small made-up files."""
 import os
 import sys
-import tempfile
 import unittest
+
+from made_up_files import written
 
 sys.path.insert(0, sys.argv.pop(1))
 import unity_batches  # noqa: E402
@@ -11,13 +12,7 @@ import unity_batches  # noqa: E402
 
 def batches_of(files):
     """The batches of the files (name: text), each a sorted list of names."""
-    with tempfile.TemporaryDirectory() as folder:
-        paths = []
-        for name, text in files.items():
-            path = os.path.join(folder, name)
-            with open(path, "w", encoding="utf-8") as handle:
-                handle.write(text)
-            paths.append(path)
+    with written(files) as (folder, paths):
         facts = {path: unity_batches.file_facts(path, [folder]) for path in paths}
         grouped = unity_batches.group(sorted(paths), facts, 16)
         return sorted(sorted(os.path.basename(path) for path in batch) for batch in grouped)
