@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kill_fixture.h"
+#include "net/server_config.h"
 #include "saves/settings.h"
 #include "session/view/drawing/debug_overlay.h"
 #include "session/frame/loop/frame_seams.h"
@@ -35,6 +36,20 @@ TEST(AmbientFrame, FixedStepRunsTheCrittersOnlyWhileTheSettingIsOn)
     EXPECT_FLOAT_EQ(ambient.critters.clock, clock);
     EXPECT_EQ(ambient.critters.colonies.size(), colonies);
     session.settings = nullptr;
+}
+
+TEST(AmbientFrame, TheDedicatedServerKeepsNoAmbientLife)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    ServerConfig config;
+    session.server.config = &config;
+    for (int i = 0; i < 181; ++i) RunFixedStepBody(session);
+    const SessionAmbient& ambient = session.ambient;
+    EXPECT_TRUE(ambient.critters.colonies.empty()) << "the seeding pass would have run at 2 s";
+    EXPECT_FLOAT_EQ(ambient.critters.clock, 0.0f);
+    EXPECT_TRUE(ambient.liquids.scanOrder.empty());
+    session.server.config = nullptr;
 }
 
 TEST(AmbientFrame, SplashesWaitForTheirModels)

@@ -207,7 +207,8 @@ void DriftSessionCreatures(GameSession& session)
 }  // namespace
 // The player moves first, then the creatures around him and the water carrying them, what they did to him and to the
 // world, his lasting effects, spells and arrows, the block particles with the rockets' blasts,
-// then the drops around where he now stands and the currents under them, the ambient life and the companion.
+// then the drops around where he now stands and the currents under them, the ambient life (not on the dedicated
+// server) and the companion.
 void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
@@ -237,9 +238,12 @@ void RunFixedStepBody(GameSession& session)
                            session.player.playerBody.position, WeatherPrecipitation(session.world.sky),
                            static_cast<float>(session.timing.stepLength));
     StepUniqueAppearance(UniqueWorldOf(session), static_cast<float>(session.timing.stepLength));
-    StepAmbientLife(session.ambient, {session.world, session.player.playerBody, session.settings,
-                                      session.uniques.crimsonMoon, session.rules.files.player.thermals,
-                                      CosmicStormSkyStrength(session.uniques)});
+    // The fish, critters, motes and liquid effects are only drawn: the dedicated server, which
+    // draws nothing, would keep them round its parked body.
+    if (session.server.config == nullptr)
+        StepAmbientLife(session.ambient, {session.world, session.player.playerBody, session.settings,
+                                          session.uniques.crimsonMoon, session.rules.files.player.thermals,
+                                          CosmicStormSkyStrength(session.uniques)});
     StepSessionCompanion({session.creatures.companion, session.world.world.get(), session.items,
                           session.upkeep.particles, session.world.groundObjects.drops,
                           session.player.playerBody.position},
