@@ -25,7 +25,7 @@ constexpr int kEvents = 10000;
 constexpr int kFramesPerSecond = 60;
 
 // Events first..last of the 10,000.
-void QueueEvents(LanSession& lan, BlockId block, int first = 0, int last = kEvents)
+void QueueEvents(LanSession& lan, BlockId block, int first, int last)
 {
     for (int i = first; i < last; ++i) {
         const std::int32_t x = -32 + (i * 7) % 96;
@@ -45,17 +45,24 @@ void UseMeshedWorld(event_testing::EventRig& rig, std::int32_t workers = 0)
         for (std::int32_t cz = -1; cz <= 1; ++cz) world_testing::AddColumn(rig.TheWorld(), cx, cz, event_testing::StoneGround);
 }
 
+// Queues the events [from, to) out of the timing, then drains them and meshes what they wrote,
+// as a frame does.
+void DrainTimedEvents(benchmark::State& state, event_testing::EventRig& rig, BlockId block, int from, int to)
+{
+    state.PauseTiming();
+    QueueEvents(rig.session.lanSession, block, from, to);
+    state.ResumeTiming();
+    DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
+    rig.DrainEdits();
+}
+
 void BM_DrainBlockEvents(benchmark::State& state)
 {
     event_testing::EventRig rig(kLanRoleHost);
     UseMeshedWorld(rig);
     bool breaking = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        QueueEvents(rig.session.lanSession, breaking ? blocks::kAir : blocks::kStone);
-        state.ResumeTiming();
-        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
-        rig.DrainEdits();  // the frame's meshing of what the events wrote
+        DrainTimedEvents(state, rig, breaking ? blocks::kAir : blocks::kStone, 0, kEvents);
         breaking = !breaking;
     }
     state.SetItemsProcessed(state.iterations() * kEvents);
@@ -73,12 +80,8 @@ void BM_DrainBlockEventsOverOneSecond(benchmark::State& state)
     bool breaking = true;
     for (auto _ : state) {
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
-            state.PauseTiming();
-            QueueEvents(rig.session.lanSession, breaking ? blocks::kAir : blocks::kStone,
-                        kEvents * frame / kFramesPerSecond, kEvents * (frame + 1) / kFramesPerSecond);
-            state.ResumeTiming();
-            DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
-            rig.DrainEdits();
+            DrainTimedEvents(state, rig, breaking ? blocks::kAir : blocks::kStone, kEvents * frame / kFramesPerSecond,
+                             kEvents * (frame + 1) / kFramesPerSecond);
         }
         breaking = !breaking;
     }
@@ -99,19 +102,9 @@ void BM_OneFrameOfEvents(benchmark::State& state)
     for (auto _ : state) {
         const BlockId block = breaking ? blocks::kAir : blocks::kStone;
         if (meshedAtEachEvent) {
-            for (int i = 0; i < kFrameEvents; ++i) {
-                state.PauseTiming();
-                QueueEvents(rig.session.lanSession, block, i, i + 1);
-                state.ResumeTiming();
-                DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
-                rig.DrainEdits();
-            }
+            for (int i = 0; i < kFrameEvents; ++i) DrainTimedEvents(state, rig, block, i, i + 1);
         } else {
-            state.PauseTiming();
-            QueueEvents(rig.session.lanSession, block, 0, kFrameEvents);
-            state.ResumeTiming();
-            DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
-            rig.DrainEdits();
+            DrainTimedEvents(state, rig, block, 0, kFrameEvents);
         }
         breaking = !breaking;
     }
