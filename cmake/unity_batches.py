@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Groups a target's sources into batch files that the compiler reads as one.
 
-A batch never holds two files where a name one of them keeps to itself (a helper in an
-anonymous namespace, a static function, a constant, a type, alias or macro defined in the
-source) is mentioned by the other or by a project header the other includes, so no name can change its meaning by sharing a
-file. A file with a using-directive at namespace scope comes last in its batch, where it can
-reach no other file's code. Each batch names its sources relative to itself, so a clone in
-another folder writes the same bytes.
+A name a file keeps to itself (a helper in an anonymous namespace, a static function, a
+constant, a type, alias or macro defined in the source) must not meet another file's names in
+a batch. Where two files of a batch would meet by such a name, the batch renames it for the
+file that keeps it (`#define kFloor kFloor_arena_test` around its include), when that can
+change nothing else: the name is a project-style one (`kFloor`, `Rig`), no header the file
+includes and no macro of the file names it, the file never reaches it through `.`, `->` or
+`::`, and it is no argument of a macro that makes names or texts of it (`TEST_F(Rig, ...)`).
+The standard and library headers of a batch with renamings are included first, so no renaming
+reaches them. A name that cannot be renamed keeps the two files in different batches. A file
+with a using-directive at namespace scope comes last in its batch, where it can reach no other
+file's code. Each batch names its sources relative to itself, so a clone in another folder
+writes the same bytes.
 
 usage: unity_batches.py <batch size> <batch folder> <source list file> <include root>...
 Prints the batch files, one a line; a file is rewritten only when its text changes.
@@ -19,6 +25,10 @@ IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
 MACRO_DEFINING = re.compile(r"^(MATCHER|ACTION)(_P\d*)?$")
 ALL_CAPS = re.compile(r"^[A-Z][A-Z0-9_]*$")
 TYPE_KEYWORDS = {"struct", "class", "union", "enum"}
+# Words a statement's shape can leave where a name stands ("X::Get() const {"): never a name.
+KEYWORDS = {"const", "noexcept", "override", "final", "volatile", "mutable", "constexpr",
+            "inline", "static", "try", "return", "operator", "decltype", "sizeof", "default",
+            "delete", "public", "private", "protected", "this", "true", "false", "nullptr"}
 SPECIFIERS = {"static", "inline", "constexpr", "const", "extern", "thread_local", "constinit",
               "consteval", "volatile", "mutable", "unsigned", "signed", "typename"}
 
@@ -26,6 +36,8 @@ SPECIFIERS = {"static", "inline", "constexpr", "const", "extern", "thread_local"
 DIRECTIVE = re.compile(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", re.M)
 DEFINE = re.compile(r"#\s*define\s+([A-Za-z_]\w*)")
 INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
+ANY_INCLUDE = re.compile(r'#\s*include\s*("[^"]+"|<[^>]+>|[A-Z_][A-Z0-9_]*)')
+CONDITION = re.compile(r"#\s*(if|ifdef|ifndef|endif)\b")
 TOKEN = re.compile(r"""
     [ \t\r\n\f\v]+
   | //[^\n]*
@@ -40,17 +52,29 @@ TOKEN = re.compile(r"""
 
 def tokens_of(text):
     """Identifiers and single punctuation characters, without comments, strings or directives.
-    Also gives the names the file's own #define lines make and the files it includes with
-    quotes."""
+    Also gives the names the file's own #define lines make, the files it includes with quotes
+    and what every include outside any #if names ('"world/world.h"', "<vector>")."""
     macros = set()
     includes = []
+    outer_includes = []
+    depth = 0
     for directive in DIRECTIVE.findall(text):
-        match = DEFINE.match(directive.lstrip())
+        directive = directive.lstrip()
+        condition = CONDITION.match(directive)
+        if condition:
+            depth += -1 if condition.group(1) == "endif" else 1
+        match = DEFINE.match(directive)
         if match:
             macros.add(match.group(1))
-        match = INCLUDE.match(directive.lstrip())
+        match = INCLUDE.match(directive)
         if match:
             includes.append(match.group(1))
+        match = ANY_INCLUDE.match(directive)
+        if match and depth == 0:
+            named = match.group(1)
+            # Only headers: a file of data (".inc") is read where it stands, inside code.
+            if not named.startswith('"') or named.endswith(('.h"', '.hpp"')):
+                outer_includes.append(named)
     text = DIRECTIVE.sub("", text)
     tokens = []
     for match in TOKEN.finditer(text):
@@ -59,7 +83,7 @@ def tokens_of(text):
             tokens.append(match.group(kind))
         elif kind in ("raw", "delimiter", "text"):
             tokens.append('"')
-    return tokens, macros, includes
+    return tokens, macros, includes, outer_includes
 
 
 def skip_template_head(statement):
@@ -179,7 +203,7 @@ def header_names(path, roots):
         return HEADER_NAMES[path]
     HEADER_NAMES[path] = set()
     with open(path, encoding="utf-8", errors="replace") as handle:
-        tokens, macros, includes = tokens_of(handle.read())
+        tokens, macros, includes, _ = tokens_of(handle.read())
     names = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros
     for included in resolved(path, includes, roots):
         names |= header_names(included, roots)
@@ -199,11 +223,60 @@ def resolved(path, includes, roots):
     return found
 
 
+class Facts:
+    """What the batching needs of one source file."""
+
+    def __init__(self, kept, mentioned, directive, declared, renamable, headers):
+        self.kept = kept  # names it keeps to itself
+        self.mentioned = mentioned  # every identifier it and its project headers mention
+        self.directive = directive  # whether it has a namespace-scope using-directive
+        self.declared = declared  # the names it declares for others
+        self.renamable = renamable  # the kept names a batch may rename for it
+        self.headers = headers  # what its includes outside any #if name, project ones by path
+
+    @property
+    def fixed(self):
+        """The kept names no batch can rename."""
+        return self.kept - self.renamable
+
+    @property
+    def mentioned_once_renamed(self):
+        return self.mentioned - self.renamable
+
+
+PROJECT_STYLE_NAME = re.compile(r"^(k[A-Z]|[A-Z][a-z0-9])[A-Za-z0-9]*$")
+# Names a library finds by their spelling (gtest prints a value through a PrintTo beside it).
+FOUND_BY_SPELLING = {"PrintTo"}
+# Macros that only check: a renamed name shows in a failure's text, nothing else changes.
+CHECKING_MACRO = re.compile(r"^(EXPECT|ASSERT)_")
+
+
+def renamable_names(kept, tokens, macros, header_mentioned):
+    """The kept names a batch can rename in the file alone: see the module's text."""
+    candidates = {name for name in kept
+                  if PROJECT_STYLE_NAME.match(name) and name not in macros
+                  and name not in header_mentioned and name not in FOUND_BY_SPELLING}
+    openers = []  # for each open bracket, the macro it calls, or None
+    for index, token in enumerate(tokens):
+        if token in ("(", "[", "{"):
+            previous = tokens[index - 1] if index > 0 else ""
+            calls_macro = token == "(" and ALL_CAPS.match(previous) and not CHECKING_MACRO.match(previous)
+            openers.append(previous if calls_macro else None)
+        elif token in (")", "]", "}"):
+            if openers:
+                openers.pop()
+        elif token in candidates:
+            before = tokens[max(0, index - 2):index]
+            reached = before[-1:] == ["."] or before == ["-", ">"] or before == [":", ":"]
+            if reached or (openers and openers[-1]):
+                candidates.discard(token)
+    return candidates
+
+
 def file_facts(path, roots):
-    """(names the file keeps to itself, every identifier it and its project headers mention,
-    whether it has a namespace-scope using-directive, the names it declares for others)."""
+    """The facts of one source file (see Facts)."""
     with open(path, encoding="utf-8", errors="replace") as handle:
-        tokens, macros, includes = tokens_of(handle.read())
+        tokens, macros, includes, outer_includes = tokens_of(handle.read())
     kept = set(macros)
     directive = False
     stack = []  # "ns", "anon" or "other" for each open brace
@@ -260,16 +333,23 @@ def file_facts(path, roots):
         else:
             statement.append(token)
         index += 1
-    mentioned = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros
+    header_mentioned = set()
     for included in resolved(path, includes, roots):
-        mentioned |= header_names(included, roots)
+        header_mentioned |= header_names(included, roots)
+    mentioned = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros | header_mentioned
+    headers = []
+    for named in outer_includes:
+        beside = named.startswith('"') and os.path.isfile(os.path.join(os.path.dirname(path), named[1:-1]))
+        # A header found beside the file is named from the batch; others as the file names them.
+        headers.append(os.path.join(os.path.dirname(path), named[1:-1]) if beside else named)
     declared = {}
     for entry in kept:
         if entry.startswith(SHARED):
             name, _, target = entry[1:].partition("=")
             declared.setdefault(name, set()).add(target)
-    kept = {name for name in kept if not name.startswith(SHARED)}
-    return kept, mentioned, directive, declared
+    kept = {name for name in kept if not name.startswith(SHARED) and name not in KEYWORDS}
+    renamable = renamable_names(kept, tokens, macros, header_mentioned)
+    return Facts(kept, mentioned, directive, declared, renamable, headers)
 
 
 def declarations_clash(first, second):
@@ -314,28 +394,66 @@ def _names(statement, stack):
 
 
 def group(sources, facts, size):
-    batches = []  # each: [members, kept names, mentioned names, has directive, declared names]
+    """The batches of the sources, each a list in the order it is compiled."""
+    batches = []  # each: [members, fixed names, mentioned names, has directive, declared names]
     for source in sources:
-        kept, mentioned, directive, declared = facts[source]
+        fact = facts[source]
         for batch in batches:
-            members, batch_kept, batch_mentioned, batch_directive, batch_declared = batch
-            if len(members) >= size or (directive and batch_directive):
+            members, batch_fixed, batch_mentioned, batch_directive, batch_declared = batch
+            if len(members) >= size or (fact.directive and batch_directive):
                 continue
-            if kept & batch_mentioned or batch_kept & mentioned or declarations_clash(declared, batch_declared):
+            if (fact.fixed & batch_mentioned or batch_fixed & fact.mentioned_once_renamed
+                    or declarations_clash(fact.declared, batch_declared)):
                 continue
             members.append(source)
-            batch[1] = batch_kept | kept
-            batch[2] = batch_mentioned | mentioned
-            batch[3] = batch_directive or directive
-            batch[4] = merged_declarations(batch_declared, declared)
+            batch[1] = batch_fixed | fact.fixed
+            batch[2] = batch_mentioned | fact.mentioned_once_renamed
+            batch[3] = batch_directive or fact.directive
+            batch[4] = merged_declarations(batch_declared, fact.declared)
             break
         else:
-            batches.append([[source], set(kept), set(mentioned), directive, merged_declarations({}, declared)])
+            batches.append([[source], set(fact.fixed), set(fact.mentioned_once_renamed),
+                            fact.directive, merged_declarations({}, fact.declared)])
     ordered = []
     for members, _, _, _, _ in batches:
-        members.sort(key=lambda source: (facts[source][2], source))
+        members.sort(key=lambda source: (facts[source].directive, source))
         ordered.append(members)
     return ordered
+
+
+def renamings(members, facts):
+    """For each member, the kept names it renames: those another member mentions."""
+    result = {}
+    for member in members:
+        others = set()
+        for other in members:
+            if other != member:
+                others |= facts[other].mentioned
+        result[member] = sorted(facts[member].renamable & others)
+    return result
+
+
+def batch_text(members, facts, folder):
+    """The text of a batch file: its sources' includes, each between its renamings."""
+    renamed = renamings(members, facts)
+    lines = []
+    if any(renamed.values()):
+        # Every header first, read before any renaming is defined.
+        headers = []
+        for member in members:
+            headers += facts[member].headers
+        for header in dict.fromkeys(headers):
+            shown = header if header[0] in "<\"" or header.isupper() else '"%s"' % os.path.relpath(os.path.normpath(header), folder)
+            lines.append("#include " + shown)
+    suffixes = {}
+    for index, member in enumerate(members):
+        stem = re.sub(r"\W", "_", os.path.splitext(os.path.basename(member))[0])
+        suffixes[member] = stem if stem not in suffixes.values() else "%s_%d" % (stem, index)
+    for member in members:
+        lines += ["#define %s %s_%s" % (name, name, suffixes[member]) for name in renamed[member]]
+        lines.append('#include "%s"' % os.path.relpath(member, folder))
+        lines += ["#undef %s" % name for name in renamed[member]]
+    return "".join(line + "\n" for line in lines)
 
 
 def main():
@@ -349,7 +467,7 @@ def main():
     written = []
     for index, members in enumerate(group(sources, facts, size)):
         batch = os.path.join(folder, "batch_%d.cpp" % index)
-        text = "".join('#include "%s"\n' % os.path.relpath(source, folder) for source in members)
+        text = batch_text(members, facts, folder)
         try:
             with open(batch, encoding="utf-8") as handle:
                 unchanged = handle.read() == text

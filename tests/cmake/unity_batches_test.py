@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Which sources the test command's batching lets share a batch, on small made-up files."""
 import os
+import shutil
+import subprocess
 import sys
 import unittest
 
@@ -35,10 +37,34 @@ class SharedBatches(unittest.TestCase):
         ("a function defined in two files",
          {"a.cpp": "void Step() {}\n", "b.cpp": "void Step() {}\n"},
          [["a.cpp"], ["b.cpp"]]),
-        ("a file's own constant mentioned by another",
+        ("a file's own constant mentioned by another is renamed for its file",
          {"a.cpp": "namespace {\nconstexpr int kFloor = 63;\n}\nint A() { return kFloor; }\n",
           "b.cpp": "int B(int kFloor) { return kFloor; }\n"},
+         [["a.cpp", "b.cpp"]]),
+        ("a file's own constant that shares its spelling with a member it reaches",
+         {"a.cpp": "namespace {\nconstexpr float kFloor = Scene::kFloor;\n}\n",
+          "b.cpp": "int B(int kFloor) { return kFloor; }\n"},
          [["a.cpp"], ["b.cpp"]]),
+        ("a fixture a test macro names, in each file",
+         {"a.cpp": "namespace {\nstruct Rig {};\nTEST_F(Rig, Stands) {}\n}\n",
+          "b.cpp": "namespace {\nstruct Rig {};\nTEST_F(Rig, Walks) {}\n}\n"},
+         [["a.cpp"], ["b.cpp"]]),
+        ("a fixture a test macro names, beside a helper of that name renamed",
+         {"a.cpp": "namespace {\nstruct Rig {};\nTEST_F(Rig, Stands) {}\n}\n",
+          "b.cpp": "namespace {\nstruct Rig {};\n}\nint B() { Rig r; return 0; }\n"},
+         [["a.cpp", "b.cpp"]]),
+        ("a helper a check names is renamed",
+         {"a.cpp": "namespace {\nint Floor() { return 1; }\n}\nTEST(A, B) { EXPECT_EQ(Floor(), 1); }\n",
+          "b.cpp": "namespace {\nint Floor() { return 2; }\n}\nint B() { return Floor(); }\n"},
+         [["a.cpp", "b.cpp"]]),
+        ("a name in a lower-case spelling",
+         {"a.cpp": "namespace {\nint floor_of() { return 1; }\n}\n",
+          "b.cpp": "int B() { return floor_of(); }\n"},
+         [["a.cpp"], ["b.cpp"]]),
+        ("a member function's qualifier is no name",
+         {"a.cpp": "int Scene::Count() const { return 1; }\n",
+          "b.cpp": "namespace {\nconst int kCount = 2;\n}\nint B() { return kCount; }\n"},
+         [["a.cpp", "b.cpp"]]),
         ("files whose names never meet",
          {"a.cpp": "namespace {\nconstexpr int kFloor = 63;\n}\nint A() { return kFloor; }\n",
           "b.cpp": "namespace {\nconstexpr int kRoof = 90;\n}\nint B() { return kRoof; }\n"},
@@ -49,6 +75,39 @@ class SharedBatches(unittest.TestCase):
         for title, files, expected in self.CASES:
             with self.subTest(title):
                 self.assertEqual(batches_of(files), expected)
+
+
+class RenamedBatch(unittest.TestCase):
+    """Two files with the same file-local names, each reading a header beside it, compiled as
+    one batch: each keeps its own values."""
+    FILES = {
+        "floor.h": "#pragma once\nint FloorOfA();\nint FloorOfB();\n",
+        "a.cpp": '#include "floor.h"\n#include <vector>\nnamespace {\nconstexpr int kFloor = 63;\n'
+                 "int Floor() { return std::vector<int>{kFloor}[0]; }\n}\nint FloorOfA() { return Floor(); }\n",
+        "b.cpp": '#include "floor.h"\nnamespace {\nconstexpr int kFloor = -448;\n'
+                 "int Floor() { return kFloor; }\n}\nint FloorOfB() { return Floor(); }\n",
+        "main.cpp": '#include <cstdio>\n#include "floor.h"\n'
+                    'int main() { std::printf("%d %d", FloorOfA(), FloorOfB()); }\n',
+    }
+
+    def test_each_file_keeps_its_own_names(self):
+        compiler = shutil.which("c++") or shutil.which("clang++") or shutil.which("g++")
+        if compiler is None:
+            self.skipTest("no C++ compiler")
+        with written(self.FILES) as (folder, paths):
+            sources = sorted(p for p in paths if p.endswith(("a.cpp", "b.cpp")))
+            facts = {path: unity_batches.file_facts(path, [folder]) for path in sources}
+            [members] = unity_batches.group(sources, facts, 16)
+            batches = os.path.join(folder, "batches")
+            os.makedirs(batches)
+            batch = os.path.join(batches, "batch_0.cpp")
+            with open(batch, "w", encoding="utf-8") as handle:
+                handle.write(unity_batches.batch_text(members, facts, batches))
+            program = os.path.join(folder, "floors")
+            subprocess.run([compiler, "-std=c++20", batch, os.path.join(folder, "main.cpp"),
+                            "-o", program], check=True)
+            shown = subprocess.run([program], check=True, capture_output=True, text=True).stdout
+            self.assertEqual(shown, "63 -448")
 
 
 if __name__ == "__main__":
