@@ -5,9 +5,11 @@ A name a file keeps to itself (a helper in an anonymous namespace, a static func
 constant, a type, alias or macro defined in the source) must not meet another file's names in
 a batch. Where two files of a batch would meet by such a name, the batch renames it for the
 file that keeps it (`#define kFloor kFloor_arena_test` around its include), when that can
-change nothing else: the name is a project-style one (`kFloor`, `Rig`), no header the file
-includes and no macro of the file names it, the file never reaches it through `.`, `->` or
-`::`, and it is no argument of a macro that makes names or texts of it (`TEST_F(Rig, ...)`).
+change nothing else: the name is a project-style one (`kFloor`, `Rig`), no macro of the file
+names it, no header the file includes names it where it could be reached unqualified (an
+enumerator of an `enum class` or a name only written after `::` cannot), the file never
+reaches it through `.`, `->` or `::`, and it is no argument of a macro that makes names or
+texts of it (`TEST_F(Rig, ...)`).
 The standard and library headers of a batch with renamings are included first, so no renaming
 reaches them. A name that cannot be renamed keeps the two files in different batches. A file
 with a using-directive at namespace scope comes last in its batch, where it can reach no other
@@ -124,7 +126,8 @@ def declared_names(statement, in_anonymous, has_body):
         target = "".join(t for t in statement[1:] if t != "typename")
         return {SHARED + names[-1] + "=" + target}
     if first == "namespace" and len(statement) > 2 and statement[2] == "=":
-        return {statement[1]}
+        # Two files may give one alias to one namespace.
+        return {SHARED + statement[1] + "=namespace " + "".join(statement[3:])}
     if first == "typedef":
         names = [t for t in statement if IDENTIFIER.fullmatch(t)]
         return {names[-1]} if names else set()
@@ -198,16 +201,49 @@ HEADER_NAMES = {}
 
 
 def header_names(path, roots):
-    """Every identifier a project header and the project headers it includes mention."""
+    """(every identifier a project header and the project headers it includes mention, those
+    of them a file that includes it can reach unqualified: all but the enumerators of a
+    scoped enum and the names only written after '::', '.' or '->')."""
     if path in HEADER_NAMES:
         return HEADER_NAMES[path]
-    HEADER_NAMES[path] = set()
+    HEADER_NAMES[path] = (set(), set())
     with open(path, encoding="utf-8", errors="replace") as handle:
         tokens, macros, includes, _ = tokens_of(handle.read())
     names = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros
+    reachable = unqualified_names(tokens) | macros
     for included in resolved(path, includes, roots):
-        names |= header_names(included, roots)
-    HEADER_NAMES[path] = names
+        included_names, included_reachable = header_names(included, roots)
+        names |= included_names
+        reachable |= included_reachable
+    HEADER_NAMES[path] = (names, reachable)
+    return HEADER_NAMES[path]
+
+
+def unqualified_names(tokens):
+    """The identifiers of a token list written where they stand alone: not after '::', '.' or
+    '->', not an enumerator of an 'enum class' or 'enum struct'."""
+    names = set()
+    scoped_enum = False  # between "enum class" and its body's '{'
+    enum_depth = None  # the brace depth of a scoped enum's body being read
+    depth = 0
+    for index, token in enumerate(tokens):
+        if token == "{":
+            depth += 1
+            if scoped_enum:
+                enum_depth, scoped_enum = depth, False
+        elif token == "}":
+            if depth == enum_depth:
+                enum_depth = None
+            depth -= 1
+        elif token == ";":
+            scoped_enum = False
+        elif IDENTIFIER.fullmatch(token):
+            if token in ("class", "struct") and index > 0 and tokens[index - 1] == "enum":
+                scoped_enum = True
+            before = tokens[max(0, index - 2):index]
+            qualified = before[-1:] == ["."] or before == ["-", ">"] or before == [":", ":"]
+            if not qualified and enum_depth is None:
+                names.add(token)
     return names
 
 
@@ -251,11 +287,11 @@ FOUND_BY_SPELLING = {"PrintTo"}
 CHECKING_MACRO = re.compile(r"^(EXPECT|ASSERT)_")
 
 
-def renamable_names(kept, tokens, macros, header_mentioned):
+def renamable_names(kept, tokens, macros, header_reachable):
     """The kept names a batch can rename in the file alone: see the module's text."""
     candidates = {name for name in kept
                   if PROJECT_STYLE_NAME.match(name) and name not in macros
-                  and name not in header_mentioned and name not in FOUND_BY_SPELLING}
+                  and name not in header_reachable and name not in FOUND_BY_SPELLING}
     openers = []  # for each open bracket, the macro it calls, or None
     for index, token in enumerate(tokens):
         if token in ("(", "[", "{"):
@@ -334,8 +370,11 @@ def file_facts(path, roots):
             statement.append(token)
         index += 1
     header_mentioned = set()
+    header_reachable = set()
     for included in resolved(path, includes, roots):
-        header_mentioned |= header_names(included, roots)
+        included_names, included_reachable = header_names(included, roots)
+        header_mentioned |= included_names
+        header_reachable |= included_reachable
     mentioned = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros | header_mentioned
     headers = []
     for named in outer_includes:
@@ -348,7 +387,9 @@ def file_facts(path, roots):
             name, _, target = entry[1:].partition("=")
             declared.setdefault(name, set()).add(target)
     kept = {name for name in kept if not name.startswith(SHARED) and name not in KEYWORDS}
-    renamable = renamable_names(kept, tokens, macros, header_mentioned)
+    # A scoped enum's enumerators reach the file unqualified only through "using enum".
+    uses_enum = any(tokens[i:i + 2] == ["using", "enum"] for i in range(len(tokens)))
+    renamable = renamable_names(kept, tokens, macros, header_mentioned if uses_enum else header_reachable)
     return Facts(kept, mentioned, directive, declared, renamable, headers)
 
 

@@ -15,8 +15,9 @@ import unity_batches  # noqa: E402
 def batches_of(files):
     """The batches of the files (name: text), each a sorted list of names."""
     with written(files) as (folder, paths):
-        facts = {path: unity_batches.file_facts(path, [folder]) for path in paths}
-        grouped = unity_batches.group(sorted(paths), facts, 16)
+        sources = sorted(path for path in paths if path.endswith(".cpp"))
+        facts = {path: unity_batches.file_facts(path, [folder]) for path in sources}
+        grouped = unity_batches.group(sources, facts, 16)
         return sorted(sorted(os.path.basename(path) for path in batch) for batch in grouped)
 
 
@@ -57,6 +58,25 @@ class SharedBatches(unittest.TestCase):
          {"a.cpp": "namespace {\nint Floor() { return 1; }\n}\nTEST(A, B) { EXPECT_EQ(Floor(), 1); }\n",
           "b.cpp": "namespace {\nint Floor() { return 2; }\n}\nint B() { return Floor(); }\n"},
          [["a.cpp", "b.cpp"]]),
+        ("a header's scoped enumerator of the same name",
+         {"move.h": "#pragma once\nenum class Move : int { kGround, kAir };\n",
+          "a.cpp": '#include "move.h"\nnamespace {\nconstexpr int kGround = 64;\n}\n'
+                   "Move A() { return kGround > 0 ? Move::kGround : Move::kAir; }\n",
+          "b.cpp": '#include "move.h"\nnamespace {\nconstexpr int kGround = 70;\n}\nint B() { return kGround; }\n'},
+         [["a.cpp", "b.cpp"]]),
+        ("a header's member of the same name, in both files",
+         {"scene.h": "#pragma once\nstruct Scene { static constexpr int kGround = 1; };\n",
+          "a.cpp": '#include "scene.h"\nnamespace {\nconstexpr int kGround = 64;\n}\nint A() { return kGround; }\n',
+          "b.cpp": '#include "scene.h"\nnamespace {\nconstexpr int kGround = 70;\n}\nint B() { return kGround; }\n'},
+         [["a.cpp"], ["b.cpp"]]),
+        ("one namespace alias in two files",
+         {"a.cpp": "namespace fs = std::filesystem;\nvoid A(fs::path) {}\n",
+          "b.cpp": "namespace fs = std::filesystem;\nvoid B(fs::path) {}\n"},
+         [["a.cpp", "b.cpp"]]),
+        ("one alias for two namespaces",
+         {"a.cpp": "namespace fs = std::filesystem;\nvoid A(fs::path) {}\n",
+          "b.cpp": "namespace fs = game::files;\nvoid B(fs::path) {}\n"},
+         [["a.cpp"], ["b.cpp"]]),
         ("a name in a lower-case spelling",
          {"a.cpp": "namespace {\nint floor_of() { return 1; }\n}\n",
           "b.cpp": "int B() { return floor_of(); }\n"},
