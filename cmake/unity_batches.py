@@ -321,7 +321,8 @@ def file_facts(path, roots):
     enumerators = 0  # the depth of a plain enum's body being read
 
     def at_namespace_scope():
-        return all(kind != "other" for kind in stack)
+        # Nothing opens a namespace inside other braces: the innermost brace tells.
+        return not stack or stack[-1] != "other"
 
     index = 0
     count = len(tokens)
@@ -464,14 +465,9 @@ def group(sources, facts, size):
 
 def renamings(members, facts):
     """For each member, the kept names it renames: those another member mentions."""
-    result = {}
-    for member in members:
-        others = set()
-        for other in members:
-            if other != member:
-                others |= facts[other].mentioned
-        result[member] = sorted(facts[member].renamable & others)
-    return result
+    return {member: sorted(name for name in facts[member].renamable
+                           if any(name in facts[other].mentioned for other in members if other != member))
+            for member in members}
 
 
 def batch_text(members, facts, folder):
