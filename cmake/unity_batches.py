@@ -20,6 +20,7 @@ usage: unity_batches.py <batch size> <batch folder> <source list file> <include 
 Prints the batch files, one a line; a file is rewritten only when its text changes.
 """
 import os
+import pickle
 import re
 import sys
 
@@ -207,16 +208,50 @@ def header_names(path, roots):
     if path in HEADER_NAMES:
         return HEADER_NAMES[path]
     HEADER_NAMES[path] = (set(), set())
-    with open(path, encoding="utf-8", errors="replace") as handle:
-        tokens, macros, includes, _ = tokens_of(handle.read())
-    names = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros
-    reachable = unqualified_names(tokens) | macros
+    own_names, own_reachable, includes = own_header_names(path)
+    names = set(own_names)
+    reachable = set(own_reachable)
     for included in resolved(path, includes, roots):
         included_names, included_reachable = header_names(included, roots)
         names |= included_names
         reachable |= included_reachable
     HEADER_NAMES[path] = (names, reachable)
     return HEADER_NAMES[path]
+
+
+# A header's own names by its path, kept between the runs of one build folder (each target's
+# batches are a run of their own, and most read the same headers): path -> (modification
+# time, size, names, reachable names, quoted includes).
+HEADER_CACHE = {}
+
+
+def own_header_names(path):
+    """(the identifiers the header itself mentions, those it lets a file reach unqualified,
+    the files it includes with quotes)."""
+    status = os.stat(path)
+    cached = HEADER_CACHE.get(path)
+    if cached and cached[:2] == (status.st_mtime_ns, status.st_size):
+        return cached[2:]
+    with open(path, encoding="utf-8", errors="replace") as handle:
+        tokens, macros, includes, _ = tokens_of(handle.read())
+    names = {t for t in tokens if IDENTIFIER.fullmatch(t)} | macros
+    HEADER_CACHE[path] = (status.st_mtime_ns, status.st_size, names, unqualified_names(tokens) | macros, includes)
+    return HEADER_CACHE[path][2:]
+
+
+def load_header_cache(cache_file):
+    try:
+        with open(cache_file, "rb") as handle:
+            HEADER_CACHE.update(pickle.load(handle))
+    except (OSError, pickle.PickleError, EOFError, ValueError):
+        HEADER_CACHE.clear()
+
+
+def save_header_cache(cache_file):
+    temporary = cache_file + ".new"
+    with open(temporary, "wb") as handle:
+        pickle.dump(HEADER_CACHE, handle, protocol=pickle.HIGHEST_PROTOCOL)
+    os.replace(temporary, cache_file)
 
 
 def unqualified_names(tokens):
@@ -499,7 +534,12 @@ def main():
     with open(sys.argv[3], encoding="utf-8") as handle:
         sources = sorted(line.strip() for line in handle if line.strip())
     roots = sys.argv[4:]
+    cache_file = os.path.join(os.path.dirname(os.path.abspath(folder)), "headers.cache")
+    load_header_cache(cache_file)
+    known = len(HEADER_CACHE)
     facts = {source: file_facts(source, roots) for source in sources}
+    if len(HEADER_CACHE) != known:
+        save_header_cache(cache_file)
     os.makedirs(folder, exist_ok=True)
     written = []
     for index, members in enumerate(group(sources, facts, size)):

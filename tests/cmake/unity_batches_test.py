@@ -97,6 +97,21 @@ class SharedBatches(unittest.TestCase):
                 self.assertEqual(batches_of(files), expected)
 
 
+class HeaderCache(unittest.TestCase):
+    def test_a_header_changed_since_it_was_read_is_read_again(self):
+        with written({"scene.h": "struct Scene {};\n"}) as (folder, [header]):
+            cache_file = os.path.join(folder, "headers.cache")
+            self.assertIn("Scene", unity_batches.own_header_names(header)[0])
+            unity_batches.save_header_cache(cache_file)
+            with open(header, "w", encoding="utf-8") as handle:
+                handle.write("struct Stage { int kFloor; };\n")
+            unity_batches.HEADER_CACHE.clear()
+            unity_batches.load_header_cache(cache_file)
+            names = unity_batches.own_header_names(header)[0]
+            self.assertIn("kFloor", names)
+            self.assertNotIn("Scene", names)
+
+
 class RenamedBatch(unittest.TestCase):
     """Two files with the same file-local names, each reading a header beside it, compiled as
     one batch: each keeps its own values."""
