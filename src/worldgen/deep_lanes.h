@@ -85,10 +85,10 @@ inline constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
 }();
 // a + (b - a) * t in every lane: the blend every field is read with. At t 0 that is a itself
 // (but for the sign of a zero, which no comparison of a field sees).
-inline void Blend(const float* a, const float* b, float t, float* out)
+__attribute__((always_inline)) inline void Blend(const float* a, const float* b, float t, float* out)
 {
     if (t == 0.0f) {
-        std::copy_n(a, kEdge, out);
+        std::memcpy(out, a, kEdge * sizeof(float));
         return;
     }
     const Float4 t4 = Splat4(t);

@@ -316,7 +316,7 @@ struct LatticeRows {
 // The lattice fields blended over x and z for one row of block columns (one z), layer by
 // layer; reading them along y gives exactly SampleDeepNoise at each block column.
 struct RowNoise {
-    std::array<float, kDeepNoiseFields * kDeepLatticeHeight * kEdge> layers{};  // [field][layer][x]
+    float layers[kDeepNoiseFields * kDeepLatticeHeight * kEdge]{};  // [field][layer][x]
 
     void Fill(const LatticeRows& rows, int z)
     {
@@ -327,16 +327,29 @@ struct RowNoise {
             for (int k = FieldLayers(field).first; k <= FieldLayers(field).last; ++k) {
                 Blend(rows.values.data() + LatticeRows::Index(field, k, j0),
                       rows.values.data() + LatticeRows::Index(field, k, j1), tz,
-                      layers.data() + (field * kDeepLatticeHeight + k) * kEdge);
+                      layers + (field * kDeepLatticeHeight + k) * kEdge);
             }
         }
     }
 
-    // The lattice layers a read at ly (counted from the lattice's lowest point) blends, and its weight.
-    static int LowerLayer(int ly) { return std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1); }
-    static int UpperLayer(int ly) { return std::min(LowerLayer(ly) + 1, kDeepLatticeHeight - 1); }
-    static float Weight(int ly) { return static_cast<float>(ly & 3) * 0.25f; }
-    const float* Layer(int field, int k) const { return layers.data() + (field * kDeepLatticeHeight + k) * kEdge; }
+    // The lattice layers a read at ly (counted from the lattice's lowest point) blends, and its
+    // weight. Forced inline, as the other helpers read per row: the checked test build inlines
+    // no helper called twice.
+    __attribute__((always_inline)) static int LowerLayer(int ly)
+    {
+        const int k = ly >> 2;
+        return k < 0 ? 0 : (k > kDeepLatticeHeight - 1 ? kDeepLatticeHeight - 1 : k);
+    }
+    __attribute__((always_inline)) static int UpperLayer(int ly)
+    {
+        const int k = LowerLayer(ly) + 1;
+        return k < kDeepLatticeHeight - 1 ? k : kDeepLatticeHeight - 1;
+    }
+    __attribute__((always_inline)) static float Weight(int ly) { return static_cast<float>(ly & 3) * 0.25f; }
+    __attribute__((always_inline)) const float* Layer(int field, int k) const
+    {
+        return layers + (field * kDeepLatticeHeight + k) * kEdge;
+    }
 
     // The field at ly for every block column of the row.
     void Line(int field, int ly, std::array<float, kEdge>& out) const
@@ -346,7 +359,7 @@ struct RowNoise {
 
     // The field at ly for block columns x .. x + 3, as Line has it (at weight 0 but for the sign
     // of a zero).
-    Float4 Lanes(int field, int ly, int x) const
+    __attribute__((always_inline)) Float4 Lanes(int field, int ly, int x) const
     {
         const Float4 low = Load4(Layer(field, LowerLayer(ly)) + x);
         return low + (Load4(Layer(field, UpperLayer(ly)) + x) - low) * Splat4(Weight(ly));

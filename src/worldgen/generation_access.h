@@ -21,13 +21,15 @@ struct GenerationThreadState {
     std::int32_t heightLimit = 192;  // exclusive upper y of the normal range
 };
 
-extern thread_local GenerationThreadState threadGeneration;
+// Constant-initialised, so a read needs no per-thread initialisation check.
+extern constinit thread_local GenerationThreadState threadGeneration;
 
 // The pointer to the y-0 slot of a column's 24 section pointers.
 inline ColumnView ColumnOrigin(ChunkSection* const* slots) { return slots + kSlotOfYZero; }
 
-// The section holding (x, y, z) within the thread's range, or null.
-inline ChunkSection* ColumnSectionAt(ColumnView column, int x, std::int32_t y, int z)
+// The section holding (x, y, z) within the thread's range, or null. These three are forced
+// inline: the passes call them per cell, and the checked test build inlines no helper called twice.
+__attribute__((always_inline)) inline ChunkSection* ColumnSectionAt(ColumnView column, int x, std::int32_t y, int z)
 {
     const GenerationThreadState& state = threadGeneration;
     const bool inRange = state.deepRange ? (y >= kMinBlockY && y < 0) : (y >= 0 && y < state.heightLimit);
@@ -37,13 +39,13 @@ inline ChunkSection* ColumnSectionAt(ColumnView column, int x, std::int32_t y, i
     return column[y >> 5];
 }
 
-inline BlockId GetColumnBlock(ColumnView column, int x, std::int32_t y, int z)
+__attribute__((always_inline)) inline BlockId GetColumnBlock(ColumnView column, int x, std::int32_t y, int z)
 {
     const ChunkSection* section = ColumnSectionAt(column, x, y, z);
     return section != nullptr ? section->blocks[SectionIndex(x, y & 31, z)] : blocks::kAir;
 }
 
-inline void SetColumnBlock(ColumnView column, int x, std::int32_t y, int z, BlockId id)
+__attribute__((always_inline)) inline void SetColumnBlock(ColumnView column, int x, std::int32_t y, int z, BlockId id)
 {
     ChunkSection* section = ColumnSectionAt(column, x, y, z);
     if (section == nullptr) {

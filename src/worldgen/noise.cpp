@@ -54,7 +54,7 @@ inline float Corner2(float t, int hash, float x, float y)
     return t2 * t2 * (g.x * x + g.y * y);
 }
 
-inline float Corner3(float t, int hash, float x, float y, float z)
+__attribute__((always_inline)) inline float Corner3(float t, int hash, float x, float y, float z)
 {
     const Gradient3& g = kGradients3[hash % 12];
     const float reach = t > 0.0f ? t : 0.0f;
@@ -178,19 +178,24 @@ Int4 Ones(Int4 mask) { return mask & 1; }
 
 // The gradient of every permutation value (0..255), as the x, y, z of four floats: one load
 // per lane instead of a division and three scattered reads.
-constexpr std::array<std::array<float, 4>, 256> kGradientRows3 = [] {
-    std::array<std::array<float, 4>, 256> rows{};
+struct GradientRows3 {
+    float rows[256][4];
+};
+constexpr GradientRows3 kGradientRows3 = [] {
+    GradientRows3 table{};
     for (int hash = 0; hash < 256; ++hash) {
         const Gradient3& g = kGradients3[hash % 12];
-        rows[hash] = {g.x, g.y, g.z, 0.0f};
+        table.rows[hash][0] = g.x;
+        table.rows[hash][1] = g.y;
+        table.rows[hash][2] = g.z;
     }
-    return rows;
+    return table;
 }();
 
-Float4 GradientRow3(int hash)
+__attribute__((always_inline)) inline Float4 GradientRow3(int hash)
 {
     Float4 row;
-    std::memcpy(&row, kGradientRows3[hash].data(), sizeof row);
+    std::memcpy(&row, kGradientRows3.rows[hash], sizeof row);
     return row;
 }
 
@@ -199,7 +204,7 @@ struct Gradients3 {
     Float4 x, y, z;
 };
 
-Gradients3 SplitRows3(const std::array<Float4, 4>& rows)
+__attribute__((always_inline)) inline Gradients3 SplitRows3(const Float4 (&rows)[4])
 {
     // Four rows of x, y, z to the x, y and z of each lane.
     const Float4 xy01 = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);
@@ -218,7 +223,13 @@ Float4 Corner4(Float4 t, const Gradients3& g, Float4 x, Float4 y, Float4 z)
     return t2 * t2 * (g.x * x + g.y * y + g.z * z);
 }
 
-Float4 Load(const NoiseLanes& v) { return Float4{v[0], v[1], v[2], v[3]}; }
+__attribute__((always_inline)) inline Float4 Load(const NoiseLanes& v)
+{
+    static_assert(sizeof(NoiseLanes) == sizeof(Float4));
+    Float4 lanes;
+    std::memcpy(&lanes, &v, sizeof lanes);
+    return lanes;
+}
 
 }  // namespace
 
@@ -258,7 +269,7 @@ NoiseLanes SimplexNoise3DFour(const WorldGenerator& generator, const NoiseLanes&
     const Float4 y3 = y0 - 1.0f + 3.0f * kUnskew3;
     const Float4 z3 = z0 - 1.0f + 3.0f * kUnskew3;
 
-    std::array<Float4, 4> rows0, rows1, rows2, rows3;
+    Float4 rows0[4], rows1[4], rows2[4], rows3[4];
     for (int lane = 0; lane < 4; ++lane) {
         const int ii = i[lane] & 255;
         const int jj = j[lane] & 255;
@@ -274,30 +285,35 @@ NoiseLanes SimplexNoise3DFour(const WorldGenerator& generator, const NoiseLanes&
     const Float4 n2 = Corner4(0.6f - x2 * x2 - y2 * y2 - z2 * z2, SplitRows3(rows2), x2, y2, z2);
     const Float4 n3 = Corner4(0.6f - x3 * x3 - y3 * y3 - z3 * z3, SplitRows3(rows3), x3, y3, z3);
     const Float4 sum = kScale3 * (n0 + n1 + n2 + n3);
-    return {sum[0], sum[1], sum[2], sum[3]};
+    NoiseLanes values;
+    std::memcpy(&values, &sum, sizeof values);
+    return values;
 }
 
 namespace {
 
 // The plane gradient of every permutation value (0..255) as one x, y pair, loaded whole.
 using Float2 = float __attribute__((vector_size(8)));
-constexpr std::array<Gradient2, 256> kGradientRows2 = [] {
-    std::array<Gradient2, 256> rows{};
-    for (int hash = 0; hash < 256; ++hash) rows[hash] = kGradients2[hash & 7];
-    return rows;
+struct GradientRows2 {
+    Gradient2 rows[256];
+};
+constexpr GradientRows2 kGradientRows2 = [] {
+    GradientRows2 table{};
+    for (int hash = 0; hash < 256; ++hash) table.rows[hash] = kGradients2[hash & 7];
+    return table;
 }();
 
 static_assert(sizeof(Gradient2) == sizeof(Float2));
 
-Float2 GradientRow2(int hash)
+__attribute__((always_inline)) inline Float2 GradientRow2(int hash)
 {
     Float2 row;
-    std::memcpy(&row, &kGradientRows2[hash], sizeof row);
+    std::memcpy(&row, &kGradientRows2.rows[hash], sizeof row);
     return row;
 }
 
 // Four lanes' x, y pairs to the x and the y of each lane.
-void SplitRows2(const std::array<Float2, 4>& rows, Float4& gx, Float4& gy)
+__attribute__((always_inline)) inline void SplitRows2(const Float2 (&rows)[4], Float4& gx, Float4& gy)
 {
     const Float4 xy01 = __builtin_shufflevector(rows[0], rows[1], 0, 2, 1, 3);
     const Float4 xy23 = __builtin_shufflevector(rows[2], rows[3], 0, 2, 1, 3);
@@ -323,7 +339,7 @@ __attribute__((always_inline)) inline Float4 Simplex2DLanes(const std::uint8_t* 
     const Float4 x2 = x0 - 1.0f + kTwiceUnskew2;
     const Float4 y2 = y0 - 1.0f + kTwiceUnskew2;
 
-    std::array<Float2, 4> rows0, rows1, rows2;
+    Float2 rows0[4], rows1[4], rows2[4];
     for (int lane = 0; lane < 4; ++lane) {
         const int ii = i[lane] & 255;
         const int jj = j[lane] & 255;
@@ -361,13 +377,14 @@ namespace {
 struct OctaveLanes {
     Float4 x{};
     Float4 y{};
-    NoiseLanes amplitude{};
+    float amplitude[4]{};
 };
 
-OctaveLanes NextOctaves(float x, float y, int count, float lacunarity, float gain, float& frequency, float& amplitude)
+__attribute__((always_inline)) inline OctaveLanes NextOctaves(float x, float y, int count, float lacunarity,
+                                                              float gain, float& frequency, float& amplitude)
 {
     OctaveLanes lanes;
-    std::array<float, 4> f{};
+    float f[4]{};
     for (int lane = 0; lane < count; ++lane) {
         f[lane] = frequency;
         lanes.amplitude[lane] = amplitude;
@@ -426,19 +443,19 @@ namespace {
 
 // The amplitude of each octave, halving from 1, and the sum of the first n of them, as
 // FractalNoise2D steps and sums them with gain 0.5: both exact in single precision.
-constexpr std::array<float, NoiseBatch::kMaxOctaves> kOctaveAmplitude = [] {
-    std::array<float, NoiseBatch::kMaxOctaves> amplitudes{};
+struct OctaveWeights {
+    float amplitude[NoiseBatch::kMaxOctaves];
+    float norm[NoiseBatch::kMaxOctaves + 1];  // the sum of the first n amplitudes
+};
+constexpr OctaveWeights kOctaves = [] {
+    OctaveWeights weights{};
     float amplitude = 1.0f;
-    for (float& a : amplitudes) {
-        a = amplitude;
+    for (int n = 0; n < NoiseBatch::kMaxOctaves; ++n) {
+        weights.amplitude[n] = amplitude;
+        weights.norm[n + 1] = weights.norm[n] + amplitude;
         amplitude *= 0.5f;
     }
-    return amplitudes;
-}();
-constexpr std::array<float, NoiseBatch::kMaxOctaves + 1> kOctaveNorm = [] {
-    std::array<float, NoiseBatch::kMaxOctaves + 1> norms{};
-    for (int n = 1; n <= NoiseBatch::kMaxOctaves; ++n) norms[n] = norms[n - 1] + kOctaveAmplitude[n - 1];
-    return norms;
+    return weights;
 }();
 
 }  // namespace
@@ -450,24 +467,24 @@ void NoiseBatch::Run(const WorldGenerator& generator)
         x_[lane] = 0.0f;
         y_[lane] = 0.0f;
     }
-    std::array<float, kMaxLanes> lanes;
+    float lanes[kMaxLanes];
     for (int first = 0; first < lanes_; first += 4) {
         Float4 x;
         Float4 y;
-        std::memcpy(&x, x_.data() + first, sizeof x);
-        std::memcpy(&y, y_.data() + first, sizeof y);
+        std::memcpy(&x, x_ + first, sizeof x);
+        std::memcpy(&y, y_ + first, sizeof y);
         const Float4 values = Simplex2DLanes(generator.permutation.data(), x, y);
-        std::memcpy(lanes.data() + first, &values, sizeof values);
+        std::memcpy(lanes + first, &values, sizeof values);
     }
     for (int handle = 0; handle < noises_; ++handle) {
-        const float* octaves = lanes.data() + first_[handle];
+        const float* octaves = lanes + first_[handle];
         if (octaves_[handle] == kPlain) {
             values_[handle] = octaves[0];
             continue;
         }
         float sum = 0.0f;
-        for (int octave = 0; octave < octaves_[handle]; ++octave) sum += octaves[octave] * kOctaveAmplitude[octave];
-        const float norm = kOctaveNorm[octaves_[handle]];
+        for (int octave = 0; octave < octaves_[handle]; ++octave) sum += octaves[octave] * kOctaves.amplitude[octave];
+        const float norm = kOctaves.norm[octaves_[handle]];
         values_[handle] = norm > 0.0f ? sum / norm : 0.0f;
     }
 }

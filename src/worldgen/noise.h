@@ -33,22 +33,25 @@ public:
     static constexpr int kMaxOctaves = 8;
 
     // The handle of FractalNoise2D(x, y, octaves, 2, 0.5) in this batch, octaves 1..kMaxOctaves.
-    int Fractal(float x, float y, int octaves) { return Add(x, y, octaves, octaves); }
+    __attribute__((always_inline)) int Fractal(float x, float y, int octaves) { return Add(x, y, octaves, octaves); }
     // The handle of SimplexNoise2D(x, y): one lane, its value taken as it is (no sum to turn a
     // negative zero positive).
-    int Simplex(float x, float y) { return Add(x, y, 1, kPlain); }
+    __attribute__((always_inline)) int Simplex(float x, float y) { return Add(x, y, 1, kPlain); }
     // Makes every value asked for so far.
     void Run(const WorldGenerator& generator);
-    float operator[](int handle) const { return values_[handle]; }
+    __attribute__((always_inline)) float operator[](int handle) const { return values_[handle]; }
 
 private:
     // The frequency of each octave as FractalNoise2D steps it, doubling from 1: powers of two,
     // so each product is the one the running frequency gives.
-    static constexpr std::array<float, kMaxOctaves> kOctaveFrequency = {1, 2, 4, 8, 16, 32, 64, 128};
+    static constexpr float kOctaveFrequency[kMaxOctaves] = {1, 2, 4, 8, 16, 32, 64, 128};
     // The octave count of a plain simplex value.
     static constexpr std::uint8_t kPlain = 0;
 
-    int Add(float x, float y, int lanes, int octaves)
+    // Plain arrays and forced inlining here and in the noise functions: a sampler asks for its
+    // noises per column, and the checked test build, which inlines no helper called twice, would
+    // otherwise make a call for every lane read.
+    __attribute__((always_inline)) int Add(float x, float y, int lanes, int octaves)
     {
         const int handle = noises_++;
         first_[handle] = static_cast<std::uint8_t>(lanes_);
@@ -63,11 +66,11 @@ private:
 
     // Only what was asked for is written: Run zeroes the lanes past the last octave in its
     // last group of four, and the other entries are never read.
-    std::array<float, kMaxLanes> x_;
-    std::array<float, kMaxLanes> y_;
-    std::array<std::uint8_t, kMaxNoises> first_;
-    std::array<std::uint8_t, kMaxNoises> octaves_;
-    std::array<float, kMaxNoises> values_;
+    float x_[kMaxLanes];
+    float y_[kMaxLanes];
+    std::uint8_t first_[kMaxNoises];
+    std::uint8_t octaves_[kMaxNoises];
+    float values_[kMaxNoises];
     int noises_ = 0;
     int lanes_ = 0;
 };

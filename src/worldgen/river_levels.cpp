@@ -66,7 +66,9 @@ struct CellKeyMix {
 template <int kBitsX, int kBitsZ>
 class LevelTable {
 public:
-    const float* Find(std::uint64_t key) const
+    // Forced inline: it is asked for every cell of every disc, and the checked test build
+    // inlines no helper called twice.
+    __attribute__((always_inline)) const float* Find(std::uint64_t key) const
     {
         if (!slots_) return nullptr;
         const Slot& slot = slots_[Index(key)];
@@ -104,7 +106,7 @@ private:
         void operator()(Slot* slots) const { std::free(slots); }
     };
     static constexpr std::size_t kSlotCount = std::size_t{1} << (kBitsX + kBitsZ);
-    static std::size_t Index(std::uint64_t key)
+    __attribute__((always_inline)) static std::size_t Index(std::uint64_t key)
     {
         const std::uint32_t x = static_cast<std::uint32_t>(ColumnKeyX(key)) & ((1u << kBitsX) - 1u);
         const std::uint32_t z = static_cast<std::uint32_t>(ColumnKeyZ(key)) & ((1u << kBitsZ) - 1u);
@@ -343,6 +345,37 @@ float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::in
     return level;
 }
 
+// The level of a river cell, with the thread's caches found once by the caller: a disc asks
+// for its 37 cells in a row.
+float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
+{
+    const std::uint64_t key = CellKey(cellX, cellZ);
+    auto* shared = caches.shared != nullptr ? &caches.shared->cell : nullptr;
+    if (const float* found = FindLevel(caches.cell, shared, key)) {
+        return *found;
+    }
+    const std::int32_t px = CellCentre(cellX);
+    const std::int32_t pz = CellCentre(cellZ);
+    const std::int32_t centreHeight = generator.SampleColumnRaw(px, pz, true).height;
+    const float h = static_cast<float>(centreHeight);
+    const auto inLakeBasin = [&] {
+        return FractalNoise2D(generator, static_cast<float>(px) * 0.0022f - 733.0f,
+                              static_cast<float>(pz) * 0.0022f + 91.0f, 2, 2.0f, 0.5f) > 0.5f;
+    };
+    float level = kNoRiverLevel;
+    if (h < 63.0f || (h < 72.0f && inLakeBasin())) {
+        // Lowlands and lake basins lie at sea level.
+        level = static_cast<float>(kSeaLevel);
+    } else {
+        const float v = generator.RiverField(px, pz);
+        if (std::fabs(v) < 0.012f) {
+            level = ChannelLevel(generator, caches, px, pz, v, &centreHeight);
+        }
+    }
+    PutLevel(caches.cell, shared, key, level);
+    return level;
+}
+
 float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
@@ -356,7 +389,7 @@ float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32
     for (int j = -kDiscReach; j <= kDiscReach && level > static_cast<float>(kSeaLevel); ++j) {
         for (int i = -kDiscReach; i <= kDiscReach && level > static_cast<float>(kSeaLevel); ++i) {
             if (i * i + j * j <= kDiscRadiusSquared) {
-                level = std::fmin(level, generator.RiverCellLevel(cellX + i, cellZ + j));
+                level = std::fmin(level, CellLevel(generator, caches, cellX + i, cellZ + j));
             }
         }
     }
@@ -373,32 +406,7 @@ float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v)
 
 float WorldGenerator::RiverCellLevel(std::int32_t cellX, std::int32_t cellZ) const
 {
-    RiverCaches& caches = CachesFor(*this);
-    const std::uint64_t key = CellKey(cellX, cellZ);
-    auto* shared = caches.shared != nullptr ? &caches.shared->cell : nullptr;
-    if (const float* found = FindLevel(caches.cell, shared, key)) {
-        return *found;
-    }
-    const std::int32_t px = CellCentre(cellX);
-    const std::int32_t pz = CellCentre(cellZ);
-    const std::int32_t centreHeight = SampleColumnRaw(px, pz, true).height;
-    const float h = static_cast<float>(centreHeight);
-    const auto inLakeBasin = [&] {
-        return FractalNoise2D(*this, static_cast<float>(px) * 0.0022f - 733.0f,
-                              static_cast<float>(pz) * 0.0022f + 91.0f, 2, 2.0f, 0.5f) > 0.5f;
-    };
-    float level = kNoRiverLevel;
-    if (h < 63.0f || (h < 72.0f && inLakeBasin())) {
-        // Lowlands and lake basins lie at sea level.
-        level = static_cast<float>(kSeaLevel);
-    } else {
-        const float v = RiverField(px, pz);
-        if (std::fabs(v) < 0.012f) {
-            level = ChannelLevel(*this, caches, px, pz, v, &centreHeight);
-        }
-    }
-    PutLevel(caches.cell, shared, key, level);
-    return level;
+    return CellLevel(*this, CachesFor(*this), cellX, cellZ);
 }
 
 float WorldGenerator::RiverDiscLevel(std::int32_t cellX, std::int32_t cellZ) const

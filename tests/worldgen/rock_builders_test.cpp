@@ -24,12 +24,16 @@ int CountBlock(const TestColumn& column, BlockId id, std::int32_t yFrom = 0, std
     return n;
 }
 
+// The cells of y yFrom..yTo that are not air, a row of 32 at a time (a missing section is air).
 int CountNonAir(const TestColumn& column, std::int32_t yFrom = 0, std::int32_t yTo = 319)
 {
     int n = 0;
     for (std::int32_t y = yFrom; y <= yTo; ++y) {
+        const ChunkSection* section = column.slots[(y - kMinBlockY) >> 5];
+        if (section == nullptr) continue;
         for (int z = 0; z < 32; ++z) {
-            for (int x = 0; x < 32; ++x) n += column.At(x, y, z) != blocks::kAir;
+            const BlockId* row = section->blocks.data() + SectionIndex(0, y & 31, z);
+            for (int x = 0; x < 32; ++x) n += row[x] != blocks::kAir;
         }
     }
     return n;

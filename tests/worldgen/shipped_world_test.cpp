@@ -253,12 +253,29 @@ std::vector<ColumnRecord> Records(const std::vector<std::pair<std::int32_t, std:
     return records;
 }
 
+// The site block and its columns made in order on one thread with fresh generators: the
+// reference both site-block cases compare with, made once for the program and never changed.
+struct SiteReference {
+    std::vector<std::pair<std::int32_t, std::int32_t>> block;
+    std::vector<ColumnRecord> forward;
+};
+
+const SiteReference& SiteBlockReference()
+{
+    static const SiteReference reference = [] {
+        SiteReference made;
+        made.block = SiteBlock();
+        made.forward = Records(made.block, false, 1);
+        return made;
+    }();
+    return reference;
+}
+
 TEST(ShippedWorld, SiteBlockIsTheSameInAnyOrderOnAnyThread)
 {
-    const auto block = SiteBlock();
+    const auto& [block, forward] = SiteBlockReference();
     ASSERT_EQ(block.size(), static_cast<std::size_t>(kBlockSide * kBlockSide));
     // In order on one thread, then backwards on four, each run with fresh generators.
-    const std::vector<ColumnRecord> forward = Records(block, false, 1);
     EXPECT_EQ(forward, Records(block, true, 4));
     std::size_t furnished = 0;
     for (const ColumnRecord& r : forward) furnished += !r.furniture.empty();
@@ -284,9 +301,8 @@ TEST(ShippedWorld, SiteBlockIsTheSameInAnyOrderOnAnyThread)
 
 TEST(ShippedWorld, SiteBlockIsTheSameWhenItsGeneratorsSharePlans)
 {
-    const auto block = SiteBlock();
+    const auto& [block, alone] = SiteBlockReference();
     ASSERT_EQ(block.size(), static_cast<std::size_t>(kBlockSide * kBlockSide));
-    const std::vector<ColumnRecord> alone = Records(block, false, 1);
     // Four workers racing for the same plans, then a second pass that finds them all made.
     const auto shared = std::make_shared<SharedPlans>();
     EXPECT_EQ(Records(block, true, 4, shared), alone);

@@ -126,31 +126,34 @@ inline std::string ColumnInvariantProblem(const WorldGenerator& generator, std::
                 slope = std::max(slope, std::abs(h - heightAt(x + d[0], z + d[1])));
             }
             const SurfaceChoice surface = generator.ChooseSurface(s, wx, wz, h, slope);
-            const std::string where = " at " + std::to_string(wx) + ", " + std::to_string(wz);
             const bool shaft = IsNearCavernShaft(caverns.data(), 36, wx, wz, 0.5f);
             for (std::int32_t y = 0; y < limit; ++y) {
                 const BlockId id = column.At(x, y, z);
-                const std::string at = where + " y " + std::to_string(y) + " (surface " + std::to_string(h) + ")";
+                // Where the problem lies, written only for the cell that has one.
+                const auto at = [&] {
+                    return " at " + std::to_string(wx) + ", " + std::to_string(wz) + " y " + std::to_string(y) +
+                           " (surface " + std::to_string(h) + ")";
+                };
                 const bool cave = y >= 3 && (y <= h - 5 || shaft);
                 if (y < h) {
                     // Magma may lie under a magma top in volcanic crust; other fluids never.
                     if (!cave && (id == blocks::kAir || (IsFluidAt(id, y) && id != blocks::kMagma))) {
-                        return "hollow strata" + at;
+                        return "hollow strata" + at();
                     }
                     if (y <= 2 && !surface.voidColumn && id != blocks::kDarkStone && !IsBlockInGroupB(id)) {
-                        return "no dark stone bottom" + at;
+                        return "no dark stone bottom" + at();
                     }
                 } else if (y == h) {
                     const BlockId expected = surface.voidColumn || y > 2 ? surface.topBlock : blocks::kDarkStone;
                     // A neighbouring tree's root or branch may stand on the ground.
                     if (id != expected && !IsBlockInGroupB(id) && !IsTreeLogBlock(id) && !IsRockFeatureBlock(id) &&
                         !(shaft && id == blocks::kAir)) {
-                        return "top block " + std::to_string(id) + " not " + std::to_string(expected) + at;
+                        return "top block " + std::to_string(id) + " not " + std::to_string(expected) + at();
                     }
                 } else if (s.voidness <= 0.15f && y <= s.WaterSurface()) {
-                    if (!IsFluidAt(id, y) && !IsSurfaceGrowthBlock(id) && !IsRockFeatureBlock(id)) return "no fluid below the water surface" + at;
+                    if (!IsFluidAt(id, y) && !IsSurfaceGrowthBlock(id) && !IsRockFeatureBlock(id)) return "no fluid below the water surface" + at();
                 } else if (id != blocks::kAir && !IsSurfaceGrowthBlock(id) && !IsRockFeatureBlock(id)) {
-                    return "block " + std::to_string(id) + " above the ground and water" + at;
+                    return "block " + std::to_string(id) + " above the ground and water" + at();
                 }
             }
         }
