@@ -345,8 +345,7 @@ float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::in
     return level;
 }
 
-// The level of a river cell, with the thread's caches found once by the caller: a disc asks
-// for its 37 cells in a row.
+// The level of a river cell, from the thread's caches.
 float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
@@ -389,7 +388,7 @@ float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32
     for (int j = -kDiscReach; j <= kDiscReach && level > static_cast<float>(kSeaLevel); ++j) {
         for (int i = -kDiscReach; i <= kDiscReach && level > static_cast<float>(kSeaLevel); ++i) {
             if (i * i + j * j <= kDiscRadiusSquared) {
-                level = std::fmin(level, CellLevel(generator, caches, cellX + i, cellZ + j));
+                level = std::fmin(level, generator.RiverCellLevel(cellX + i, cellZ + j));
             }
         }
     }
