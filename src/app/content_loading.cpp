@@ -58,14 +58,15 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
 }
 
 void LoadModels(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder,
-                IRenderDevice& device, StartupProgress& progress, std::vector<std::string>& problems)
+                IRenderDevice& device, ModelUse use, StartupProgress& progress,
+                std::vector<std::string>& problems)
 {
     const std::uint32_t modelFiles = CountDataFiles(dataFolder, {"models"});
     const std::uint32_t creatureFiles = CountDataFiles(dataFolder, {"mobs", "factions", "villagers", "races"});
     progress.BeginStep("Cargando modelos y criaturas", kDataStepEnd, kModelStepEnd,
                        modelFiles + creatureFiles + static_cast<std::uint32_t>(content.items.Count()));
-    LoadModelAssets(models, dataFolder, content.items, problems);
-    BuildFurnitureModels(models, content.furniture, problems);
+    LoadModelAssets(models, dataFolder, content.items, problems, use);
+    BuildFurnitureModels(models, content.furniture, problems, use);
     RegisterBuiltinItemModels(models, content.farming, problems);
 
     // The upload counts one pulse per record that owns its meshes.

@@ -7,6 +7,7 @@
 
 #include "content_load/game_data_records.h"
 #include "dungeons/world_generation_content.h"
+#include "models/assets/model_use.h"
 
 class IRenderDevice;
 struct ModelAssets;
@@ -29,7 +30,9 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
                   std::vector<std::string>& problems);
 
 // The steps "Cargando modelos y criaturas", "Preparando los modelos" and
-// "Listo": the models and their companions, the furniture and item models,
-// then the models' device meshes.
+// "Listo": the models and their companions, the furniture and item models with
+// their icons, then the models' device meshes; a program that never draws makes
+// neither icons nor meshes.
 void LoadModels(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder,
-                IRenderDevice& device, StartupProgress& progress, std::vector<std::string>& problems);
+                IRenderDevice& device, ModelUse use, StartupProgress& progress,
+                std::vector<std::string>& problems);

@@ -389,7 +389,9 @@ int RunProgram(int argc, char** argv)
         LogPrintf("%s", line.c_str());
 
     LoadGameData(state.content, state.dataFolder, state.progress, state.problems);
-    LoadModels(state.models, state.content, state.dataFolder, *state.device, state.progress, state.problems);
+    // The server and the bot never show a window: no icon nor model of theirs is ever drawn.
+    LoadModels(state.models, state.content, state.dataFolder, *state.device,
+               headless ? ModelUse::kNeverDrawn : ModelUse::kDrawn, state.progress, state.problems);
     ClearLoadingProgressHook();
     if (state.loadingScreen) {
         LogPrintf("Arranque: %s (%u pulsos)", state.progress.timings.c_str(),

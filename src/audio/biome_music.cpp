@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "audio/biome_music_recipes.h"
@@ -30,6 +31,18 @@ struct TrackMix {
     std::vector<float> sendRight;
 };
 
+// A note of one instrument is the same samples wherever the track plays it, and the chords
+// and arpeggios repeat it bar after bar: each is rendered once per track, on first use.
+struct PadNote {
+    std::vector<float> left;  // what the note adds to each channel from its chord's start
+    std::vector<float> right;
+};
+
+struct RenderedNotes {
+    std::map<float, PadNote> pads;                 // by note
+    std::map<float, std::vector<float>> plucks;    // by note, transposed
+};
+
 // --- pad ---
 
 constexpr std::size_t kPadSamples = 246960;  // 5.6 s: each chord fades under the next
@@ -38,26 +51,43 @@ constexpr float kPadFadeRate = 2.5f;
 constexpr float kPadDetuneLeft = 0.9985f;
 constexpr float kPadDetuneRight = 1.0015f;
 
-void MixPad(const MusicRecipe& recipe, const std::vector<float>& chord, std::size_t firstSample, TrackMix& mix)
+PadNote RenderPadNote(const MusicRecipe& recipe, float note)
 {
     const float attackSeconds = recipe.padKind == 4 ? 1.4f : 0.9f;
+    const float hz = effect::NoteFrequency(note);
+    const float stepLeft = kMusicTwoPi * hz * kPadDetuneLeft / kMusicSampleRate;
+    const float stepRight = kMusicTwoPi * hz * kPadDetuneRight / kMusicSampleRate;
+    float phaseLeft = 0.0f;
+    float phaseRight = 0.0f;
+    PadNote pad;
+    pad.left.resize(kPadSamples);
+    pad.right.resize(kPadSamples);
+    for (std::size_t j = 0; j < kPadSamples; ++j) {
+        const float t = static_cast<float>(j) / kMusicSampleRate;
+        const float fade = t < kPadHoldSeconds ? 1.0f : std::exp(-kPadFadeRate * (t - kPadHoldSeconds));
+        const float level = std::min(t / attackSeconds, 1.0f) * fade;
+        phaseLeft += stepLeft;
+        phaseRight += stepRight;
+        pad.left[j] = PadWaveform(recipe.padKind, phaseLeft, t) * level * recipe.padGain;
+        pad.right[j] = PadWaveform(recipe.padKind, phaseRight, t) * level * recipe.padGain;
+    }
+    return pad;
+}
+
+void MixPad(const MusicRecipe& recipe, const std::vector<float>& chord, std::size_t firstSample,
+            RenderedNotes& rendered, TrackMix& mix)
+{
     for (float note : chord) {
         if (note < 0.0f)
             continue;
-        const float hz = effect::NoteFrequency(note);
-        const float stepLeft = kMusicTwoPi * hz * kPadDetuneLeft / kMusicSampleRate;
-        const float stepRight = kMusicTwoPi * hz * kPadDetuneRight / kMusicSampleRate;
-        float phaseLeft = 0.0f;
-        float phaseRight = 0.0f;
+        auto found = rendered.pads.find(note);
+        if (found == rendered.pads.end())
+            found = rendered.pads.emplace(note, RenderPadNote(recipe, note)).first;
+        const PadNote& pad = found->second;
         const std::size_t count = std::min(kPadSamples, kBiomeWorkingSamples - firstSample);
         for (std::size_t j = 0; j < count; ++j) {
-            const float t = static_cast<float>(j) / kMusicSampleRate;
-            const float fade = t < kPadHoldSeconds ? 1.0f : std::exp(-kPadFadeRate * (t - kPadHoldSeconds));
-            const float level = std::min(t / attackSeconds, 1.0f) * fade;
-            phaseLeft += stepLeft;
-            phaseRight += stepRight;
-            mix.dryLeft[firstSample + j] += PadWaveform(recipe.padKind, phaseLeft, t) * level * recipe.padGain;
-            mix.dryRight[firstSample + j] += PadWaveform(recipe.padKind, phaseRight, t) * level * recipe.padGain;
+            mix.dryLeft[firstSample + j] += pad.left[j];
+            mix.dryRight[firstSample + j] += pad.right[j];
         }
     }
 }
@@ -82,7 +112,8 @@ constexpr std::array<std::size_t, 8> kArpeggioPattern = {0, 1, 2, 3, 2, 1, 2, 3}
 constexpr float kArpeggioPan = 0.35f;
 constexpr float kArpeggioSendShare = 0.6f;
 
-void MixArpeggio(const MusicRecipe& recipe, const std::vector<float>& chord, float barSeconds, TrackMix& mix)
+void MixArpeggio(const MusicRecipe& recipe, const std::vector<float>& chord, float barSeconds,
+                 RenderedNotes& rendered, TrackMix& mix)
 {
     const int count = static_cast<int>(kBarSeconds / (recipe.pluckStep * kBeatSeconds) + 0.5f);
     for (int i = 0; i < count; ++i) {
@@ -91,7 +122,10 @@ void MixArpeggio(const MusicRecipe& recipe, const std::vector<float>& chord, flo
             continue;
         const float note = chord[k] + recipe.pluckTranspose;
         const float pan = i % 2 == 0 ? -kArpeggioPan : kArpeggioPan;
-        const std::vector<float> pluck = RenderPluckNote(recipe.pluckKind, effect::NoteFrequency(note));
+        auto found = rendered.plucks.find(note);
+        if (found == rendered.plucks.end())
+            found = rendered.plucks.emplace(note, RenderPluckNote(recipe.pluckKind, effect::NoteFrequency(note))).first;
+        const std::vector<float>& pluck = found->second;
         const float time = barSeconds + static_cast<float>(i) * recipe.pluckStep * kBeatSeconds;
         MixPanned(pluck, time, recipe.pluckGain, pan, mix.dryLeft, mix.dryRight);
         MixPanned(pluck, time, recipe.pluckGain * kArpeggioSendShare, pan, mix.sendLeft, mix.sendRight);
@@ -245,19 +279,21 @@ bool SynthesizeBiomeTrack(std::uint8_t track, SoundBuffer& buffer, const std::at
     mix.sendLeft.assign(kBiomeWorkingSamples, 0.0f);
     mix.sendRight.assign(kBiomeWorkingSamples, 0.0f);
 
+    RenderedNotes rendered;
     for (std::size_t bar = 0; bar < kRecipeBars; ++bar) {
         if (stop)
             return false;
         const float barSeconds = kBarSeconds * static_cast<float>(bar);
         const std::vector<float> chord = ParseChord(recipe->chords[bar]);
-        MixPad(*recipe, chord, kBarSamples * bar, mix);
+        MixPad(*recipe, chord, kBarSamples * bar, rendered, mix);
         if (recipe->bassOn != 0 && !chord.empty())
             MixBass(*recipe, chord, barSeconds, mix);
         if (recipe->pluckKind != 0 && !chord.empty())
-            MixArpeggio(*recipe, chord, barSeconds, mix);
+            MixArpeggio(*recipe, chord, barSeconds, rendered, mix);
         if (recipe->drumKind != 0)
             MixDrums(*recipe, barSeconds, noiseState, mix);
     }
+    rendered = {};
     MixMelody(*recipe, noiseState, mix);
 
     AddReverbReturn(mix.sendLeft, 0, recipe->reverbMix, mix.dryLeft);

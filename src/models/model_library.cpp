@@ -256,7 +256,7 @@ std::uint32_t ModelLibrary::MergePalette(const VoxelModel& model, std::vector<st
 
 void ModelLibrary::UploadPending(IRenderDevice* device)
 {
-    if (device == nullptr)
+    if (device == nullptr || neverDrawn)
         return;
     for (std::uint32_t page = uploadedPages; page < palettePages.size(); ++page) {
         const auto bytes = PageBytes(palettePages[page]);

@@ -48,6 +48,8 @@ struct ModelLibrary {
     std::vector<ModelRecord> records;
     std::vector<PalettePage> palettePages;
     std::uint32_t uploadedPages = 0;
+    // Set at start-up by a program that never draws (the server, the bot): no upload makes a mesh.
+    bool neverDrawn = false;
     std::vector<std::uint16_t> freeIds;  // freed generated records, reused by AddGenerated
     std::array<std::uint16_t, 256> blockModelIds{};
     bool blockTableReady = false;
@@ -70,7 +72,7 @@ struct ModelLibrary {
     // The page for a model's palette; page 0 (with a problem line when a list is given) when
     // every page slot is taken.
     std::uint32_t MergePalette(const VoxelModel& model, std::vector<std::string>* problems);
-    // Sends new pages and creates missing meshes; nothing without a device.
+    // Sends new pages and creates missing meshes; nothing without a device or when never drawn.
     void UploadPending(IRenderDevice* device);
     // Draws one model with its own palette page (a copy on its source's mesh).
     void Draw(IRenderDevice* device, std::uint16_t id, bool mirrored, const Matrix4& transform) const;

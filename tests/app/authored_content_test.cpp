@@ -87,7 +87,7 @@ TEST(AuthoredContent, ModelsLoadWithoutAProblemLine)
     NullRenderDevice device;
     StartupProgress progress;
     std::vector<std::string> problems;
-    LoadModels(models, content.records, DataFolder(), device, progress, problems);
+    LoadModels(models, content.records, DataFolder(), device, ModelUse::kDrawn, progress, problems);
     EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
     ReleaseModelGpuResources(models, &device);
 }
@@ -419,12 +419,12 @@ TEST(AuthoredContent, NothingIsOutOfReach)
                 give(entry.item);
         }
     }
-    // Hunted creatures leave their loot.
+    // Hunted creatures leave their loot; only their species are read here, never an icon.
     ModelAssets models;
     NullRenderDevice device;
     StartupProgress progress;
     std::vector<std::string> problems;
-    LoadModels(models, content.records, DataFolder(), device, progress, problems);
+    LoadModels(models, content.records, DataFolder(), device, ModelUse::kNeverDrawn, progress, problems);
     for (const game::CreatureSpecies& species : Species(models)) {
         for (const game::CreatureLootEntry& entry : species.loot)
             give(entry.item);

@@ -9,6 +9,8 @@
 
 #include "app/loading_progress.h"
 #include "app/program_paths.h"
+#include "content/furniture_catalog.h"
+#include "content/item_registry.h"
 #include "models/draw/model_device_resources.h"
 #include "models/assets/model_assets.h"
 #include "models/vox_file.h"
@@ -93,7 +95,7 @@ TEST(LoadModels, NamesResolveToTheModelsFolderFirstAndTheLibraryIsUploadedThenRe
     std::vector<std::string> problems;
     std::unique_ptr<IRenderDevice> device = std::make_unique<MeshTrackingDevice>();
     auto& tracking = static_cast<MeshTrackingDevice&>(*device);
-    LoadModels(models, content, data.Path().string(), *device, progress, problems);
+    LoadModels(models, content, data.Path().string(), *device, ModelUse::kDrawn, progress, problems);
 
     EXPECT_EQ(models.library.modelsFolder, data.File("models"));
     for (const ModelRecord& record : models.library.records)
@@ -122,9 +124,79 @@ TEST(LoadModels, WithoutADataFolderOnlyBuiltInModelsLoad)
     StartupProgress progress;
     std::vector<std::string> problems;
     MeshTrackingDevice device;
-    LoadModels(models, content, "", device, progress, problems);
+    LoadModels(models, content, "", device, ModelUse::kDrawn, progress, problems);
     EXPECT_TRUE(models.library.modelsFolder.empty());
     EXPECT_NE(models.library.GetOrLoad("human/head", 0, problems), kNoModel);
+}
+
+// A program that never draws (the server, the bot) loads every model the game does, furniture
+// too, but rasterises no icon and makes no mesh, also when the session uploads later; the game
+// has an icon for the block item and the furniture, and a mesh for each model.
+TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
+{
+    testing_support::TempFolder data;
+    VoxelModel bench;
+    ASSERT_TRUE(bench.Allocate(3, 2, 2, kModelMaxSide));
+    bench.SetVoxel(0, 0, 0, 2);
+    bench.SetVoxel(2, 1, 1, 5);
+    std::string bytes;
+    ASSERT_TRUE(WriteVoxFile(bench, bytes));
+    ASSERT_TRUE(testing_support::WriteBytes(data.File("models/furniture/banco.vox"), bytes));
+
+    ContentRecords content;
+    std::string message;
+    game::ItemDefinition stone;
+    stone.id = stone.name = "piedra";
+    stone.placesBlock = 3;
+    const std::uint16_t stoneId = content.items.Register(stone, message);
+    game::ItemDefinition seat;
+    seat.id = seat.name = "banco";
+    const std::uint16_t seatId = content.items.Register(seat, message);
+    game::FurniturePiece piece;
+    piece.id = "banco";
+    piece.model = "furniture/banco";
+    content.furniture.pieces.push_back(piece);
+    content.furniture.items.push_back(game::FurnitureItem{0, game::kNoFurnitureMaterial, seatId});
+
+    struct Loaded {
+        ModelAssets models;
+        std::vector<std::string> problems;
+        std::size_t meshesMade = 0;
+    };
+    std::vector<std::unique_ptr<Loaded>> runs;
+    for (const ModelUse use : {ModelUse::kDrawn, ModelUse::kNeverDrawn}) {
+        runs.push_back(std::make_unique<Loaded>());
+        Loaded& run = *runs.back();
+        MeshTrackingDevice device;
+        StartupProgress progress;
+        LoadModels(run.models, content, data.Path().string(), device, use, progress, run.problems);
+        // A model the session loads afterwards and uploads, as the menhirs and vehicles do.
+        run.models.library.GetOrLoad("furniture/banco", 1, run.problems);
+        run.models.library.UploadPending(&device);
+        run.meshesMade = device.created;
+        ReleaseModelGpuResources(run.models, &device);
+    }
+    const ModelAssets& drawn = runs[0]->models;
+    const ModelAssets& unseen = runs[1]->models;
+    ASSERT_GT(drawn.itemIcons.icons.size(), std::max(stoneId, seatId));
+    EXPECT_TRUE(drawn.itemIcons.icons[stoneId].valid);
+    EXPECT_TRUE(drawn.itemIcons.icons[seatId].valid) << "the furniture's icon";
+    for (const ItemIcon& icon : unseen.itemIcons.icons)
+        EXPECT_FALSE(icon.valid);
+    EXPECT_GT(runs[0]->meshesMade, 0u);
+    EXPECT_EQ(runs[1]->meshesMade, 0u);
+
+    EXPECT_EQ(runs[1]->problems, runs[0]->problems);
+    ASSERT_EQ(unseen.library.records.size(), drawn.library.records.size());
+    for (std::size_t i = 0; i < drawn.library.records.size(); ++i) {
+        EXPECT_EQ(unseen.library.records[i].name, drawn.library.records[i].name);
+        EXPECT_EQ(unseen.library.records[i].model.voxels, drawn.library.records[i].model.voxels);
+    }
+    ASSERT_EQ(unseen.heldModels.size(), drawn.heldModels.size());
+    for (std::size_t i = 0; i < drawn.heldModels.size(); ++i)
+        EXPECT_EQ(unseen.heldModels[i].model, drawn.heldModels[i].model);
+    EXPECT_EQ(unseen.furnitureModels, drawn.furnitureModels);
+    EXPECT_NE(drawn.furnitureModels.count(seatId), 0u);
 }
 
 }  // namespace

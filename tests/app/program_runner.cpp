@@ -1,12 +1,15 @@
 #include "program_runner.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <thread>
@@ -56,6 +59,58 @@ std::vector<std::string> ChildEnvironment(const Environment& given)
     return result;
 }
 
+// The processors a child may use: two of this process's, as on the two-core machine the test
+// command is made for. The program sizes its worker threads by the processors it may use, so
+// a case costs the same on any machine; successive children (and test processes) take
+// successive pairs. Empty when this process has two processors or fewer: the child keeps them.
+std::vector<int> ChildProcessors()
+{
+    constexpr std::size_t kChildProcessors = 2;
+    static std::atomic<unsigned> children{0};
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    if (sched_getaffinity(0, sizeof own, &own) != 0)
+        return {};
+    std::vector<int> usable;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &own))
+            usable.push_back(cpu);
+    if (usable.size() <= kChildProcessors)
+        return {};
+    const std::size_t first = (static_cast<std::size_t>(getpid()) + children++) * kChildProcessors;
+    std::vector<int> chosen;
+    for (std::size_t n = 0; n < kChildProcessors; ++n)
+        chosen.push_back(usable[(first + n) % usable.size()]);
+    return chosen;
+}
+
+// While alive, the calling thread (and so a child it spawns, which inherits its set) runs on
+// the given processors; its own set comes back at the end.
+class ProcessorsForSpawn {
+public:
+    explicit ProcessorsForSpawn(const std::vector<int>& processors)
+    {
+        if (processors.empty() || pthread_getaffinity_np(pthread_self(), sizeof before_, &before_) != 0)
+            return;
+        cpu_set_t chosen;
+        CPU_ZERO(&chosen);
+        for (const int cpu : processors)
+            CPU_SET(cpu, &chosen);
+        changed_ = pthread_setaffinity_np(pthread_self(), sizeof chosen, &chosen) == 0;
+    }
+    ~ProcessorsForSpawn()
+    {
+        if (changed_)
+            pthread_setaffinity_np(pthread_self(), sizeof before_, &before_);
+    }
+    ProcessorsForSpawn(const ProcessorsForSpawn&) = delete;
+    ProcessorsForSpawn& operator=(const ProcessorsForSpawn&) = delete;
+
+private:
+    cpu_set_t before_{};
+    bool changed_ = false;
+};
+
 bool HasSanitizerReport(const std::string& errors)
 {
     return errors.find("Sanitizer") != std::string::npos || errors.find("runtime error:") != std::string::npos;
@@ -103,6 +158,7 @@ RunningProgram::RunningProgram(const std::filesystem::path& program, const std::
     envp.push_back(nullptr);
 
     pid_t child = -1;
+    const ProcessorsForSpawn processors(ChildProcessors());
     if (posix_spawn(&child, programText.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0)
         pid_ = child;
     posix_spawn_file_actions_destroy(&actions);

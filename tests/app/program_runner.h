@@ -31,7 +31,8 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 // What a headless run gets: no display, as on a server.
 Environment HeadlessEnvironment();
 
-// A running child with its output going to files; killed on destruction when still running.
+// A running child with its output going to files, on two of this process's processors as on
+// the two-core test machine; killed on destruction when still running.
 class RunningProgram {
 public:
     RunningProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,

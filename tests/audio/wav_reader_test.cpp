@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/sound_layout.h"
@@ -24,6 +25,12 @@ void PutU32(Bytes& b, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// The bytes as they are written to a file, without a copy: the cap's file is 64 MiB.
+std::string_view AsText(const Bytes& b)
+{
+    return {reinterpret_cast<const char*>(b.data()), b.size()};
 }
 
 void PutTag(Bytes& b, const char* tag)
@@ -178,8 +185,7 @@ TEST(WavReader, LoadsBelowTheDataFolderWithoutCaseAndRefusesOverTheCap)
 {
     testing_support::TempFolder folder;
     const Bytes file = MakeWav(1, 1, 44100, 16, Pcm16({3, 4}));
-    ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "audio" / "sfx" / "UI_Click.WAV",
-                                            std::string(file.begin(), file.end())));
+    ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "audio" / "sfx" / "UI_Click.WAV", AsText(file)));
     SoundBuffer buffer;
     ASSERT_TRUE(LoadGameWav(folder.Path().string(), SoundFileName(kSoundUiClick), buffer));
     EXPECT_EQ(buffer.samples, (std::vector<std::int16_t>{3, 4}));
@@ -194,11 +200,11 @@ TEST(WavReader, LoadsBelowTheDataFolderWithoutCaseAndRefusesOverTheCap)
     PutU32(big, static_cast<std::uint32_t>(dataBytes));
     big.resize(static_cast<std::size_t>(kWavFileCapBytes), 0);
     const std::string bigPath = folder.File("big.wav");
-    ASSERT_TRUE(testing_support::WriteBytes(bigPath, std::string(big.begin(), big.end())));
+    ASSERT_TRUE(testing_support::WriteBytes(bigPath, AsText(big)));
     ASSERT_TRUE(LoadWavFile(bigPath, buffer));
     EXPECT_EQ(buffer.samples.size(), dataBytes / 2);
     big.push_back(0);
-    ASSERT_TRUE(testing_support::WriteBytes(bigPath, std::string(big.begin(), big.end())));
+    ASSERT_TRUE(testing_support::WriteBytes(bigPath, AsText(big)));
     EXPECT_FALSE(LoadWavFile(bigPath, buffer));
     EXPECT_FALSE(DecodeWav(big, buffer));
 }

@@ -119,8 +119,9 @@ void ResolveHeldModel(ModelAssets& assets, const std::string& dataFolder, const 
 }  // namespace
 
 void LoadModelAssets(ModelAssets& assets, const std::string& dataFolder, const game::ItemRegistry& registry,
-                     std::vector<std::string>& problems)
+                     std::vector<std::string>& problems, ModelUse use)
 {
+    assets.library.neverDrawn = use == ModelUse::kNeverDrawn;
     if (!dataFolder.empty()) {
         assets.library.modelsFolder = ModelsFolderOf(dataFolder);
         LoadDefinitions(assets, dataFolder, registry, problems);
@@ -142,5 +143,6 @@ void LoadModelAssets(ModelAssets& assets, const std::string& dataFolder, const g
         const game::ItemDefinition& item = *registry.Get(static_cast<std::uint16_t>(index));
         ResolveHeldModel(assets, dataFolder, item, assets.heldModels[index], problems);
     }
-    BuildItemIcons(assets, dataFolder, registry);
+    if (use == ModelUse::kDrawn)
+        BuildItemIcons(assets, dataFolder, registry);
 }

@@ -27,11 +27,11 @@ std::vector<PaletteOverride> MaterialOverrides(const game::FurnitureMaterial& ma
 }  // namespace
 
 void BuildFurnitureModels(ModelAssets& assets, const game::FurnitureCatalog& furniture,
-                          std::vector<std::string>& problems)
+                          std::vector<std::string>& problems, ModelUse use)
 {
     ModelLibrary& library = assets.library;
     assets.furnitureModels.clear();
-    std::vector<IconJob> icons;
+    std::vector<IconJob> iconJobs;
     for (const game::FurnitureItem& entry : furniture.items) {
         if (entry.piece >= furniture.pieces.size())
             continue;
@@ -46,10 +46,10 @@ void BuildFurnitureModels(ModelAssets& assets, const game::FurnitureCatalog& fur
             assets.fenceGateItem = entry.item;
             assets.fenceGateOpenModel = library.GetOrLoad(kFenceGateOpenModel, 0, problems);
         }
-        if (library.GetModel(model) != nullptr)
-            icons.push_back(IconJob::Shown(entry.item, model, kIconViewThreeQuarter, true));
+        if (use == ModelUse::kDrawn && library.GetModel(model) != nullptr)
+            iconJobs.push_back(IconJob::Shown(entry.item, model, kIconViewThreeQuarter, true));
     }
-    RasterizeIconJobs(icons, library, assets.itemIcons);
+    RasterizeIconJobs(iconJobs, library, assets.itemIcons);
 }
 
 void RegisterBuiltinItemModels(ModelAssets& assets, const game::CropBook& farming, std::vector<std::string>& problems)

@@ -15,7 +15,7 @@ constexpr std::size_t kSparkleInstanceRoom = 256;
 void CreateModelGpuResources(ModelAssets& assets, IRenderDevice* device)
 {
     assets.library.UploadPending(device);
-    if (device == nullptr)
+    if (device == nullptr || assets.library.neverDrawn)
         return;
     for (std::size_t tier = 0; tier < kSparkleTiers; ++tier) {
         // A second call without a release keeps the mesh it made, rather than losing it.

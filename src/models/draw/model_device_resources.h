@@ -7,7 +7,7 @@ struct ModelAssets;
 
 // Sends the library's new pages and creates its missing meshes, then builds the sparkle
 // meshes (keeping those already made) and gives each sparkle list room for 256 instances.
-// Only the library upload (which does nothing) without a device.
+// Only the library upload (which does nothing) without a device or for a library never drawn.
 void CreateModelGpuResources(ModelAssets& assets, IRenderDevice* device);
 // Destroys every mesh through the device when one is given and in every case zeroes the
 // handles, the uploaded flags and the count of pages sent, so the next upload sends
