@@ -39,6 +39,7 @@
 #include "colossal/shapes/taller.h"
 #include "colossal/shapes/templo.h"
 #include "core/hash.h"
+#include "terrain_heights.h"
 #include "worldgen/world_generator.h"
 
 namespace {
@@ -182,11 +183,7 @@ std::uint64_t CarvedColumnHash(WorldGenerator& generator, const DungeonPlan& pla
         owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(c.cx, s - 14, c.cz);
         sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();
     }
-    generator.GenerateColumn(c.cx, c.cz, sections);
-    std::array<std::int32_t, kColumnCellCount> heights{};
-    for (std::int32_t z = 0; z < 32; ++z)
-        for (std::int32_t x = 0; x < 32; ++x)
-            heights[static_cast<std::size_t>(z * 32 + x)] = generator.SampleColumn(c.cx * 32 + x, c.cz * 32 + z).height;
+    const SurfaceHeights heights = GenerateTerrainColumn(generator, c.cx, c.cz, sections);
     CarveColossal(generator, plan, c.cx, c.cz, sections, kCarveLowestY, kCarveTopY, heights.data());
     const std::vector<std::shared_ptr<const DungeonPlan>> carved = {std::shared_ptr<const DungeonPlan>(
         std::shared_ptr<const DungeonPlan>{}, &plan)};
