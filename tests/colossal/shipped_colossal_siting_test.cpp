@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,14 @@ constexpr KindGroup kLaterKinds = {9, 22, 5000.0};
 
 struct Standing {
     std::string id;
+    std::int32_t priority = 0;
     std::int32_t rx = 0;
     std::int32_t rz = 0;
     double blocks = 0.0;  // from the spawn to the entrance
 };
 
-// Every structure of the group's kinds in the 3 x 3 regions round the spawn of a new world of `seed`.
-std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed, const KindGroup& group)
+// Every shipped structure in the 3 x 3 regions round the spawn of a new world of `seed`.
+std::vector<Standing> PlanRoundTheSpawn(std::int32_t seed)
 {
     WorldBindings bindings;
     bindings.makeColumnSource =
@@ -74,13 +76,28 @@ std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed, const KindGroup& 
         for (std::int32_t rx = homeX - 1; rx <= homeX + 1; ++rx) {
             for (std::int32_t index = 0; index < static_cast<std::int32_t>(ShippedColossals().size()); ++index) {
                 const ColossalDefinition& d = ShippedColossals()[static_cast<std::size_t>(index)];
-                if (d.priority < group.firstPriority || d.priority > group.lastPriority) continue;
                 const auto plan = ColossalPlanForRegion(generator, rx, rz, index, false);
                 if (plan == nullptr) continue;
-                standing.push_back({d.id, rx, rz, std::hypot(plan->entranceX - spawnX, plan->entranceZ - spawnZ)});
+                standing.push_back({d.id, d.priority, rx, rz,
+                                    std::hypot(plan->entranceX - spawnX, plan->entranceZ - spawnZ)});
             }
         }
     }
+    return standing;
+}
+
+// The structures of the group's kinds round the spawn of `seed`. Both groups read the same
+// worlds, and planning the later kinds plans the earlier ones their sites must leave clear,
+// so each seed's world is planned once for the program and both groups read that answer.
+std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed, const KindGroup& group)
+{
+    static std::array<std::optional<std::vector<Standing>>, std::size(kSeeds)> planned;
+    const auto at = std::find(std::begin(kSeeds), std::end(kSeeds), seed);
+    std::optional<std::vector<Standing>>& all = planned[static_cast<std::size_t>(at - std::begin(kSeeds))];
+    if (!all.has_value()) all = PlanRoundTheSpawn(seed);
+    std::vector<Standing> standing;
+    for (const Standing& one : *all)
+        if (one.priority >= group.firstPriority && one.priority <= group.lastPriority) standing.push_back(one);
     return standing;
 }
 
