@@ -257,7 +257,7 @@ ColossalRingVerdict TestColossalSiteRing(const ColossalDefinition& definition, s
             const double angle = kTwoPi * k / n;
             const auto sx = x + static_cast<std::int32_t>(std::trunc(std::cos(angle) * radii[ring]));
             const auto sz = z + static_cast<std::int32_t>(std::trunc(std::sin(angle) * radii[ring]));
-            const ColumnSample sample = sampleAt(sx, sz);
+            const PlannedColumn sample = sampleAt(sx, sz);
             // Trenches, holes and lava are no ground at all; water strength wets a column.
             if (sample.trench > 0.0f || sample.voidness > 0.5f || sample.lava > 0.5f)
                 return ColossalRingVerdict::kNoFirmGround;
@@ -399,7 +399,9 @@ bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& defin
 {
     const std::uint32_t h0 = Mix((U(definition.priority) * 0x2AB0CFDFu + 0x7A845F5Du) ^ U(rx) * 0x8DA6B343u ^
                                  rollState * 0x9E3779B9u ^ U(rz) * 0xCB1AB31Fu);
-    const ColumnSampleAt sampleAt = [&generator](std::int32_t x, std::int32_t z) { return generator.SampleColumn(x, z); };
+    // Every kind of a region tries the same spots, so their rings share centres and inner
+    // columns: the thread's table of planned samples answers the repeats.
+    const ColumnSampleAt sampleAt = [&generator](std::int32_t x, std::int32_t z) { return PlannedSample(generator, x, z); };
     std::vector<CityPlanPtr> cities;
     for (std::uint32_t i = 0; i < kSiteCells; ++i) {
         const std::uint32_t m = (h0 + 97u * i) % kSiteCells;

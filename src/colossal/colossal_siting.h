@@ -11,6 +11,7 @@
 
 #include "colossal/colossal_definitions.h"
 #include "worldgen/dungeon_plan.h"
+#include "worldgen/plan_samples.h"
 #include "worldgen/world_generator.h"
 
 // What the siting of one colossal definition came to over the regions asked, for the probes.
@@ -72,7 +73,7 @@ bool FindColossalPeak(WorldGenerator& generator, const ColossalDefinition& defin
 // What the ground round a site candidate says: the centre, 8 columns on the inner ring and
 // 16 on the outer one, read through `sampleAt`.
 enum class ColossalRingVerdict { kPass, kNoFirmGround, kTooSteep };
-using ColumnSampleAt = std::function<ColumnSample(std::int32_t x, std::int32_t z)>;
+using ColumnSampleAt = std::function<PlannedColumn(std::int32_t x, std::int32_t z)>;
 ColossalRingVerdict TestColossalSiteRing(const ColossalDefinition& definition, std::int32_t x, std::int32_t z,
                                          const ColumnSampleAt& sampleAt);
 

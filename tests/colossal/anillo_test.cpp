@@ -89,13 +89,8 @@ std::unique_ptr<ShapeTestColumn> CarveOver(Planned& p, const ColumnCell& cell, s
 {
     const auto chunk = ShapeTestColumn::ChunkOf(cell);
     auto column = std::make_unique<ShapeTestColumn>(chunk[0], chunk[1], blocks::kStone, surface);
-    for (std::int32_t y = surface + 1; y < kCarveTopY; ++y)
-        for (std::int32_t z = 0; z < 32; ++z)
-            for (std::int32_t x = 0; x < 32; ++x)
-                SetCarvedBlock(column->sections, x, y, z, blocks::kAir);
-    for (std::int32_t z = 0; z < 32; ++z)
-        for (std::int32_t x = 0; x < 32; ++x)
-            SetCarvedBlock(column->sections, x, surface, z, top);
+    column->ClearAbove(surface);
+    column->FillLayer(surface, top);
     CarveAnillo(p.generator, *p.plan, column->cx, column->cz, column->sections, kCarveLowestY, kCarveTopY,
                 withHeights ? column->heights.data() : nullptr);
     return column;

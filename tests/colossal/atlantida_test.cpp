@@ -4,6 +4,7 @@
 // the names and section slots the sea members read.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <utility>
@@ -36,8 +37,8 @@ struct City {
     ColossalDefinition definition = AtlantidaDefinition();
     WorldGenerator generator{kSeed};
     std::shared_ptr<const DungeonPlan> plan;
-    std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<ShapeTestColumn>> carved;
-    std::int32_t carvedStage = -1;
+    // By stage, then column: a carve depends on nothing else, so each is made once.
+    std::map<std::array<std::int32_t, 3>, std::unique_ptr<ShapeTestColumn>> carved;
 
     explicit City(std::uint32_t rollState = ColossalRollState(kSeed))
     {
@@ -53,9 +54,8 @@ struct City {
     // The column holding local cell (u, v), carved whole at `stage` over stone.
     ShapeTestColumn& ColumnAt(std::int32_t stage, std::int32_t u, std::int32_t v)
     {
-        if (stage != carvedStage) carved.clear(), carvedStage = stage;
         const auto chunk = ShapeTestColumn::ChunkOf(Frame().LocalToWorld(u, v));
-        auto& column = carved[{chunk[0], chunk[1]}];
+        auto& column = carved[{stage, chunk[0], chunk[1]}];
         if (column == nullptr) {
             SetStage(stage);
             column = std::make_unique<ShapeTestColumn>(chunk[0], chunk[1], blocks::kStone, 40);
@@ -218,23 +218,20 @@ TEST(Atlantida, TheStageMemberTurnsOneStagesCarveIntoAnothers)
     for (const auto& place : places) {
         for (const auto& step : steps) {
             const ShapeTestColumn& from = city.ColumnAt(step[0], place[0], place[1]);
-            std::vector<BlockId> turned;
+            const ShapeTestColumn& to = city.ColumnAt(step[1], place[0], place[1]);
+            std::size_t differ = 0;
             for (int s = 0; s < kColumnSlotCount; ++s) {
                 const ChunkSection& section = *from.owned[static_cast<std::size_t>(s)];
+                const ChunkSection& wanted = *to.owned[static_cast<std::size_t>(s)];
                 for (std::int32_t i = 0; i < kSectionBlockCount; ++i) {
                     const std::int32_t x = 32 * from.cx + i % 32;
                     const std::int32_t y = -448 + 32 * s + (i / 32) % 32;
                     const std::int32_t z = 32 * from.cz + i / 1024;
-                    turned.push_back(AtlantidaStageBlock(*city.plan, static_cast<std::uint32_t>(step[1]), x, y, z,
-                                                         section.blocks[static_cast<std::size_t>(i)]));
+                    differ += AtlantidaStageBlock(*city.plan, static_cast<std::uint32_t>(step[1]), x, y, z,
+                                                  section.blocks[static_cast<std::size_t>(i)]) !=
+                              wanted.blocks[static_cast<std::size_t>(i)];
                 }
             }
-            const ShapeTestColumn& to = city.ColumnAt(step[1], place[0], place[1]);
-            std::size_t differ = 0;
-            for (int s = 0; s < kColumnSlotCount; ++s)
-                for (std::int32_t i = 0; i < kSectionBlockCount; ++i)
-                    differ += turned[static_cast<std::size_t>(s * kSectionBlockCount + i)] !=
-                              to.owned[static_cast<std::size_t>(s)]->blocks[static_cast<std::size_t>(i)];
             EXPECT_EQ(differ, 0u) << "at " << place[0] << " " << place[1] << ", stage " << step[0] << " to "
                                   << step[1];
         }

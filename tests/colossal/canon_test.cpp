@@ -156,10 +156,8 @@ std::unique_ptr<ShapeTestColumn> CarveOver(Planned& p, const DungeonPlan& plan, 
 {
     const auto chunk = ShapeTestColumn::ChunkOf(cell);
     auto column = std::make_unique<ShapeTestColumn>(chunk[0], chunk[1], blocks::kStone, kSurface);
-    for (std::int32_t y = kSurface; y < kCarveTopY; ++y)
-        for (std::int32_t z = 0; z < 32; ++z)
-            for (std::int32_t x = 0; x < 32; ++x)
-                SetCarvedBlock(column->sections, x, y, z, y == kSurface ? blocks::kGrass : blocks::kAir);
+    column->FillLayer(kSurface, blocks::kGrass);
+    column->ClearAbove(kSurface);
     if (natural != blocks::kStone)
         column->Set(cell, naturalY, natural);
     CarveCanon(p.generator, plan, column->cx, column->cz, column->sections, kCarveLowestY, kCarveTopY,

@@ -229,7 +229,7 @@ TEST(ColossalSiting, ValleyRingAllowsAFewLowColumnsOnlyAtTheRim)
                 const double r = std::hypot(x - kX, z - kZ);
                 radii.push_back(static_cast<std::int32_t>(std::lround(r)));
                 const Ring ring = r < 1.0 ? kCentre : r < 170.0 ? kInner : kOuter;
-                ColumnSample sample;
+                PlannedColumn sample;
                 sample.height = 80;
                 if (ring == row.ring && seen[ring]++ < row.odd) {
                     sample.height = row.height;
@@ -267,7 +267,7 @@ TEST(ColossalSiting, NoGroundAnywhereOnTheRingSinksTheSite)
     for (const Row& row : rows) {
         int asked = 0;
         const ColossalRingVerdict verdict = TestColossalSiteRing(valley, 0, 0, [&](std::int32_t, std::int32_t) {
-            ColumnSample sample;
+            PlannedColumn sample;
             sample.height = 80;
             if (++asked == 25) {  // the last column of the outer ring
                 sample.trench = row.trench;

@@ -38,7 +38,7 @@
 #include "colossal/shapes/santuario.h"
 #include "colossal/shapes/taller.h"
 #include "colossal/shapes/templo.h"
-#include "core/hash.h"
+#include "terrain_heights.h"
 #include "worldgen/world_generator.h"
 
 namespace {
@@ -173,8 +173,12 @@ std::vector<Column> ColumnsOver(const DungeonPlan& plan)
     return columns;
 }
 
-// Terrain, then the structure and the clean-up, hashed over every block of the column.
-std::uint64_t CarvedColumnHash(WorldGenerator& generator, const DungeonPlan& plan, const Column& c)
+// Every block of a column, slot after slot.
+using ColumnBlocks = std::vector<BlockId>;
+
+// Terrain, then the structure and the clean-up: every block of the column, kept whole so that
+// the runs compare block for block.
+ColumnBlocks CarvedColumnBlocks(WorldGenerator& generator, const DungeonPlan& plan, const Column& c)
 {
     std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
     ColumnSectionPointers sections{};
@@ -182,28 +186,25 @@ std::uint64_t CarvedColumnHash(WorldGenerator& generator, const DungeonPlan& pla
         owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(c.cx, s - 14, c.cz);
         sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();
     }
-    generator.GenerateColumn(c.cx, c.cz, sections);
-    std::array<std::int32_t, kColumnCellCount> heights{};
-    for (std::int32_t z = 0; z < 32; ++z)
-        for (std::int32_t x = 0; x < 32; ++x)
-            heights[static_cast<std::size_t>(z * 32 + x)] = generator.SampleColumn(c.cx * 32 + x, c.cz * 32 + z).height;
+    const SurfaceHeights heights = GenerateTerrainColumn(generator, c.cx, c.cz, sections);
     CarveColossal(generator, plan, c.cx, c.cz, sections, kCarveLowestY, kCarveTopY, heights.data());
     const std::vector<std::shared_ptr<const DungeonPlan>> carved = {std::shared_ptr<const DungeonPlan>(
         std::shared_ptr<const DungeonPlan>{}, &plan)};
     CleanUpAfterColossalCarve(generator, carved, c.cx, c.cz, sections, kCarveLowestY, kCarveTopY, heights.data());
-    std::uint64_t hash = kFnv64Offset;
+    ColumnBlocks blocks;
+    blocks.reserve(owned.size() * kSectionBlockCount);
     for (const auto& section : owned)
-        hash = Fnv1a64(section->blocks.data(), section->blocks.size(), hash);
-    return hash;
+        blocks.insert(blocks.end(), section->blocks.begin(), section->blocks.end());
+    return blocks;
 }
 
 // Carves `columns` in the given order over `workers` threads, each with a generator of its
-// own (fresh caches) that makes its own plan; the hashes come back in column order.
-std::vector<std::uint64_t> CarveAll(const ShapeRow& row, const ColossalDefinition& definition,
-                                    const std::vector<Column>& columns, const std::vector<std::size_t>& order,
-                                    int workers)
+// own (fresh caches) that makes its own plan; the columns come back in column order.
+std::vector<ColumnBlocks> CarveAll(const ShapeRow& row, const ColossalDefinition& definition,
+                                   const std::vector<Column>& columns, const std::vector<std::size_t>& order,
+                                   int workers)
 {
-    std::vector<std::uint64_t> hashes(columns.size(), 0);
+    std::vector<ColumnBlocks> carved(columns.size());
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w)
         threads.emplace_back([&, w] {
@@ -212,11 +213,20 @@ std::vector<std::uint64_t> CarveAll(const ShapeRow& row, const ColossalDefinitio
             if (plan == nullptr)
                 return;
             for (std::size_t k = static_cast<std::size_t>(w); k < order.size(); k += static_cast<std::size_t>(workers))
-                hashes[order[k]] = CarvedColumnHash(generator, *plan, columns[order[k]]);
+                carved[order[k]] = CarvedColumnBlocks(generator, *plan, columns[order[k]]);
         });
     for (std::thread& t : threads)
         t.join();
-    return hashes;
+    return carved;
+}
+
+// Each column of `run` holds the same blocks as the one of `alone`.
+void ExpectSameColumns(const std::vector<ColumnBlocks>& run, const std::vector<ColumnBlocks>& alone, const char* id,
+                       const char* how)
+{
+    ASSERT_EQ(run.size(), alone.size()) << id << " " << how;
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        EXPECT_TRUE(run[i] == alone[i]) << id << " " << how << ": column " << i << " differs from the lone run's";
 }
 
 TEST(ColossalThreads, EachShapeCarvesTheSameBlocksOnAnyThreadInAnyOrder)
@@ -236,9 +246,11 @@ TEST(ColossalThreads, EachShapeCarvesTheSameBlocksOnAnyThreadInAnyOrder)
             forward[i] = i;
         std::vector<std::size_t> backward(forward.rbegin(), forward.rend());
 
-        const std::vector<std::uint64_t> alone = CarveAll(row, *definition, columns, forward, 1);
-        EXPECT_EQ(CarveAll(row, *definition, columns, backward, 3), alone) << row.definitionId;
-        EXPECT_EQ(CarveAll(row, *definition, columns, forward, 3), alone) << row.definitionId;
+        const std::vector<ColumnBlocks> alone = CarveAll(row, *definition, columns, forward, 1);
+        ExpectSameColumns(CarveAll(row, *definition, columns, backward, 3), alone, row.definitionId,
+                          "3 threads, backwards");
+        ExpectSameColumns(CarveAll(row, *definition, columns, forward, 3), alone, row.definitionId,
+                          "3 threads, forwards");
     }
 }
 

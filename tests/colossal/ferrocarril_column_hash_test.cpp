@@ -13,6 +13,7 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "core/hash.h"
+#include "terrain_heights.h"
 #include "worldgen/world_generator.h"
 
 namespace {
@@ -36,12 +37,8 @@ std::uint64_t CarvedColumnHash(WorldGenerator& generator, const DungeonPlan& pla
         owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(cx, s - 14, cz);
         sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();
     }
-    generator.GenerateColumn(cx, cz, sections);
+    const SurfaceHeights heights = GenerateTerrainColumn(generator, cx, cz, sections);
     if (whole) {
-        std::array<std::int32_t, kColumnCellCount> heights{};
-        for (std::int32_t z = 0; z < 32; ++z)
-            for (std::int32_t x = 0; x < 32; ++x)
-                heights[static_cast<std::size_t>(z * 32 + x)] = generator.SampleColumn(cx * 32 + x, cz * 32 + z).height;
         CarveFerrocarril(generator, plan, cx, cz, sections, kCarveLowestY, kCarveTopY, heights.data());
     } else {
         for (std::size_t s = 0; s < sections.size(); ++s) {

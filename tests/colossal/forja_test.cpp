@@ -105,10 +105,7 @@ std::unique_ptr<ShapeTestColumn> CarveAt(Planned& p, std::int32_t lx, std::int32
     const ColumnCell cell = p.Frame().LocalToWorld(lx, lz);
     const auto chunk = ShapeTestColumn::ChunkOf(cell);
     auto column = std::make_unique<ShapeTestColumn>(chunk[0], chunk[1], blocks::kStone, p.ground);
-    for (std::int32_t y = p.ground + 1; y < kCarveTopY; ++y)
-        for (std::int32_t z = 0; z < 32; ++z)
-            for (std::int32_t x = 0; x < 32; ++x)
-                SetCarvedBlock(column->sections, x, y, z, blocks::kAir);
+    column->ClearAbove(p.ground);
     CarveForja(p.generator, *p.plan, column->cx, column->cz, column->sections, kCarveLowestY, kCarveTopY,
                withHeights ? column->heights.data() : nullptr);
     return column;

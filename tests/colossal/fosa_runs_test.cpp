@@ -72,28 +72,31 @@ TEST(FosaRuns, EachRunGivesWhatTheWholeRuleGivesAcrossTheStructure)
     const fosa::FosaCarve& k = planned.k;
     // Every part: the lighthouse, the village, the ship and chain, the whirlpool, the pit, the
     // eye and the pearl chamber, and the footprint's edge.
-    auto col = std::make_unique<fosa::FosaColumn>();
+    const auto owned = std::make_unique<fosa::FosaColumn>();
+    fosa::FosaColumn& col = *owned;
     for (std::int32_t u = -200; u <= 216; u += 3) {
         for (std::int32_t v = -104; v <= 104; v += 3) {
             const ColumnCell cell = frame.LocalToWorld(u, v);
-            fosa::MeasureFosaColumn(generator, frame, cell.x, cell.z, nullptr, *col);
-            if (!col->inside)
+            fosa::MeasureFosaColumn(generator, frame, cell.x, cell.z, nullptr, col);
+            if (!col.inside)
                 continue;
-            fosa::FindFosaRuns(*k.tables, *col);
+            fosa::FindFosaRuns(*k.tables, col);
             std::int32_t spanHeights = 0;
-            for (std::int32_t n = 0; n < col->spans.count; ++n)
-                spanHeights += col->spans.spans[static_cast<std::size_t>(n)].end -
-                               col->spans.spans[static_cast<std::size_t>(n)].start + 1;
+            for (std::int32_t n = 0; n < col.spans.count; ++n)
+                spanHeights += col.spans.spans[static_cast<std::size_t>(n)].end -
+                               col.spans.spans[static_cast<std::size_t>(n)].start + 1;
             std::int32_t runHeights = 0;
-            for (std::int32_t n = 0; n < col->runs.count; ++n) {
-                const fosa::TypedRun run = col->runs.runs[static_cast<std::size_t>(n)];
+            for (std::int32_t n = 0; n < col.runs.count; ++n) {
+                const fosa::TypedRun run = col.runs.runs[static_cast<std::size_t>(n)];
                 runHeights += run.end - run.start + 1;
                 for (std::int32_t y = run.start; y <= run.end; ++y)
                     for (const BlockId was : {blocks::kStone, blocks::kWater, blocks::kAir}) {
-                        const BlockId whole = fosa::FosaBlock(k, *col, y, was);
-                        ASSERT_EQ(RunBlock(k, *col, run.kind, y, was), whole)
-                            << "u " << u << " v " << v << " y " << y << " run kind "
-                            << static_cast<int>(run.kind);
+                        const BlockId whole = fosa::FosaBlock(k, col, y, was);
+                        const BlockId ran = RunBlock(k, col, run.kind, y, was);
+                        // Millions of heights agree: gtest's comparison is built only for one that does not.
+                        if (ran != whole)
+                            ASSERT_EQ(ran, whole) << "u " << u << " v " << v << " y " << y << " run kind "
+                                                  << static_cast<int>(run.kind);
                     }
             }
             // The runs are apart, so together they hold each height of the spans once.
@@ -129,19 +132,22 @@ TEST(FosaRuns, TheCarverLeavesWhatTheWholeRuleGivesOverStone)
                       nullptr);
         CarveFosa(planned.generator, *planned.plan, column.cx, column.cz, column.sections, 0, kCarveTopY,
                   column.heights.data());
-        auto col = std::make_unique<fosa::FosaColumn>();
+        const auto owned = std::make_unique<fosa::FosaColumn>();
+        fosa::FosaColumn& col = *owned;
         for (std::int32_t z = 0; z < 32; ++z)
             for (std::int32_t x = 0; x < 32; ++x) {
                 const ColumnCell cell{32 * column.cx + x, 32 * column.cz + z};
                 for (const bool deep : {true, false}) {
                     const std::int32_t* surface = deep ? nullptr : &column.heights[static_cast<std::size_t>(z * 32 + x)];
-                    fosa::MeasureFosaColumn(planned.generator, frame, cell.x, cell.z, surface, *col);
+                    fosa::MeasureFosaColumn(planned.generator, frame, cell.x, cell.z, surface, col);
                     for (std::int32_t y = deep ? kCarveLowestY : 0; y < (deep ? 0 : kCarveTopY); ++y) {
-                        const bool carved = col->inside && InSpans(col->spans, y);
+                        const bool carved = col.inside && InSpans(col.spans, y);
                         const BlockId expected =
-                            carved ? fosa::FosaBlock(planned.k, *col, y, blocks::kStone) : blocks::kStone;
-                        ASSERT_EQ(column.At(cell, y), expected)
-                            << "u " << u << " v " << v << " x " << x << " z " << z << " y " << y;
+                            carved ? fosa::FosaBlock(planned.k, col, y, blocks::kStone) : blocks::kStone;
+                        const BlockId left = column.At(cell, y);
+                        if (left != expected)
+                            ASSERT_EQ(left, expected)
+                                << "u " << u << " v " << v << " x " << x << " z " << z << " y " << y;
                     }
                 }
             }

@@ -120,10 +120,7 @@ std::unique_ptr<ShapeTestColumn> ColumnAt(const Planned& p, std::int32_t lx, std
 {
     const auto chunk = ShapeTestColumn::ChunkOf(p.Frame().LocalToWorld(lx, lz));
     auto column = std::make_unique<ShapeTestColumn>(chunk[0], chunk[1], blocks::kStone, ground);
-    for (std::int32_t y = ground + 1; y < kCarveTopY; ++y)
-        for (std::int32_t z = 0; z < 32; ++z)
-            for (std::int32_t x = 0; x < 32; ++x)
-                SetCarvedBlock(column->sections, x, y, z, blocks::kAir);
+    column->ClearAbove(ground);
     return column;
 }
 

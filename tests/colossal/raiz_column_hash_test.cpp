@@ -12,6 +12,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/raiz.h"
+#include "terrain_heights.h"
 #include "worldgen/world_generator.h"
 
 namespace {
@@ -28,11 +29,7 @@ std::uint64_t CarvedColumnHash(WorldGenerator& generator, const std::shared_ptr<
         owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(cx, s - 14, cz);
         sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();
     }
-    std::array<std::int32_t, kColumnCellCount> heights{};
-    for (std::int32_t z = 0; z < 32; ++z)
-        for (std::int32_t x = 0; x < 32; ++x)
-            heights[static_cast<std::size_t>(z * 32 + x)] = generator.SampleColumn(cx * 32 + x, cz * 32 + z).height;
-    generator.GenerateColumn(cx, cz, sections);
+    const SurfaceHeights heights = GenerateTerrainColumn(generator, cx, cz, sections);
     CarveColossal(generator, *plan, cx, cz, sections, kCarveLowestY, kCarveTopY, heights.data());
     CleanUpAfterColossalCarve(generator, {plan}, cx, cz, sections, kCarveLowestY, kCarveTopY, heights.data());
     std::uint64_t hash = 1469598103934665603ull;

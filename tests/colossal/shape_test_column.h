@@ -40,11 +40,21 @@ struct ShapeTestColumn {
     {
         const auto chunk = ChunkOf(cell);
         auto column = std::make_unique<ShapeTestColumn>(chunk[0], chunk[1], fill, ground);
-        for (std::int32_t y = ground + 1; y < kCarveTopY; ++y)
-            for (std::int32_t z = 0; z < 32; ++z)
-                for (std::int32_t x = 0; x < 32; ++x)
-                    SetCarvedBlock(column->sections, x, y, z, blocks::kAir);
+        column->ClearAbove(ground);
         return column;
+    }
+    // Every cell of height y set to `id`.
+    void FillLayer(std::int32_t y, BlockId id)
+    {
+        for (std::int32_t z = 0; z < 32; ++z)
+            for (std::int32_t x = 0; x < 32; ++x)
+                SetCarvedBlock(sections, x, y, z, id);
+    }
+    // Air in every cell above height `ground`.
+    void ClearAbove(std::int32_t ground)
+    {
+        for (std::int32_t y = ground + 1; y < kCarveTopY; ++y)
+            FillLayer(y, blocks::kAir);
     }
 
     BlockId At(const ColumnCell& cell, std::int32_t y) const

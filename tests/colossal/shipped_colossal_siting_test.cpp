@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,13 +45,14 @@ constexpr KindGroup kLaterKinds = {9, 22, 5000.0};
 
 struct Standing {
     std::string id;
+    std::int32_t priority = 0;
     std::int32_t rx = 0;
     std::int32_t rz = 0;
     double blocks = 0.0;  // from the spawn to the entrance
 };
 
-// Every structure of the group's kinds in the 3 x 3 regions round the spawn of a new world of `seed`.
-std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed, const KindGroup& group)
+// Every shipped structure in the 3 x 3 regions round the spawn of a new world of `seed`.
+std::vector<Standing> PlanRoundTheSpawn(std::int32_t seed)
 {
     WorldBindings bindings;
     bindings.makeColumnSource =
@@ -74,13 +76,27 @@ std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed, const KindGroup& 
         for (std::int32_t rx = homeX - 1; rx <= homeX + 1; ++rx) {
             for (std::int32_t index = 0; index < static_cast<std::int32_t>(ShippedColossals().size()); ++index) {
                 const ColossalDefinition& d = ShippedColossals()[static_cast<std::size_t>(index)];
-                if (d.priority < group.firstPriority || d.priority > group.lastPriority) continue;
                 const auto plan = ColossalPlanForRegion(generator, rx, rz, index, false);
                 if (plan == nullptr) continue;
-                standing.push_back({d.id, rx, rz, std::hypot(plan->entranceX - spawnX, plan->entranceZ - spawnZ)});
+                standing.push_back({d.id, d.priority, rx, rz,
+                                    std::hypot(plan->entranceX - spawnX, plan->entranceZ - spawnZ)});
             }
         }
     }
+    return standing;
+}
+
+// The structures of the group's kinds round the spawn of `seed`. Both groups read the same
+// worlds, and planning the later kinds plans the earlier ones their sites must leave clear,
+// so each seed's world is planned once for the program and both groups read that answer.
+std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed, const KindGroup& group)
+{
+    static std::map<std::int32_t, std::vector<Standing>> planned;
+    auto all = planned.find(seed);
+    if (all == planned.end()) all = planned.emplace(seed, PlanRoundTheSpawn(seed)).first;
+    std::vector<Standing> standing;
+    for (const Standing& one : all->second)
+        if (one.priority >= group.firstPriority && one.priority <= group.lastPriority) standing.push_back(one);
     return standing;
 }
 
@@ -141,28 +157,52 @@ struct Digest {
     }
 };
 
-// Every definition of the 2 x 2 regions round the origin, asked of a fresh generator as the
-// first chunk worker asks: the site, the box and the size of each plan go into one hash.
-Digest PlansRoundTheOrigin(std::int32_t seed)
+// Every definition's plan in the 2 x 2 regions round the origin, asked of a fresh generator as
+// the first chunk worker asks, region by region in definition order; null where none stands.
+struct PlanRoundTheOrigin {
+    std::int32_t rx = 0;
+    std::int32_t rz = 0;
+    std::int32_t index = 0;
+    std::shared_ptr<const DungeonPlan> plan;
+};
+
+std::vector<PlanRoundTheOrigin> PlanTheRegionsRoundTheOrigin(std::int32_t seed)
 {
     WorldColumnSource source(ShippedGenerationParams(seed), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    std::vector<PlanRoundTheOrigin> plans;
+    for (std::int32_t rz = -1; rz <= 0; ++rz)
+        for (std::int32_t rx = -1; rx <= 0; ++rx)
+            for (std::int32_t index = 0; index < static_cast<std::int32_t>(ShippedColossals().size()); ++index)
+                plans.push_back({rx, rz, index, ColossalPlanForRegion(source.Generator(), rx, rz, index, false)});
+    return plans;
+}
+
+// The plans are immutable and a fresh generator's are the same whichever case asks first, so
+// the pinned plans and the bounds test read one planning of each seed.
+const std::vector<PlanRoundTheOrigin>& PlansRoundTheOriginOf(std::int32_t seed)
+{
+    static std::map<std::int32_t, std::vector<PlanRoundTheOrigin>> planned;
+    auto found = planned.find(seed);
+    if (found == planned.end()) found = planned.emplace(seed, PlanTheRegionsRoundTheOrigin(seed)).first;
+    return found->second;
+}
+
+// The site, the box and the size of each plan round the origin go into one hash.
+Digest PlansRoundTheOrigin(std::int32_t seed)
+{
     Digest digest;
-    for (std::int32_t rz = -1; rz <= 0; ++rz) {
-        for (std::int32_t rx = -1; rx <= 0; ++rx) {
-            for (std::int32_t index = 0; index < static_cast<std::int32_t>(ShippedColossals().size()); ++index) {
-                const auto plan = ColossalPlanForRegion(source.Generator(), rx, rz, index, false);
-                digest.Add(plan != nullptr ? 1 : 0);
-                if (plan == nullptr) continue;
-                ++digest.planned;
-                for (const std::int64_t value :
-                     {std::int64_t{plan->entranceX}, std::int64_t{plan->entranceY}, std::int64_t{plan->entranceZ},
-                      std::int64_t{plan->minX}, std::int64_t{plan->minY}, std::int64_t{plan->minZ},
-                      std::int64_t{plan->maxX}, std::int64_t{plan->maxY}, std::int64_t{plan->maxZ},
-                      static_cast<std::int64_t>(plan->rooms.size()), static_cast<std::int64_t>(plan->cells.size()),
-                      static_cast<std::int64_t>(plan->siteKey)})
-                    digest.Add(value);
-            }
-        }
+    for (const PlanRoundTheOrigin& one : PlansRoundTheOriginOf(seed)) {
+        const std::shared_ptr<const DungeonPlan>& plan = one.plan;
+        digest.Add(plan != nullptr ? 1 : 0);
+        if (plan == nullptr) continue;
+        ++digest.planned;
+        for (const std::int64_t value :
+             {std::int64_t{plan->entranceX}, std::int64_t{plan->entranceY}, std::int64_t{plan->entranceZ},
+              std::int64_t{plan->minX}, std::int64_t{plan->minY}, std::int64_t{plan->minZ},
+              std::int64_t{plan->maxX}, std::int64_t{plan->maxY}, std::int64_t{plan->maxZ},
+              static_cast<std::int64_t>(plan->rooms.size()), static_cast<std::int64_t>(plan->cells.size()),
+              static_cast<std::int64_t>(plan->siteKey)})
+            digest.Add(value);
     }
     return digest;
 }
@@ -236,20 +276,15 @@ TEST(ShippedColossalPlans, DungeonsStayWithinTheReachTheSiteTestSkipsBy)
 // region edges finds exactly the plans whose box reaches, as the full list of plans says.
 TEST(ShippedColossalPlans, PlansStayWithinTheBoundsTheNearQuerySkipsBy)
 {
-    WorldColumnSource planning(ShippedGenerationParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     std::vector<std::shared_ptr<const DungeonPlan>> all;
-    for (std::int32_t rz = -1; rz <= 0; ++rz) {
-        for (std::int32_t rx = -1; rx <= 0; ++rx) {
-            for (std::int32_t index = 0; index < static_cast<std::int32_t>(ShippedColossals().size()); ++index) {
-                auto plan = ColossalPlanForRegion(planning.Generator(), rx, rz, index, false);
-                if (plan == nullptr) continue;
-                const ColossalArea bounds = ColossalPlanBounds(ShippedColossals()[static_cast<std::size_t>(index)], rx, rz);
-                EXPECT_TRUE(plan->minX >= bounds.minX && plan->maxX <= bounds.maxX && plan->minZ >= bounds.minZ &&
-                            plan->maxZ <= bounds.maxZ)
-                    << "region " << rx << "," << rz << " definition " << index;
-                all.push_back(std::move(plan));
-            }
-        }
+    for (const PlanRoundTheOrigin& one : PlansRoundTheOriginOf(20261)) {
+        const std::shared_ptr<const DungeonPlan>& plan = one.plan;
+        if (plan == nullptr) continue;
+        const ColossalArea bounds = ColossalPlanBounds(ShippedColossals()[static_cast<std::size_t>(one.index)], one.rx, one.rz);
+        EXPECT_TRUE(plan->minX >= bounds.minX && plan->maxX <= bounds.maxX && plan->minZ >= bounds.minZ &&
+                    plan->maxZ <= bounds.maxZ)
+            << "region " << one.rx << "," << one.rz << " definition " << one.index;
+        all.push_back(plan);
     }
     WorldColumnSource asking(ShippedGenerationParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     for (const auto& [x, z, reach] : {std::array<std::int32_t, 3>{0, 0, 16}, {-300, 500, 16}, {600, -450, 300},
