@@ -26,11 +26,13 @@ phase_done() {
 # Line tables only (-g1): the sanitizers' stack traces keep every file, line and inlined
 # call, and the build takes a fraction of the time full debug information costs. One clang
 # build serves the tests, the benchmarks and the fuzz targets: the libraries are compiled once,
-# with the address and undefined-behaviour sanitizers and the fuzzer's coverage.
+# with the address and undefined-behaviour sanitizers and the fuzzer's coverage. They are
+# optimised at -O2: at -O1 the instrumented code inlines no helper called from two places, and
+# the tests ran a fifth slower for it, while the build costs the same.
 test_build="$root/build/test"
 tsan_build="$root/build/tsan"
 
-configure_and_build "$test_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+configure_and_build "$test_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O2 -g1" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVELK_SANITIZE=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_FUZZ=ON -DVELK_UNITY=ON
 phase_done "compilar las pruebas"
