@@ -66,10 +66,13 @@ function(velk_library name)
   endif()
 endfunction()
 
-# The software GL driver draws on the calling thread and keeps no shader cache thread: the
-# leak checker stops every thread at exit to scan memory, and driver threads that are torn
-# down by the driver's own exit handlers at that moment can crash it.
-set(VELK_GL_TEST_ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+# The software GL driver draws on the calling thread: the leak checker stops every thread at
+# exit to scan memory, and rasteriser threads that are torn down by the driver's own exit
+# handlers at that moment can crash it. Its shader cache stays on (its writer thread is joined
+# by an exit handler that runs before the leak check): a program a test process compiled
+# before is read back instead of compiled again. The test command gives it a folder of the
+# run's own.
+set(VELK_GL_TEST_ENVIRONMENT "LP_NUM_THREADS=0")
 
 # Test cases one test process runs: a process of a sanitized test program costs a fifth of a
 # second of processor time before its first case, so the cases of a program run in shards of

@@ -48,12 +48,15 @@ export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressio
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/support/ubsan.supp"
 export SDL_AUDIODRIVER=dummy
 export VELK_SIN_DIALOGOS=1
-# The software GL driver starts no threads of its own (see cmake/velk_library.cmake).
-export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
+# The software GL driver starts no drawing threads of its own, and its shader cache lives in a
+# folder of this run's (see cmake/velk_library.cmake).
+export LP_NUM_THREADS=0
+shader_cache=$(mktemp -d)
+export MESA_SHADER_CACHE_DIR="$shader_cache" MESA_SHADER_CACHE_DISABLE=false
 
 # Rendering tests need a display: start a private Xvfb when there is none.
 xvfb_pid=""
-cleanup() { rm -f "$phase_times"; [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
+cleanup() { rm -rf "$phase_times" "$shader_cache"; [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 if [[ -z "${DISPLAY:-}" ]]; then
   for number in $(seq 90 120); do
