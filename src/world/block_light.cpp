@@ -10,22 +10,28 @@ namespace {
 // Sky light loses this much per step, block light one.
 constexpr std::uint8_t kSkyLightStep = 2;
 
-// Calls visit(neighbourIndex) for each of the six neighbours inside the box,
-// in the order -x, +x, -z, +z, -y, +y.
-template <typename Visit>
-void ForEachNeighbour(std::uint32_t index, std::uint32_t sizeX, std::uint32_t sizeY, std::uint32_t sizeZ,
-                      Visit&& visit)
+// The six neighbours of a cell that lie inside the box, in the order -x, +x, -z, +z, -y, +y.
+// The fills visit every lit cell, so the list is written into the caller's array rather
+// than handed to a callback per neighbour.
+struct Neighbours {
+    std::uint32_t cells[6];
+    std::uint32_t count = 0;
+};
+
+Neighbours NeighboursInBox(std::uint32_t index, std::uint32_t sizeX, std::uint32_t sizeY, std::uint32_t sizeZ)
 {
     const std::uint32_t layer = sizeX * sizeZ;
     const std::uint32_t x = index % sizeX;
     const std::uint32_t z = (index / sizeX) % sizeZ;
     const std::uint32_t y = index / layer;
-    if (x > 0) visit(index - 1);
-    if (x + 1 < sizeX) visit(index + 1);
-    if (z > 0) visit(index - sizeX);
-    if (z + 1 < sizeZ) visit(index + sizeX);
-    if (y > 0) visit(index - layer);
-    if (y + 1 < sizeY) visit(index + layer);
+    Neighbours around;
+    if (x > 0) around.cells[around.count++] = index - 1;
+    if (x + 1 < sizeX) around.cells[around.count++] = index + 1;
+    if (z > 0) around.cells[around.count++] = index - sizeX;
+    if (z + 1 < sizeZ) around.cells[around.count++] = index + sizeX;
+    if (y > 0) around.cells[around.count++] = index - layer;
+    if (y + 1 < sizeY) around.cells[around.count++] = index + layer;
+    return around;
 }
 
 }  // namespace
@@ -61,11 +67,16 @@ void PropagateBlockLight(std::span<const BlockId> blocks, std::int32_t sizeX, st
     const auto sy = static_cast<std::uint32_t>(sizeY);
     const auto sz = static_cast<std::uint32_t>(sizeZ);
 
+    // Every cell of the box is looked at here and in the fill: plain pointers keep the
+    // loops free of a bounds-checked call per cell (the sizes were checked above).
+    const BlockId* cellBlocks = blocks.data();
+    std::uint8_t* cellLevels = levels.data();
+    const std::uint32_t* words = table.entries.data();
     for (std::uint32_t index = 0; index < cells; ++index) {
         // A hand-filled table may hold more than 15; it must not index past the buckets.
-        const std::uint8_t level = std::min(LightLevelOf(table.entries[blocks[index]]), kMaxLightLevel);
+        const std::uint8_t level = std::min(LightLevelOf(words[cellBlocks[index]]), kMaxLightLevel);
         if (level != 0) {
-            levels[index] = level;
+            cellLevels[index] = level;
             buckets[level].push_back(index);
         }
     }
@@ -76,15 +87,17 @@ void PropagateBlockLight(std::span<const BlockId> blocks, std::int32_t sizeX, st
         const std::uint8_t next = level - 1;
         std::vector<std::uint32_t>& lower = buckets[next];
         for (const std::uint32_t index : buckets[level]) {
-            if (levels[index] != level) {
+            if (cellLevels[index] != level) {
                 continue;
             }
-            ForEachNeighbour(index, sx, sy, sz, [&](std::uint32_t neighbour) {
-                if (levels[neighbour] < next && IsSeeThroughBlock(blocks[neighbour])) {
-                    levels[neighbour] = next;
+            const Neighbours around = NeighboursInBox(index, sx, sy, sz);
+            for (std::uint32_t i = 0; i < around.count; ++i) {
+                const std::uint32_t neighbour = around.cells[i];
+                if (cellLevels[neighbour] < next && IsSeeThroughBlock(cellBlocks[neighbour])) {
+                    cellLevels[neighbour] = next;
                     lower.push_back(neighbour);
                 }
-            });
+            }
         }
     }
 }
@@ -94,33 +107,60 @@ void PropagateSkyLight(std::span<const BlockId, kSkyBoxCells> blocks,
                        std::span<std::uint8_t, kSkyBoxCells> levels, std::vector<std::uint32_t>& queue)
 {
     constexpr auto edge = static_cast<std::uint32_t>(kSkyBoxEdge);
+    constexpr std::uint32_t layer = edge * edge;
     queue.clear();
+    const BlockId* cellBlocks = blocks.data();
+    const std::int16_t* columnHeights = heights.data();
+    std::uint8_t* cellLevels = levels.data();
     std::uint32_t index = 0;
     for (std::uint32_t y = 0; y < edge; ++y) {
         const std::int64_t worldY = static_cast<std::int64_t>(lowestY) + y;
         for (std::uint32_t column = 0; column < kSkyBoxColumns; ++column, ++index) {
-            const bool open = worldY >= heights[column] && IsSeeThroughBlock(blocks[index]);
-            levels[index] = open ? kMaxLightLevel : 0;
-            if (open) {
-                queue.push_back(index);
+            const bool open = worldY >= columnHeights[column] && IsSeeThroughBlock(cellBlocks[index]);
+            cellLevels[index] = open ? kMaxLightLevel : 0;
+        }
+    }
+
+    // Every step costs the same, so a first-in first-out queue reaches each cell first with
+    // its brightest level. The open cells would head that queue in index order, and none of
+    // them can be raised, so their step is taken here by walking the box: it lists what they
+    // light in the same order, without queueing a box that is mostly open sky.
+    constexpr std::uint8_t belowOpen = kMaxLightLevel - kSkyLightStep;
+    index = 0;
+    for (std::uint32_t y = 0; y < edge; ++y) {
+        for (std::uint32_t z = 0; z < edge; ++z) {
+            for (std::uint32_t x = 0; x < edge; ++x, ++index) {
+                if (cellLevels[index] != kMaxLightLevel) {
+                    continue;
+                }
+                const bool inside[6] = {x > 0, x + 1 < edge, z > 0, z + 1 < edge, y > 0, y + 1 < edge};
+                const std::uint32_t around[6] = {index - 1,    index + 1,     index - edge,
+                                                 index + edge, index - layer, index + layer};
+                for (int side = 0; side < 6; ++side) {
+                    const std::uint32_t neighbour = around[side];
+                    if (inside[side] && cellLevels[neighbour] < belowOpen && IsSeeThroughBlock(cellBlocks[neighbour])) {
+                        cellLevels[neighbour] = belowOpen;
+                        queue.push_back(neighbour);
+                    }
+                }
             }
         }
     }
 
-    // Every step costs the same, so a plain first-in first-out queue reaches each cell
-    // first with its brightest level.
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const std::uint32_t cell = queue[head];
-        const std::uint8_t level = levels[cell];
+        const std::uint8_t level = cellLevels[cell];
         if (level <= kSkyLightStep) {
             continue;
         }
         const std::uint8_t next = level - kSkyLightStep;
-        ForEachNeighbour(cell, edge, edge, edge, [&](std::uint32_t neighbour) {
-            if (levels[neighbour] < next && IsSeeThroughBlock(blocks[neighbour])) {
-                levels[neighbour] = next;
+        const Neighbours around = NeighboursInBox(cell, edge, edge, edge);
+        for (std::uint32_t i = 0; i < around.count; ++i) {
+            const std::uint32_t neighbour = around.cells[i];
+            if (cellLevels[neighbour] < next && IsSeeThroughBlock(cellBlocks[neighbour])) {
+                cellLevels[neighbour] = next;
                 queue.push_back(neighbour);
             }
-        });
+        }
     }
 }
