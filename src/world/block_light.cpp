@@ -71,10 +71,13 @@ void PropagateBlockLight(std::span<const BlockId> blocks, std::int32_t sizeX, st
     // loops free of a bounds-checked call per cell (the sizes were checked above).
     const BlockId* cellBlocks = blocks.data();
     std::uint8_t* cellLevels = levels.data();
-    const std::uint32_t* words = table.entries.data();
+    // A hand-filled table may hold more than 15; it must not index past the buckets.
+    std::uint8_t emitted[kBlockLightEntries];
+    for (std::size_t id = 0; id < kBlockLightEntries; ++id) {
+        emitted[id] = std::min(LightLevelOf(table.entries[id]), kMaxLightLevel);
+    }
     for (std::uint32_t index = 0; index < cells; ++index) {
-        // A hand-filled table may hold more than 15; it must not index past the buckets.
-        const std::uint8_t level = std::min(LightLevelOf(words[cellBlocks[index]]), kMaxLightLevel);
+        const std::uint8_t level = emitted[cellBlocks[index]];
         if (level != 0) {
             cellLevels[index] = level;
             buckets[level].push_back(index);
