@@ -11,8 +11,8 @@ namespace {
 constexpr std::uint8_t kSkyLightStep = 2;
 
 // The six neighbours of a cell that lie inside the box, in the order -x, +x, -z, +z, -y, +y.
-// The fills visit every lit cell, so the list is written into the caller's array rather
-// than handed to a callback per neighbour.
+// The fills visit every lit cell, so the neighbours come back as one short list rather
+// than through a callback per neighbour.
 struct Neighbours {
     std::uint32_t cells[6];
     std::uint32_t count = 0;
@@ -67,8 +67,8 @@ void PropagateBlockLight(std::span<const BlockId> blocks, std::int32_t sizeX, st
     const auto sy = static_cast<std::uint32_t>(sizeY);
     const auto sz = static_cast<std::uint32_t>(sizeZ);
 
-    // Every cell of the box is looked at here and in the fill: plain pointers keep the
-    // loops free of a bounds-checked call per cell (the sizes were checked above).
+    // Every cell of the box is looked at here and in the fill: plain pointers (the sizes were
+    // checked above) and a table of clamped levels keep a call per cell out of the loops.
     const BlockId* cellBlocks = blocks.data();
     std::uint8_t* cellLevels = levels.data();
     // A hand-filled table may hold more than 15; it must not index past the buckets.
