@@ -1,6 +1,7 @@
 #include "world/block_light.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "world/block_table.h"
@@ -115,12 +116,16 @@ void PropagateSkyLight(std::span<const BlockId, kSkyBoxCells> blocks,
     const BlockId* cellBlocks = blocks.data();
     const std::int16_t* columnHeights = heights.data();
     std::uint8_t* cellLevels = levels.data();
-    std::uint32_t index = 0;
-    for (std::uint32_t y = 0; y < edge; ++y) {
-        const std::int64_t worldY = static_cast<std::int64_t>(lowestY) + y;
-        for (std::uint32_t column = 0; column < kSkyBoxColumns; ++column, ++index) {
-            const bool open = worldY >= columnHeights[column] && IsSeeThroughBlock(cellBlocks[index]);
-            cellLevels[index] = open ? kMaxLightLevel : 0;
+    // Open sky: the see-through cells of each column from its height up.
+    std::memset(cellLevels, 0, kSkyBoxCells);
+    for (std::uint32_t column = 0; column < kSkyBoxColumns; ++column) {
+        const std::int64_t firstOpen =
+            std::max<std::int64_t>(0, static_cast<std::int64_t>(columnHeights[column]) - lowestY);
+        for (std::int64_t y = firstOpen; y < edge; ++y) {
+            const std::size_t cell = static_cast<std::size_t>(y) * layer + column;
+            if (IsSeeThroughBlock(cellBlocks[cell])) {
+                cellLevels[cell] = kMaxLightLevel;
+            }
         }
     }
 
@@ -129,9 +134,22 @@ void PropagateSkyLight(std::span<const BlockId, kSkyBoxCells> blocks,
     // them can be raised, so their step is taken here by walking the box: it lists what they
     // light in the same order, without queueing a box that is mostly open sky.
     constexpr std::uint8_t belowOpen = kMaxLightLevel - kSkyLightStep;
-    index = 0;
+    // A row of open cells between rows of open cells lights nothing and is passed over whole.
+    std::uint8_t openBytes[edge];
+    std::memset(openBytes, kMaxLightLevel, edge);
+    bool openRow[layer];  // row y * edge + z
+    for (std::uint32_t row = 0; row < layer; ++row) {
+        openRow[row] = std::memcmp(cellLevels + static_cast<std::size_t>(row) * edge, openBytes, edge) == 0;
+    }
+    std::uint32_t index = 0;
     for (std::uint32_t y = 0; y < edge; ++y) {
         for (std::uint32_t z = 0; z < edge; ++z) {
+            const std::uint32_t row = y * edge + z;
+            if (openRow[row] && (z == 0 || openRow[row - 1]) && (z + 1 == edge || openRow[row + 1]) &&
+                (y == 0 || openRow[row - edge]) && (y + 1 == edge || openRow[row + edge])) {
+                index += edge;
+                continue;
+            }
             for (std::uint32_t x = 0; x < edge; ++x, ++index) {
                 if (cellLevels[index] != kMaxLightLevel) {
                     continue;
