@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/gl_context.h"
 #include "render/gl_shader_build.h"
@@ -459,23 +460,30 @@ bool OpenGLRenderDevice::CaptureFrame(std::vector<std::uint8_t>& pixels, std::ui
     if (filterInCapture_) {
         ApplyColorFilter();
     }
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    pixels.resize(static_cast<std::size_t>(width) * height * 4);
     api_.glReadBuffer(GL_BACK);
     api_.glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    api_.glReadPixels(0, 0, AsSize(width), AsSize(height), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    api_.glReadPixels(0, 0, AsSize(width), AsSize(height), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     BindSceneTarget();
 
     // OpenGL reads bottom-up; the capture is top-down blue, green, red, 255 like a 32-bit BMP.
-    pixels.resize(rgba.size());
+    // The rows are swapped in place, top with bottom, a pixel at a time as one 4-byte word.
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    for (std::uint32_t row = 0; row < height; ++row) {
-        const std::uint8_t* source = rgba.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes;
-        std::uint8_t* target = pixels.data() + static_cast<std::size_t>(row) * rowBytes;
-        for (std::uint32_t x = 0; x < width; ++x) {
-            target[x * 4 + 0] = source[x * 4 + 2];
-            target[x * 4 + 1] = source[x * 4 + 1];
-            target[x * 4 + 2] = source[x * 4 + 0];
-            target[x * 4 + 3] = 255;
+    for (std::uint32_t top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+        std::uint8_t* upper = pixels.data() + static_cast<std::size_t>(top) * rowBytes;
+        std::uint8_t* lower = pixels.data() + static_cast<std::size_t>(bottom) * rowBytes;
+        for (std::size_t at = 0; at < rowBytes; at += 4) {
+            std::uint8_t fromUpper[4];
+            std::uint8_t fromLower[4];
+            std::memcpy(fromUpper, upper + at, 4);
+            std::memcpy(fromLower, lower + at, 4);
+            const std::uint8_t toUpper[4] = {fromLower[2], fromLower[1], fromLower[0], 255};
+            const std::uint8_t toLower[4] = {fromUpper[2], fromUpper[1], fromUpper[0], 255};
+            std::memcpy(upper + at, toUpper, 4);
+            std::memcpy(lower + at, toLower, 4);
+        }
+        if (bottom == 0) {
+            break;
         }
     }
     return true;

@@ -112,6 +112,15 @@ protected:
     static Frame Draw(IRenderDevice& device, const ModelLibrary& library, const VoxelModel& framing,
                       const std::vector<std::pair<std::uint16_t, bool>>& models, UiBatch* batch = nullptr)
     {
+        Frame frame;
+        DrawInto(frame, device, library, framing, models, batch);
+        return frame;
+    }
+
+    // The same into a frame of an earlier drawing, whose pixel buffer is used again.
+    static void DrawInto(Frame& frame, IRenderDevice& device, const ModelLibrary& library, const VoxelModel& framing,
+                         const std::vector<std::pair<std::uint16_t, bool>>& models, UiBatch* batch = nullptr)
+    {
         device.BeginFrame(kClear[0], kClear[1], kClear[2]);
         device.SetCamera(ViewProjection(framing), TestCamera(framing).position);
         device.SetTime(0.0f);
@@ -124,14 +133,12 @@ protected:
             library.Draw(&device, id, mirrored, IdentityMatrix4());
         if (batch != nullptr)
             batch->Flush(&device);
-        Frame frame;
         std::uint32_t width = 0;
         std::uint32_t height = 0;
         EXPECT_TRUE(device.CaptureFrame(frame.pixels, width, height));
         EXPECT_EQ(width, kWidth);
         EXPECT_EQ(height, kHeight);
         device.EndFrame();
-        return frame;
     }
 
     platform::AppWindow* window_ = nullptr;
@@ -218,12 +225,15 @@ TEST_F(ModelDrawingTest, BuiltInModelsCopiesAndMirroredMeshesShowTheirCellsAlsoA
 
     std::vector<Frame> firstFrames;
     int asymmetric = 0;
+    Frame plain;
+    Frame mirrored;
+    Frame copy;
     for (const Shown& s : shown) {
         const VoxelModel& model = *assets.library.GetModel(s.id);
         SCOPED_TRACE(assets.library.records[s.id].name);
-        const Frame plain = Draw(*device, assets.library, model, {{s.id, false}});
-        const Frame mirrored = Draw(*device, assets.library, model, {{s.id, true}});
-        const Frame copy = Draw(*device, assets.library, model, {{s.copy, false}});
+        DrawInto(plain, *device, assets.library, model, {{s.id, false}});
+        DrawInto(mirrored, *device, assets.library, model, {{s.id, true}});
+        DrawInto(copy, *device, assets.library, model, {{s.copy, false}});
         const SilhouetteProbes plainProbes = ProbeSilhouette(plain, clear, model, false);
         const SilhouetteProbes mirroredProbes = ProbeSilhouette(mirrored, clear, model, true);
         const SilhouetteProbes copyProbes = ProbeSilhouette(copy, clear, model, false, IsGreen);
@@ -241,9 +251,10 @@ TEST_F(ModelDrawingTest, BuiltInModelsCopiesAndMirroredMeshesShowTheirCellsAlsoA
     // Released and uploaded again on the same device: the same pictures.
     ReleaseModelGpuResources(assets, device.get());
     CreateModelGpuResources(assets, device.get());
+    Frame again;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const VoxelModel& model = *assets.library.GetModel(shown[i].id);
-        const Frame again = Draw(*device, assets.library, model, {{shown[i].id, false}});
+        DrawInto(again, *device, assets.library, model, {{shown[i].id, false}});
         EXPECT_EQ(again.pixels, firstFrames[i].pixels) << assets.library.records[shown[i].id].name;
     }
 
@@ -256,9 +267,9 @@ TEST_F(ModelDrawingTest, BuiltInModelsCopiesAndMirroredMeshesShowTheirCellsAlsoA
     CreateModelGpuResources(assets, device.get());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const VoxelModel& model = *assets.library.GetModel(shown[i].id);
-        const Frame again = Draw(*device, assets.library, model, {{shown[i].id, false}});
+        DrawInto(again, *device, assets.library, model, {{shown[i].id, false}});
         EXPECT_EQ(again.pixels, firstFrames[i].pixels) << assets.library.records[shown[i].id].name;
-        const Frame copy = Draw(*device, assets.library, model, {{shown[i].copy, false}});
+        DrawInto(copy, *device, assets.library, model, {{shown[i].copy, false}});
         EXPECT_EQ(ProbeSilhouette(copy, clear, model, false, IsGreen).wrong, 0);
     }
     ReleaseModelGpuResources(assets, device.get());

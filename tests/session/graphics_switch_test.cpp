@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "render/glyph_atlas.h"
@@ -18,6 +16,7 @@
 #include "log_marker.h"
 #include "set_up_rig.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
@@ -172,10 +171,10 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
             EXPECT_GT(now.created, 0u) << c.name << ": the effects were made again on the new device";
             EXPECT_TRUE(now.glyphs) << c.name;
             // The streaming brings the sections back onto the new device through its usual queue.
-            for (int frame = 0; frame < 500 && world.meshes.columns.empty(); ++frame) {
+            EXPECT_TRUE(testing_support::WaitUntil([&] {
                 world.UpdateStreaming(at, rig.device.get(), 1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+                return !world.meshes.columns.empty();
+            })) << c.name;
             EXPECT_FALSE(world.meshes.columns.empty()) << c.name;
             EXPECT_GT(now.live.size(), 0u) << c.name;
         }

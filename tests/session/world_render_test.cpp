@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,16 @@ protected:
         return capture;
     }
 
+    // The first drawing of a seed, kept for the program's other cases: streaming a world is
+    // slow, and nothing changes a capture once it is taken.
+    const Capture& FirstRender(std::int32_t seed)
+    {
+        static std::map<std::int32_t, Capture> drawn;
+        auto found = drawn.find(seed);
+        if (found == drawn.end()) found = drawn.emplace(seed, Render(seed)).first;
+        return found->second;
+    }
+
     std::unique_ptr<IRenderDevice> device_;
 };
 
@@ -143,8 +154,8 @@ double ShareOfRows(const std::vector<std::uint8_t>& pixels, std::uint32_t y0, st
 
 TEST_F(WorldRenderTest, NoonTerrainShowsSkyAboveLitGroundBelowAndDiffersBetweenSeeds)
 {
-    const Capture a = Render(kSeedA);
-    const Capture b = Render(kSeedB);
+    const Capture& a = FirstRender(kSeedA);
+    const Capture& b = FirstRender(kSeedB);
     ASSERT_FALSE(a.pixels.empty());
     ASSERT_FALSE(b.pixels.empty());
 
@@ -178,7 +189,8 @@ TEST_F(WorldRenderTest, NoonTerrainShowsSkyAboveLitGroundBelowAndDiffersBetweenS
 
 TEST_F(WorldRenderTest, TheSameSeedDrawsTheSamePicture)
 {
-    const Capture first = Render(kSeedA);
+    const Capture& first = FirstRender(kSeedA);
+    // Another world of the seed, streamed and drawn anew on this case's own device.
     const Capture again = Render(kSeedA);
     ASSERT_FALSE(first.pixels.empty());
     ASSERT_EQ(first.pixels.size(), again.pixels.size());

@@ -179,6 +179,38 @@ TEST(SkyLight, OpenSkyFallsByTwoUnderAnOverhang)
     EXPECT_EQ(levels[index(kRoofFirstX + 1, kRoofLayer - 1, 3)], 11);
 }
 
+TEST(SkyLight, ACellOpenOnlyToOneSkyCellIsLitFromIt)
+{
+    // A pocket of air at (20, 20, 20) under a column of sky too high to be open, walled in by
+    // stone on every side but one, where an open sky cell lies; everything else is open sky.
+    constexpr std::int32_t kLowestY = 0;
+    constexpr int kAt = 20;
+    struct Side {
+        const char* name;
+        int dx, dy, dz;
+    };
+    const Side sides[] = {{"-x", -1, 0, 0}, {"+x", 1, 0, 0}, {"-z", 0, 0, -1}, {"+z", 0, 0, 1}, {"above", 0, 1, 0}};
+    auto index = [](int x, int y, int z) { return x + kSkyBoxEdge * (z + kSkyBoxEdge * y); };
+    for (const Side& open : sides) {
+        SCOPED_TRACE(open.name);
+        std::vector<BlockId> cells(kSkyBoxCells, blocks::kAir);
+        std::vector<std::int16_t> heights(kSkyBoxColumns, static_cast<std::int16_t>(kLowestY));
+        // Above the pocket its own column is open from the layer over it; otherwise never.
+        heights[kAt + kSkyBoxEdge * kAt] = static_cast<std::int16_t>(open.dy > 0 ? kAt + 1 : kSkyBoxEdge + 1);
+        for (const Side& wall : sides) {
+            if (&wall != &open) cells[index(kAt + wall.dx, kAt + wall.dy, kAt + wall.dz)] = blocks::kStone;
+        }
+        cells[index(kAt, kAt - 1, kAt)] = blocks::kStone;
+        std::vector<std::uint8_t> levels(kSkyBoxCells);
+        std::vector<std::uint32_t> queue;
+        PropagateSkyLight(std::span<const BlockId, kSkyBoxCells>(cells.data(), kSkyBoxCells),
+                          std::span<const std::int16_t, kSkyBoxColumns>(heights.data(), kSkyBoxColumns), kLowestY,
+                          std::span<std::uint8_t, kSkyBoxCells>(levels.data(), kSkyBoxCells), queue);
+        ASSERT_EQ(levels[index(kAt + open.dx, kAt + open.dy, kAt + open.dz)], 15) << "the open side is sky";
+        EXPECT_EQ(levels[index(kAt, kAt, kAt)], 13);
+    }
+}
+
 TEST(SkyLight, ColumnHeightsCountInWorldY)
 {
     // Every column's height is 10 layers above the box's bottom at y -30: the lower layers
