@@ -75,10 +75,12 @@ endfunction()
 set(VELK_GL_TEST_ENVIRONMENT "LP_NUM_THREADS=0")
 
 # Test cases one test process runs: a process of a sanitized test program costs a fifth of a
-# second of processor time before its first case, so the cases of a program run in shards of
-# about this many (gtest's own sharding), each shard one CTest test. 0 registers every case as
-# a test of its own (gtest_discover_tests).
-set(VELK_TESTS_PER_PROCESS 40 CACHE STRING "Test cases per test process (0: a process per case)")
+# second of processor time before its first case, and what its cases share (the loaded content,
+# a reference world, the GL driver's compiled programs) is made once a process, so the cases of
+# a program run in shards of about this many (gtest's own sharding), each shard one CTest test.
+# 100 a shard took a fifth less processor time than 40. 0 registers every case as a test of
+# its own (gtest_discover_tests).
+set(VELK_TESTS_PER_PROCESS 100 CACHE STRING "Test cases per test process (0: a process per case)")
 
 # The CTest tests of a test program: shards of about `per_process` cases, or one test per case.
 function(velk_register_tests program sources headers per_process)
