@@ -345,36 +345,6 @@ float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::in
     return level;
 }
 
-// The level of a river cell, from the thread's caches.
-float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
-{
-    const std::uint64_t key = CellKey(cellX, cellZ);
-    auto* shared = caches.shared != nullptr ? &caches.shared->cell : nullptr;
-    if (const float* found = FindLevel(caches.cell, shared, key)) {
-        return *found;
-    }
-    const std::int32_t px = CellCentre(cellX);
-    const std::int32_t pz = CellCentre(cellZ);
-    const std::int32_t centreHeight = generator.SampleColumnRaw(px, pz, true).height;
-    const float h = static_cast<float>(centreHeight);
-    const auto inLakeBasin = [&] {
-        return FractalNoise2D(generator, static_cast<float>(px) * 0.0022f - 733.0f,
-                              static_cast<float>(pz) * 0.0022f + 91.0f, 2, 2.0f, 0.5f) > 0.5f;
-    };
-    float level = kNoRiverLevel;
-    if (h < 63.0f || (h < 72.0f && inLakeBasin())) {
-        // Lowlands and lake basins lie at sea level.
-        level = static_cast<float>(kSeaLevel);
-    } else {
-        const float v = generator.RiverField(px, pz);
-        if (std::fabs(v) < 0.012f) {
-            level = ChannelLevel(generator, caches, px, pz, v, &centreHeight);
-        }
-    }
-    PutLevel(caches.cell, shared, key, level);
-    return level;
-}
-
 float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
@@ -405,7 +375,32 @@ float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v)
 
 float WorldGenerator::RiverCellLevel(std::int32_t cellX, std::int32_t cellZ) const
 {
-    return CellLevel(*this, CachesFor(*this), cellX, cellZ);
+    RiverCaches& caches = CachesFor(*this);
+    const std::uint64_t key = CellKey(cellX, cellZ);
+    auto* shared = caches.shared != nullptr ? &caches.shared->cell : nullptr;
+    if (const float* found = FindLevel(caches.cell, shared, key)) {
+        return *found;
+    }
+    const std::int32_t px = CellCentre(cellX);
+    const std::int32_t pz = CellCentre(cellZ);
+    const std::int32_t centreHeight = SampleColumnRaw(px, pz, true).height;
+    const float h = static_cast<float>(centreHeight);
+    const auto inLakeBasin = [&] {
+        return FractalNoise2D(*this, static_cast<float>(px) * 0.0022f - 733.0f,
+                              static_cast<float>(pz) * 0.0022f + 91.0f, 2, 2.0f, 0.5f) > 0.5f;
+    };
+    float level = kNoRiverLevel;
+    if (h < 63.0f || (h < 72.0f && inLakeBasin())) {
+        // Lowlands and lake basins lie at sea level.
+        level = static_cast<float>(kSeaLevel);
+    } else {
+        const float v = RiverField(px, pz);
+        if (std::fabs(v) < 0.012f) {
+            level = ChannelLevel(*this, caches, px, pz, v, &centreHeight);
+        }
+    }
+    PutLevel(caches.cell, shared, key, level);
+    return level;
 }
 
 float WorldGenerator::RiverDiscLevel(std::int32_t cellX, std::int32_t cellZ) const
