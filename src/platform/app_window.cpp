@@ -12,6 +12,15 @@
 namespace platform {
 namespace {
 
+// Forgets the first `count` typed units; the places of the presses move with what remains.
+void ForgetTypedUnits(AppWindow& window, std::size_t count)
+{
+    count = std::min(count, window.typedText.size());
+    window.typedText.erase(0, count);
+    for (std::uint8_t& place : window.typedThroughFirstPress)
+        place = static_cast<std::uint8_t>(place > count ? place - count : 0);
+}
+
 // The interface is laid out for 1180 x 640 units at scale 1.
 constexpr float kUiLayoutWidth = 1180.0f;
 constexpr float kUiLayoutHeight = 640.0f;
@@ -127,6 +136,8 @@ bool AppWindow::PumpWindowMessages()
     // Like the presses, typed text belongs to the frame it came in: text nobody took
     // would fill the buffer and push out what is typed into an entry later.
     typedText.clear();
+    typedThroughFirstPress.fill(0);
+    pressAwaitingText = 0;
     if (TakeEndSessionRequest()) {
         // The save runs here, on the main thread; then the program ends as if
         // the window had been closed.
@@ -178,6 +189,7 @@ void AppWindow::UpdateCursorCapture()
 void AppWindow::ResetInput()
 {
     typedText.clear();
+    typedThroughFirstPress.fill(0);
     copyRequested = false;
     keyPressed.fill(false);
     leftClicked = false;
@@ -250,13 +262,19 @@ std::u16string AppWindow::TakeTypedText()
 {
     std::u16string text = std::move(typedText);
     typedText.clear();
+    typedThroughFirstPress.fill(0);
     return text;
 }
 
 void AppWindow::DropTypedTextThroughEnter()
 {
     const std::size_t enter = typedText.find(kTypedEnterUnit);
-    typedText.erase(0, enter == std::u16string::npos ? typedText.size() : enter + 1);
+    ForgetTypedUnits(*this, enter == std::u16string::npos ? typedText.size() : enter + 1);
+}
+
+void AppWindow::DropTypedTextThroughPress(std::uint32_t code)
+{
+    if (code < static_cast<std::uint32_t>(kKeyCount)) ForgetTypedUnits(*this, typedThroughFirstPress[code]);
 }
 
 bool AppWindow::TakeCopyRequest()

@@ -57,6 +57,10 @@ struct AppWindow {
     bool wantCapture = false;
     bool captured = false;
     std::u16string typedText;  // typed since the last pump, in typing order
+    // How much of typedText stood right after each key's first press since the pump, with the
+    // character that press typed (its text event comes right after it).
+    std::array<std::uint8_t, kKeyCount> typedThroughFirstPress{};
+    std::uint8_t pressAwaitingText = 0;  // the key the last event pressed first
     bool copyRequested = false;
 
     // Opens a 1280 x 720 window centred on the primary screen, ready for an
@@ -103,6 +107,10 @@ struct AppWindow {
     // the Enter that opens a text entry and what came before belong to the world, what
     // was typed after it to the entry.
     void DropTypedTextThroughEnter();
+    // Forgets the typed text up to and including what the key's first press since the pump
+    // typed: that press and what came before it belong to the world, the letters after it to
+    // the entry the press opened. Nothing goes for a key not pressed since the pump.
+    void DropTypedTextThroughPress(std::uint32_t code);
     bool TakeCopyRequest();
     bool IsCaptured() const { return captured; }
     void SetInputBlocked(bool blocked) { inputBlocked = blocked; }

@@ -1,5 +1,7 @@
 #include "platform/window_events.h"
 
+#include <utility>
+
 #include "platform/key_codes.h"
 #include "platform/native_window.h"
 
@@ -140,6 +142,7 @@ WindowEventOutcome ApplyKeyDown(AppWindow& window, const SDL_KeyboardEvent& even
         window.running = false;
         return WindowEventOutcome::kQuit;
     }
+    const bool first = code != 0 && !window.keyPressed[code];
     const bool edge = PressKey(window, code);
     // The characters that key-downs stand for: Ctrl+V pastes, Ctrl+C asks for
     // a copy, Backspace is typed as unit 8 and an Enter press as unit 13, in order
@@ -155,6 +158,10 @@ WindowEventOutcome ApplyKeyDown(AppWindow& window, const SDL_KeyboardEvent& even
         AppendTypedUnit(window, kBackspaceUnit);
     } else if (!ctrl && !alt && edge && code == kVkEnter) {
         AppendTypedUnit(window, kTypedEnterUnit);
+    }
+    if (edge && first) {
+        window.typedThroughFirstPress[code] = static_cast<std::uint8_t>(window.typedText.size());
+        window.pressAwaitingText = code;
     }
     return WindowEventOutcome::kContinue;
 }
@@ -294,6 +301,8 @@ void ReleaseCursorCapture(AppWindow& window)
 
 WindowEventOutcome ApplyWindowEvent(AppWindow& window, const SDL_Event& event)
 {
+    // The text event right after a key's first press is what that press typed.
+    const std::uint8_t typingPress = std::exchange(window.pressAwaitingText, std::uint8_t{0});
     switch (event.type) {
     case SDL_QUIT:
         return WindowEventOutcome::kQuit;
@@ -315,6 +324,8 @@ WindowEventOutcome ApplyWindowEvent(AppWindow& window, const SDL_Event& event)
             }
             AppendTypedUnit(window, units[i]);
         }
+        if (typingPress != 0)
+            window.typedThroughFirstPress[typingPress] = static_cast<std::uint8_t>(window.typedText.size());
         break;
     }
     case SDL_MOUSEMOTION:

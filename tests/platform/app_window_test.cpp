@@ -319,6 +319,44 @@ TEST(AppWindow, TheEnterPressesStandAmongTheTypedLettersInOrder)
     EXPECT_TRUE(window.typedText.empty()) << "without an Enter everything typed was the world's";
 }
 
+// A key whose press opens an entry: what its first press typed, and what came before it, is
+// the world's; every letter after it is the entry's, its own letter pressed again included,
+// and a key not pressed since the pump takes nothing away.
+TEST(AppWindow, DroppingThroughAPressKeepsEverythingTypedAfterItsFirstPress)
+{
+    AppWindow window;
+    Apply(window, TextEvent("w"));
+    Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_E));
+    Apply(window, TextEvent("e"));
+    Apply(window, KeyEvent(SDL_KEYUP, SDL_SCANCODE_E));
+    Apply(window, TextEvent("Bosqu"));
+    Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_E));
+    Apply(window, TextEvent("e"));
+    window.DropTypedTextThroughPress('R');
+    EXPECT_EQ(window.typedText, u"weBosque");
+    window.DropTypedTextThroughPress('E');
+    EXPECT_EQ(window.TakeTypedText(), u"Bosque");
+
+
+    // A key that types nothing keeps what follows it; the places move with an earlier drop.
+    AppWindow next;
+    Apply(next, TextEvent("ab"));
+    Apply(next, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_TAB));
+    Apply(next, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_C));
+    Apply(next, TextEvent("c"));
+    Apply(next, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN));
+    Apply(next, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_D));
+    Apply(next, TextEvent("d"));
+    Apply(next, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_E));
+    Apply(next, TextEvent("e"));
+    Apply(next, TextEvent("f"));
+    next.DropTypedTextThroughPress(platform::kVkTab);
+    EXPECT_EQ(next.typedText, u"c\rdef");
+    next.DropTypedTextThroughEnter();
+    next.DropTypedTextThroughPress('E');
+    EXPECT_EQ(next.TakeTypedText(), u"f");
+}
+
 // What a frame leaves untaken is gone at the next pump, so letters typed in play never fill
 // the buffer that the next entry reads.
 TEST(AppWindow, ThePumpForgetsTheTypedTextOfTheFrameBefore)

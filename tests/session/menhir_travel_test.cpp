@@ -339,7 +339,7 @@ TEST(NameMenhir, ALongTypedNameIsCutAtACharacter)
 {
     MenhirRig rig;
     MenhirWorld world = rig.Records();
-    RegisterBuiltMenhir(world, {0, 70, 0});
+    RegisterBuiltMenhir(world, {0, 70, 0}, 'E');
     EXPECT_TRUE(rig.naming.open && rig.naming.menhir);
     EXPECT_EQ(FindMenhirAt(rig.list, 0, 70, 0)->name, "Menhir de Ana");
     EXPECT_EQ(FindMenhirAt(rig.list, 0, 70, 0)->owner, "Ana");

@@ -97,9 +97,9 @@ struct RenamingRig : testing_support::PanelsRig {
 };
 
 // "r" and "bosque" in one pump and in several, at fast and slow frames: the menu opens the
-// naming, and neither the letters typed with the R (o the shop, u the guide, b the bestiary)
-// nor those of the name, the Enter's pump included, act; what is typed after its short pause
-// follows the name it had, and the one notice is of the new name.
+// naming, every letter typed after the R is the name's, the R's own is not, and neither the
+// letters typed with the R (o the shop, u the guide, b the bestiary) nor those of the name, the
+// Enter's pump included, act; the one notice is of the new name.
 TEST(NamingEntry, LettersTypedWithTheKeyThatOpensTheNamingActOnNothing)
 {
     for (const double frameSeconds : {0.016, 0.4}) {
@@ -111,14 +111,11 @@ TEST(NamingEntry, LettersTypedWithTheKeyThatOpensTheNamingActOnNothing)
             ASSERT_TRUE(session.menhirs.menu.open);
             rig.Type("rbosque", pumps);
             EXPECT_TRUE(session.menus.naming.open);
-            for (int frame = 0; frame < 30; ++frame) rig.Frame({});  // past the pause
+            for (int frame = 0; frame < 30; ++frame) rig.Frame({});
             rig.Type("bosque\r", pumps);
             EXPECT_FALSE(session.menus.naming.open);
-            // After the name it had: what of the first "bosque" came after the pause, then the second.
             const std::string name = rig.LagoName();
-            ASSERT_TRUE(name.starts_with("Lago") && name.ends_with("bosque")) << name;
-            const std::string early = name.substr(4, name.size() - 10);
-            EXPECT_TRUE(std::string_view("bosque").ends_with(early)) << name;
+            EXPECT_EQ(name, "Lagobosquebosque");
             EXPECT_FALSE(session.trade.stall.open);
             EXPECT_FALSE(session.hud.guideHidden);
             std::vector<std::string> told;

@@ -8,6 +8,7 @@
 #include "content/furniture_catalog.h"
 #include "content/item_definition.h"
 #include "net/lan_sends.h"
+#include "saves/key_bindings.h"
 #include "session/state/farming/session_farming.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/block_placing.h"
@@ -100,7 +101,7 @@ void PlaceHeldFurniture(GameSession& session)
     if (item == nullptr) return;
     if (item->id == "travel_menhir") {
         MenhirWorld menhirs = MenhirWorldOf(session);
-        RegisterBuiltMenhir(menhirs, {piece.x, piece.y, piece.z});
+        RegisterBuiltMenhir(menhirs, {piece.x, piece.y, piece.z}, BoundKey(session.settings, "place_block"));
     }
     CountSessionGoal(session.character, "place", item->id);
 }

@@ -1,6 +1,7 @@
 #include "session/frame/panels/naming_entry.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
@@ -41,11 +42,7 @@ void RunNamingEntry(GameSession& session)
     if (!naming.open || session.window == nullptr)
         return;
     platform::AppWindow& window = *session.window;
-    const std::u16string typed = window.TakeTypedText();
-    if (naming.delaySeconds > 0.0f) {
-        naming.delaySeconds -= static_cast<float>(session.timing.frameDt);
-        return;
-    }
+    const std::u16string typed = std::exchange(naming.typedAfterOpening, {}) + window.TakeTypedText();
     const bool enter = EditTypedText(naming.text, typed, kNamingTextMaxBytes, true) == TypedKey::kEnter ||
                        window.TakeTextEntryKeyPress(platform::kVkEnter);
     if (!enter)

@@ -18,7 +18,6 @@ namespace {
 // Windows virtual-key codes of the menu's keys.
 constexpr std::uint32_t kVkUp = 38;
 constexpr std::uint32_t kVkDown = 40;
-constexpr std::uint32_t kVkRename = 'R';
 constexpr std::uint32_t kVkPublic = 'P';
 
 TravelMenuInput ReadTravelMenuInput(GameSession& session)
@@ -29,7 +28,7 @@ TravelMenuInput ReadTravelMenuInput(GameSession& session)
     input.up = window.TakeKeyPress(kVkUp);
     input.down = window.TakeKeyPress(kVkDown);
     input.confirm = window.TakeKeyPress(platform::kVkEnter);
-    input.rename = window.TakeKeyPress(kVkRename);
+    input.rename = window.TakeKeyPress(kTravelMenuRenameKey);
     input.switchPublic = window.TakeKeyPress(kVkPublic);
     input.mouseX = platform::UiMouseX(window);
     input.mouseY = platform::UiMouseY(window);

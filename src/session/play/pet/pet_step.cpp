@@ -123,7 +123,7 @@ void OpenPetNaming(NamingEntry& naming, platform::AppWindow* window)
     naming.open = true;
     naming.menhir = false;
     naming.text.clear();
-    naming.delaySeconds = 0.0f;
+    naming.typedAfterOpening.clear();
     if (window == nullptr) return;
     // What was typed before it opened is not its name, and the keys pressed with what opened
     // it act on nothing else.

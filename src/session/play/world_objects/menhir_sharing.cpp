@@ -124,14 +124,17 @@ void ApplyRecord(MenhirWorld& world, const MenhirRecordMessage& record)
 
 }  // namespace
 
-void OpenMenhirNaming(MenhirWorld& world, const Vector3i& position, std::string text)
+void OpenMenhirNaming(MenhirWorld& world, const Vector3i& position, std::string text, std::uint32_t openingKey)
 {
     world.naming.open = true;
     world.naming.menhir = true;
     world.naming.text = std::move(text);
-    world.naming.delaySeconds = kMenhirNamingPauseSeconds;
+    world.naming.typedAfterOpening.clear();
     world.menhirs.namingAt = position;
-    if (world.window != nullptr) world.window->SetKeysBlocked(true);
+    if (world.window == nullptr) return;
+    world.window->DropTypedTextThroughPress(openingKey);
+    world.naming.typedAfterOpening = world.window->TakeTypedText();
+    world.window->SetKeysBlocked(true);
 }
 
 void ShowMenhirDiscovered(MenhirWorld& world, const Vector3i& position, const std::string& name)
@@ -162,7 +165,7 @@ void UseMenhir(MenhirWorld& world, const Vector3i& position)
     BroadcastMenhir(world.lan, menhir, 0);
 }
 
-void RegisterBuiltMenhir(MenhirWorld& world, const Vector3i& position)
+void RegisterBuiltMenhir(MenhirWorld& world, const Vector3i& position, std::uint32_t placeKey)
 {
     const std::string name = CutUtf8("Menhir de " + world.hero, kMenhirNameBytes);
     TravelMenhir& menhir = FindOrAddMenhir(world.list, position.x, position.y, position.z, world.hero, name);
@@ -170,7 +173,7 @@ void RegisterBuiltMenhir(MenhirWorld& world, const Vector3i& position)
         SendMenhirRequest(world.lan, kMenhirName, position, name);
     else
         BroadcastMenhir(world.lan, menhir, 0);
-    OpenMenhirNaming(world, position, "");
+    OpenMenhirNaming(world, position, "", placeKey);
 }
 
 void NameMenhir(MenhirWorld& world, const Vector3i& position, const std::string& text)

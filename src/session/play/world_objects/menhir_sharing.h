@@ -41,18 +41,20 @@ struct MenhirWorld {
 inline constexpr float kMenhirSweepSeconds = 2.0f;
 // A guest acts on a menhir only standing this near it, by its last state.
 inline constexpr float kMenhirGuestReach = 8.0f;
-inline constexpr float kMenhirNamingPauseSeconds = 0.3f;
 
 // The hero used a travel menhir piece at `position` (its origin).
 void UseMenhir(MenhirWorld& world, const Vector3i& position);
-// The hero placed a travel menhir piece at `position`: it is his, shared and named.
-void RegisterBuiltMenhir(MenhirWorld& world, const Vector3i& position);
+// The hero placed a travel menhir piece at `position` with a press of `placeKey`: it is his,
+// shared and named.
+void RegisterBuiltMenhir(MenhirWorld& world, const Vector3i& position, std::uint32_t placeKey);
 // The naming dialog was confirmed for the menhir at `position`.
 void NameMenhir(MenhirWorld& world, const Vector3i& position, const std::string& text);
 void ToggleMenhirPublic(MenhirWorld& world, const Vector3i& position);
-// The naming dialog for the menhir at `position`, with `text` and its short input pause. The
-// keys pressed with the one that opened it act on nothing else from here on, in this frame too.
-void OpenMenhirNaming(MenhirWorld& world, const Vector3i& position, std::string text);
+// The naming dialog for the menhir at `position`, with `text`, opened by a press of
+// `openingKey`: what that press typed, and what came before it, is not the name; the letters
+// typed after it in the same batch of events are. The keys pressed with the one that opened it
+// act on nothing else from here on, in this frame too.
+void OpenMenhirNaming(MenhirWorld& world, const Vector3i& position, std::string text, std::uint32_t openingKey);
 void ShowMenhirDiscovered(MenhirWorld& world, const Vector3i& position, const std::string& name);
 // Builds the rows and opens the menu, or asks the hero to discover another menhir.
 void OpenTravelMenu(MenhirWorld& world, const Vector3i& position);

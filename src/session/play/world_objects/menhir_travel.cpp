@@ -187,7 +187,7 @@ void RunTravelMenu(MenhirWorld& world, const Traveller& traveller, const TravelM
         const TravelMenhir* menhir = FindMenhirAt(world.list, menu.at.x, menu.at.y, menu.at.z);
         if (menhir != nullptr && menhir->owner == world.hero) {
             menu.open = false;
-            OpenMenhirNaming(world, menu.at, menhir->name);
+            OpenMenhirNaming(world, menu.at, menhir->name, kTravelMenuRenameKey);
             return;
         }
         PushHudMessage(world.messages, "Sólo su dueño puede cambiarle el nombre");

@@ -41,6 +41,9 @@ std::optional<TravelLanding> UpdateTravel(MenhirWorld& world, const Traveller& t
 // nothing is paid when the menhir is gone; the arrival's sparkles either way.
 void FinishTravel(MenhirWorld& world, const Traveller& traveller, const TravelLanding& landing);
 
+// The key that renames the menu's menhir (the naming it opens leaves out what it typed).
+inline constexpr std::uint32_t kTravelMenuRenameKey = 'R';
+
 // The menu's keys of one frame, as the frame read them.
 struct TravelMenuInput {
     bool up = false;

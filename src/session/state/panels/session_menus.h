@@ -46,7 +46,9 @@ struct NamingEntry {
     bool open = false;
     bool menhir = false;  // else the pet
     std::string text;     // UTF-8
-    float delaySeconds = 0.0f;  // typed text is dropped until it runs out
+    // What was typed after the press that opened it, in that press's batch of events: the next
+    // pump clears the window's text before the entry first reads it.
+    std::u16string typedAfterOpening;
 };
 
 // What the death screen draws; its clock is the upkeep's `deathScreenTime`.
