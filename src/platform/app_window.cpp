@@ -132,7 +132,10 @@ void AppWindow::SetTitle(std::string_view title)
 
 bool AppWindow::PumpWindowMessages()
 {
-    keyPressed.fill(false);
+    keyPressed = heldBackPresses;
+    heldBackPresses.fill(false);
+    firstPressOrder.fill(0);
+    firstPressCount = 0;
     // Like the presses, typed text belongs to the frame it came in: text nobody took
     // would fill the buffer and push out what is typed into an entry later.
     typedText.clear();
@@ -192,6 +195,7 @@ void AppWindow::ResetInput()
     typedThroughFirstPress.fill(0);
     copyRequested = false;
     keyPressed.fill(false);
+    heldBackPresses.fill(false);
     leftClicked = false;
     mouseDeltaX = 0;
     mouseDeltaY = 0;
@@ -275,6 +279,17 @@ void AppWindow::DropTypedTextThroughEnter()
 void AppWindow::DropTypedTextThroughPress(std::uint32_t code)
 {
     if (code < static_cast<std::uint32_t>(kKeyCount)) ForgetTypedUnits(*this, typedThroughFirstPress[code]);
+}
+
+void AppWindow::HoldBackPressesAfter(std::uint32_t code)
+{
+    if (code >= static_cast<std::uint32_t>(kKeyCount) || firstPressOrder[code] == 0) return;
+    for (std::size_t key = 0; key < keyPressed.size(); ++key) {
+        if (keyPressed[key] && firstPressOrder[key] > firstPressOrder[code]) {
+            keyPressed[key] = false;
+            heldBackPresses[key] = true;
+        }
+    }
 }
 
 bool AppWindow::TakeCopyRequest()

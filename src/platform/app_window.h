@@ -61,6 +61,10 @@ struct AppWindow {
     // character that press typed (its text event comes right after it).
     std::array<std::uint8_t, kKeyCount> typedThroughFirstPress{};
     std::uint8_t pressAwaitingText = 0;  // the key the last event pressed first
+    // 1 + the place of each key's first press among those since the pump; 0: not pressed.
+    std::array<std::uint16_t, kKeyCount> firstPressOrder{};
+    std::uint16_t firstPressCount = 0;
+    std::array<bool, kKeyCount> heldBackPresses{};  // presses the next pump gives again
     bool copyRequested = false;
 
     // Opens a 1280 x 720 window centred on the primary screen, ready for an
@@ -111,6 +115,11 @@ struct AppWindow {
     // typed: that press and what came before it belong to the world, the letters after it to
     // the entry the press opened. Nothing goes for a key not pressed since the pump.
     void DropTypedTextThroughPress(std::uint32_t code);
+    // Keeps for the next frame the presses that came after the key's first press since the
+    // pump: a press that may open a text entry leaves the letters typed after it to that
+    // entry, which then holds the keys, so they act on nothing; otherwise they act a frame
+    // late. Nothing is kept for a key not pressed since the pump.
+    void HoldBackPressesAfter(std::uint32_t code);
     bool TakeCopyRequest();
     bool IsCaptured() const { return captured; }
     void SetInputBlocked(bool blocked) { inputBlocked = blocked; }

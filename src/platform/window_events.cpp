@@ -142,7 +142,7 @@ WindowEventOutcome ApplyKeyDown(AppWindow& window, const SDL_KeyboardEvent& even
         window.running = false;
         return WindowEventOutcome::kQuit;
     }
-    const bool first = code != 0 && !window.keyPressed[code];
+    const bool first = code != 0 && window.firstPressOrder[code] == 0;
     const bool edge = PressKey(window, code);
     // The characters that key-downs stand for: Ctrl+V pastes, Ctrl+C asks for
     // a copy, Backspace is typed as unit 8 and an Enter press as unit 13, in order
@@ -162,6 +162,7 @@ WindowEventOutcome ApplyKeyDown(AppWindow& window, const SDL_KeyboardEvent& even
     if (edge && first) {
         window.typedThroughFirstPress[code] = static_cast<std::uint8_t>(window.typedText.size());
         window.pressAwaitingText = code;
+        window.firstPressOrder[code] = ++window.firstPressCount;
     }
     return WindowEventOutcome::kContinue;
 }

@@ -357,6 +357,29 @@ TEST(AppWindow, DroppingThroughAPressKeepsEverythingTypedAfterItsFirstPress)
     EXPECT_EQ(next.TakeTypedText(), u"f");
 }
 
+// The presses after a key's first press wait for the next pump, once; those before it, and
+// the key's own, stay in this frame; an input reset forgets them.
+TEST(AppWindow, PressesHeldBackAfterAKeyComeWithTheNextPump)
+{
+    for (const bool reset : {false, true}) {
+        AppWindow window;
+        ASSERT_TRUE(window.CreateHiddenWindow());
+        for (const SDL_Scancode key : {SDL_SCANCODE_W, SDL_SCANCODE_E, SDL_SCANCODE_O, SDL_SCANCODE_W})
+            Apply(window, KeyEvent(SDL_KEYDOWN, key));
+        window.HoldBackPressesAfter('R');
+        window.HoldBackPressesAfter('E');
+        EXPECT_TRUE(window.TakeKeyPress('W'));
+        EXPECT_TRUE(window.TakeKeyPress('E'));
+        EXPECT_FALSE(window.TakeKeyPress('O'));
+        if (reset) window.ResetInput();
+        EXPECT_TRUE(window.PumpWindowMessages());
+        EXPECT_EQ(window.TakeKeyPress('O'), !reset);
+        EXPECT_FALSE(window.TakeKeyPress('E'));
+        EXPECT_TRUE(window.PumpWindowMessages());
+        EXPECT_FALSE(window.TakeKeyPress('O')) << "held back once";
+    }
+}
+
 // What a frame leaves untaken is gone at the next pump, so letters typed in play never fill
 // the buffer that the next entry reads.
 TEST(AppWindow, ThePumpForgetsTheTypedTextOfTheFrameBefore)

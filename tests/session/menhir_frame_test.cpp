@@ -6,9 +6,11 @@
 
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
+#include "session/frame/input/furniture_placing.h"
 #include "session/frame/input/hand_frame.h"
 #include "session/play/world_objects/menhir_sharing.h"
 #include "session/state/world_objects/menhir_list.h"
+#include "support/window_typing.h"
 #include "use_fixture.h"
 
 namespace {
@@ -73,6 +75,33 @@ TEST(MenhirFrame, TheClickThatStartsATravelDoesNotBreakTheMenhirInFront)
     for (int frame = 0; frame < 3; ++frame) RunHandActions(fixture.session);
     EXPECT_TRUE(fixture.session.hand.input.attackHeld);
     EXPECT_FALSE(fixture.MenhirStands(fixture.bosque));
+}
+
+// "e" then "bosque" in one batch of events while a travel menhir is held: the E places it
+// and opens its naming, so the keys pressed after it wait for the next frame (where the
+// naming holds them) instead of acting in this one: o would open the shop, q drop the item.
+// What was pressed before the E, and every press while anything else is held, keeps its frame.
+TEST(MenhirFrame, KeysPressedAfterTheEThatPlacesAHeldMenhirWaitForTheNextFrame)
+{
+    for (const bool holdingMenhir : {true, false}) {
+        SCOPED_TRACE(holdingMenhir ? "holding a menhir" : "holding a stool");
+        use_testing::UseSession fixture;
+        platform::AppWindow window;
+        ASSERT_TRUE(window.CreateHiddenWindow());
+        fixture.session.window = &window;
+        fixture.Hold(fixture.AddPiece(holdingMenhir ? "travel_menhir" : "stool", game::FurnitureUse::kTravel));
+        std::vector<SDL_Event> batch;
+        for (const auto& group : testing_support::TypingEvents("webosque")) batch.insert(batch.end(), group.begin(), group.end());
+        testing_support::PumpWithEvents(window, batch);
+        HoldBackKeysTypedAfterPlacingAMenhir(fixture.session);
+        EXPECT_TRUE(window.TakeKeyPress('W'));
+        EXPECT_TRUE(window.TakeKeyPress('E'));
+        EXPECT_EQ(window.TakeKeyPress('O'), !holdingMenhir);
+        EXPECT_EQ(window.TakeKeyPress('Q'), !holdingMenhir);
+        testing_support::PumpWithEvents(window, {});
+        EXPECT_EQ(window.TakeKeyPress('O'), holdingMenhir) << "a frame late";
+        EXPECT_FALSE(window.TakeKeyPress('W'));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "session/frame/input/furniture_placing.h"
 
+#include <string_view>
 #include <vector>
 
 #include "audio/audio_engine.h"
@@ -8,10 +9,12 @@
 #include "content/furniture_catalog.h"
 #include "content/item_definition.h"
 #include "net/lan_sends.h"
+#include "platform/app_window.h"
 #include "saves/key_bindings.h"
 #include "session/state/farming/session_farming.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/block_placing.h"
+#include "session/frame/input/held_item.h"
 #include "session/frame/world_objects/menhir_frame.h"
 #include "session/play/progression/session_goals.h"
 #include "session/play/use/use_messages.h"
@@ -25,6 +28,7 @@
 
 namespace {
 
+constexpr std::string_view kTravelMenhirItem = "travel_menhir";
 constexpr std::int32_t kLowestPieceY = -448;
 constexpr std::int32_t kHighestPieceY = 319;
 
@@ -78,6 +82,13 @@ void UpdateFurniturePreview(FurniturePreview& preview, const World& world, const
     preview.placementValid = true;
 }
 
+void HoldBackKeysTypedAfterPlacingAMenhir(GameSession& session)
+{
+    const game::ItemDefinition* item = HeldItem(session);
+    if (session.window != nullptr && item != nullptr && item->id == kTravelMenhirItem)
+        session.window->HoldBackPressesAfter(BoundKey(session.settings, "place_block"));
+}
+
 void PlaceHeldFurniture(GameSession& session)
 {
     FurniturePreview& preview = session.farming.preview;
@@ -99,7 +110,7 @@ void PlaceHeldFurniture(GameSession& session)
     LanSendDoorEvent(session.lanSession, piece.x, piece.y, piece.z, piece.item, piece.facing);
     const game::ItemDefinition* item = session.items != nullptr ? session.items->Get(piece.item) : nullptr;
     if (item == nullptr) return;
-    if (item->id == "travel_menhir") {
+    if (item->id == kTravelMenhirItem) {
         MenhirWorld menhirs = MenhirWorldOf(session);
         RegisterBuiltMenhir(menhirs, {piece.x, piece.y, piece.z}, BoundKey(session.settings, "place_block"));
     }

@@ -24,3 +24,8 @@ void UpdateFurniturePreview(FurniturePreview& preview, const World& world, const
 // The use key with the held furniture item: places the previewed piece when it fits,
 // else the hint "No cabe ahí".
 void PlaceHeldFurniture(GameSession& session);
+
+// While a travel menhir is held, its placing opens the naming: the keys pressed after the
+// place key in the same batch of events wait for the next frame, where the naming holds them
+// (their letters are its name's), instead of acting before the piece is placed.
+void HoldBackKeysTypedAfterPlacingAMenhir(GameSession& session);

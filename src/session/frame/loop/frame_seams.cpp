@@ -39,6 +39,7 @@
 #include "session/play/hits/creature_hits.h"
 #include "session/play/network/presence_text.h"
 #include "session/frame/hud/session_hud.h"
+#include "session/frame/input/furniture_placing.h"
 #include "session/frame/input/hand_frame.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/input/panel_keys_view.h"
@@ -139,15 +140,18 @@ void RunSaveTriggers(GameSession& session)
     RunSessionSaveTriggers(SavingOf(session), session.timing.frameDt, session.timing.simDt,
                            [&session] { SaveAtSystemShutdown(SavingOf(session)); });
 }
-// The chat key first, so the letters typed right after its Enter reach the chat line; the
-// typing and the Esc chain; the menhirs' naming and travel, whose menu may open the naming
-// before any other key is read; the panel keys with the view, the wheel and the developer
-// keys, then the Dark Velk moves, the stall, the sculpt forge and the inventory panel, which
-// may each take a key before the hand: tools, fishing, weapons and mining, then the pet's
-// keys and last the use chain of the world's pieces and the held item. While a text entry is
-// open, from the moment it opens, the window keeps its keys from every binding.
+// First the keys pressed after a held menhir's place key wait for the next frame, where the
+// naming its placing opens holds them; the chat key, so the letters typed right after its
+// Enter reach the chat line; the typing and the Esc chain; the menhirs' naming and travel,
+// whose menu may open the naming before any other key is read; the panel keys with the view,
+// the wheel and the developer keys, then the Dark Velk moves, the stall, the sculpt forge and
+// the inventory panel, which may each take a key before the hand: tools, fishing, weapons and
+// mining, then the pet's keys and last the use chain of the world's pieces and the held item.
+// While a text entry is open, from the moment it opens, the window keeps its keys from every
+// binding.
 void RunPanelsAndPlayerActions(GameSession& session)
 {
+    HoldBackKeysTypedAfterPlacingAMenhir(session);
     RunChatKey(session);
     RunTypingAndEscChain(session);
     HoldKeyboardForTextEntry(session);
