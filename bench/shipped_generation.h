@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_source_dir.h"
 #include "dungeons/world_generation_content.h"
 
 // The shipped mods/ folder: VELK_SOURCE_DIR's when set, else the one of the source tree this
@@ -11,7 +12,7 @@
 inline std::string ShippedDataFolder()
 {
     const char* source = std::getenv("VELK_SOURCE_DIR");
-    return std::string(source != nullptr ? source : VELK_BENCH_SOURCE_DIR) + "/mods";
+    return std::string(source != nullptr ? source : BenchSourceDir()) + "/mods";
 }
 
 // The world generation content of the shipped mods/ folder with the problems its load met,
