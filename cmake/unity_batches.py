@@ -18,11 +18,16 @@ writes the same bytes.
 
 usage: unity_batches.py <batch size> <batch folder> <source list file> <include root>...
 Prints the batch files, one a line; a file is rewritten only when its text changes.
+With VELK_BATCH_FACTS_DIR set, each source's facts are kept in that folder between builds and
+clones (see cached_file_facts).
 """
+import hashlib
+import json
 import os
 import pickle
 import re
 import sys
+import time
 
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
 MACRO_DEFINING = re.compile(r"^(MATCHER|ACTION)(_P\d*)?$")
@@ -429,6 +434,120 @@ def file_facts(path, roots):
     return Facts(kept, mentioned, directive, declared, renamable, headers)
 
 
+# The facts of a source depend on this script, the source's bytes and those of the project files
+# its quoted includes reach. They are kept under a key of all of these, each file named relative
+# to the folder that holds the include roots, so a fresh clone reads the facts an earlier one
+# found and any change to one of those files reads the source again.
+QUOTED_INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
+with open(os.path.abspath(__file__), "rb") as _script:
+    SCRIPT_DIGEST = hashlib.sha256(_script.read()).hexdigest()
+FILE_DIGESTS = {}  # path -> (digest of its bytes, the files its quoted includes name)
+
+
+def file_digest(path, roots):
+    if path not in FILE_DIGESTS:
+        with open(path, "rb") as handle:
+            data = handle.read()
+        included = resolved(path, QUOTED_INCLUDE.findall(data.decode("utf-8", "replace")), roots)
+        FILE_DIGESTS[path] = (hashlib.sha256(data).hexdigest(), included)
+    return FILE_DIGESTS[path]
+
+
+def facts_key(path, roots):
+    """The key of a source's facts: the script, the roots and every file the source reaches."""
+    top = os.path.commonpath([os.path.abspath(folder) for folder in roots + [path]])
+
+    def named(file):
+        return file[len(top) + 1:] if file.startswith(top + os.sep) else os.path.relpath(file, top)
+
+    digest = hashlib.sha256(SCRIPT_DIGEST.encode())
+    digest.update(repr([named(os.path.abspath(root)) for root in roots]).encode())
+    seen = set()
+    pending = [path]
+    while pending:
+        current = pending.pop()
+        if current in seen:
+            continue
+        seen.add(current)
+        pending += file_digest(current, roots)[1]
+    for name, current in sorted((named(reached), reached) for reached in seen):
+        digest.update(("%s %s\n" % (name, file_digest(current, roots)[0])).encode())
+    return digest.hexdigest()
+
+
+def facts_record(facts, path):
+    """The facts as plain data, a header beside the source named relative to it."""
+    base = os.path.dirname(path)
+    headers = [header if header[0] in "<\"" or header.isupper() else "./" + os.path.relpath(header, base)
+               for header in facts.headers]
+    return {"kept": sorted(facts.kept), "mentioned": sorted(facts.mentioned), "directive": facts.directive,
+            "declared": {name: sorted(targets) for name, targets in facts.declared.items()},
+            "renamable": sorted(facts.renamable), "headers": headers}
+
+
+def facts_of_record(record, path):
+    base = os.path.dirname(path)
+    headers = [os.path.join(base, header[2:]) if header.startswith("./") else header for header in record["headers"]]
+    return Facts(set(record["kept"]), set(record["mentioned"]), record["directive"],
+                 {name: set(targets) for name, targets in record["declared"].items()},
+                 set(record["renamable"]), headers)
+
+
+def cached_file_facts(path, roots, cache_folder):
+    """file_facts, kept in `cache_folder` under facts_key (none: read every time)."""
+    if not cache_folder:
+        return file_facts(path, roots)
+    key = facts_key(path, roots)
+    entry = os.path.join(cache_folder, key[:2], key + ".json")
+    try:
+        with open(entry, encoding="utf-8") as handle:
+            facts = facts_of_record(json.load(handle), path)
+        os.utime(entry)  # read now: kept by prune_facts_cache
+        return facts
+    except (OSError, ValueError, KeyError, TypeError, AttributeError):
+        pass
+    facts = file_facts(path, roots)
+    try:
+        os.makedirs(os.path.dirname(entry), exist_ok=True)
+        temporary = "%s.%d.new" % (entry, os.getpid())
+        with open(temporary, "w", encoding="utf-8") as handle:
+            json.dump(facts_record(facts, path), handle)
+        os.replace(temporary, entry)
+    except OSError:
+        pass  # a cache that cannot be written only costs time
+    return facts
+
+
+FACTS_KEPT_SECONDS = 7 * 24 * 3600
+PRUNE_EVERY_SECONDS = 24 * 3600
+
+
+def prune_facts_cache(cache_folder):
+    """Removes the kept facts no run has read for a week; looks once a day. A change to a header
+    many files include gives them all new keys, so the old entries would otherwise pile up."""
+    marker = os.path.join(cache_folder, "pruned")
+    now = time.time()
+    try:
+        if now - os.stat(marker).st_mtime < PRUNE_EVERY_SECONDS:
+            return
+    except OSError:
+        pass
+    try:
+        os.makedirs(cache_folder, exist_ok=True)
+        with open(marker, "w", encoding="utf-8"):
+            pass
+    except OSError:
+        return
+    for folder, _, names in os.walk(cache_folder):
+        for name in names:
+            entry = os.path.join(folder, name)
+            try:
+                if name.endswith(".json") and now - os.stat(entry).st_mtime > FACTS_KEPT_SECONDS:
+                    os.remove(entry)
+            except OSError:
+                pass
+
+
 def declarations_clash(first, second):
     """Whether two files' declarations for others (name: the targets of its using-declarations,
     "" for a function it defines) can mean two things in one batch: a function defined twice,
@@ -537,7 +656,10 @@ def main():
     cache_file = os.path.join(os.path.dirname(os.path.abspath(folder)), "headers.cache")
     load_header_cache(cache_file)
     known = len(HEADER_CACHE)
-    facts = {source: file_facts(source, roots) for source in sources}
+    cache_folder = os.environ.get("VELK_BATCH_FACTS_DIR", "")
+    if cache_folder:
+        prune_facts_cache(cache_folder)
+    facts = {source: cached_file_facts(source, roots, cache_folder) for source in sources}
     if len(HEADER_CACHE) != known:
         save_header_cache(cache_file)
     os.makedirs(folder, exist_ok=True)

@@ -9,6 +9,10 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # build maps the clone's path out of the debug information to match (see CMakeLists.txt).
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+# What the source batching found in each file (cmake/unity_batches.py) is kept with the
+# compiler's objects, so a fresh clone configures without reading every source again; an
+# empty compiler cache folder is empty for both.
+export VELK_BATCH_FACTS_DIR="${VELK_BATCH_FACTS_DIR:-$CCACHE_DIR/velk-batch-facts}"
 jobs=$(nproc)
 
 # configure_and_build <build folder> <cmake arguments...>

@@ -4,6 +4,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 import unittest
 
 from made_up_files import written
@@ -110,6 +111,50 @@ class HeaderCache(unittest.TestCase):
             names = unity_batches.own_header_names(header)[0]
             self.assertIn("kFloor", names)
             self.assertNotIn("Scene", names)
+
+
+class FactsCache(unittest.TestCase):
+    """Facts kept between runs are those a fresh read gives, also for a copy of the files in
+    another folder, and a change to the source or to a header it reaches reads it again."""
+    FILES = {
+        "scene.h": '#pragma once\n#include "stage.h"\nstruct Scene {};\n',
+        "stage.h": "#pragma once\nstruct Stage {};\n",
+        "a.cpp": '#include "scene.h"\n#include <vector>\nnamespace {\nconstexpr int kFloor = 63;\n}\n'
+                 "int A() { return kFloor; }\n",
+    }
+
+    def facts(self, folder, cache):
+        source = os.path.join(folder, "a.cpp")
+        unity_batches.HEADER_NAMES.clear()
+        unity_batches.FILE_DIGESTS.clear()
+        return vars(unity_batches.cached_file_facts(source, [folder], cache))
+
+    def test_kept_facts_are_a_fresh_reads(self):
+        with written(self.FILES) as (folder, _), written(self.FILES) as (copy, _), written({}) as (cache, _):
+            fresh = self.facts(folder, "")
+            self.assertEqual(self.facts(folder, cache), fresh)
+            self.assertEqual(self.facts(folder, cache), fresh, "read back from the cache")
+            moved = self.facts(copy, cache)
+            self.assertEqual(moved["headers"], [os.path.join(copy, "scene.h"), "<vector>"])
+            for changed, text, name in (("a.cpp", self.FILES["a.cpp"].replace("kFloor", "kRoof"), "kRoof"),
+                                        ("stage.h", "#pragma once\nstruct Wing {};\n", "Wing")):
+                with self.subTest(changed):
+                    with open(os.path.join(folder, changed), "w", encoding="utf-8") as handle:
+                        handle.write(text)
+                    self.assertIn(name, self.facts(folder, cache)["mentioned"])
+                    self.assertEqual(self.facts(folder, cache), self.facts(folder, ""))
+
+
+class FactsCachePruning(unittest.TestCase):
+    def test_entries_unread_for_a_week_go_once_a_day(self):
+        with written({"old.json": "{}", "new.json": "{}"}) as (cache, [old, new]):
+            week_ago = time.time() - 8 * 24 * 3600
+            os.utime(old, (week_ago, week_ago))
+            unity_batches.prune_facts_cache(cache)
+            self.assertEqual((os.path.exists(old), os.path.exists(new)), (False, True))
+            os.utime(new, (week_ago, week_ago))
+            unity_batches.prune_facts_cache(cache)
+            self.assertTrue(os.path.exists(new), "looked again only a day later")
 
 
 class RenamedBatch(unittest.TestCase):
