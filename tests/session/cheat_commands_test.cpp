@@ -465,7 +465,7 @@ TEST(CheatCommands, AJoinedOperatorsCreativeIsHisOwnUntilTheHostTakesItAway)
     EXPECT_FALSE(s.commands.personalCreative) << "no operator, no creative";
 }
 
-TEST(EvolutionCommand, ShowsTheFormTheBranchesAndTheNextStep)
+TEST(EvolutionCommand, ShowsTheChosenFormBeforeAndAfterAStep)
 {
     CheatRig rig;
     rig.S().character.hero.level = 150;
