@@ -10,9 +10,7 @@
 
 #include "core/json_value.h"
 
-// Nothing in the game edits a document yet: the hero copy's "serverSaves" is set through it
-// once «Multiplayer I: protocol, hosting and joining» lands, and the pack editor works on it
-// once «Mod editor» lands.
+// The server sets a kept hero copy's "serverSaves" through it, and the pack editor works on it.
 namespace data {
 
 struct JsonMember;

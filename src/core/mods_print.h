@@ -45,13 +45,13 @@ bool IsIgnoredContentFile(const std::string& lowerName);
 // Feeds one file's record (relative path, length and contents) into a running FNV-1a 64 hash.
 void HashContentFile(std::uint64_t& hash, const ContentFile& file);
 
-// The LAN identity and the join screen list the packs with it once «Multiplayer I: protocol, hosting and joining» lands.
+// The LAN identity lists the packs with it.
 std::vector<ModsSummaryRow> BuildModsSummary(const ModsPrint& print);
 // The names of the rows that differ between this fingerprint and another instance's rows.
-// A refused join names the differing packs with it once «Multiplayer I: protocol, hosting and joining» lands.
+// The join screen names the differing packs with it.
 std::vector<std::string> DiffModsSummary(const ModsPrint& print, const std::vector<ModsSummaryRow>& other);
 // "a", "a y b", "a, b y c", "a, b, c y 2 más".
-// A refused join names the differing packs with it once «Multiplayer I: protocol, hosting and joining» lands.
+// The join screen names the differing packs with it.
 std::string JoinNames(const std::vector<std::string>& names);
 
 }  // namespace data

@@ -8,7 +8,8 @@ namespace platform {
 
 // Fills the buffer from the system's random source (getrandom); false when it
 // could not give every byte.
-// The identity key of a joining player is drawn with it once «Multiplayer I: protocol, hosting and joining» lands.
+// The identity keys, the join guard's challenge secret, the password salts and the DNS query
+// ids are drawn with it.
 bool FillRandomBytes(std::span<std::uint8_t> out);
 
 }  // namespace platform

@@ -75,29 +75,29 @@ struct BoardQuest {
 bool LoadQuestRules(const std::string& path, const ItemRegistry& registry, QuestRules& rules,
                     ProblemList& problems);
 
-// The offer period of a day: day / refreshDays, low 32 bits.
-// The village notice board calls it once «Villages and town life» lands.
+// The offer period of a day: day / refreshDays, low 32 bits; the offers and their keys are
+// drawn per period.
 std::uint32_t QuestPeriod(const QuestRules& rules, std::uint32_t day);
 
-// The village notice board calls it once «Villages and town life» lands.
+// The village notice board (board_tasks.cpp) shows these offers.
 std::vector<BoardQuest> MakeQuestOffers(const QuestRules& rules, const ItemRegistry& registry,
                                         const std::vector<HuntCandidate>& candidates, std::int32_t level,
                                         std::uint32_t zone, const Vector3i& position, std::uint32_t day,
                                         std::uint32_t biomesLeft);
 
 // "x,y,z,period,kind,target": repeats only within one period at one board.
-// The village notice board calls it once «Villages and town life» lands.
+// The village notice board keeps a taken offer under it.
 std::string QuestOfferKey(const QuestRules& rules, const BoardQuest& offer, const Vector3i& position,
                           std::uint32_t day);
 
 // The raw total a held quest's base is taken from; 0 for gather.
 std::uint64_t QuestProgress(const BoardQuest& offer, const GoalCounters& counters);
 // Progress of a held quest, never above its count: gather counts the items held.
-// The village notice board calls it once «Villages and town life» lands.
+// The village notice board shows it beside each held quest.
 std::uint64_t AcceptedQuestProgress(const BoardQuest& quest, const GoalCounters& counters,
                                     const Inventory& inventory, const ItemRegistry& registry);
 
-// The village notice board calls it once «Villages and town life» lands.
+// The village notice board names each offer and held quest with it.
 std::string QuestTitle(const BoardQuest& offer);
 
 }  // namespace game

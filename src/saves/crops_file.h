@@ -33,7 +33,7 @@ std::uint8_t LoadCropsFile(const std::string& worldFolder, const CropIndexLookup
                            std::vector<std::string>& problems, std::string& error);
 
 // Reads a crops text; `source` begins the error line. 1 loaded, 2 failed.
-// The world snapshot sent to a joining player uses it once «Multiplayer I: protocol, hosting and joining» lands.
+// A joining player applies the world snapshot's crops with it.
 std::uint8_t LoadCropsJson(const std::string& text, const std::string& source, const CropIndexLookup& lookup,
                            CropRecords& crops, std::vector<std::string>& problems, std::string& error);
 

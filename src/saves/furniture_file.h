@@ -59,7 +59,7 @@ std::uint8_t LoadFurnitureFile(const std::string& worldFolder, const game::ItemR
                                std::vector<DormantEntry>* dormant);
 
 // Reads a furniture text; `source` begins the error line. 1 loaded, 2 failed.
-// The world snapshot sent to a joining player uses it once «Multiplayer I: protocol, hosting and joining» lands.
+// A joining player applies the world snapshot's furniture with it.
 std::uint8_t LoadFurnitureJson(const std::string& text, const std::string& source,
                                const game::ItemRegistry& registry, const FurnitureFootprint& footprint,
                                FurnitureStore& store, std::vector<std::string>& problems, std::string& error,
@@ -71,7 +71,7 @@ bool SaveFurnitureFile(const std::string& worldFolder, const FurnitureStore& sto
                        const std::vector<DormantEntry>* dormant);
 
 // The whole file's text.
-// The world snapshot sent to a joining player uses it once «Multiplayer I: protocol, hosting and joining» lands.
+// The world snapshot sent to a joining player packs its furniture with it.
 std::string SaveFurnitureJson(const FurnitureStore& store, const game::ItemRegistry& registry,
                               const std::vector<DormantEntry>* dormant);
 

@@ -48,7 +48,7 @@ inline std::int32_t RegionOfColumn(std::int32_t c) { return c >> 4; }
 std::vector<std::uint8_t> SerializeRegion(std::int32_t regionX, std::int32_t regionZ,
                                           std::vector<RegionColumn> columns);
 // Every non-empty column of the region in `lists`; 24 bytes when there is none.
-// The world snapshot sent to a joining player uses it once «Multiplayer I: protocol, hosting and joining» lands.
+// The world snapshot sent to a joining player packs its regions with it.
 std::vector<std::uint8_t> SerializeRegionFromEdits(std::int32_t regionX, std::int32_t regionZ,
                                                    const EditLists& lists);
 

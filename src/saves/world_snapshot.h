@@ -35,7 +35,7 @@ struct ReceivedWorld {
 };
 
 // A cursor over received bytes: a read past the end clears ok and gives 0.
-// ApplyWorldSnapshot reads with it once «Multiplayer I: protocol, hosting and joining» lands.
+// ApplyWorldSnapshot reads with it.
 struct SnapshotReader {
     std::span<const std::uint8_t> bytes;
     std::uint64_t position = 0;
@@ -48,7 +48,7 @@ struct SnapshotReader {
 
 // Packs the day clock, every region holding edits, the furniture and crops texts and
 // the old-world keys (none when null).
-// The world snapshot sent to a joining player uses it once «Multiplayer I: protocol, hosting and joining» lands.
+// The host builds the snapshot it uploads to a joining player with it (joining_players.cpp).
 std::vector<std::uint8_t> BuildWorldSnapshot(float hour, std::uint32_t day, const EditLists& editLists,
                                              const FurnitureStore& furniture, const game::ItemRegistry& registry,
                                              const CropRecords& crops, const CropNameLookup& cropNameOf,
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> BuildWorldSnapshot(float hour, std::uint32_t day, cons
 // Unpacks a snapshot into `out`; false with one line in `error` and `out` untouched
 // when any part fails. Regions with blocks this version does not know add a line to
 // `problems` and still apply.
-// The world snapshot sent to a joining player uses it once «Multiplayer I: protocol, hosting and joining» lands.
+// A joining player applies the received snapshot with it (joined_world.cpp).
 bool ApplyWorldSnapshot(std::span<const std::uint8_t> bytes, const game::ItemRegistry& registry,
                         const FurnitureFootprint& footprint, const CropIndexLookup& cropIndexOf, ReceivedWorld& out,
                         std::vector<std::string>& problems, std::string& error);

@@ -48,11 +48,9 @@ struct WaterSimulation {
 bool IsFlowAreaReady(const World& world, std::int32_t x, std::int32_t y, std::int32_t z);
 
 // Queues a cell once; nothing outside the world's heights.
-// Drops burning on magma and blasts wake the liquids with it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void Wake(WaterSimulation& water, std::int32_t x, std::int32_t y, std::int32_t z);
 void Wake(LavaSimulation& lava, std::int32_t x, std::int32_t y, std::int32_t z);
 // The cell, below, above, then the four sides.
-// Drops burning on magma and blasts wake the liquids with it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void WakeAround(WaterSimulation& water, std::int32_t x, std::int32_t y, std::int32_t z);
 void WakeAround(LavaSimulation& lava, std::int32_t x, std::int32_t y, std::int32_t z);
 

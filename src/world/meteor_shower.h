@@ -76,5 +76,5 @@ inline constexpr float kMeteorDrawDistanceSquared = 160000.0f;  // 400 blocks
 void CreateRingEffectMeshes(MeteorShower& shower, IRenderDevice* device, const SingleBlockMesher& mesher);
 
 // Where a meteor's head is now, on its line toward the target.
-// Meteor showers call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// The shower's trails and its drawing follow it.
 Vector3 MeteorHead(const FallingMeteor& meteor);

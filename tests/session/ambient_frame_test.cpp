@@ -6,7 +6,7 @@
 #include "net/server_config.h"
 #include "saves/settings.h"
 #include "session/view/drawing/debug_overlay.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 
 using kill_testing::CombatSession;
 

@@ -1,4 +1,4 @@
-#include "session/frame/input/block_breaking.h"
+#include "session/play/hand/block_breaking.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/frame/input/block_placing.h"
+#include "session/play/hand/block_placing.h"
 
 #include <gtest/gtest.h>
 

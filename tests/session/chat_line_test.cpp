@@ -7,7 +7,7 @@
 
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "session/frame/panels/menus_frame.h"
 #include "session/frame/input/panel_keys_view.h"
 #include "session/state/step/step_input.h"
@@ -127,7 +127,7 @@ TEST(ChatLine, ALineTypedOverAnyNumberOfSlowOrFastFramesRunsWholeAndOpensNothing
             const auto split = testing_support::SplitIntoPumps(testing_support::TypingEvents("\r/volar no\r"), pumps);
             for (const std::vector<SDL_Event>& events : split) {
                 testing_support::PumpWithEvents(rig.window, events);
-                RunDialogsAndPauseMenu(session);
+                RunDialogsAndPause(session);
                 RunPanelsAndPlayerActions(session);
             }
             EXPECT_EQ(rig.logMark.Count("Comando: /volar no"), 1);

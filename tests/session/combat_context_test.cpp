@@ -8,7 +8,7 @@
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/loop/kill_rewards_phase.h"
 #include "session/play/combat/player_experience.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "support/lan_loopback.h"
 
 namespace {

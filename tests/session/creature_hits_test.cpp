@@ -7,7 +7,7 @@
 
 #include "rules/difficulty.h"
 #include "session/frame/loop/combat_world_of.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "session/play/hits/attack_effects.h"
 #include "combat_fixture.h"
 #include "support/lan_loopback.h"

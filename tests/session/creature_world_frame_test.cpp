@@ -7,7 +7,7 @@
 #include <string>
 
 #include "models/assets/model_assets.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_records.h"
 #include "session/frame/game_session.h"

@@ -1,4 +1,4 @@
-#include "session/frame/input/crop_harvesting.h"
+#include "session/play/hand/crop_harvesting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "content/farming.h"
 #include "hand_fixture.h"
 #include "net/lan_session.h"
-#include "session/frame/input/block_breaking.h"
+#include "session/play/hand/block_breaking.h"
 #include "support/lan_loopback.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "render/null_render_device.h"
 #include "render/ui_batch.h"
 #include "support/recorded_ui.h"
+#include "session/frame/session_device.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr std::uint32_t kPanelFill = PackRgba(18, 22, 28, 205);
 // The overlay's records of the session, as the frame hands them.
 DebugOverlaySources SourcesOf(const GameSession& session)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    IRenderDevice* device = Device(session);
     return {session.settings, device, session.timing, session.upkeep, session.ambient, session.player, session.world};
 }
 

@@ -8,7 +8,7 @@
 
 #include "panels_fixture.h"
 #include "saves/map_file.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "session/frame/opening/side_file_sequence.h"
 #include "session/frame/saving/save_session.h"
 #include "session/frame/step/room_worlds.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "use_fixture.h"
+#include "world/block_light.h"
 
 namespace {
 
@@ -142,6 +143,45 @@ TEST(CropGrowth, ADryCropUnderOpenSkyCatchesUpAtHalfTheWateredRate)
     ASSERT_TRUE(fixture.world().PlantCrop({12, kGroundY + 1, 10}, 0, kPlanted));
     RunCropGrowthPass(fixture.world(), fixture.crops, kPlanted + 600, false);
     EXPECT_NEAR(fixture.world().marks.cropRecords.begin()->second.growth, 5.0f, 1e-3f);
+}
+
+// Under a roof a crop grows only where the lamp's light reaches its cell as it is drawn: the
+// light falls by one a block from the lamp's 15 and goes round walls, not through them.
+TEST(CropGrowth, UnderARoofTheLampMustLightTheCropsOwnCell)
+{
+    struct Case {
+        const char* name;
+        Vector3i lantern;
+        bool walledIn;
+        float growth;
+    };
+    constexpr std::int32_t kCropY = kGroundY + 1;
+    const Case cases[] = {
+        {"six blocks away: light 9, enough", {18, kCropY, 10}, false, 10.0f},
+        {"seven blocks away: light 8, too little", {19, kCropY, 10}, false, 0.0f},
+        {"three blocks away behind stone on every side", {12, kCropY, 13}, true, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FarmSession fixture;
+        BlockLightTable table;
+        DefaultLightEmitters(table);
+        fixture.world().SetLightTable(table);
+        fixture.Put(12, kGroundY, 10, blocks::kFarmland);
+        fixture.Put(13, kGroundY, 10, blocks::kWater);
+        fixture.Put(12, kCropY + 2, 10, blocks::kStone);  // the roof: no open sky
+        fixture.Put(c.lantern.x, c.lantern.y, c.lantern.z, blocks::kLantern);
+        if (c.walledIn) {
+            const Vector3i& l = c.lantern;
+            for (const Vector3i side : {Vector3i{1, 0, 0}, Vector3i{-1, 0, 0}, Vector3i{0, 0, 1}, Vector3i{0, 0, -1},
+                                        Vector3i{0, 1, 0}})
+                fixture.Put(l.x + side.x, l.y + side.y, l.z + side.z, blocks::kStone);
+        }
+        constexpr std::int64_t kPlanted = 1'000'000;
+        ASSERT_TRUE(fixture.world().PlantCrop({12, kCropY, 10}, 0, kPlanted));
+        RunCropGrowthPass(fixture.world(), fixture.crops, kPlanted + 600, false);
+        EXPECT_NEAR(fixture.world().marks.cropRecords.begin()->second.growth, c.growth, 1e-3f);
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "saves/drops_file.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/input/hand_state.h"
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 #include "world/block_ids.h"
 #include "world/liquid_simulation.h"
 #include "world/world.h"

@@ -12,7 +12,6 @@
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
 #include "session/state/fishing/fishing_state.h"
-#include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
 #include "session/play/progression/equipment_recompute.h"
 #include "session/frame/step/room_worlds.h"
@@ -83,7 +82,7 @@ TEST(HandFrame, HoldingAttackBreaksTheBlockUnderfootAndThePlaceKeyPutsTheStoneBa
     HandInput place;
     place.placePressed = true;
     RunHandWithInput(session, place);
-    RunBlockPlacing(session);
+    RunHandPlacing(session);
     EXPECT_EQ(session.world.world->GetBlock(10, kY, 10), blocks::kStone);
     EXPECT_EQ(session.character.hero.inventory.slots[0].count, 0u);
 }

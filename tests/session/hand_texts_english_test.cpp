@@ -3,8 +3,8 @@
 
 #include "core/translation.h"
 #include "hand_fixture.h"
-#include "session/frame/input/block_breaking.h"
-#include "session/frame/input/block_placing.h"
+#include "session/play/hand/block_breaking.h"
+#include "session/play/hand/block_placing.h"
 #include "session/frame/input/drop_key.h"
 #include "support/english_expectation.h"
 

@@ -2,7 +2,7 @@
 
 #include "kill_fixture.h"
 #include "session/frame/loop/kill_rewards_phase.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 
 using kill_testing::CombatSession;
 

@@ -9,7 +9,8 @@
 
 #include "panels_fixture.h"
 #include "render/ui_batch.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
+#include "session/frame/panels/menus_frame.h"
 #include "session/frame/world_objects/menhir_frame.h"
 #include "session/play/world_objects/menhir_sharing.h"
 #include "session/state/world_objects/menhir_list.h"
@@ -84,7 +85,7 @@ struct RenamingRig : testing_support::PanelsRig {
     void Frame(const std::vector<SDL_Event>& events)
     {
         testing_support::PumpWithEvents(window, events);
-        RunDialogsAndPauseMenu(*session);
+        RunDialogsAndPause(*session);
         RunPanelsAndPlayerActions(*session);
     }
     void Type(std::string_view text, std::size_t pumps)

@@ -15,7 +15,7 @@
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/panel_keys_view.h"
 #include "session/frame/input/play_input.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "session/view/panels/dialogue_panel.h"
 #include "session/play/commands/session_commands.h"
 #include "session/play/progression/evolution_steps.h"

@@ -19,7 +19,8 @@
 #include "content/furniture_catalog.h"
 #include "session/state/app_context.h"
 #include "session/frame/death/player_revival.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
+#include "session/view/sound/session_audio.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "saves/players_file.h"
@@ -108,7 +109,8 @@ TEST(PlayerStep, TheJumpTheLandingAndTheStridesAreHeard)
     stepped.Body().position = {8.5f, kOnFloor, 8.5f};
     stepped.Steps(2);
     stepped.session->player.camera.position = {8.5f, kOnFloor + 1.6f, 8.5f};
-    UpdateAudio(*stepped.session, 1.0 / kStepsPerSecond);  // the listener at the player's eye
+    // The listener at the player's eye.
+    UpdateSessionAudio(stepped.session->player, stepped.session->world.world.get(), 1.0 / kStepsPerSecond);
     stepped.window.keyDown[platform::kVkSpace] = true;
     stepped.Steps(1);
     stepped.window.keyDown[platform::kVkSpace] = false;

@@ -5,6 +5,7 @@
 #include "content/furniture_catalog.h"
 #include "content/item_registry.h"
 #include "panels_fixture.h"
+#include "render/daylight.h"
 #include "session/state/drawing/drawing_run_state.h"
 #include "session/frame/drawing/drawing_seams.h"
 #include "session/view/drawing/scene_lighting.h"
@@ -168,6 +169,25 @@ TEST(SceneLighting, UnderWaterTheFogClosesAtTheSightTheDivingMaskLengthens)
     gear.Session().player.camera.position.y = 90.0f;  // above the water the fog starts away again
     EXPECT_GT(gear.Light().fogStart, 0.0f);
     EXPECT_FALSE(gear.Session().view.submerged);
+}
+
+// The crimson moon's tint lands on the daylight before the scene lighting is filled from it,
+// and the clear weather's tint then leaves the fog the view distance gave.
+TEST(SceneLighting, TheSessionsTintsComeBeforeTheLightingAndTheWeather)
+{
+    WornGearRig gear;
+    gear.Session().world.clock.hour = 12.0f;
+    const SceneLighting plain = gear.Light();
+    gear.Session().uniques.crimsonMoon = true;
+    const SceneLighting& tinted = gear.Light();
+    const DaylightState& daylight = gear.Session().view.daylight;
+
+    const DaylightState noon = ComputeDaylight(12.0f);
+    EXPECT_EQ(tinted.lightDirection.y, noon.lightDirection.y);
+    EXPECT_NE(daylight.lightColor.x, noon.lightColor.x) << "the moon tinted the daylight";
+    EXPECT_FLOAT_EQ(tinted.lightColor.x, daylight.lightColor.x) << "the session's tint reached the lighting";
+    EXPECT_FLOAT_EQ(tinted.lightColor.z, daylight.lightColor.z);
+    EXPECT_FLOAT_EQ(tinted.fogEnd, plain.fogEnd) << "a clear sky leaves the fog where the view put it";
 }
 
 // Full rain over a green land greys the sky, dims the sun to 45 % and hands the season's tint

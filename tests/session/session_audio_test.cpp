@@ -11,7 +11,6 @@
 #include "audio/audio_engine.h"
 #include "core/log.h"
 #include "offline_audio.h"
-#include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/hand_frame.h"
 #include "session/state/sound/near_sound_reach.h"
@@ -80,7 +79,7 @@ TEST(SessionAudio, ABlockBrokenBesideThePlayerFarFromTheOriginReachesTheMixer)
     ASSERT_EQ(far.TheWorld().GetBlock(kX, kY - 1, kZ), blocks::kAir) << "the blow broke the block";
     EXPECT_EQ(offline.Playing(audio::kSoundBlockBreak), 0u) << "700 blocks from the listener nothing is heard";
 
-    UpdateAudio(far.session, kStep);
+    UpdateSessionAudio(far.session.player, far.session.world.world.get(), kStep);
     far.Strike();
     ASSERT_EQ(far.TheWorld().GetBlock(kX, kY - 2, kZ), blocks::kAir);
     EXPECT_EQ(offline.Playing(audio::kSoundBlockBreak), 1u);
@@ -108,7 +107,7 @@ TEST(SessionAudio, TheListenerTurnsWithTheCamera)
         FarSession far;
         far.session.player.camera.yaw = c.yaw;
         far.session.player.camera.pitch = c.pitch;
-        UpdateAudio(far.session, kStep);
+        UpdateSessionAudio(far.session.player, far.session.world.world.get(), kStep);
         audio::GetAudioEngine().PlayAt(audio::kSoundBlockPlace, BlockSoundPoint({kX + 4, kY, kZ}), 1.0f, 1.0f,
                                        kNearSoundReference, kNearSoundMaximum, Vector3{});
         const auto voices = offline.Voices(audio::kSoundBlockPlace);
@@ -122,7 +121,7 @@ TEST(SessionAudio, TheSpellSystemsAreHeardOnceWired)
 {
     OfflineAudio offline;
     FarSession far;
-    UpdateAudio(far.session, kStep);
+    UpdateSessionAudio(far.session.player, far.session.world.world.get(), kStep);
     SessionSpells& spells = far.session.spells;
     const Vector3 near = far.session.player.camera.position + Vector3{0.0f, 0.0f, 3.0f};
     spells.local.PlaySound(audio::kSoundLightningZap, near, 1.0f, 1.0f, 4.0f, 50.0f);

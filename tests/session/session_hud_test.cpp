@@ -18,7 +18,7 @@
 #include "session/view/hud/hud_status.h"
 #include "session/view/hud/hud_vitals.h"
 #include "session/view/hud/info_items.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "support/recorded_ui.h"
 #include "world/world_fixture.h"
 

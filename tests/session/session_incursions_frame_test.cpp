@@ -17,7 +17,7 @@
 #include "session/frame/death/player_revival.h"
 #include "session/frame/game_session.h"
 #include "session/frame/loop/combat_world_of.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "session/play/hits/creature_hits.h"
 #include "world/column_source.h"
 #include "world/world_fixture.h"

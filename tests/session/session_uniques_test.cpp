@@ -10,7 +10,7 @@
 #include "rules/hit_resolution.h"
 #include "saves/world_info.h"
 #include "session/view/drawing/scene_seams.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/play/uniques/unique_defeats.h"

@@ -11,7 +11,7 @@
 #include "hand_fixture.h"
 #include "rules/coins.h"
 #include "rules/price_book.h"
-#include "session/frame/input/block_breaking.h"
+#include "session/play/hand/block_breaking.h"
 #include "session/play/crime/break_ownership.h"
 #include "session/play/crime/guard_posts.h"
 #include "session/play/crime/settlement_checks.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "session/frame/drawing/drawing_seams.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/room_device_release.h"
 #include "session/frame/game_session.h"
 #include "support/instanced_draws.h"
 #include "support/mesh_tracking_device.h"

@@ -30,8 +30,7 @@ Vector3 BodyVoxelPoint(const creatures::Creature& creature, const CreatureSpecie
 Vector3 OrbLaunchPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // The right hand.
 Vector3 TridentGripPoint(const creatures::Creature& creature, const CreatureSpecies& species);
-// The ground the right arm reaches from the origin along the angle: where the hammer falls,
-// once «Dungeons at play and the early dungeon bosses» lands.
+// The ground the right arm reaches from the origin along the angle: where the hammer falls.
 Vector3 HandGroundPoint(const CreatureSpecies& species, const Vector3& origin, float angle, float scale);
 // The ground a smash lands on, farther out than the arm's reach; the giant's smash lands
 Vector3 SmashGroundPoint(const CreatureSpecies& species, const Vector3& origin, float angle, float scale);
@@ -48,8 +47,7 @@ Vector3 LeftHandBeamEnd(const creatures::Creature& creature, const CreatureSpeci
 // strike point or for a side other than 0 and 1.
 bool SweepLinePoint(const creatures::Creature& creature, const BossAttack& entry, const World& world,
                     std::int32_t side, float elapsed, Vector3& point);
-// The head's height and reach, placed on the centre line (the whirlpool queen's, once
-// «Late ground bosses and sea bosses» lands).
+// The head's height and reach, placed on the centre line (the whirlpool queen's).
 Vector3 HeadAxisPoint(const creatures::Creature& creature, const CreatureSpecies& species);
 // On top of the head, straight above its centre line.
 Vector3 HeadTopPoint(const creatures::Creature& creature, const CreatureSpecies& species);

@@ -7,6 +7,7 @@
 #include "platform/app_window.h"
 #include "rules/combat_rules.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/opening/loading_wait.h"
 #include "session/frame/opening/player_placement.h"
@@ -48,7 +49,7 @@ Vector3 SpawnWaitPoint(const World& world)
 // nothing streams, so nothing is waited for.
 bool WaitAround(GameSession& session, const Vector3& point, float from, float to)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    IRenderDevice* device = Device(session);
     if (device == nullptr) return true;
     std::int64_t lastPump = 0;
     LoadingWaitContext context{*session.world.world, device, session.lanSession, lastPump, {}};

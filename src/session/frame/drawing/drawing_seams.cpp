@@ -27,6 +27,7 @@
 #include "session/view/fx/frame_lights.h"
 #include "session/state/input/held_stack.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/state/fx/session_character_fx.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
@@ -41,11 +42,6 @@
 // Empty, or what is built of them, until their rooms are built; see the header.
 
 namespace {
-
-IRenderDevice* DeviceOf(const GameSession& session)
-{
-    return session.device != nullptr ? session.device->get() : nullptr;
-}
 
 // The charge ring round the feet, the held stack's level at the item's tip, the clock.
 SessionLightInputs SessionLightInputsOf(const GameSession& session)
@@ -118,7 +114,7 @@ void DrawFishingLine(GameSession& session)
     constexpr float kRodTipAhead = 0.8f;
     const FishingState& fishing = session.tools.fishing;
     if (fishing.state < kFishingFlying || fishing.state > kFishingFight || session.app.models == nullptr) return;
-    DrawFishingLine(*session.app.models, DeviceOf(session),
+    DrawFishingLine(*session.app.models, Device(session),
                     LocalHeldItemTip(session.app.models, session.player, kRodTipAhead), fishing.floatPos,
                     fishing.bobOffset);
 }
@@ -137,7 +133,7 @@ void DrawSessionCharacters(GameSession& session)
     const bool reduced = session.settings != nullptr && session.settings->particles == 0;
     BeginSessionCharacterFx(fx, {&assets, &session.upkeep.particles, &session.spells.local,
                                  session.player.camera.position, reduced, static_cast<float>(session.timing.frameDt)});
-    DrawPlayerCharacters({assets, DeviceOf(session), *session.items, world, session.player, session.character,
+    DrawPlayerCharacters({assets, Device(session), *session.items, world, session.player, session.character,
                           session.hand, session.spells.local, session.trade.stall, session.lanSession,
                           session.panelKeys.dance, session.inventory.hiddenArmour, session.hits.shieldRaised,
                           IsRidingPet(session.pet), PlayInputActive(session), session.timing.frameDt});
@@ -149,7 +145,7 @@ void DrawSessionCharacters(GameSession& session)
 // ambient effects join with their rooms.
 void DrawSunShadowPass(GameSession& session)
 {
-    IRenderDevice* device = DeviceOf(session);
+    IRenderDevice* device = Device(session);
     World* world = session.world.world.get();
     if (device == nullptr || world == nullptr)
         return;
@@ -172,13 +168,13 @@ void DrawSunShadowPass(GameSession& session)
 }
 void CollectFishAndCritters(GameSession& session)
 {
-    DrawFishAndCritters(session.ambient, DeviceOf(session), session.settings, session.player.camera.position);
+    DrawFishAndCritters(session.ambient, Device(session), session.settings, session.player.camera.position);
 }
 // The local and remote players, then the creatures and arrows.
 void DrawPlayersAndCreatures(GameSession& session)
 {
     DrawSessionCharacters(session);
-    IRenderDevice* device = DeviceOf(session);
+    IRenderDevice* device = Device(session);
     if (device == nullptr) return;
     DrawSessionCreatures(CreatureDrawingOf(session), *device, session.view.viewProjection, false);
     DrawPlayerArrows(session.weapons, session.network.shared.remoteArrows, session.app.models, *device,
@@ -187,7 +183,7 @@ void DrawPlayersAndCreatures(GameSession& session)
 // The pet, the vehicles, then the dungeon traps' moving parts and gas.
 void DrawPetsVehiclesAndDungeonModels(GameSession& session)
 {
-    IRenderDevice* device = DeviceOf(session);
+    IRenderDevice* device = Device(session);
     if (device == nullptr) return;
     DrawSessionPet(session.pet, session.app, *device, false, static_cast<float>(session.timing.simDt));
     if (session.app.models != nullptr)
@@ -200,15 +196,15 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
 // falling stalactites and the meteors, then the sculpt view.
 void DrawWorldEffects(GameSession& session)
 {
-    DrawAmbientDust(session.ambient, DeviceOf(session), session.settings, session.player.camera.position);
-    DrawFallingBlocksAndFires(session.upkeep, DeviceOf(session), session.player.camera.position);
-    DrawFallingStalactitesAndMeteors(session.world, session.app.models, DeviceOf(session),
+    DrawAmbientDust(session.ambient, Device(session), session.settings, session.player.camera.position);
+    DrawFallingBlocksAndFires(session.upkeep, Device(session), session.player.camera.position);
+    DrawFallingStalactitesAndMeteors(session.world, session.app.models, Device(session),
                                      session.player.camera.position);
-    DrawSculptForgeView(session.forge, DeviceOf(session), session.app.models);
+    DrawSculptForgeView(session.forge, Device(session), session.app.models);
 }
 void DrawSessionCompanion(GameSession& session)
 {
-    IRenderDevice* device = DeviceOf(session);
+    IRenderDevice* device = Device(session);
     if (device == nullptr || session.app.models == nullptr || session.items == nullptr)
         return;
     creatures::DrawCompanion(session.creatures.companion, device, *session.app.models, *session.items,
@@ -218,25 +214,25 @@ void DrawSessionCompanion(GameSession& session)
 void DrawParticlesAndTrails(GameSession& session)
 {
     RefillCreatureSpheres(CreatureDrawingOf(session), session.spells.local.creatureSpheres);
-    DrawBlockParticles(session.upkeep, DeviceOf(session));
-    if (IRenderDevice* device = DeviceOf(session))
+    DrawBlockParticles(session.upkeep, Device(session));
+    if (IRenderDevice* device = Device(session))
         DrawSessionHordeUnits(CreatureDrawingOf(session), *device, session.view.viewProjection, false);
     // Only a drawing takes the glow points away again.
-    if (!session.player.playerDead && DeviceOf(session) != nullptr)
+    if (!session.player.playerDead && Device(session) != nullptr)
         AddTimedGlow(session.spells, session.farming, session.items, session.player.playerBody);
-    DrawSessionSpells(session.spells, session.player.camera.position, DeviceOf(session));
-    DrawSessionCharacterSparkles(session.characterFx, session.app.models, DeviceOf(session), session.timing.frameDt);
-    DrawThermalAndLiquidEffects(session.ambient, DeviceOf(session), session.app.models, session.player.camera.position);
+    DrawSessionSpells(session.spells, session.player.camera.position, Device(session));
+    DrawSessionCharacterSparkles(session.characterFx, session.app.models, Device(session), session.timing.frameDt);
+    DrawThermalAndLiquidEffects(session.ambient, Device(session), session.app.models, session.player.camera.position);
 }
 // The menhir travels' sparkles, then the rain, snow, sand, bolts and bubbles.
 void DrawMenhirsAndPrecipitation(GameSession& session)
 {
-    DrawTravelSparkles(session.menhirs.effects, session.app.models, DeviceOf(session));
-    DrawPrecipitation(session.world.sky.weather, DeviceOf(session));
+    DrawTravelSparkles(session.menhirs.effects, session.app.models, Device(session));
+    DrawPrecipitation(session.world.sky.weather, Device(session));
 }
 void DrawHeldModel(GameSession& session)
 {
-    DrawFirstPersonHands(session.app.models, DeviceOf(session), session.player.camera, session.view);
+    DrawFirstPersonHands(session.app.models, Device(session), session.player.camera, session.view);
 }
 // The creatures' lights, the horde's under the Crimson Moon, the spell lights, and the
 // player's evolution burst and gear glints round his drawn body.

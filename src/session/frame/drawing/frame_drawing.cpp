@@ -13,9 +13,10 @@
 #include "session/view/drawing/drawing_origin.h"
 #include "session/frame/drawing/drawing_seams.h"
 #include "session/view/drawing/targeted_piece.h"
-#include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/play/network/guest_streaming_centres.h"
+#include "session/play/world_objects/session_ground_objects.h"
 #include "world/danger_bands.h"
 #include "world/world.h"
 
@@ -108,7 +109,7 @@ void DrawCloudLayer(GameSession& session, IRenderDevice& device, bool distantTer
 
 void DrawModelsAndEffects(GameSession& session)
 {
-    DrawCreaturesModelsAndEffects(session);
+    DrawSessionGroundDrops(session.world.groundObjects, Device(session), session.items);
     DrawPlayersAndCreatures(session);
     DrawPetsVehiclesAndDungeonModels(session);
     DrawWorldEffects(session);
@@ -130,7 +131,7 @@ void StreamWorldAroundCamera(GameSession& session)
     const Vector3 forward = CameraForward(session.player.camera);
     world->SetViewDirection(forward.x, forward.z);
     world->SetExtraCentres(GuestStreamingCentres(session.lanSession));
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    IRenderDevice* device = Device(session);
     world->UpdateStreaming(session.player.playerBody.position, device, 1);
 }
 

@@ -15,7 +15,7 @@
 #include "render/render_device.h"
 #include "scene/weather_drawing.h"
 #include "session/frame/game_session.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/room_device_release.h"
 #include "session/frame/opening/world_building.h"
 #include "session/frame/saving/save_session.h"
 #include "session/frame/step/room_worlds.h"

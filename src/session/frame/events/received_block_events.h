@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 #include "session/play/uniques/unique_spawning.h"
 #include "world/block_edit_types.h"
 

@@ -3,7 +3,7 @@
 // the other players through the network.
 #pragma once
 
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 
 struct GameSession;
 

@@ -2,7 +2,7 @@
 
 #include "content/item_definition.h"
 #include "session/frame/game_session.h"
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
 #include "session/play/world_objects/session_ground_objects.h"

@@ -13,7 +13,7 @@
 #include "saves/key_bindings.h"
 #include "session/state/farming/session_farming.h"
 #include "session/frame/game_session.h"
-#include "session/frame/input/block_placing.h"
+#include "session/play/hand/block_placing.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/world_objects/menhir_frame.h"
 #include "session/play/progression/session_goals.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 
 struct FurniturePreview;
 struct GameSession;

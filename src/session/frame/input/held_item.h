@@ -1,8 +1,8 @@
 // The frame's view of what the hand holds: the selected stack, its definition, the view
-// ray, and the narrow hand and weapon worlds built from the whole session.
+// ray, and the narrow weapon world built from the whole session.
 #pragma once
 
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 
 struct GameSession;
 
@@ -17,8 +17,6 @@ game::ItemStack& SelectedStack(GameSession& session);
 const game::ItemStack& SelectedStack(const GameSession& session);
 const game::ItemDefinition* HeldItem(const GameSession& session);
 HandAim AimOf(const GameSession& session);
-// The hand's world of this session: its blocks, rules, drops and messages.
-HandWorld WorldOfHand(GameSession& session);
 // The weapon in the hand with this frame's view, input and attack factors.
 struct WeaponHand;
 WeaponHand WeaponHandOf(GameSession& session);

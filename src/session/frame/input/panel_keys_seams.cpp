@@ -5,7 +5,6 @@
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
 #include "session/frame/loop/session_surface_phase.h"
-#include "session/frame/opening/network_start.h"
 #include "session/frame/use/guide_talk.h"
 #include "session/play/creatures/horde_keys.h"
 #include "session/view/panels/lan_notices.h"
@@ -22,7 +21,6 @@ std::string CodexTitleAt(GameSession& session, float mouseX, float mouseY)
     return ClickSessionCodex(session, mouseX, mouseY);
 }
 
-void StartLanHost(GameSession& session) { OpenSessionToLan(session); }
 void ConfirmLeaveDialog(GameSession& session)
 {
     // Neither the press that asked nor the mouse resting at the centre may choose an entry.

@@ -20,8 +20,6 @@ void ShowDanceOnPose(GameSession& session, std::int32_t dance);
 // button was hit comes back to be worn (empty for none).
 std::string CodexTitleAt(GameSession& session, float mouseX, float mouseY);
 
-// Opens the game to the local network.
-void StartLanHost(GameSession& session);
 // Asks before closing or leaving the network game.
 void ConfirmLeaveDialog(GameSession& session);
 

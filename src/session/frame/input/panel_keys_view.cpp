@@ -14,6 +14,7 @@
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/input/panel_keys_seams.h"
 #include "session/frame/input/play_input.h"
+#include "session/frame/opening/network_start.h"
 
 std::int32_t NextViewRadius(std::int32_t radius, bool farther)
 {
@@ -79,7 +80,7 @@ void RunLanKeys(GameSession& session)
     const bool networked = session.lanSession.Role() != kLanRoleNone;
     if (PanelKeyPressed(session, "host_lan") && !networked) {
         LogPrintf("%s", kLanOpenLogLine);
-        StartLanHost(session);
+        OpenSessionToLan(session);
     }
     if (PanelKeyPressed(session, "disconnect") && networked && !session.menus.dialog.open)
         ConfirmLeaveDialog(session);

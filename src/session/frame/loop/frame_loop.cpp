@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "audio/audio_engine.h"
 #include "core/log.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
@@ -10,26 +11,39 @@
 #include "render/render_device.h"
 #include "render/ui_batch.h"
 #include "saves/settings.h"
+#include "scene/voxel_clouds.h"
 #include "session/view/capture/capture_step.h"
 #include "session/view/drawing/camera_placement.h"
 #include "session/frame/drawing/drawing_seams.h"
 #include "session/frame/drawing/frame_drawing.h"
 #include "session/frame/loop/frame_clock.h"
 #include "session/state/loop/frame_limiter.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 #include "session/frame/loop/profiler.h"
 #include "session/frame/loop/village_probe_step.h"
 #include "session/frame/loop/window_title.h"
+#include "session/frame/events/received_block_events.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/network/guest_commands_frame.h"
+#include "session/frame/network/network_creatures_frame.h"
+#include "session/frame/network/network_step_frame.h"
+#include "session/frame/network/server_duties_frame.h"
 #include "session/frame/opening/world_building.h"
+#include "session/frame/panels/menus_frame.h"
 #include "session/frame/panels/pause_menu.h"
+#include "session/frame/input/hand_frame.h"
+#include "session/frame/saving/session_saving.h"
 #include "session/frame/server/server_console_orders.h"
 #include "session/play/server/server_orders.h"
 #include "session/play/upkeep/block_edit_drain.h"
 #include "session/frame/upkeep/death_screen_input.h"
 #include "session/frame/upkeep/settlement_watch_frame.h"
+#include "session/frame/upkeep/world_step.h"
+#include "session/frame/step/room_worlds.h"
+#include "session/play/bot/autopilot_drive.h"
+#include "session/view/sound/session_audio.h"
 #include "session/frame/use/use_lock_frame.h"
 #include "world/chunk_job_pool.h"
 
@@ -53,11 +67,6 @@ bool Networked(const GameSession& session)
 bool DedicatedServer(const GameSession& session)
 {
     return session.server.config != nullptr;
-}
-
-IRenderDevice* Device(const GameSession& session)
-{
-    return session.device != nullptr ? session.device->get() : nullptr;
 }
 
 void Lap(GameSession& session, ProfilerBucket bucket)
@@ -84,10 +93,14 @@ void TakeFrameStart(GameSession& session)
     timing.frameStartTime = now;
 }
 
+// The bot presses keys and turns the camera before the steps read them.
 void RunTestBot(GameSession& session)
 {
-    if (session.app.autopilot != nullptr)
-        RunAutopilotStep(session);
+    if (session.app.autopilot == nullptr || session.window == nullptr) return;
+    DriveAutopilot(*session.app.autopilot,
+                   {*session.window, session.player.camera, session.settings, session.world.world.get(),
+                    session.lanSession, session.player.playerBody.position, session.player.playerDead},
+                   session.timing.frameDt);
 }
 
 // Focus and the automatic pause of a game without a network role.
@@ -114,7 +127,7 @@ void UpdateAudioFocus(GameSession& session)
     if (gain == session.timing.lastFocusGain)
         return;
     session.timing.lastFocusGain = gain;
-    SetAudioFocusGain(session, gain);
+    audio::GetAudioEngine().SetFocusGain(gain);
 }
 
 // Frozen under the pause menu of a game without a network role: audio then updates here
@@ -124,8 +137,9 @@ void AdvanceSimulation(GameSession& session)
     const bool frozen = session.panels.pauseMenuOpen && !Networked(session);
     AdvanceSimulationTime(session.timing, frozen);
     if (frozen)
-        UpdateAudio(session, session.timing.frameDt);
-    AdvanceCloudLayer(session, session.timing.frameDt);
+        UpdateSessionAudio(session.player, session.world.world.get(), session.timing.frameDt);
+    // The clouds drift with the frame time, so they go on moving under the pause menu.
+    AdvanceCloudDrift(session.world.sky.clouds, static_cast<float>(session.timing.frameDt));
 }
 
 // The world's time of day and the play time grow with the simulation time.
@@ -169,25 +183,26 @@ void RunServerDuties(GameSession& session)
     session.server.eventFocusValid = true;
     const bool server = DedicatedServer(session);
     if (server) {
-        RunServerPlayerDuties(session);
+        RunServerDutiesFrame(session);
         FitServerViewToPlayers(session);
         RunServerOrders(session);
     }
-    RunWorldDynamicsStep(session);
+    RunWorldStep(session);
     if (server && CloseOnConsoleFlag(session.flow))
         RunLastServerOrders(session);
 }
 
 void RunBeforeSection(GameSession& session)
 {
-    RunGuestCommandsAndOperators(session);
+    RunGuestCommandsFrame(session);
     AdvanceClock(session);
-    RunPlayRecordAndHostLoss(session);
+    RunPlayRecordAndHostLossFrame(session);
     RunServerDuties(session);
-    RunSaveTriggers(session);
+    RunSessionSaveTriggers(SavingOf(session), session.timing.frameDt, session.timing.simDt,
+                           [&session] { SaveAtSystemShutdown(SavingOf(session)); });
     RunPanelsAndPlayerActions(session);
     RunStructuresAndWorldEvents(session);
-    RunBlockPlacing(session);
+    RunHandPlacing(session);
     RunSettlementWatch(session);
     RunVehiclesBeforeStep(session);
 }
@@ -197,7 +212,7 @@ void RunOneStep(GameSession& session)
 {
     session.player.previousStepPosition = session.player.playerBody.position;
     RunFixedStepBody(session);
-    UpdateAudio(session, session.timing.stepLength);
+    UpdateSessionAudio(session.player, session.world.world.get(), session.timing.stepLength);
 }
 
 void Interpolate(GameSession& session)
@@ -214,14 +229,14 @@ void RunAfterSteps(GameSession& session)
 
 void RunNetworkSection(GameSession& session)
 {
-    HandToNetworkSession(session);
+    HandLocalPlayerToNetwork(session);
     session.lanSession.Pump(session.timing.frameDt, session.player.playerBody.position, session.network.step.yaw,
                             session.player.camera.pitch, session.network.step.stateFlags);
     TakeReceivedQueues(session);
     RunUseLocks(session);
-    ApplyReceivedBlockEvents(session);
+    DrainReceivedBlockEvents(BlockEventsWorldOf(session));
     RunJoiningPlayers(session);
-    RunNetworkCreatures(session);
+    RunCreaturesAcrossNetwork(session);
 }
 
 // The interface over the world: the HUD and its messages, then the end-of-frame screens.
@@ -233,8 +248,9 @@ void DrawInterface(GameSession& session, IRenderDevice& device)
     batch->BeginFrame();
     CollectSceneLights(session);
     DrawHudPanels(session);
-    DrawEndOfFrameScreens(session);
-    TakeScreenshotKey(session);
+    DrawSessionEndOfFrameScreens(session);
+    RunCaptureBeforeInterface(session.menus.capture, session.timing,
+                              {session.window, session.settings, &device, session.app.dataRoot});
     batch->SetScale(platform::UiScaleOf(*session.window));
     batch->Flush(&device);
     RunCaptureAfterInterface(session.menus.capture, Device(session), session.app.dataRoot);
@@ -333,7 +349,7 @@ void RunFrame(GameSession& session)
     RunTestBot(session);
     RunDeathScreenInput(session);  // after the bot: its Enter is taken in the frame it pressed it
     RunNetworkLogFrame(session);
-    RunDialogsAndPauseMenu(session);
+    RunDialogsAndPause(session);
     UpdateFocus(session);
     UpdateAudioFocus(session);
     AdvanceSimulation(session);
@@ -348,8 +364,7 @@ void RunFrame(GameSession& session)
     PlaceSessionCamera(session);
     Lap(session, kBucketNetwork);
     if (session.world.world != nullptr)
-        DrainBlockEdits(*session.world.world, session.device != nullptr ? session.device->get() : nullptr,
-                        session.lanSession, session.upkeep.drainedEdits);
+        DrainBlockEdits(*session.world.world, Device(session), session.lanSession, session.upkeep.drainedEdits);
     StreamWorldAroundCamera(session);
     Lap(session, kBucketWorld);
 

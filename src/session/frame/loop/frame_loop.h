@@ -1,6 +1,5 @@
 // The frame loop: runs until `leaveRequested` is set or the window's quit message
-// arrives. Each frame reads as its list of sections, one call into each room; sections
-// built later are empty calls in their places.
+// arrives. Each frame reads as its list of sections, one call into each room.
 #pragma once
 
 struct GameSession;

@@ -3,15 +3,17 @@
 #include <chrono>
 #include <thread>
 
+#include "audio/audio_engine.h"
 #include "core/log.h"
 #include "creatures/drawing/effect_blocks.h"
 #include "creatures/world/creature_world.h"
 #include "platform/app_window.h"
 #include "models/assets/model_assets.h"
 #include "render/render_device.h"
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/room_device_release.h"
 #include "session/frame/loop/session_exit.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/frame/saving/save_session.h"
 #include "session/frame/step/balloon_frame.h"
 #include "session/frame/step/room_worlds.h"
@@ -46,9 +48,9 @@ void SaveAtExit(GameSession& session)
 
 void ResetAudio(GameSession& session)
 {
-    ResetMusicState(session);
+    audio::GetAudioEngine().ResetMusicState();
     session.timing.lastFocusGain = kRestoredFocusGain;
-    SetAudioFocusGain(session, kRestoredFocusGain);
+    audio::GetAudioEngine().SetFocusGain(kRestoredFocusGain);
 }
 
 // A host that keeps this player's character gets its last copy before the link closes:
@@ -73,7 +75,7 @@ void FlushHandOver(GameSession& session)
 void ReleaseDeviceResources(GameSession& session)
 {
     ReleaseRoomDeviceResources(session);
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    IRenderDevice* device = Device(session);
     if (session.world.creatureWorld != nullptr)
         creatures::ReleaseEffectBlockMeshes(session.world.creatureWorld->effectBlocks, device);
     if (session.world.world != nullptr)

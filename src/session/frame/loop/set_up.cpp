@@ -10,6 +10,7 @@
 #include "render/render_device.h"
 #include "session/play/creatures/population_frame.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/frame/opening/character_load.h"
 #include "session/frame/opening/colossal_pass.h"
 #include "session/frame/opening/join_phase.h"
@@ -40,11 +41,6 @@ const std::string& DataFolderOf(const AppContext& app)
 {
     static const std::string kNone;
     return app.dataFolder != nullptr ? *app.dataFolder : kNone;
-}
-
-IRenderDevice* DeviceOf(const GameSession& session)
-{
-    return session.device != nullptr ? session.device->get() : nullptr;
 }
 
 bool WorldWasRead(const SessionWorld& world) { return world.opening.worldLoadResult == kWorldJsonRead; }
@@ -93,7 +89,7 @@ void BuildWorld(GameSession& session)
                                     std::move(furnitureLookup));
     StartSessionSky(*world.world, classic, world.sky);
 
-    IRenderDevice* device = DeviceOf(session);
+    IRenderDevice* device = Device(session);
     if (session.settings != nullptr)
         ApplyWorldGraphics(*session.settings, *world.world);
     ApplyWorldLight(DataFolderOf(session.app), *world.world, session.rules.problems);
@@ -114,13 +110,13 @@ void LoadSideFiles(GameSession& session)
 void PlaceThePlayer(GameSession& session)
 {
     // A World streams only through a device: without one the wait would never end.
-    if (DeviceOf(session) == nullptr) {
+    if (Device(session) == nullptr) {
         LogPrintf("%s", "Mundo: sin dispositivo de dibujo no se cargan columnas; no se coloca al jugador");
         session.flow.loadAborted = true;
         return;
     }
     std::int64_t lastPump = 0;
-    LoadingWaitContext context{*session.world.world, DeviceOf(session), session.lanSession, lastPump, {}};
+    LoadingWaitContext context{*session.world.world, Device(session), session.lanSession, lastPump, {}};
     platform::AppWindow* window = session.window;
     SessionFlow& flow = session.flow;
     if (window != nullptr && session.app.beginLoadingScreen) {

@@ -4,6 +4,7 @@
 #include "models/assets/model_assets.h"
 #include "net/lan_session.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/play/network/other_players_looks.h"
 #include "session/play/network/shared_boats.h"
 #include "session/play/use/vehicle_boarding.h"
@@ -16,11 +17,6 @@ LooksRunMemory& RunMemory()
 {
     static LooksRunMemory memory;
     return memory;
-}
-
-IRenderDevice* DeviceOf(const GameSession& session)
-{
-    return session.device != nullptr ? session.device->get() : nullptr;
 }
 
 OwnPetLooks OwnPetOf(const GameSession& session)
@@ -74,7 +70,7 @@ void DrainOtherPlayersLooks(GameSession& session)
     const float frameSeconds = static_cast<float>(session.timing.frameDt);
     if (ModelAssets* assets = session.app.models; assets != nullptr && session.items != nullptr) {
         ApplyReceivedSculptures(queues.sculptures, *assets, RunMemory());
-        ApplyReceivedSkins(session.lanSession, *assets, DeviceOf(session));
+        ApplyReceivedSkins(session.lanSession, *assets, Device(session));
         ApplyReceivedAppearances(queues.appearances, *assets, *session.items);
         ApplyReceivedPetPoses(queues.secondaryStates, *assets);
     }
@@ -84,7 +80,7 @@ void DrainOtherPlayersLooks(GameSession& session)
     queues.secondaryStates.clear();
     RunSharedBoats(session, frameSeconds);
     if (ModelAssets* assets = session.app.models; assets != nullptr) {
-        ClearLeftPlayers(session.lanSession, *assets, session.network.others, DeviceOf(session));
+        ClearLeftPlayers(session.lanSession, *assets, session.network.others, Device(session));
         SendOwnLooksOf(session, *assets, frameSeconds);
     }
 }

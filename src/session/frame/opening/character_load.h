@@ -19,14 +19,14 @@ inline constexpr std::size_t kServerFolderNameLimit = 60;
 
 // The seed in decimal, "_", then the host's name with every byte that is not an
 // ASCII letter or digit as "_", appended only while the name is under 60 characters.
-// A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
+// KeepHostCopy keeps a joining player's hero copy in this folder.
 std::string ServerFolderName(std::uint32_t hostWorldSeed, std::string_view hostName);
 
 // The record that tells the host it sent an older copy: 157 bytes, zero but the
 // player name at byte 9 (24 bytes) and the warning at byte 33 (124 bytes), each
 // cut to its field and ended by a zero byte.
 inline constexpr std::size_t kOlderCopyRecordBytes = 157;
-// A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
+// KeepHostCopy answers with it when the local copy is newer.
 std::array<std::uint8_t, kOlderCopyRecordBytes> OlderCopyRecord(std::string_view playerName, std::uint64_t hostSaves,
                                                                  std::uint64_t localSaves);
 
@@ -58,7 +58,7 @@ enum class HostCopyResult : std::uint8_t {
 // 0, as the host's count of a copy it set aside does. A copy here marked as saved without
 // its upload is newer than the host's: it stays, and LocalNewer says to play it.
 // `serverFolder` is set, or emptied when the folder or copy could not be written.
-// A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
+// The join phase keeps the host's copy with it.
 HostCopyResult KeepHostCopy(const HostCopyRequest& request, std::string& serverFolder,
                             std::vector<std::string>& problems, std::string& notice);
 

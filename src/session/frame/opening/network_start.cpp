@@ -82,7 +82,9 @@ ServerReportFacts ReportFactsOf(const GameSession& session, const ServerConfig& 
     return facts;
 }
 
-void StartHosting(GameSession& session)
+}  // namespace
+
+void OpenSessionToLan(GameSession& session)
 {
     LanSession& lan = session.lanSession;
     const ServerConfig* config = session.server.config;
@@ -110,6 +112,8 @@ void StartHosting(GameSession& session)
     for (const std::string& line : ServerStartReport(ReportFactsOf(session, *config)))
         LogPrintf("%s", line.c_str());
 }
+
+namespace {
 
 void StartJoining(GameSession& session)
 {
@@ -164,9 +168,8 @@ void StartSessionNetwork(GameSession& session)
     session.hosting.worldId = session.world.info.seed;
     if (session.flow.loadAborted) return;
     if (session.start.mode == kGameModeHost)
-        StartHosting(session);
+        OpenSessionToLan(session);
     else if (session.start.mode == kGameModeJoin)
         StartJoining(session);
 }
 
-void OpenSessionToLan(GameSession& session) { StartHosting(session); }

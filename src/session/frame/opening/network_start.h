@@ -25,5 +25,6 @@ void HandIdentityValue(const SessionHosting& hosting, std::uint32_t hostWorldSee
 // Sets the game's title and id, then, unless loading was cancelled, hosts (start mode host,
 // also the dedicated server) or joins (start mode join).
 void StartSessionNetwork(GameSession& session);
-// Opens a playing session to the LAN, as the pause menu's entry asks.
+// Opens the session to the LAN as its host: at the start in host mode (the dedicated server
+// too) and from the pause menu's entry.
 void OpenSessionToLan(GameSession& session);

@@ -11,6 +11,7 @@
 #include "session/view/dungeons/dungeon_trap_drawing.h"
 #include "session/view/vehicles/vehicle_drawing.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/play/commands/session_commands.h"
 #include "session/play/dance/dance_wheel.h"
 #include "session/play/spells/spell_frame.h"
@@ -35,7 +36,7 @@ void RunCharacterStatePhase(GameSession& session)
 {
     SetUpCharacterState(session.character, session.app, session.rules.problems);
     BuildSessionDanceWheel(session.panelKeys.danceWheel, StickersOffered(session.commands));
-    CreateWeatherGpuResources(session.world.sky.weather, session.device != nullptr ? session.device->get() : nullptr);
+    CreateWeatherGpuResources(session.world.sky.weather, Device(session));
 }
 
 void RunWorldRulesPhase(GameSession& session)
@@ -55,16 +56,16 @@ void RunRuleFilesPhase(GameSession& session)
         return IsMenhirOpenAt(menhirs, x, y, z, hero);
     });
     // The fire and falling-block meshes come with the vehicles' models.
-    CreateWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
-    CreateVehicleParticleMeshes(session.rules.vehicles, session.device != nullptr ? session.device->get() : nullptr);
+    CreateWorldEffectMeshes(session.upkeep, Device(session));
+    CreateVehicleParticleMeshes(session.rules.vehicles, Device(session));
     if (app.models != nullptr) session.rules.vehicles.species = &Species(*app.models);
-    CreateSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
-    CreateAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr,
+    CreateSessionSpellResources(session.spells, Device(session));
+    CreateAmbientResources(session.ambient, Device(session),
                            session.app.models, session.settings, session.rules.problems);
     CreateWorldEventResources(session.world, session.app.models,
-                              session.device != nullptr ? session.device->get() : nullptr, session.rules.problems);
+                              Device(session), session.rules.problems);
     CreateDungeonTrapResources(session.world.dungeons, session.app.models,
-                               session.device != nullptr ? session.device->get() : nullptr, session.rules.problems);
+                               Device(session), session.rules.problems);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;
 
     SavedWorldRecords records;

@@ -5,7 +5,7 @@
 #include "rules/difficulty.h"
 #include "saves/key_bindings.h"
 #include "session/frame/game_session.h"
-#include "session/frame/input/held_item.h"
+#include "session/frame/input/hand_world_of.h"
 #include "session/frame/input/play_input.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/use/teleport_player.h"

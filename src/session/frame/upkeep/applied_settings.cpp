@@ -7,6 +7,7 @@
 #include "saves/settings.h"
 #include "scene/weather_state.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/frame/opening/world_building.h"
 #include "world/particle_system.h"
 #include "world/world.h"
@@ -83,7 +84,7 @@ void ApplySessionSettings(GameSession& session)
     SettingsReceivers receivers;
     receivers.camera = &session.player.camera;
     receivers.world = session.world.world.get();
-    receivers.device = session.device != nullptr ? session.device->get() : nullptr;
+    receivers.device = Device(session);
     receivers.particles = &session.upkeep.particles;
     receivers.weather = &session.world.sky.weather;
     ApplyChangedSettings(session.upkeep.applied, *session.settings, receivers);

@@ -4,7 +4,7 @@
 
 #include "core/log.h"
 #include "net/lan_sends.h"
-#include "session/frame/input/block_placing.h"
+#include "session/play/hand/block_placing.h"
 #include "session/play/use/use_messages.h"
 #include "session/play/use/use_world.h"
 #include "session/state/opening/session_character.h"

@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "session/frame/game_session.h"
+#include "session/frame/session_device.h"
 #include "session/frame/opening/loading_wait.h"
 #include "session/frame/saving/save_session.h"
 #include "session/frame/saving/session_saving.h"
@@ -14,7 +15,7 @@ constexpr char kTeleportWaitTitle[] = "Teletransporte";
 
 void WaitForColumnsAround(GameSession& session, const Vector3& centre)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    IRenderDevice* device = Device(session);
     if (session.world.world == nullptr || device == nullptr)
         return;
     std::int64_t lastPump = 0;

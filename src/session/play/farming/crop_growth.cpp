@@ -17,6 +17,14 @@ constexpr float kRainingPrecipitation = 0.3f;
 constexpr float kCatchUpPasses = 3.0f;
 constexpr float kCatchUpExtraSeconds = 2.0f;
 
+// The cell's block light as it is drawn: spread round walls, never through them. The point
+// query bounds it from above, so the light is spread only near an emitter bright enough.
+bool IsCellLit(World& world, const Vector3i& cell, std::int32_t minLight)
+{
+    if (world.BlockLightRaw(cell.x, cell.y, cell.z) + 1 < minLight) return false;
+    return world.BlockLightCell(cell.x, cell.y, cell.z) >= minLight;
+}
+
 }  // namespace
 
 void RunCropGrowthPass(World& world, const game::CropBook& book, std::int64_t now, bool raining)
@@ -29,7 +37,7 @@ void RunCropGrowthPass(World& world, const game::CropBook& book, std::int64_t no
         const Vector3i cell = DecodeBlockPosKey(key);
         const bool sky = HasCropSky(world, cell, kOpenSkyProbeBlocks);
         const bool watered = HasWaterNear(world, cell, rules.hydrateRadius) || (rules.rainHydrates && raining && sky);
-        const bool lit = sky || world.BlockLightRaw(cell.x, cell.y, cell.z) >= rules.minLight;
+        const bool lit = sky || IsCellLit(world, cell, rules.minLight);
         float rate = game::CropGrowthFactor(crop, rules, watered, lit);
         const float away = static_cast<float>(now - record.lastUpdate);
         if (away > kCatchUpPasses * rules.updateSeconds + kCatchUpExtraSeconds && !watered && rules.rainHydrates &&

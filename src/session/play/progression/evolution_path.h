@@ -63,5 +63,5 @@ struct HealerPrices {
     std::uint64_t lastStep = 0;
     std::uint64_t allSteps = 0;
 };
-// The village healer calls it once «Villages and town life» lands.
+// The healer's dialog offers these prices.
 HealerPrices HealerOffer(std::int32_t level, std::size_t resolvedSteps);

@@ -37,6 +37,6 @@ struct GameStart {
 // Run before hosting starts and before every attempt to join: writes the name (cut to
 // 31 bytes) and the password (cut to 15) into the identity; the first time in a session
 // (`packsTaken` clear, then set) it also stores the content-pack summary, at most 40 rows.
-// Hosting and joining call it once «Multiplayer I: protocol, hosting and joining» lands.
+// Hosting and joining call it (network_start.cpp, join_phase.cpp).
 void PrepareLanIdentity(const GameStart& start, const std::function<const data::ModsPrint&()>& modsPrint,
                         bool& packsTaken, LanIdentity& identity);

@@ -34,7 +34,7 @@ void ApplyWorldChallenge(SessionChallenge& state, const ChallengeRules& table, s
 
 // A joined client told the host's challenge: applies it when it differs from the
 // session's. True when it did, so the caller logs the world difficulty.
-// A joined player takes the host's challenge with it once «Multiplayer I: protocol, hosting and joining» lands.
+// A joined player takes the host's challenge with it from the host's settings.
 bool ApplyHostChallenge(SessionChallenge& state, const ChallengeRules& table, std::uint8_t hostChallenge);
 
 }  // namespace game

@@ -53,7 +53,7 @@ struct SaveTriggerActions {
 };
 
 // Arms the hand-over save when it is off.
-// The host hand-over arms it once «Multiplayer I: protocol, hosting and joining» lands.
+// Armed when the shared ground objects ask for the held items to be saved.
 void ArmHandoverSave(SaveTimers& timers);
 // Arms the guest-change save when it is off and its pause is over.
 // Armed when a guest's changes reach the host.

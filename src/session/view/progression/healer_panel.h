@@ -11,8 +11,8 @@
 struct SessionDialog;
 
 // The healer's offer when the character has a step: the dialog opens; false otherwise.
-// The village healer calls it once «Villages and town life» lands.
+// Talking to the village healer opens it (guide_talk.cpp).
 bool OpenHealerDialog(const ProgressionWorld& world, SessionDialog& dialog);
 // "No te llega: te faltan ..." for a price above the coins held.
-// The village healer calls it once «Villages and town life» lands.
+// The healer's dialog shows it beside an offer the coins do not reach.
 std::string HealerShortfallText(const ProgressionWorld& world, std::uint64_t cost);

@@ -1,103 +1,81 @@
-#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/frame_phases.h"
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "models/assets/model_assets.h"
 #include "net/discord_presence.h"
 #include "net/messages/received_queue_handover.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
 #include "rules/race_traits.h"
-#include "scene/horizon_builder.h"
-#include "scene/voxel_clouds.h"
-#include "scene/weather_drawing.h"
-#include "session/play/ambient/ambient_frame.h"
-#include "session/view/vehicles/vehicle_drawing.h"
-#include "session/view/capture/capture_step.h"
-#include "session/play/combat/combat_context.h"
-#include "session/frame/loop/kill_rewards_phase.h"
-#include "session/frame/loop/session_surface_phase.h"
-#include "session/play/commands/session_commands.h"
-#include "session/play/companion/session_companion.h"
-#include "session/play/creatures/creature_world_frame.h"
-#include "session/play/creatures/horde_share.h"
-#include "session/play/darkvelk/darkvelk_moves.h"
 #include "session/frame/colossal/structure_pass_frame.h"
 #include "session/frame/creatures/creature_frame_records.h"
 #include "session/frame/darkvelk/darkvelk_keys.h"
+#include "session/frame/death/player_death.h"
 #include "session/frame/dungeons/dungeon_frame.h"
 #include "session/frame/dungeons/dungeon_traps_frame.h"
-#include "session/play/death/echo_recovery.h"
-#include "session/frame/death/player_death.h"
-#include "session/view/drawing/debug_overlay.h"
-#include "session/view/drawing/world_effects_drawing.h"
-#include "session/view/drawing/world_events_drawing.h"
-#include "session/view/dungeons/dungeon_trap_drawing.h"
-#include "session/frame/events/received_block_events.h"
 #include "session/frame/events/session_incursions_frame.h"
 #include "session/frame/events/world_event_frame.h"
+#include "session/frame/forge/sculpt_forge.h"
 #include "session/frame/game_session.h"
-#include "session/play/hits/creature_hits.h"
-#include "session/play/network/presence_text.h"
 #include "session/frame/hud/session_hud.h"
 #include "session/frame/input/furniture_placing.h"
 #include "session/frame/input/hand_frame.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/input/panel_keys_view.h"
-#include "session/play/bot/autopilot_drive.h"
-#include "session/play/pet/pet_step.h"
-#include "session/play/forces/water_drift.h"
-#include "models/assets/model_assets.h"
-#include "session/frame/tools/pet_mount_keys.h"
 #include "session/frame/inventory/inventory_frame.h"
 #include "session/frame/inventory/inventory_view.h"
-#include "session/view/panels/end_of_frame_screens.h"
-#include "session/frame/panels/menus_frame.h"
-#include "session/frame/panels/skill_tree_frame.h"
-#include "session/frame/saving/session_saving.h"
-#include "session/view/sound/session_audio.h"
-#include "session/play/spells/spell_frame.h"
-#include "session/frame/step/explored_map.h"
-#include "session/frame/step/fixed_step.h"
-#include "session/frame/vehicles/road_carriage_frame.h"
-#include "session/frame/server/joining_players.h"
-#include "session/frame/network/guest_commands_frame.h"
-#include "session/frame/network/network_creatures_frame.h"
+#include "session/frame/loop/combat_world_of.h"
+#include "session/frame/loop/kill_rewards_phase.h"
+#include "session/frame/loop/profiler.h"
+#include "session/frame/loop/session_surface_phase.h"
 #include "session/frame/network/network_step_frame.h"
 #include "session/frame/network/other_players_frame.h"
 #include "session/frame/network/player_hits_frame.h"
-#include "session/frame/network/server_duties_frame.h"
 #include "session/frame/network/shared_world_frame.h"
-#include "session/frame/step/player_respawn.h"
-#include "session/view/trade/session_trade.h"
-#include "session/play/uniques/kept_foes.h"
-#include "session/play/uniques/unique_appearance.h"
-#include "session/play/uniques/unique_sky.h"
+#include "session/frame/panels/menus_frame.h"
+#include "session/frame/panels/skill_tree_frame.h"
+#include "session/frame/server/joining_players.h"
+#include "session/frame/session_device.h"
+#include "session/frame/step/balloon_frame.h"
+#include "session/frame/step/explored_map.h"
+#include "session/frame/step/fixed_step.h"
+#include "session/frame/step/room_worlds.h"
+#include "session/frame/tools/pet_mount_keys.h"
 #include "session/frame/uniques/unique_world_of.h"
-#include "session/frame/use/use_seams.h"
-#include "session/frame/vehicles/rail_carts_frame.h"
-#include "session/frame/vehicles/vehicles_before_step.h"
 #include "session/frame/upkeep/applied_settings.h"
-#include "session/play/upkeep/test_probes.h"
-#include "session/frame/upkeep/world_step.h"
-#include "session/play/use/weather_seams.h"
-#include "session/view/forge/forge_drawing.h"
-#include "session/frame/forge/sculpt_forge.h"
-#include "session/frame/loop/profiler.h"
-#include "session/frame/loop/combat_world_of.h"
 #include "session/frame/use/guide_talk.h"
 #include "session/frame/use/use_chain.h"
 #include "session/frame/use/vehicle_keys.h"
-#include "session/frame/step/balloon_frame.h"
+#include "session/frame/vehicles/rail_carts_frame.h"
+#include "session/frame/vehicles/road_carriage_frame.h"
+#include "session/frame/vehicles/vehicles_before_step.h"
+#include "session/frame/weather/session_weather.h"
+#include "session/frame/world_objects/ground_objects_records.h"
+#include "session/frame/world_objects/menhir_frame.h"
+#include "session/play/ambient/ambient_frame.h"
+#include "session/play/combat/combat_context.h"
+#include "session/play/companion/session_companion.h"
+#include "session/play/creatures/creature_world_frame.h"
+#include "session/play/death/echo_recovery.h"
+#include "session/play/forces/water_drift.h"
+#include "session/play/hits/creature_hits.h"
+#include "session/play/network/presence_text.h"
+#include "session/play/pet/pet_step.h"
+#include "session/play/spells/spell_frame.h"
+#include "session/play/uniques/kept_foes.h"
+#include "session/play/uniques/unique_appearance.h"
+#include "session/play/uniques/unique_sky.h"
+#include "session/play/upkeep/test_probes.h"
+#include "session/play/use/weather_seams.h"
 #include "session/play/weapons/thrown_objects.h"
 #include "session/play/weapons/weapon_use.h"
 #include "session/play/world_objects/session_ground_objects.h"
-#include "session/frame/step/room_worlds.h"
-#include "session/frame/world_objects/ground_objects_records.h"
-#include "session/frame/world_objects/menhir_frame.h"
-#include "session/frame/weather/session_weather.h"
+#include "session/view/drawing/debug_overlay.h"
 #include "session/view/drawing/scene_seams.h"
-
-// Empty until their rooms are built; see the header.
+#include "session/view/drawing/world_effects_drawing.h"
+#include "session/view/forge/forge_drawing.h"
+#include "session/view/trade/session_trade.h"
 
 // The probes, then the changed settings, which the frame's every section sees.
 void RunFrameStartProbes(GameSession& session)
@@ -112,33 +90,6 @@ void HandlePlayerDeath(GameSession& session)
     audio::GetAudioEngine().Play(audio::kSoundPlayerDeath, 1.0f, 1.0f);
     HandleLocalPlayerDeath(session);
     EndTheKillersHunt(session);
-}
-// The bot presses keys and turns the camera before the steps read them.
-void RunAutopilotStep(GameSession& session)
-{
-    if (session.app.autopilot == nullptr || session.window == nullptr) return;
-    DriveAutopilot(*session.app.autopilot,
-                   {*session.window, session.player.camera, session.settings, session.world.world.get(),
-                    session.lanSession, session.player.playerBody.position, session.player.playerDead},
-                   session.timing.frameDt);
-}
-void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session); }
-void SetAudioFocusGain(GameSession& /*session*/, float gain) { audio::GetAudioEngine().SetFocusGain(gain); }
-void UpdateAudio(GameSession& session, double seconds) { UpdateSessionAudio(session.player, session.world.world.get(), seconds); }
-void ResetMusicState(GameSession& /*session*/) { audio::GetAudioEngine().ResetMusicState(); }
-// The clouds drift with the frame time, so they go on moving under the pause menu.
-void AdvanceCloudLayer(GameSession& session, double seconds)
-{
-    AdvanceCloudDrift(session.world.sky.clouds, static_cast<float>(seconds));
-}
-void RunGuestCommandsAndOperators(GameSession& session) { RunGuestCommandsFrame(session); }
-void RunPlayRecordAndHostLoss(GameSession& session) { RunPlayRecordAndHostLossFrame(session); }
-void RunServerPlayerDuties(GameSession& session) { RunServerDutiesFrame(session); }
-void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
-void RunSaveTriggers(GameSession& session)
-{
-    RunSessionSaveTriggers(SavingOf(session), session.timing.frameDt, session.timing.simDt,
-                           [&session] { SaveAtSystemShutdown(SavingOf(session)); });
 }
 // First the keys pressed after a held menhir's place key wait for the next frame, where the
 // naming its placing opens holds them; the chat key, so the letters typed right after its
@@ -182,7 +133,6 @@ void RunStructuresAndWorldEvents(GameSession& session)
     RunSessionWorldEvents(session);
     RunSkullGateUse(session);
 }
-void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 // The vehicles ahead of the fixed steps: the saved carts find their rails, a lost ride ends,
 // the driver's keys reach the vehicle, the balloon and the carriage keep their routes, the vehicles move, the other
 // players' vehicles follow what was received for them, the carts show their loads, then the carts run their rails.
@@ -266,7 +216,6 @@ void RunSessionSurface(GameSession& session)
     RecoverEchoNearPlayer(session.world, session.hud, ProgressionOf(session));
     RunSessionSurfacePhase(session);
 }
-void HandToNetworkSession(GameSession& session) { HandLocalPlayerToNetwork(session); }
 // The chat lines, then the network section's queues in their order: settings, chests and
 // stalls; the other players' looks and boats; shots, shared objects and offerings; the hits
 // between players.
@@ -278,7 +227,6 @@ void TakeReceivedQueues(GameSession& session)
     DrainSharedShotsAndObjects(session);
     DrainPlayerHits(session);
 }
-void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(BlockEventsWorldOf(session)); }
 void RunJoiningPlayers(GameSession& session)
 {
     const JoiningPlayersWorld records{session.lanSession, session.world,         session.hosting,
@@ -286,7 +234,6 @@ void RunJoiningPlayers(GameSession& session)
     UploadWorldToJoiners(records);
     KeepGuestCharacterCopies(records);
 }
-void RunNetworkCreatures(GameSession& session) { RunCreaturesAcrossNetwork(session); }
 // The weather moves first, then what it does to the player, the Crimson Moon of the hour and
 // the sky events, which the moon and the weather's clear share colour.
 void UpdateWeatherAndSkyEvents(GameSession& session)
@@ -296,17 +243,11 @@ void UpdateWeatherAndSkyEvents(GameSession& session)
     UpdateSessionCrimsonMoon({session.uniques, session.world, session.rules.uniqueRules, session.panels.hudMessages});
     StepSessionSkyEvents(session);
 }
-void DrawCreaturesModelsAndEffects(GameSession& session)
-{
-    DrawSessionGroundDrops(session.world.groundObjects, session.device != nullptr ? session.device->get() : nullptr,
-                           session.items);
-}
 // The developer's overlay, the HUD, the panels over it, then the level banner and the
 // messages over everything.
 void DrawHudPanels(GameSession& session)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    DrawDebugOverlay({session.settings, device, session.timing, session.upkeep, session.ambient, session.player,
+    DrawDebugOverlay({session.settings, Device(session), session.timing, session.upkeep, session.ambient, session.player,
                       session.world},
                      session.app.uiBatch, session.panelKeys.worldMapOpen,
                      session.window != nullptr ? platform::UiWidthOf(*session.window) : 0.0f);
@@ -318,13 +259,6 @@ void DrawHudPanels(GameSession& session)
         DrawSculptForgePanel(session.forge, session.character.hero.inventory, session.items, *session.app.uiBatch);
     DrawHudBannerAndMessages(session);
     DrawGuideConversation(session);
-}
-void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
-void TakeScreenshotKey(GameSession& session)
-{
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    RunCaptureBeforeInterface(session.menus.capture, session.timing,
-                              {session.window, session.settings, device, session.app.dataRoot});
 }
 // The activity the chat application shows: the biome under the player, his race and level,
 // and whether others play with him.
@@ -339,19 +273,4 @@ void SendPresence(GameSession& session)
     facts.level = session.player.playerCombat.level;
     facts.startSeconds = session.timing.sessionStartUnixSeconds;
     SetDiscordActivity(BuildPresenceText(facts));
-}
-void ReleaseRoomDeviceResources(GameSession& session)
-{
-    ReleaseWeatherGpuResources(session.world.sky.weather, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseSessionGroundDropMeshes(session.world.groundObjects,
-                                   session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseCloudMeshes(session.world.sky.clouds, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseSculptForgeMeshes(session.forge, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseWorldEventMeshes(session.world, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseDungeonTrapMeshes(session.world.dungeons, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseVehicleParticleMeshes(session.rules.vehicles, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseHorizonTiles(session.world.sky.horizon, session.device != nullptr ? session.device->get() : nullptr);
 }

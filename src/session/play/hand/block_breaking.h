@@ -7,7 +7,7 @@
 #include "core/vector_math.h"
 #include "session/play/block_queries/crop_harvest.h"
 #include "session/state/input/hand_state.h"
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 #include "world/block_edit_list.h"
 
 // Mining with the hand: the aimed block goes through the refusals, then takes hits

@@ -1,4 +1,4 @@
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 
 #include "session/state/hud/hud_messages.h"
 #include "session/state/input/hand_state.h"

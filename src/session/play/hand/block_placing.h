@@ -6,7 +6,7 @@
 
 #include "core/vector_math.h"
 #include "session/state/input/hand_state.h"
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 
 struct PhysicsBody;
 

@@ -1,10 +1,10 @@
-#include "session/frame/input/crop_harvesting.h"
+#include "session/play/hand/crop_harvesting.h"
 
 #include "content/stack_values.h"
 #include "content/farming.h"
 #include "core/random.h"
 #include "net/lan_sends.h"
-#include "session/frame/input/block_drops.h"
+#include "session/play/hand/block_drops.h"
 #include "world/particle_system.h"
 #include "world/world.h"
 

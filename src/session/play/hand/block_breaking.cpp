@@ -1,4 +1,4 @@
-#include "session/frame/input/block_breaking.h"
+#include "session/play/hand/block_breaking.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "session/play/block_queries/piece_queries.h"
 #include "session/play/block_queries/site_probes.h"
 #include "session/play/block_queries/station_and_vein_queries.h"
-#include "session/frame/input/block_drops.h"
-#include "session/frame/input/crop_harvesting.h"
+#include "session/play/hand/block_drops.h"
+#include "session/play/hand/crop_harvesting.h"
 #include "session/play/crime/break_ownership.h"
 #include "session/play/crime/guard_posts.h"
 #include "session/state/sound/near_sound_reach.h"

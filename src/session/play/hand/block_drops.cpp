@@ -1,4 +1,4 @@
-#include "session/frame/input/block_drops.h"
+#include "session/play/hand/block_drops.h"
 
 #include "content/stack_values.h"
 #include "content/item_registry.h"

@@ -2,7 +2,7 @@
 
 #include "core/vector_math.h"
 #include "session/play/block_queries/crop_harvest.h"
-#include "session/frame/input/hand_world.h"
+#include "session/play/hand/hand_world.h"
 
 // A crop struck by the hand: it drops what its growth gives, then either stays at its
 // regrow stage or leaves its cell, and the peers hear of the change.
