@@ -1,6 +1,5 @@
 // The drawing's calls into the rooms, in the order the frame makes them: the glue that hands
-// each room its records from the whole session. The calls into rooms that are not built yet
-// do nothing here; when its room is built, the body moves there.
+// each room its records from the whole session.
 #pragma once
 
 #include "core/vector_math.h"

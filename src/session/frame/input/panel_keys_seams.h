@@ -1,5 +1,5 @@
-// What the panel keys ask of rooms that are not built yet, each in its plain form; the
-// issue that builds the room fills the body and the panel keys keep calling it unchanged.
+// What the panel keys ask of other rooms with the whole session: the conversation, the dance,
+// the codex, leaving the network game, the weather mode and the developer's hordes.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 #include "platform/key_codes.h"
 #include "session/frame/forge/sculpt_forge.h"
 #include "session/frame/game_session.h"
-#include "session/view/panels/menu_seams.h"
 #include "session/frame/panels/naming_entry.h"
 #include "session/frame/world_objects/menhir_frame.h"
 #include "session/frame/panels/pause_menu.h"

@@ -9,7 +9,6 @@
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/view/panels/bug_report.h"
-#include "session/view/panels/menu_seams.h"
 #include "session/frame/saving/save_session.h"
 #include "session/view/capture/capture_step.h"
 #include "session/frame/step/room_worlds.h"
@@ -101,7 +100,7 @@ PauseMenuFacts PauseMenuFactsOf(GameSession& session)
     facts.noSave = session.flow.noSave;
     facts.joined = session.flow.joinedAsClient;
     facts.worldCreative = session.world.info.creative;
-    facts.operatorCreative = OperatorCreativeGranted(session.commands);
+    facts.operatorCreative = session.commands.personalCreative;
     facts.darkVelkWorld = session.rules.challenge.challenge == game::kHardChallenge;
     facts.testCheatsAllowed = DarkVelkTestCheatsAllowed(session.character.hero.ranking);
     return facts;

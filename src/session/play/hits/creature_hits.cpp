@@ -24,9 +24,9 @@
 #include "session/play/combat/body_push.h"
 #include "session/play/hits/attack_effects.h"
 #include "session/play/hits/boss_effects_on_player.h"
-#include "session/play/hits/hits_seams.h"
 #include "session/play/hits/strike_sounds.h"
 #include "session/play/hits/thieves.h"
+#include "session/play/network/creature_network.h"
 #include "session/state/posing/player_reactions.h"
 #include "session/state/sound/near_sound_reach.h"
 #include "session/state/step/camera_shake.h"
@@ -101,7 +101,7 @@ bool HandedToGuest(LanSession& lan, const creatures::PlayerHitEvent& hit, float 
     if (nearest == 0)
         return false;
     if (best < kHitReachSquared)
-        SendHitToGuest(lan, static_cast<std::uint8_t>(nearest), hit);
+        RelayCreatureHitToGuest(lan, static_cast<std::uint8_t>(nearest), hit);
     return true;
 }
 

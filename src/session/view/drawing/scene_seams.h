@@ -1,5 +1,4 @@
-// The scene's light asks these of rooms that are not built yet (the Cosmic Storm's strength,
-// the structures); each answers in its empty form until its room lands. Reads only what it takes.
+// What the scene's light asks of the uniques' room: how strong the Cosmic Storm's sky is.
 #pragma once
 
 #include "core/vector_math.h"

@@ -2,7 +2,6 @@
 
 #include "session/view/dance/dance_wheel_drawing.h"
 
-// The structures of the session come with their own rooms.
 void DrawSessionSurfacePanels(UiBatch& batch, float width, float height, const SurfacePanelSources& sources)
 {
     DrawChatSurface(batch, sources.chat, sources.stickers);

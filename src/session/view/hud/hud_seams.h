@@ -1,5 +1,5 @@
-// What the HUD reads of rooms that are not built yet, each in its empty form; each takes
-// what the HUD can hand it now.
+// The panels drawn over the HUD from other rooms: the chat's bubbles and stickers over the
+// players and the dance and sticker wheel.
 #pragma once
 
 #include <cstdint>

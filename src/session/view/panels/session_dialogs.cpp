@@ -16,7 +16,6 @@
 #include "session/state/panels/session_menus.h"
 #include "session/state/rules/session_rule_state.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/view/panels/menu_seams.h"
 #include "session/view/panels/pause_menu_entries.h"
 #include "session/play/progression/evolution_steps.h"
 
