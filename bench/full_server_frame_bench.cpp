@@ -180,6 +180,9 @@ void PlaceCreatures(creatures::CreatureWorld& creatureWorld, const World& world,
         creatures::Creature& creature = creatureWorld.creatures.emplace_back();
         creatures::InitCreatureDefaults(creature);
         creature.speciesIndex = kind;
+        // Each its own group: one shared group would carry every creature of the bench to the
+        // same spot when any one of them is placed again.
+        creature.groupId = creatureWorld.nextGroupId++;
         creatureWorld.InitCreature(creature, species[kind]);
         creature.body.walkSpeed = species[kind].speed;
         creature.body.width = species[kind].width;

@@ -379,9 +379,11 @@ std::uint8_t LevelAt(const WaterSimulation& water, std::int32_t x, std::int32_t 
 
 Vector3 WaterFlowAt(const WaterSimulation& water, const World& world, std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    if (!IsCellHeightInRange(y) || !IsWaterBlock(world.GetBlock(x, y, z))) return {};
+    // Every awake creature asks each step: the few flowing cells' levels are looked up before
+    // the world's block, which costs a column search on almost every dry or still cell.
+    if (!IsCellHeightInRange(y)) return {};
     const std::uint8_t own = LevelAt(water, x, y, z);
-    if (own == 0) return {};
+    if (own == 0 || !IsWaterBlock(world.GetBlock(x, y, z))) return {};
     if (own == kFallingLevel) return {0.0f, -kFallingCurrentPerSecond, 0.0f};
     float fx = 0.0f;
     float fz = 0.0f;

@@ -404,6 +404,39 @@ TEST_F(TickScene, AnIdleCreatureBeyondSightFreezesAndAFarGroupThatCannotBePlaced
     EXPECT_EQ(creatures.frozenCount, 2);  // the mate fell asleep before its turn
 }
 
+TEST_F(TickScene, AnIdleCreatureStepsWithinTheSightOfAnyPlayerAndFreezesBeyondThemAll)
+{
+    // Sight 72 blocks; the guests stand 102 blocks east and 99 west of the host.
+    player = {8.5f, 64.0f, 8.5f};
+    creatures.remotePlayers = {{110.5f, 64.0f, 8.5f}, {-90.5f, 64.0f, 8.5f}};
+    struct Case {
+        const char* where;
+        Vector3 at;
+        bool steps;
+    };
+    const Case cases[] = {
+        {"beside the host", {12.5f, 64.0f, 8.5f}, true},
+        {"beside the first guest only", {108.5f, 64.0f, 8.5f}, true},
+        {"beside the last guest only", {-88.5f, 64.0f, 8.5f}, true},
+        {"100 blocks from the host, 141 from each guest", {8.5f, 64.0f, 108.5f}, false},
+    };
+    std::vector<std::uint32_t> indices;
+    for (const Case& c : cases) {
+        indices.push_back(Add(kPassive, c.at));
+        At(indices.back()).velocity = {1.0f, 0.0f, 0.0f};
+    }
+    Tick();
+
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const bool stepped =
+            std::find(creatures.aiRan.begin(), creatures.aiRan.end(), indices[k]) != creatures.aiRan.end();
+        EXPECT_EQ(stepped, cases[k].steps) << cases[k].where;
+        EXPECT_EQ(At(indices[k]).awake, 1) << cases[k].where;
+    }
+    EXPECT_EQ(creatures.frozenCount, 1);
+    EXPECT_EQ(At(indices[3]).velocity.x, 0.0f) << "frozen where it stands";
+}
+
 TEST_F(TickScene, AMountedShooterFacesThePlayerWithItsYawInTheHalfOpenTurn)
 {
     struct Case {

@@ -171,6 +171,41 @@ TEST(WaterFlow, WaterFallsOffALedgeAndSpreadsAgainBelow)
     EXPECT_FLOAT_EQ(source.x * source.x + source.y * source.y + source.z * source.z, 0.0f);
 }
 
+// A current needs both a level and water standing in the world: a level the simulation has
+// not yet cleared, or a guest's mirror of one, carries nothing where the block is gone.
+TEST(WaterFlow, ACurrentRunsOnlyWhereALevelAndAWaterBlockMeet)
+{
+    World world;
+    AddStoneFloor(world);
+    WaterSimulation water;
+    Edit(world, water, nullptr, -4, kLiquidY, 0, blocks::kWater);
+    ASSERT_TRUE(SettleWater(water, world));
+    ASSERT_EQ(WaterLevel(water, -3, kLiquidY, 0), 1);
+    ASSERT_GT(WaterFlowAt(water, world, -3, kLiquidY, 0).x, 0.0f) << "the spread runs away from the source";
+
+    PutBlock(world, -3, kLiquidY, 0, blocks::kStone);  // filled, the simulation not told yet
+    water.mirrorLevels[MakeCellKey(-6, kLiquidY + 2, 0)] = 3;
+    PutBlock(world, -5, kLiquidY + 2, 0, blocks::kWater);  // water with no level of its own
+    struct Case {
+        std::int32_t x;
+        std::int32_t y;
+        const char* what;
+    };
+    const Case cases[] = {
+        {-3, kLiquidY, "a level left over stone"},
+        {-6, kLiquidY + 2, "a mirrored level over air"},
+        {-5, kLiquidY + 2, "a water block without a level"},
+        {-2, kLiquidY + 400, "above the world"},
+    };
+    for (const Case& c : cases) {
+        const Vector3 flow = WaterFlowAt(water, world, c.x, c.y, 0);
+        EXPECT_EQ(flow.x, 0.0f) << c.what;
+        EXPECT_EQ(flow.y, 0.0f) << c.what;
+        EXPECT_EQ(flow.z, 0.0f) << c.what;
+    }
+    EXPECT_GT(WaterFlowAt(water, world, -2, kLiquidY, 0).x, 0.0f) << "the cells past the stone keep their current";
+}
+
 TEST(WaterFlow, CellsWhoseNeighbourhoodIsNotLoadedWaitAndAreEvaluatedOnceItIs)
 {
     World world;

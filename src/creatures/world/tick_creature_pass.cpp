@@ -96,10 +96,22 @@ private:
         return nearest;
     }
 
+    // The nearest player and its squared distance, searched once for the place a creature
+    // stands when its step begins: every player is compared, and the pass asks several times.
+    struct Nearness {
+        Vector3 player;
+        float distanceSq = 0.0f;
+    };
+    Nearness NearnessOf(const Vector3& from) const
+    {
+        const Vector3 player = NearestPlayer(from);
+        return {player, HorizontalDistanceSq(from, player)};
+    }
+
     void Visit(std::uint32_t i);
     void RunMountedShooter(std::uint32_t i, const game::CreatureSpecies& species);
-    bool SleepsBeyondSight(std::uint32_t i, const game::CreatureSpecies& species);
-    bool RunBossAi(std::uint32_t i, const game::CreatureSpecies& species, const Vector3& nearest);
+    bool SleepsBeyondSight(std::uint32_t i, const game::CreatureSpecies& species, float nearestSq);
+    bool RunBossAi(std::uint32_t i, const game::CreatureSpecies& species);
     void RunAi(std::uint32_t i, const game::CreatureSpecies& species, const Vector3& nearest);
 
     CreatureWorld& cw_;
@@ -150,10 +162,11 @@ void CreaturePass::Visit(std::uint32_t i)
     cw_.DecideReserve(i, species, step_.world, step_.refreshed, step_.underground, pulls_);
     if (At(i).awake == 0) return;
 
+    const Nearness near = NearnessOf(At(i).position);
     {
         Creature& creature = At(i);
         if (creature.persistent != 0 &&
-            (cw_.NearestPlayerDistanceSq(creature.position, cw_.playerPos) > kPersistentReachSq ||
+            (near.distanceSq > kPersistentReachSq ||
              !SectionReadyAt(step_.world, creature.position))) {
             Freeze(creature);
             return;
@@ -167,13 +180,14 @@ void CreaturePass::Visit(std::uint32_t i)
         }
     }
 
-    if (SleepsBeyondSight(i, species)) return;
+    if (SleepsBeyondSight(i, species, near.distanceSq)) return;
 
     ++cw_.aiCount;
     cw_.aiRan.push_back(i);
     if (At(i).freeMover == 0 && cw_.BurnInLava(At(i), species, step_.world, dt)) return;
 
-    const Vector3 nearest = NearestPlayer(At(i).position);
+    // It has not moved since the search: a burn that kills it ends its step above.
+    const Vector3 nearest = near.player;
     {
         Creature& creature = At(i);
         if (HorizontalDistanceSq(creature.position, nearest) < kSoundReachSq) PlayKindSounds(cw_, creature, species);
@@ -203,7 +217,7 @@ void CreaturePass::Visit(std::uint32_t i)
         GuardAgainstStuns(creature, species, dt);
     }
 
-    if (RunBossAi(i, species, NearestPlayer(At(i).position, true))) return;
+    if (RunBossAi(i, species)) return;
 
     if (PoseTestNameIs("parried") || PoseTestNameIs("telegraph") || IsStunned(At(i).stats)) {
         Freeze(At(i));
@@ -260,14 +274,14 @@ void CreaturePass::RunMountedShooter(std::uint32_t i, const game::CreatureSpecie
 
 // Citizens and ordinary idle creatures stand still beyond every player's sight; a far
 // straggler's group is placed again near its owner.
-bool CreaturePass::SleepsBeyondSight(std::uint32_t i, const game::CreatureSpecies& species)
+bool CreaturePass::SleepsBeyondSight(std::uint32_t i, const game::CreatureSpecies& species, float nearestSq)
 {
     Creature& creature = At(i);
     const bool boss = species.boss.present;
     const bool chasing = creature.chaseTimer > 0.0f;
     const bool fleeing = creature.fleeTimer > 0.0f;
     const float sight = SightRadius(species, cw_.drawDistanceFactor);
-    const bool beyondSight = cw_.NearestPlayerDistanceSq(creature.position, cw_.playerPos) > sight * sight;
+    const bool beyondSight = nearestSq > sight * sight;
 
     if (!AreCitizensKeptAwake() && creature.villager != 0 && creature.cityKey != 0) {
         if (!boss && !chasing && !fleeing && creature.coolDown <= 0.0f && beyondSight) {
@@ -291,9 +305,10 @@ bool CreaturePass::SleepsBeyondSight(std::uint32_t i, const game::CreatureSpecie
     return true;
 }
 
-bool CreaturePass::RunBossAi(std::uint32_t i, const game::CreatureSpecies& species, const Vector3& nearest)
+bool CreaturePass::RunBossAi(std::uint32_t i, const game::CreatureSpecies& species)
 {
     if (!species.boss.present || species.boss.attacks.empty()) return false;
+    const Vector3 nearest = NearestPlayer(At(i).position, true);
     const World& world = step_.world;
     const float dt = step_.dt;
     const Creature& creature = At(i);
