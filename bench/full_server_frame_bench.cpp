@@ -10,7 +10,8 @@
 // are in; target 8 ms, half a frame at 60 Hz. The null device's pacing wait is kept out of the
 // time: the bench waits out the rest of each 1/60 s itself, after the frame, so every frame
 // still carries its one step. No socket is open: what the host sends is built and dropped, so
-// the bench needs no network.
+// the bench needs no network. Beside the times: the columns and sections the server holds for
+// its guests' ground, the sections' megabytes and the program's resident megabytes.
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@
 #include "net/lan_session.h"
 #include "net/server_config.h"
 #include "net/wire_bytes.h"
+#include "platform/system_info.h"
 #include "render/null_render_device.h"
 #include "saves/settings.h"
 #include "session/frame/game_session.h"
@@ -270,6 +272,8 @@ void RunServerFrames(benchmark::State& state, GuestLayout layout)
         for (const SectionSlot& slot : column.slots) sections += slot.section != nullptr ? 1 : 0;
     state.counters["columns"] = static_cast<double>(session->world.world->blocks.columns.size());
     state.counters["sections"] = static_cast<double>(sections);
+    state.counters["section_mb"] = static_cast<double>(sections * sizeof(ChunkSection)) / (1024.0 * 1024.0);
+    state.counters["resident_mb"] = static_cast<double>(platform::ResidentMemoryBytes()) / (1024.0 * 1024.0);
     state.counters["settling_frames"] = static_cast<double>(frame) - static_cast<double>(frames.size());
     session->world.world->UnloadAllColumns(rig.device.get());
 }

@@ -13,6 +13,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kExtraCentreKeepDistance2 = 43;
 constexpr std::int64_t kExtraCentreVisitDistance2 = 30;
 constexpr std::int32_t kExtraCentreVisitRadius = 5;
+// Slots wanted above and below another player's own: a drawn world wants two; a world nobody
+// draws (the dedicated server) one, all its rules reach round a guest, at 32 KiB a section.
+constexpr std::int32_t kDrawnExtraCentreSlotReach = 2;
+constexpr std::int32_t kUndrawnExtraCentreSlotReach = 1;
 constexpr std::int64_t kGenerationBudgetDistance2 = 6;
 constexpr double kMainThreadGenerationMs = 4.0;
 constexpr double kMainThreadRelightMs = 2.5;
@@ -108,7 +112,8 @@ std::uint32_t World::WantedSectionMask(std::int32_t cx, std::int32_t cz, std::in
     for (std::size_t i = 0; i < streaming.extraCentres.size(); ++i) {
         if ((m + 5) * (m + 6) >= Distance2(cx, cz, streaming.extraCentres[i].first, streaming.extraCentres[i].second)) {
             const std::int32_t slot = i < streaming.extraCentreSlots.size() ? streaming.extraCentreSlots[i] : 0;
-            mask |= SlotRange(slot - margin - 2, slot + margin + 2);
+            const std::int32_t reach = margin + (meshes.drawn ? kDrawnExtraCentreSlotReach : kUndrawnExtraCentreSlotReach);
+            mask |= SlotRange(slot - reach, slot + reach);
         }
     }
     if (zones.currentColossal && zones.currentColossal->hasDetails) {

@@ -235,6 +235,42 @@ TEST(WorldStreaming, AWorldNobodyDrawsHoldsTheSameBlocksWithoutMeshing)
     }
 }
 
+// Round another player the dedicated server holds the slot the player stands in and one above
+// and below it, with the ground up to the sky as before; a drawn host holds two each way.
+TEST(WorldStreaming, AWorldNobodyDrawsHoldsOneSlotEachWayRoundAnotherPlayer)
+{
+    const struct {
+        bool drawn;
+        float guestY;
+        std::int32_t slot;
+        bool ready;
+    } cases[] = {
+        {true, 70.0f, 14, true},   {true, 70.0f, 13, false}, {false, 70.0f, 14, false}, {false, 70.0f, 15, true},
+        {false, 70.0f, 16, true},  {false, 70.0f, 17, true}, {false, 40.0f, 14, true},  {false, 40.0f, 13, false},
+        {false, -20.0f, 12, true}, {false, -20.0f, 11, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.drawn ? "drawn" : "not drawn") << ", guest at y " << c.guestY
+                                        << ", slot " << c.slot);
+        WorldBindings bindings = FlatBindings(2);
+        bindings.drawn = c.drawn;
+        World world(7, 1, std::move(bindings));
+        world.SetViewRadius(2);
+        const Vector3 guest(32.0f * 12 + 5.0f, c.guestY, 32.0f * 12 + 9.0f);
+        world.SetExtraCentres({guest});
+        MeshTrackingDevice device;
+        StreamUntilSettled(world, CentreOfColumn(-2, 5), device);
+        for (const auto& [dx, dz] : {std::pair{0, 0}, std::pair{3, -2}}) {
+            auto found = world.blocks.columns.find(ColumnKey(12 + dx, 12 + dz));
+            ASSERT_NE(found, world.blocks.columns.end());
+            EXPECT_EQ(found->second.slots[static_cast<std::size_t>(c.slot)].ready != 0, c.ready) << dx << "," << dz;
+        }
+        // The ground the guest stands on reads the same either way.
+        EXPECT_EQ(world.GetBlock(32 * 12 + 5, kGroundTop, 32 * 12 + 9), blocks::kStone);
+        EXPECT_EQ(world.GetBlock(32 * 12 + 5, kGroundTop + 1, 32 * 12 + 9), blocks::kAir);
+    }
+}
+
 TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
 {
     World world;
