@@ -359,11 +359,6 @@ using BreakerSession = combat_testing::CombatSession;
 constexpr std::int32_t kBreakerFloor = combat_testing::kFloor;
 constexpr std::int32_t kCaveCeiling = kBreakerFloor + 8;
 
-void DrainBreakerEdits(GameSession& session)
-{
-    DrainBlockEdits(*session.world.world, nullptr, session.lanSession, session.upkeep.drainedEdits);
-}
-
 // The block events the peers heard, each as the slot it went to and its bytes in hex.
 std::vector<std::string> HeardBlockEvents(LanListeners& listeners)
 {
@@ -500,8 +495,8 @@ TEST(DrainBlockEdits, TheWorldsOwnBreaksReachThePeersAsTheyAlwaysDid)
         {"a hit breaks a stalactite run", kLanRoleHost,
          [](BreakerSession& s) {
              HangStalactiteRun(*s.session.world.world, 14, 14);
-             DrainBreakerEdits(s.session);
-             ASSERT_TRUE(BreakStalactiteAt(s.session.world, s.session.lanSession, {14, kCaveCeiling - 1, 14}));
+             s.DrainEdits();
+             ASSERT_TRUE(BreakStalactiteAt(s.session.world, {14, kCaveCeiling - 1, 14}));
          },
          {"-1 r 56454c4b200e0000004d0000000e0000000000", "-1 r 56454c4b200e0000004c0000000e0000000000"}},
         {"a meteor blasts its crater and leaves a core", kLanRoleHost, StrikeMeteor,
@@ -527,9 +522,9 @@ TEST(DrainBlockEdits, TheWorldsOwnBreaksReachThePeersAsTheyAlwaysDid)
         BreakerSession s;
         LanListeners listeners;
         listeners.Listen(s.session.lanSession, c.role);
-        DrainBreakerEdits(s.session);
+        s.DrainEdits();
         c.change(s);
-        DrainBreakerEdits(s.session);
+        s.DrainEdits();
         EXPECT_EQ(HeardBlockEvents(listeners), c.heard);
     }
 }
