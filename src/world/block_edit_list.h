@@ -24,8 +24,8 @@ enum class BlockEditCause : std::uint8_t {
     kPiece,       // a furniture piece placed, opened or closed
     kCrop,        // a crop planted
     kBlast,       // a cell an explosion broke or flooded
-    kWorldBreak,  // the world's own change the peers hear of: creatures, bosses, floods, meteors, traps …
-    kWorldBlast,  // an explosion of the world's own as the peers hear of it: no cell, its centre and size
+    kWorldBreak,  // the world's own change its peers hear of: creatures, bosses, floods, meteors, traps …
+    kWorldBlast,  // a blast of the world's own as its peers hear of it: its centre and size, no cell written
 };
 
 // Who sends an edit of a cause as a block change to the peers.
@@ -33,7 +33,8 @@ enum class BlockEditSend : std::uint8_t { kNever, kHostOnly, kEveryRole };
 
 // Pieces, doors and crops travel as their own events; a peer's change was relayed by the
 // host before it arrived; a cell that went with another goes with it on every peer too. A
-// blast's cells stay unsent: its peers hear of the blast once and break them themselves.
+// blast's cells stay unsent: its peers hear of the blast once and break them themselves. The
+// world's own changes go out from whichever instance made them, as each always did.
 inline constexpr BlockEditSend kSendOfCause[] = {
     BlockEditSend::kNever,      // kWorld
     BlockEditSend::kEveryRole,  // kHand

@@ -75,8 +75,8 @@ void RunExplosions(CombatWorld& fight, const WorldChangeFrame& frame, std::vecto
         });
         audio::GetAudioEngine().PlayExplosion(centre, blast.power);
         ShakeFrom(fight, centre, fight.rules.tuning.juice.shakeExplosion, kExplosionShakeRange);
-        AppendWorldBlast(world.edits, cell,
-                         static_cast<std::uint8_t>(std::clamp(kBlastSizePerPower * blast.power, 0.0f, kLargestBlastSize)));
+        const float blastSize = std::clamp(kBlastSizePerPower * blast.power, 0.0f, kLargestBlastSize);
+        AppendWorldBlast(world.edits, cell, static_cast<std::uint8_t>(blastSize));
     }
     list.clear();
 }
