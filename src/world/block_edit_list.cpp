@@ -24,6 +24,7 @@ void RecordEditsForSaving(BlockEditList& list, EditLists& lists)
 {
     for (std::size_t i = list.savedUpTo; i < list.edits.size(); ++i) {
         const BlockEdit& edit = list.edits[i];
+        if (edit.cause == BlockEditCause::kWorldBlast) continue;
         RecordBlockEdit(lists, edit.cell.x, edit.cell.y, edit.cell.z, edit.now);
     }
     list.savedUpTo = list.edits.size();
@@ -32,7 +33,7 @@ void RecordEditsForSaving(BlockEditList& list, EditLists& lists)
 bool FindUnsavedEdit(const BlockEditList& list, const Vector3i& cell, BlockId& id)
 {
     for (std::size_t i = list.edits.size(); i > list.savedUpTo; --i) {
-        if (list.edits[i - 1].cell == cell) {
+        if (list.edits[i - 1].cell == cell && list.edits[i - 1].cause != BlockEditCause::kWorldBlast) {
             id = list.edits[i - 1].now;
             return true;
         }

@@ -24,13 +24,17 @@ enum class BlockEditCause : std::uint8_t {
     kPiece,       // a furniture piece placed, opened or closed
     kCrop,        // a crop planted
     kBlast,       // a cell an explosion broke or flooded
+    kWorldBreak,  // the world's own change its peers hear of: creatures, bosses, floods, meteors, traps …
+    kWorldBlast,  // a blast of the world's own as its peers hear of it: its centre and size, no cell written
 };
 
 // Who sends an edit of a cause as a block change to the peers.
 enum class BlockEditSend : std::uint8_t { kNever, kHostOnly, kEveryRole };
 
 // Pieces, doors and crops travel as their own events; a peer's change was relayed by the
-// host before it arrived; a cell that went with another goes with it on every peer too.
+// host before it arrived; a cell that went with another goes with it on every peer too. A
+// blast's cells stay unsent: its peers hear of the blast once and break them themselves. The
+// world's own changes go out from whichever instance made them, as each always did.
 inline constexpr BlockEditSend kSendOfCause[] = {
     BlockEditSend::kNever,      // kWorld
     BlockEditSend::kEveryRole,  // kHand
@@ -40,6 +44,8 @@ inline constexpr BlockEditSend kSendOfCause[] = {
     BlockEditSend::kNever,      // kPiece
     BlockEditSend::kNever,      // kCrop
     BlockEditSend::kNever,      // kBlast
+    BlockEditSend::kEveryRole,  // kWorldBreak
+    BlockEditSend::kEveryRole,  // kWorldBlast
 };
 
 inline BlockEditSend SendOfCause(BlockEditCause cause) { return kSendOfCause[static_cast<std::size_t>(cause)]; }
@@ -51,6 +57,7 @@ struct BlockEdit {
     BlockEditCause cause = BlockEditCause::kWorld;
     // A full edit wakes the block simulations; their own data-only writes do not.
     bool wakesSimulations = false;
+    std::uint8_t blastSize = 0;  // a kWorldBlast's size as its block event carries it
 };
 
 // At most this many cells wait to wake the block simulations between their takes.
@@ -80,6 +87,13 @@ inline void AppendBlockEdit(BlockEditList& list, const Vector3i& cell, BlockId o
                             BlockEditCause cause, bool wakesSimulations)
 {
     list.edits.push_back({cell, old, now, cause, wakesSimulations});
+}
+
+// A blast of the world's own at the centre cell, for the peers: its cells are edits of their
+// own, so the save and the simulations pass over it.
+inline void AppendWorldBlast(BlockEditList& list, const Vector3i& centre, std::uint8_t size)
+{
+    list.edits.push_back({centre, blocks::kAir, blocks::kAir, BlockEditCause::kWorldBlast, false, size});
 }
 
 // Hands over the cells of full edits the simulations have not seen yet, oldest first; the

@@ -58,7 +58,7 @@ void SettleFlare(CaveEffects& effects, const CaveFlare& flare, World& world,
     std::int32_t z = FloorToInt(flare.position.z);
     if (!CanTakeFlare(world.GetBlock(x, y, z))) ++y;
     if (!CanTakeFlare(world.GetBlock(x, y, z))) return;
-    world.SetBlock(x, y, z, blocks::kFlare);
+    world.SetBlock(x, y, z, blocks::kFlare, BlockEditCause::kWorldBreak);
     AppendEdit(edits, x, y, z, blocks::kFlare);
     effects.litFlares.push_back({x, y, z, kThrownFlareBurnSeconds});
 }
@@ -142,7 +142,7 @@ bool BreakStalactiteColumn(CaveEffects& effects, World& world, std::int32_t x, s
     column.startY = column.y;
     for (std::int32_t cy = top; cy >= bottom; --cy) {
         column.blocks.push_back(world.GetBlock(x, cy, z));
-        world.SetBlock(x, cy, z, blocks::kAir);
+        world.SetBlock(x, cy, z, blocks::kAir, BlockEditCause::kWorldBreak);
         edits.push_back({x, cy, z, blocks::kAir});
     }
     effects.columns.push_back(std::move(column));
@@ -243,7 +243,7 @@ void UpdateFlares(CaveEffects& effects, float dt, World& world, const Vector3& p
             effects.sparks.size() < kMaxFlareSparks)
             AddSpark(effects, flame, 1.0f);
         if (lit.timeLeft <= 0.0f && world.GetBlock(lit.x, lit.y, lit.z) == blocks::kFlare) {
-            world.SetBlock(lit.x, lit.y, lit.z, blocks::kAir);
+            world.SetBlock(lit.x, lit.y, lit.z, blocks::kAir, BlockEditCause::kWorldBreak);
             AppendEdit(edits, lit.x, lit.y, lit.z, blocks::kAir);
         }
     }

@@ -19,6 +19,18 @@
 #include "world/world_fixture.h"
 #include "session/frame/step/room_worlds.h"
 #include "support/lan_loopback.h"
+#include "combat_fixture.h"
+#include "content/item_definition.h"
+#include "creatures/world/creature_world.h"
+#include "dungeons/runtime/dungeon_runtime.h"
+#include "session/frame/dungeons/dungeon_frame.h"
+#include "session/frame/dungeons/dungeon_traps_frame.h"
+#include "session/frame/loop/combat_world_of.h"
+#include "session/play/combat/stalactite_shaking.h"
+#include "session/play/dungeons/jailer_key.h"
+#include "session/play/dungeons/skull_gate.h"
+#include "session/play/meteors/meteor_showers.h"
+#include "session/play/world_changes/creature_world_changes.h"
 
 namespace {
 
@@ -339,6 +351,182 @@ TEST(DrainBlockEdits, FullEditsWakeTheSimulationsOnceAcrossTheDrain)
     EXPECT_EQ(woken, (std::vector<Vector3i>{{2, kTop, 2}, {4, kTop, 4}}));
     world.TakeChangedBlocks(woken);
     EXPECT_TRUE(woken.empty());
+}
+
+// The world's own changes, made by whoever breaks, floods or blasts cells in a hosted game:
+// what the peers hear of them once the frame's edits are drained.
+using BreakerSession = combat_testing::CombatSession;
+constexpr std::int32_t kBreakerFloor = combat_testing::kFloor;
+constexpr std::int32_t kCaveCeiling = kBreakerFloor + 8;
+
+// The block events the peers heard, each as the slot it went to and its bytes in hex.
+std::vector<std::string> HeardBlockEvents(LanListeners& listeners)
+{
+    std::vector<std::string> lines;
+    for (const HeardRecord& record : listeners.Heard()) {
+        if (!IsLanMessage(record.bytes, 32, 19)) continue;
+        std::string line = std::to_string(record.toSlot) + (record.reliable ? " r " : " u ");
+        constexpr char kHex[] = "0123456789abcdef";
+        for (const std::uint8_t byte : record.bytes) {
+            line += kHex[byte >> 4];
+            line += kHex[byte & 15];
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+WorldChangeFrame BreakerStep(const std::vector<Vector3>& players)
+{
+    WorldChangeFrame frame;
+    frame.stepSeconds = 1.0f / 60.0f;
+    frame.players = players;
+    return frame;
+}
+
+void RunWorldChangeStep(BreakerSession& s, const std::vector<Vector3>& players)
+{
+    RunCreatureWorldChanges(CombatWorldOf(s.session), BreakerStep(players));
+}
+
+void HangStalactiteRun(World& world, std::int32_t x, std::int32_t z)
+{
+    for (std::int32_t cx = 0; cx < 32; ++cx)
+        for (std::int32_t cz = 0; cz < 32; ++cz)
+            world_testing::PutBlock(world, cx, kCaveCeiling, cz, blocks::kStone);
+    world_testing::PutBlock(world, x, kCaveCeiling - 1, z, blocks::kStalactiteStone);
+    world_testing::PutBlock(world, x, kCaveCeiling - 2, z, blocks::kStalactiteStoneTip);
+}
+
+void UseKeyOnGate(BreakerSession& s)
+{
+    World& world = *s.session.world.world;
+    for (std::int32_t y = kBreakerFloor + 1; y <= kBreakerFloor + 3; ++y)
+        world_testing::PutBlock(world, 10, y, 12, blocks::kLockedGate);
+    game::ItemDefinition key;
+    key.id = kDungeonKeyItem;
+    bool useTaken = false;
+    const Vector3 eye = EyePosition(s.session.player.playerBody);
+    const SkullKeyPress press{true, false, useTaken, &key, eye, {0.0f, 0.0f, 1.0f}, eye};
+    DungeonPlay play = DungeonPlayOf(s.session);
+    ASSERT_TRUE(UseSkullKey(play, press));
+}
+
+void CollapseTrapFloor(BreakerSession& s)
+{
+    World& world = *s.session.world.world;
+    for (std::int32_t x = 9; x <= 11; ++x)
+        for (std::int32_t z = 9; z <= 11; ++z)
+            world_testing::PutBlock(world, x, kBreakerFloor, z, blocks::kCrackedFloor);
+    auto plan = std::make_shared<DungeonPlan>();
+    plan->traps.push_back({0, 10, kBreakerFloor + 1, 10, 1, 0, 1});
+    s.session.world.dungeons.currentPlan = plan;
+    s.session.timing.simDt = 1.0 / 60.0;
+    s.session.timing.frameDt = 1.0 / 60.0;
+    for (int i = 0; i < 40; ++i) RunSessionDungeonTraps(s.session);
+}
+
+void StrikeMeteor(BreakerSession& s)
+{
+    game::MeteorRules& rules = s.session.rules.tuning.meteors;
+    rules.minDanger = 1;
+    rules.cores = {blocks::kAdamantite};
+    s.session.player.playerCombat.maxHealth = s.session.player.playerCombat.health = 1000.0f;
+    const Vector3 feet = BreakerSession::Feet();
+    ASSERT_TRUE(s.session.world.meteors.shower.AddMeteor({feet.x + 6.0f, feet.y, feet.z}, rules.craterRadius, 0.5f));
+    MeteorFrame frame;
+    frame.simSeconds = 0.05f;
+    for (int i = 0; i < 12; ++i) RunMeteorShowers(CombatWorldOf(s.session), nullptr, frame);
+}
+
+void RepairSettlementBlock(BreakerSession& s)
+{
+    const Vector3i cell{4, kBreakerFloor, 4};
+    s.session.world.world->SetBlock(cell.x, cell.y, cell.z, blocks::kAir);
+    s.session.world.clock.day = 3;
+    s.session.world.clock.hour = 10.0f;
+    s.session.world.settlementRepairs.entries.push_back({cell, blocks::kCobblestone, 2 * 24.0 + 10.0});
+    for (int step = 0; step < 5 * 60 + 1; ++step) RunWorldChangeStep(s, {{60.0f, kBreakerFloor + 1.0f, 4.5f}});
+}
+
+// Each breaker of the world tells the peers of its cells, one event each (a blast one event
+// with its size), from the roles it always did, byte for byte as before the drain sent them.
+TEST(DrainBlockEdits, TheWorldsOwnBreaksReachThePeersAsTheyAlwaysDid)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t role;
+        std::function<void(BreakerSession&)> change;
+        std::vector<std::string> heard;
+    };
+    const auto effectBreaks = [](BreakerSession& s) {
+        std::vector<Vector3i>& broken = s.Creatures().changeRequests.brokenBlocks;
+        broken = {{2, kBreakerFloor, 20}, {3, kBreakerFloor, 20}};
+        RunWorldChangeStep(s, {BreakerSession::Feet()});
+    };
+    const std::vector<Case> cases{
+        {"a creature's effect breaks two blocks", kLanRoleHost, effectBreaks,
+         {"-1 r 56454c4b200200000046000000140000000000",
+          "-1 r 56454c4b200300000046000000140000000000"}},
+        {"the same on a guest", kLanRoleClient, effectBreaks,
+         {"0 r 56454c4b200200000046000000140000000000",
+          "0 r 56454c4b200300000046000000140000000000"}},
+        {"a boss breaks a block of its room", kLanRoleHost,
+         [](BreakerSession& s) {
+             s.Creatures().changeRequests.bossBreaks = {{5, kBreakerFloor, 5}};
+             RunWorldChangeStep(s, {BreakerSession::Feet()});
+         },
+         {"-1 r 56454c4b200500000046000000050000000000"}},
+        {"a creature's blast", kLanRoleHost,
+         [](BreakerSession& s) {
+             s.Creatures().changeRequests.explosions.push_back({{12.5f, kBreakerFloor + 0.5f, 12.5f}, 2.0f});
+             RunWorldChangeStep(s, {});
+         },
+         {"-1 r 56454c4b200c000000460000000c0000000014"}},
+        {"a boss floods a sealed wall", kLanRoleHost,
+         [](BreakerSession& s) {
+             world_testing::PutBlock(*s.session.world.world, 6, kBreakerFloor - 2, 5, blocks::kWater);
+             s.Creatures().changeRequests.bossFloods = {{5, kBreakerFloor - 2, 5}};
+             RunWorldChangeStep(s, {BreakerSession::Feet()});
+         },
+         {"-1 r 56454c4b200500000044000000050000000800"}},
+        {"a settlement block comes back", kLanRoleHost, RepairSettlementBlock,
+         {"-1 r 56454c4b200400000046000000040000002900"}},
+        {"a hit breaks a stalactite run", kLanRoleHost,
+         [](BreakerSession& s) {
+             HangStalactiteRun(*s.session.world.world, 14, 14);
+             s.DrainEdits();
+             ASSERT_TRUE(BreakStalactiteAt(s.session.world, {14, kCaveCeiling - 1, 14}));
+         },
+         {"-1 r 56454c4b200e0000004d0000000e0000000000", "-1 r 56454c4b200e0000004c0000000e0000000000"}},
+        {"a meteor blasts its crater and leaves a core", kLanRoleHost, StrikeMeteor,
+         {"-1 r 56454c4b2010000000470000000a0000000010",
+          "-1 r 56454c4b2010000000450000000a0000008900"}},
+        {"a trap's floor collapses", kLanRoleHost, CollapseTrapFloor,
+         {"-1 r 56454c4b2009000000460000000b0000000000",
+          "-1 r 56454c4b2009000000460000000a0000000000",
+          "-1 r 56454c4b200900000046000000090000000000",
+          "-1 r 56454c4b200a000000460000000b0000000000",
+          "-1 r 56454c4b200a000000460000000a0000000000",
+          "-1 r 56454c4b200a00000046000000090000000000",
+          "-1 r 56454c4b200b000000460000000b0000000000",
+          "-1 r 56454c4b200b000000460000000a0000000000",
+          "-1 r 56454c4b200b00000046000000090000000000"}},
+        {"a skull key melts a gate", kLanRoleHost, UseKeyOnGate,
+         {"-1 r 56454c4b200a000000480000000c0000000000",
+          "-1 r 56454c4b200a000000490000000c0000000000",
+          "-1 r 56454c4b200a000000470000000c0000000000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BreakerSession s;
+        LanListeners listeners;
+        listeners.Listen(s.session.lanSession, c.role);
+        s.DrainEdits();
+        c.change(s);
+        s.DrainEdits();
+        EXPECT_EQ(HeardBlockEvents(listeners), c.heard);
+    }
 }
 
 }  // namespace

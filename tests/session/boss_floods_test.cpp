@@ -56,6 +56,7 @@ TEST(BossFloods, ASealedWallBecomesWaterThatReachesThePeersAndAnOpenOneStays)
 
         EXPECT_TRUE(floods.empty());
         EXPECT_EQ(world.GetBlock(cell.x, cell.y, cell.z), c.floods ? blocks::kWater : blocks::kStone);
+        fixture.DrainEdits();
         EXPECT_EQ(listeners.BlockChanges().size(), c.floods ? 1u : 0u);
         EXPECT_EQ(session.world.water.queue.empty(), !c.floods);
     }

@@ -9,6 +9,7 @@
 #include "rules/combat_rules.h"
 #include "rules/equipment_stats.h"
 #include "session/frame/game_session.h"
+#include "session/play/upkeep/block_edit_drain.h"
 #include "world/world_fixture.h"
 
 namespace combat_testing {
@@ -65,6 +66,12 @@ struct CombatSession {
     static Vector3 Feet() { return {10.5f, kFloor + 1.0f, 10.5f}; }
 
     creatures::CreatureWorld& Creatures() { return *session.world.creatureWorld; }
+
+    // The frame's drain of the world's edits: the block events the peers hear leave here.
+    void DrainEdits()
+    {
+        DrainBlockEdits(*session.world.world, nullptr, session.lanSession, session.upkeep.drainedEdits);
+    }
 
     // Spawned, then stood exactly at the point.
     std::int32_t SpawnAt(std::uint32_t species, const Vector3& at)

@@ -88,6 +88,7 @@ TEST(CreatureWorldChanges, CreatureBreaksShakeTheCameraFromSevenBlocks)
         EXPECT_EQ(fixture.Creatures().changeRequests.worldDamageAllowed, c.damageAllowed);
         const BlockId expected = c.damageAllowed ? blocks::kAir : blocks::kStone;
         for (int i = 0; i < c.blocks; ++i) EXPECT_EQ(session.world.world->GetBlock(2 + i, kFloor, 20), expected);
+        fixture.DrainEdits();
         EXPECT_EQ(listeners.BlockChanges().size(), c.damageAllowed ? static_cast<std::size_t>(c.blocks) : 0u);
         EXPECT_EQ(session.player.shake.shakeTime > 0.0f, c.shakes);
     }

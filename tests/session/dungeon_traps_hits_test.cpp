@@ -30,7 +30,7 @@ struct TrapSession : CombatSession {
 
     TrapWorld World()
     {
-        return {session.world.dungeons, *session.world.world, session.lanSession, &session.upkeep.particles, rules,
+        return {session.world.dungeons, *session.world.world, &session.upkeep.particles, rules,
                 session.rules.tuning.juice};
     }
     TrapVictim Victim() { return {session.player, session.panels.hudMessages, messageTimer}; }
@@ -213,6 +213,7 @@ TEST(DungeonTrapHits, ACollapsingFloorReachesThePeersFromTheSessionsTurn)
     for (int i = 0; i < 40; ++i) RunSessionDungeonTraps(s.session);
 
     EXPECT_EQ(world.GetBlock(10, kFloor, 10), blocks::kAir);
+    s.DrainEdits();
     EXPECT_EQ(listeners.BlockChanges().size(), 9u);
     for (const HeardBlockChange& change : listeners.BlockChanges()) {
         EXPECT_EQ(change.y, kFloor);

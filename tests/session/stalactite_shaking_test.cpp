@@ -61,11 +61,11 @@ TEST(StalactiteShaking, ABlastBreaksTheRunsWithinItsBoxWholeAndTellsThePeers)
          {true, true, false}},
         {"a meteor crater of radius 1.6 reaches the radius rounded up plus one",
          [&](CombatSession& s) {
-             DropStalactitesAround(s.session.world, s.session.lanSession, {10.5f, kCeiling - 2.5f, 10.5f}, 1.6f);
+             DropStalactitesAround(s.session.world, {10.5f, kCeiling - 2.5f, 10.5f}, 1.6f);
          },
          {true, true, false}},
         {"a hit on one stalactite block breaks its run alone",
-         [&](CombatSession& s) { BreakStalactiteAt(s.session.world, s.session.lanSession, {10, kCeiling - 2, 10}); },
+         [&](CombatSession& s) { BreakStalactiteAt(s.session.world, {10, kCeiling - 2, 10}); },
          {true, false, false}},
     };
     for (const Case& c : cases) {
@@ -79,6 +79,7 @@ TEST(StalactiteShaking, ABlastBreaksTheRunsWithinItsBoxWholeAndTellsThePeers)
         ASSERT_EQ(cave.session.world.caveEffects.columns.size(), runs);
         for (const FallingStalactite& column : cave.session.world.caveEffects.columns)
             EXPECT_EQ(column.blocks.size(), 3u);
+        cave.DrainEdits();
         EXPECT_EQ(cave.listeners.BlockChanges().size(), 3 * runs);
     }
 }
@@ -110,7 +111,7 @@ TEST(StalactiteShaking, AFallingRunLandsOnThePlayerAndTheCreaturesBelow)
     const float wolfHealth = wolfStats->health;
     const game::CombatStats before = session.player.playerCombat;
     const game::CombatRules& fixtureRules = cave.rules;
-    ASSERT_TRUE(BreakStalactiteAt(session.world, session.lanSession, {10, kCeiling - 1, 10}));
+    ASSERT_TRUE(BreakStalactiteAt(session.world, {10, kCeiling - 1, 10}));
 
     for (int frame = 0; frame < 60 && !session.world.caveEffects.columns.empty(); ++frame)
         StepFallingStalactites(CombatWorldOf(session), &session.upkeep.particles, 0.05f);

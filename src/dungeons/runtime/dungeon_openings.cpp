@@ -34,7 +34,7 @@ bool HasWaterAcross(const World& world, const DungeonDoor& door, const Vector3i&
 
 void WriteDungeonBlock(World& world, const Vector3i& at, BlockId id, BlockChangeList* changes)
 {
-    world.SetBlock(at.x, at.y, at.z, id);
+    world.SetBlock(at.x, at.y, at.z, id, BlockEditCause::kWorldBreak);
     if (changes != nullptr) changes->push_back({at.x, at.y, at.z, id});
 }
 

@@ -75,7 +75,7 @@ TrapEvent EventAt(TrapEventKind kind, float damage, float x, float y, float z)
 
 void ClearBlock(World& world, std::int32_t x, std::int32_t y, std::int32_t z, std::vector<BlockChange>* changes)
 {
-    world.SetBlock(x, y, z, blocks::kAir);
+    world.SetBlock(x, y, z, blocks::kAir, BlockEditCause::kWorldBreak);
     if (changes != nullptr) changes->push_back({x, y, z, blocks::kAir});
 }
 

@@ -66,7 +66,6 @@ void RunSessionDungeons(GameSession& session)
         StartDungeonEncounters(play);
         FollowDungeonEncounters(play);
         RunKeyCarriers(play);
-        SendDungeonChanges(play);
         ScanSecretChambers(play);
     }
     KeepDungeonProgressInRecord(runtime, dungeons.dungeonMarks, session.world.info, dungeons.recordedProgress);

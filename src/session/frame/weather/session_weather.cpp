@@ -92,7 +92,6 @@ void RunSessionWeatherHazards(GameSession& session)
                                        session.rules.tuning.climate,
                                        session.world.clock,
                                        session.farming.sessionRandom,
-                                       session.lanSession,
                                        session.upkeep.particles,
                                        mount,
                                        IsRidingVehicle(session.player.ride)};

@@ -202,7 +202,7 @@ void HitAreaAtBlock(CombatWorld fight, const Vector3i& block, float radius, floa
                     game::DamageKind kind)
 {
     // Whatever its damage, a blast shakes loose the stalactites and icicles around it.
-    ShakeStalactitesInBox(fight.world, fight.lan, block,
+    ShakeStalactitesInBox(fight.world, block,
                           static_cast<std::int32_t>(std::floor(std::max(radius, 0.0f))) + 1);
     if (!(damage > 0.0f)) return;
     const Vector3 centre(static_cast<float>(block.x) + 0.5f, static_cast<float>(block.y) + 0.5f,

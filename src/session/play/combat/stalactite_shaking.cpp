@@ -7,7 +7,6 @@
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "core/translation.h"
-#include "net/lan_session.h"
 #include "rules/area_hits.h"
 #include "rules/combat_stats.h"
 #include "session/state/app_context.h"
@@ -31,13 +30,6 @@ constexpr float kImpactShakeShare = 0.6f;
 constexpr float kImpactShakeRange = 24.0f;
 constexpr float kStruckFlashSeconds = 0.6f;
 constexpr float kStruckVolume = 0.95f;
-
-// The cells the cave effects wrote (runs cleared to air, flares lit and burnt out) go to the
-// other players.
-void SendBlockChanges(LanSession& lan, const std::vector<BlockChange>& changes)
-{
-    for (const BlockChange& change : changes) LanSendBlockEvent(lan, change.x, change.y, change.z, change.id, 0);
-}
 
 std::int32_t Cell(float value) { return static_cast<std::int32_t>(std::floor(value)); }
 
@@ -75,17 +67,14 @@ void LandImpact(CombatWorld& fight, ParticleSystem* particles, const StalactiteI
 
 }  // namespace
 
-bool BreakStalactiteAt(SessionWorld& world, LanSession& lan, const Vector3i& cell)
+bool BreakStalactiteAt(SessionWorld& world, const Vector3i& cell)
 {
     if (world.world == nullptr) return false;
     std::vector<BlockChange> changes;
-    if (!BreakStalactiteColumn(world.caveEffects, *world.world, cell.x, cell.y, cell.z, changes)) return false;
-    SendBlockChanges(lan, changes);
-    return true;
+    return BreakStalactiteColumn(world.caveEffects, *world.world, cell.x, cell.y, cell.z, changes);
 }
 
-std::uint32_t ShakeStalactitesInBox(SessionWorld& world, LanSession& lan, const Vector3i& centre,
-                                    std::int32_t halfSize)
+std::uint32_t ShakeStalactitesInBox(SessionWorld& world, const Vector3i& centre, std::int32_t halfSize)
 {
     if (world.world == nullptr || halfSize < 0) return 0;
     const World& blocks = *world.world;
@@ -96,18 +85,18 @@ std::uint32_t ShakeStalactitesInBox(SessionWorld& world, LanSession& lan, const 
         for (std::int32_t z = centre.z - halfSize; z <= centre.z + halfSize; ++z) {
             if (!blocks.HasColumn(x, z)) continue;
             for (std::int32_t y = lowest; y <= highest; ++y) {
-                if (IsStalactiteBlock(blocks.GetBlock(x, y, z)) && BreakStalactiteAt(world, lan, {x, y, z})) ++runs;
+                if (IsStalactiteBlock(blocks.GetBlock(x, y, z)) && BreakStalactiteAt(world, {x, y, z})) ++runs;
             }
         }
     }
     return runs;
 }
 
-std::uint32_t DropStalactitesAround(SessionWorld& world, LanSession& lan, const Vector3& point, float radius)
+std::uint32_t DropStalactitesAround(SessionWorld& world, const Vector3& point, float radius)
 {
     if (!std::isfinite(radius)) return 0;
     const auto halfSize = static_cast<std::int32_t>(std::ceil(std::max(radius, 0.0f))) + 1;
-    return ShakeStalactitesInBox(world, lan, {Cell(point.x), Cell(point.y), Cell(point.z)}, halfSize);
+    return ShakeStalactitesInBox(world, {Cell(point.x), Cell(point.y), Cell(point.z)}, halfSize);
 }
 
 bool StalactiteStrikesFeet(const Vector3& impact, float radius, const Vector3& feet)
@@ -125,7 +114,5 @@ void StepFallingStalactites(CombatWorld fight, ParticleSystem* particles, float 
     const std::vector<StalactiteImpact> impacts = std::move(effects.impacts);
     effects.impacts.clear();
     for (const StalactiteImpact& impact : impacts) LandImpact(fight, particles, impact);
-    std::vector<BlockChange> flareChanges;
-    UpdateFlares(effects, simSeconds, *fight.world.world, fight.player.playerBody.position, &flareChanges);
-    SendBlockChanges(fight.lan, flareChanges);
+    UpdateFlares(effects, simSeconds, *fight.world.world, fight.player.playerBody.position, nullptr);
 }

@@ -10,7 +10,6 @@
 #include "core/vector_math.h"
 #include "session/play/combat/combat_context.h"
 
-class LanSession;
 struct ParticleSystem;
 struct SessionWorld;
 
@@ -19,15 +18,14 @@ inline constexpr float kStalactiteHitDistanceBelow = -1.0f;  // and down to abov
 inline constexpr const char* kStalactiteHitMessage = "¡Te ha caído una estalactita encima!";
 
 // Breaks the run through the cell when it holds a stalactite or icicle; true when it did.
-bool BreakStalactiteAt(SessionWorld& world, LanSession& lan, const Vector3i& cell);
+bool BreakStalactiteAt(SessionWorld& world, const Vector3i& cell);
 
 // Every run with a stalactite or icicle block within the box of the given half size around
 // the cell breaks off; gives the number of runs.
-std::uint32_t ShakeStalactitesInBox(SessionWorld& world, LanSession& lan, const Vector3i& centre,
-                                    std::int32_t halfSize);
+std::uint32_t ShakeStalactitesInBox(SessionWorld& world, const Vector3i& centre, std::int32_t halfSize);
 
 // The box reaches the radius rounded up, plus one block, around the point's cell.
-std::uint32_t DropStalactitesAround(SessionWorld& world, LanSession& lan, const Vector3& point, float radius);
+std::uint32_t DropStalactitesAround(SessionWorld& world, const Vector3& point, float radius);
 
 // Whether a landing stalactite strikes a body whose feet stand at the point: within the
 // radius on x and on z, the feet strictly between 1 below and 2 above the impact.

@@ -35,7 +35,7 @@ bool PeriodReached(float& timer, float dt, float period)
 
 void WriteBlock(DungeonPlay& play, const Vector3i& cell, BlockId block)
 {
-    play.fight.world.world->SetBlock(cell.x, cell.y, cell.z, block);
+    play.fight.world.world->SetBlock(cell.x, cell.y, cell.z, block, BlockEditCause::kWorldBreak);
     play.dungeons.dungeonChanges.push_back({cell.x, cell.y, cell.z, block});
 }
 

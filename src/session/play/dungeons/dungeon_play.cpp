@@ -19,9 +19,3 @@ std::vector<Vector3> DungeonPlayerPositions(const DungeonPlay& play)
     return positions;
 }
 
-void SendDungeonChanges(DungeonPlay& play)
-{
-    for (const BlockChange& change : play.dungeons.dungeonChanges)
-        LanSendBlockEvent(play.fight.lan, change.x, change.y, change.z, change.id, 0);
-    play.dungeons.dungeonChanges.clear();
-}

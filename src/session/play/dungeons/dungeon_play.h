@@ -33,6 +33,3 @@ struct DungeonPlay {
 std::vector<Vector3> DungeonPlayerPositions(const DungeonPlay& play);
 // The guests' positions alone (empty unless this instance hosts).
 std::vector<Vector3> GuestPositions(const DungeonPlay& play);
-
-// Sends every block change of the frame's dungeon logic to the peers and empties the list.
-void SendDungeonChanges(DungeonPlay& play);

@@ -11,7 +11,6 @@
 #include "dungeons/runtime/dungeon_rooms.h"
 #include "dungeons/runtime/dungeon_runtime.h"
 #include "dungeons/runtime/dungeon_traps.h"
-#include "net/lan_session.h"
 #include "rules/combat_stats.h"
 #include "session/play/loot/chest_sites.h"
 #include "session/state/hud/hud_messages.h"
@@ -112,7 +111,6 @@ void RunDungeonTraps(TrapWorld world, TrapVictim victim, const TrapFrame& frame)
     if (frame.joinedClient) FollowNearbyDungeons(world.dungeons, feet, world.world);
     std::vector<BlockChange> changes;
     SimulateTraps(world.dungeons, frame.simSeconds, frame.clockSeconds, feet, world.world, &changes);
-    for (const BlockChange& change : changes) LanSendBlockEvent(world.lan, change.x, change.y, change.z, change.id, 0);
     victim.trapMessageTimer -= frame.frameSeconds;
     std::vector<TrapEvent>& events = world.dungeons.traps.trapEvents;
     if (!events.empty()) {

@@ -9,7 +9,6 @@
 
 #include "dungeons/runtime/dungeon_trap_state.h"
 
-class LanSession;
 struct CameraShake;
 struct DungeonRuntime;
 struct HudMessageList;
@@ -44,7 +43,6 @@ struct TrapVictim {
 struct TrapWorld {
     DungeonRuntime& dungeons;
     World& world;
-    LanSession& lan;
     ParticleSystem* particles = nullptr;
     const game::CombatRules& combatRules;
     const game::CombatJuice& juice;

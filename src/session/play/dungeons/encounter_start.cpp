@@ -15,7 +15,6 @@
 #include "core/translation.h"
 #include "dungeons/runtime/dungeon_rooms.h"
 #include "models/assets/model_assets.h"
-#include "net/lan_session.h"
 #include "saves/world_info.h"
 #include "session/play/dungeons/dungeon_progress.h"
 #include "session/play/dungeons/jailer_key.h"
@@ -81,8 +80,7 @@ void ClearArenaMound(DungeonPlay& play, const EncounterStart& start, const Dunge
     std::uint32_t removed = 0;
     for (const Vector3i& cell : cells) {
         if (world.GetBlock(cell.x, cell.y, cell.z) == blocks::kAir) continue;
-        world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir);
-        LanSendBlockEvent(play.fight.lan, cell.x, cell.y, cell.z, blocks::kAir, 0);
+        world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, BlockEditCause::kWorldBreak);
         ++removed;
     }
     if (ColossalProbeOn())

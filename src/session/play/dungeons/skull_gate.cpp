@@ -40,7 +40,7 @@ void FloodSkullGate(World& world, const Vector3i& from, std::size_t most, std::v
         const Vector3i cell = queue.front();
         queue.pop_front();
         if (world.GetBlock(cell.x, cell.y, cell.z) != blocks::kLockedGate) continue;
-        world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir);
+        world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, BlockEditCause::kWorldBreak);
         changes.push_back({cell.x, cell.y, cell.z, blocks::kAir});
         ++listed;
         for (const Vector3i& face : kFaces) {
@@ -69,9 +69,8 @@ bool UseSkullKey(DungeonPlay& play, const SkullKeyPress& press)
         FloodSkullGate(*world, hit.cell, kGateFloodMost, cells);
     }
     if (cells.empty()) return false;
-    for (const BlockChange& cell : cells) {
-        LanSendBlockEvent(play.fight.lan, cell.x, cell.y, cell.z, cell.id, 0);
-        if (play.particles != nullptr)
+    if (play.particles != nullptr) {
+        for (const BlockChange& cell : cells)
             play.particles->EmitBurst({cell.x + 0.5f, cell.y + 0.5f, cell.z + 0.5f}, blocks::kLockedGate,
                                       kGateBurstAmount, 1.0f);
     }

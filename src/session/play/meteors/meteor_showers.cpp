@@ -178,8 +178,7 @@ void LeaveCore(CombatWorld& fight, const Vector3i& cell)
     const std::size_t n = rules.cores.size();
     const BlockId core =
         rules.cores[static_cast<std::size_t>(std::floor(MeteorsOf(fight).random.Unit() * static_cast<float>(n))) % n];
-    world.SetBlock(cell.x, y, cell.z, core);
-    LanSendBlockEvent(fight.lan, cell.x, y, cell.z, core, 0);
+    world.SetBlock(cell.x, y, cell.z, core, BlockEditCause::kWorldBreak);
     LogPrintf("Meteorito en (%d, %d, %d): núcleo %u en y=%d", cell.x, cell.y, cell.z, static_cast<unsigned>(core),
               y);
 }
@@ -194,9 +193,9 @@ void BlastCrater(CombatWorld& fight, ParticleSystem* particles, const Vector3& p
     world.BlastSphere(centre, radius, [particles](const Vector3& at, BlockId id, int amount, float size) {
         if (particles != nullptr) particles->EmitBurst(at, id, amount, size);
     });
-    LanSendBlockEvent(fight.lan, cell.x, cell.y, cell.z, blocks::kAir,
-                      static_cast<std::uint8_t>(std::clamp(kBlastSizePerRadius * radius, 0.0f, kLargestBlastSize)));
-    DropStalactitesAround(fight.world, fight.lan, point, radius);
+    AppendWorldBlast(world.edits, cell,
+                     static_cast<std::uint8_t>(std::clamp(kBlastSizePerRadius * radius, 0.0f, kLargestBlastSize)));
+    DropStalactitesAround(fight.world, point, radius);
     const game::MeteorRules& rules = RulesOf(fight);
     if (fight.app.combatRules != nullptr) {
         game::HitContext context;

@@ -24,7 +24,7 @@ void DrainBlockEdits(World& world, IRenderDevice* device, LanSession& lan, std::
     TakeBlockEdits(world.edits, drained);
     for (const BlockEdit& edit : drained) {
         if (SendsBlockEdit(edit.cause, lan.Role()))
-            LanSendBlockEvent(lan, edit.cell.x, edit.cell.y, edit.cell.z, edit.now, 0);
+            LanSendBlockEvent(lan, edit.cell.x, edit.cell.y, edit.cell.z, edit.now, edit.blastSize);
     }
     drained.clear();
     ForgetRemovedThings(world.edits);

@@ -142,8 +142,8 @@ void FireHitscan(WeaponHand& held, const game::ItemDefinition& weapon, const Han
     // A hanging run that was hit breaks off whole; any other block shakes loose the runs
     // around it. Waking a unique monster and telling the peers of the blast belong to rooms
     // that are not built yet.
-    if (!BreakStalactiteAt(held.fight.world, held.fight.lan, block.cell))
-        DropStalactitesAround(held.fight.world, held.fight.lan, centre, weapon.craterRadius);
+    if (!BreakStalactiteAt(held.fight.world, block.cell))
+        DropStalactitesAround(held.fight.world, centre, weapon.craterRadius);
     world.BlastSphere(centre, weapon.craterRadius,
                       [&particles](const Vector3& at, BlockId id, int amount, float size) {
                           particles.EmitBurst(at, id, amount, size);

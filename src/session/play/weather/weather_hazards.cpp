@@ -7,7 +7,6 @@
 
 #include "content/climate_rules.h"
 #include "core/random.h"
-#include "net/lan_session.h"
 #include "scene/weather_lightning.h"
 #include "scene/weather_precipitation.h"
 #include "scene/weather_state.h"
@@ -68,8 +67,7 @@ void BurnLeaves(const WeatherHazardRecords& records, const Vector3& strike, std:
     world.FindVillagesNear(top.x, top.z, kVillageLeafSearch, villages);
     for (const Vector3i& cell : cells) {
         if (!MayLightningBurn(world, cell, villages)) continue;
-        world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir);
-        LanSendBlockEvent(records.lan, cell.x, cell.y, cell.z, blocks::kAir, 0);
+        world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, BlockEditCause::kWorldBreak);
         const Vector3 centre{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f,
                              static_cast<float>(cell.z) + 0.5f};
         records.particles.EmitBurst(centre, blocks::kCampfire, kBurnParticles, kBurnParticleSize);

@@ -12,7 +12,6 @@
 #include "core/vector_math.h"
 #include "world/block_ids.h"
 
-class LanSession;
 struct ParticleSystem;
 struct SessionPlayer;
 struct SessionSky;
@@ -93,7 +92,6 @@ struct WeatherHazardRecords {
     const game::ClimateRules& climate;
     const WorldClock& clock;
     std::uint32_t& random;  // the session's draws
-    LanSession& lan;
     ParticleSystem& particles;
     std::string_view mountSpecies;  // the ridden pet's, empty when none
     bool inVehicle = false;

@@ -26,8 +26,7 @@ std::size_t RunBossFloods(CombatWorld& fight, std::vector<Vector3i>& list)
     World& world = *fight.world.world;
     std::erase_if(list, [&world](const Vector3i& cell) { return !world.BossMayOpenTrench(cell.x, cell.y, cell.z); });
     for (const Vector3i& cell : list) {
-        world.SetBlock(cell.x, cell.y, cell.z, blocks::kWater);
-        LanSendBlockEvent(fight.lan, cell.x, cell.y, cell.z, blocks::kWater, 0);
+        world.SetBlock(cell.x, cell.y, cell.z, blocks::kWater, BlockEditCause::kWorldBreak);
     }
     const std::size_t flooded = list.size();
     if (flooded > 0) {

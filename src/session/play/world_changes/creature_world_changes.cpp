@@ -58,8 +58,7 @@ void ShakeFrom(CombatWorld& fight, const Vector3& from, float strength, float ra
 
 void BreakToAir(CombatWorld& fight, const Vector3i& cell)
 {
-    fight.world.world->SetBlock(cell.x, cell.y, cell.z, blocks::kAir);
-    LanSendBlockEvent(fight.lan, cell.x, cell.y, cell.z, blocks::kAir, 0);
+    fight.world.world->SetBlock(cell.x, cell.y, cell.z, blocks::kAir, BlockEditCause::kWorldBreak);
 }
 
 void RunExplosions(CombatWorld& fight, const WorldChangeFrame& frame, std::vector<creatures::ExplosionRequest>& list)
@@ -76,9 +75,8 @@ void RunExplosions(CombatWorld& fight, const WorldChangeFrame& frame, std::vecto
         });
         audio::GetAudioEngine().PlayExplosion(centre, blast.power);
         ShakeFrom(fight, centre, fight.rules.tuning.juice.shakeExplosion, kExplosionShakeRange);
-        LanSendBlockEvent(fight.lan, cell.x, cell.y, cell.z, blocks::kAir,
-                          static_cast<std::uint8_t>(std::clamp(kBlastSizePerPower * blast.power, 0.0f,
-                                                               kLargestBlastSize)));
+        const float blastSize = std::clamp(kBlastSizePerPower * blast.power, 0.0f, kLargestBlastSize);
+        AppendWorldBlast(world.edits, cell, static_cast<std::uint8_t>(blastSize));
     }
     list.clear();
 }
@@ -131,8 +129,7 @@ void RepairSettlements(CombatWorld& fight, const WorldChangeFrame& frame)
         if (now - entry.brokenAtHour < delay || AnyPlayerNear(frame, entry.cell)) return false;
         BlockId edited = blocks::kStone;
         if (world.FindEditedBlock(entry.cell.x, entry.cell.y, entry.cell.z, edited) && edited == blocks::kAir) {
-            world.SetBlock(entry.cell.x, entry.cell.y, entry.cell.z, entry.before);
-            LanSendBlockEvent(fight.lan, entry.cell.x, entry.cell.y, entry.cell.z, entry.before, 0);
+            world.SetBlock(entry.cell.x, entry.cell.y, entry.cell.z, entry.before, BlockEditCause::kWorldBreak);
             ++restored;
         }
         return true;

@@ -73,7 +73,7 @@ struct ColossalCollapses {
 
 struct SessionDungeons {
     std::vector<EncounterStart> encounterStarts;  // emptied every frame before the runtime fills it
-    std::vector<BlockChange> dungeonChanges;      // written by the dungeon logic this frame, sent at its end
+    std::vector<BlockChange> dungeonChanges;      // written by the dungeon logic this frame
     std::int32_t nextEncounterGroup = 1;          // never 0: after -1 it goes on at 1
     std::vector<DungeonMark> dungeonMarks;        // kept with the world as "dungeonsSpent"
     std::vector<DungeonEncounter> encounters;
