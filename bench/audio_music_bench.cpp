@@ -10,6 +10,7 @@
 #include "audio/music_signal.h"
 #include "audio/placeholder_music.h"
 #include "audio/sound_types.h"
+#include "core/vector_math.h"
 
 // The procedural music: one full biome track and all ten as the background task builds them
 // (target: each in at most a quarter of its 32 s of playing time), the sixteen placeholders as
@@ -64,7 +65,7 @@ void ToneSecond(benchmark::State& state, Sine sine)
 {
     std::vector<float> out(44100);
     for (auto _ : state) {
-        const float omega = 440.0f * audio::kMusicTwoPi;
+        const float omega = 440.0f * kTwoPi;
         for (std::size_t i = 0; i < out.size(); ++i) {
             const float phase = omega * static_cast<float>(i) / 44100.0f;
             float v = 0.0f;

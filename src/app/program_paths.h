@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vector_math.h"
 #include "net/server_browser.h"
 #include "render/screen_kit.h"
 #include "saves/character_files.h"
@@ -39,7 +40,6 @@ inline constexpr int kBotSearchRounds = 600;
 inline constexpr int kBotProbeEveryRounds = 10;
 inline constexpr int kBotRoundMilliseconds = 100;
 inline constexpr float kBotReplyAgeingSeconds = 0.1f;
-inline constexpr float kRadiansPerDegree = 0.017453292f;
 inline constexpr int kBotNoHostExitCode = 2;
 
 // What the bot's search uses of the network and the clock.

@@ -13,6 +13,7 @@
 #include "audio/music_notation.h"
 #include "audio/music_signal.h"
 #include "audio/sound_types.h"
+#include "core/vector_math.h"
 
 namespace audio {
 namespace {
@@ -55,8 +56,8 @@ PadNote RenderPadNote(const MusicRecipe& recipe, float note)
 {
     const float attackSeconds = recipe.padKind == 4 ? 1.4f : 0.9f;
     const float hz = effect::NoteFrequency(note);
-    const float stepLeft = kMusicTwoPi * hz * kPadDetuneLeft / kMusicSampleRate;
-    const float stepRight = kMusicTwoPi * hz * kPadDetuneRight / kMusicSampleRate;
+    const float stepLeft = kTwoPi * hz * kPadDetuneLeft / kMusicSampleRate;
+    const float stepRight = kTwoPi * hz * kPadDetuneRight / kMusicSampleRate;
     float phaseLeft = 0.0f;
     float phaseRight = 0.0f;
     PadNote pad;

@@ -6,6 +6,7 @@
 
 #include "audio/sound_types.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 
 // The frame every procedural sound effect shares: mono 16-bit at 44,100 Hz, one white-noise
 // source restarted from a fixed seed in every call, and the output stage that turns a float
@@ -27,8 +28,6 @@ namespace effect {
 
 inline constexpr float kSampleRateFloat = static_cast<float>(kSampleRateHz);
 inline constexpr std::uint32_t kNoiseSeed = 0x12345678u;
-inline constexpr float kPi = 3.1415927f;
-inline constexpr float kTwoPi = 6.2831855f;
 
 // White noise in [-1, 1): the xorshift step from kNoiseSeed, the low 31 bits as a
 // fraction. Counts its draws, since which layers draw decides the whole sequence.

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "audio/music_signal.h"
+#include "core/vector_math.h"
 
 namespace audio {
 namespace {
@@ -184,7 +185,7 @@ void RenderThump(std::uint8_t kind, bool accent, std::uint32_t& noiseState, std:
     const float decay = accent ? 9.0f : 22.0f;
     const float noiseDecay = accent ? 40.0f : 25.0f;
     const float noiseGain = accent ? 0.2f : 0.5f;
-    const float omega = kMusicTwoPi * hz;
+    const float omega = kTwoPi * hz;
     float l = 0.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = SampleTime(i);
@@ -198,7 +199,7 @@ void RenderThump(std::uint8_t kind, bool accent, std::uint32_t& noiseState, std:
 // Kind 2: a deep drum at 70 Hz whose pitch falls 60 % at the strike.
 void RenderDeepDrum(std::uint32_t& noiseState, std::vector<float>& out)
 {
-    const float omega = kMusicTwoPi * 70.0f;
+    const float omega = kTwoPi * 70.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = SampleTime(i);
         const float tone = SineLookup((1.0f + 0.6f * std::exp(-20.0f * t)) * omega * t) * std::exp(-5.0f * t);
@@ -222,7 +223,7 @@ void RenderShaker(std::uint32_t& noiseState, std::vector<float>& out)
 // Kind 5: a ringing frame drum on G2 (accent) or D3.
 void RenderFrameDrum(bool accent, std::uint32_t& noiseState, std::vector<float>& out)
 {
-    const float omega = kMusicTwoPi * (accent ? 98.0f : 147.0f);
+    const float omega = kTwoPi * (accent ? 98.0f : 147.0f);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = SampleTime(i);
         const float tone = SineLookup(omega * t) * std::exp(-3.5f * t);
@@ -236,7 +237,7 @@ std::vector<float> RenderLeadNote(std::uint8_t kind, float frequency, float leng
 {
     const float tail = IsStruckLead(kind) ? kStruckLeadTailSeconds : kHeldLeadTailSeconds;
     std::vector<float> out(SampleCount(tail + lengthSeconds), 0.0f);
-    const float omega = frequency * kMusicTwoPi;
+    const float omega = frequency * kTwoPi;
     switch (kind) {
     case 0: RenderStruckLead(kLeadBell, omega, out); break;
     case 7: RenderStruckLead(kLeadMallet, omega, out); break;
@@ -250,7 +251,7 @@ std::vector<float> RenderPluckNote(std::uint8_t kind, float frequency)
 {
     std::vector<float> out(PluckSampleCount(kind), 0.0f);
     const StruckVoice voice = PluckOf(kind);
-    const float omega = frequency * kMusicTwoPi;
+    const float omega = frequency * kTwoPi;
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = StruckSample(voice, omega, SampleTime(i));
     return out;
@@ -278,7 +279,7 @@ std::vector<float> RenderBassNote(float frequency)
 {
     constexpr float kAttackSeconds = 0.01f;
     std::vector<float> out(kBassSampleCount, 0.0f);
-    const float omega = frequency * kMusicTwoPi;
+    const float omega = frequency * kTwoPi;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = SampleTime(i);
         const float omegaT = omega * t;

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "audio/music_signal.h"
+#include "core/vector_math.h"
 
 namespace audio {
 namespace {
 
-constexpr float kPi = 3.1415927f;
 // sqrt(2) rounded down a little, so a centred note is just under unit power per channel.
 constexpr float kPanLawGain = 1.41f;
 

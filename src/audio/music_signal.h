@@ -12,7 +12,6 @@
 namespace audio {
 
 inline constexpr float kMusicSampleRate = 44100.0f;
-inline constexpr float kMusicTwoPi = 6.2831855f;
 
 // sin(angle) from the shared 4,096-step table with linear interpolation; any angle, negative
 // ones included, wraps into one period (by floor, not truncation).

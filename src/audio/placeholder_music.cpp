@@ -6,14 +6,13 @@
 
 #include "audio/effect_synthesis.h"
 #include "audio/seam_smoothing.h"
+#include "core/vector_math.h"
 
 namespace audio {
 namespace {
 
 // Every formula here uses the C library's float functions (not the sine table), evaluated once
 // per frame at t = frame / 44,100.
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kPi = 3.1415927f;
 constexpr float kChordSeconds = 4.0f;
 constexpr float kSmoothedSegmentSeconds = 4.0f;
 constexpr std::uint32_t kPlaceholderNoiseSeed = 0x12345678u;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/vector_math.h"
+
 namespace audio {
 namespace {
 
@@ -12,7 +14,6 @@ constexpr std::uint64_t kRampFrames = 441;                 // 10 ms at 44,100 Hz
 constexpr std::uint64_t kLeastFrames = 4 * kRampFrames;    // shorter buffers are left alone
 constexpr int kMaxPasses = 4;                              // per seam and channel
 constexpr float kSmoothResidual = 0.02f;                   // a seam below this is smooth
-constexpr float kPi = 3.1415927f;
 
 // One channel of an interleaved buffer, with frame indices taken modulo the frame count so
 // that windows and ramps run across the loop point.

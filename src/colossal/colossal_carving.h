@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "world/chunk_section.h"
+#include "world/world_coords.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
 
 // The column under construction: slot i holds world heights -448 + 32i .. -417 + 32i, or null.
 using ColumnSectionPointers = std::array<ChunkSection*, kColumnSlotCount>;
 
-inline constexpr std::int32_t kCarveLowestY = -448;
+inline constexpr std::int32_t kCarveLowestY = kMinBlockY;
 inline constexpr std::int32_t kCarveTopY = 320;  // exclusive
 
 // Writes one block: x, z local to the column, y a world height. An absent section, x or z

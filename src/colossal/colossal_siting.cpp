@@ -30,6 +30,7 @@
 #include "colossal/shapes/taller.h"
 #include "colossal/shapes/templo.h"
 #include "content/world_gen_settings.h"
+#include "core/vector_math.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
@@ -248,13 +249,13 @@ ColossalRingVerdict TestColossalSiteRing(const ColossalDefinition& definition, s
     std::int32_t lowest = 2147483647;
     std::int32_t highest = -2147483647 - 1;
     std::int32_t lowOrWet = 0;
-    constexpr double kTwoPi = 6.283185307179586;
+    constexpr double kTwoPiExact = 2.0 * kPiDouble;
     const std::array<std::int32_t, 3> counts = {1, 8, 16};
     const std::array<float, 3> radii = {0.0f, innerRadius, outerRadius};
     for (std::size_t ring = 0; ring < counts.size(); ++ring) {
         const std::int32_t n = counts[ring];
         for (std::int32_t k = 0; k < n; ++k) {
-            const double angle = kTwoPi * k / n;
+            const double angle = kTwoPiExact * k / n;
             const auto sx = x + static_cast<std::int32_t>(std::trunc(std::cos(angle) * radii[ring]));
             const auto sz = z + static_cast<std::int32_t>(std::trunc(std::sin(angle) * radii[ring]));
             const PlannedColumn sample = sampleAt(sx, sz);

@@ -7,6 +7,7 @@
 #include "colossal/colossal_plan.h"
 #include "content/world_gen_settings.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 #include "worldgen/column_sample.h"
 
 namespace {
@@ -24,12 +25,12 @@ bool IsOpenSea(WorldGenerator& generator, const ColossalDefinition& definition, 
 {
     const ColumnSample centre = generator.SampleColumn(x, z);
     if (centre.height > 52 || !IsPlainWater(centre)) return false;
-    constexpr double kTwoPi = 6.283185307179586;
+    constexpr double kTwoPiExact = 2.0 * kPiDouble;
     const std::array<std::int32_t, 2> counts = {8, 16};
     const std::array<double, 2> radii = {110.0, static_cast<double>(definition.footprintRadius - 8)};
     for (std::size_t ring = 0; ring < counts.size(); ++ring) {
         for (std::int32_t i = 0; i < counts[ring]; ++i) {
-            const double angle = kTwoPi * i / counts[ring];
+            const double angle = kTwoPiExact * i / counts[ring];
             const ColumnSample sample =
                 generator.SampleColumn(x + static_cast<std::int32_t>(std::trunc(std::cos(angle) * radii[ring])),
                                        z + static_cast<std::int32_t>(std::trunc(std::sin(angle) * radii[ring])));

@@ -6,7 +6,7 @@ namespace {
 
 // Below this length a vector has no usable direction.
 constexpr float kMinNormalizableLength = 0.00001f;
-constexpr float kSineTablePeriod = 6.2831855f;
+constexpr float kSineTablePeriod = kTwoPi;
 
 std::array<float, kSineTableSteps + 1> BuildSineTable()
 {

@@ -6,6 +6,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
+
+// Angles are worked in float everywhere; these are the one pi and the factors made from it.
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr float kTwoPi = 2.0f * kPi;
+inline constexpr float kRadiansPerDegree = kPi / 180.0f;
+inline constexpr float kDegreesPerRadian = 180.0f / kPi;
+// 180 / pi rounded straight to a float: one float step above kDegreesPerRadian. The shapes and
+// boss choices measured with it keep it, so their angles stay as they were.
+inline constexpr float kDegreesPerRadianRounded = 57.29578f;
+// The few places that work angles in double.
+inline constexpr double kPiDouble = std::numbers::pi;
 
 struct Vector3 {
     float x = 0.0f;

@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "core/random.h"
+#include "core/vector_math.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 constexpr float kEndless = 1.0e9f;
 constexpr float kDefaultPitch = 0.15f;
 constexpr float kTurnRate = 7.0f;  // radians a second

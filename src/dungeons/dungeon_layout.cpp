@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/random.h"
+#include "core/vector_math.h"
 #include "dungeons/corridor_features.h"
 #include "dungeons/dungeon_furnishing.h"
 
@@ -19,7 +20,6 @@ constexpr std::int32_t kTopBelowLowestBlocks = 10;
 constexpr std::int32_t kTopBelowSurfaceBlocks = 14;
 constexpr std::int32_t kLandingEverySteps = 6;
 constexpr std::int32_t kMaxSpread = 56;
-constexpr float kTurn = 6.2831855f;
 constexpr float kBossRingShare = 0.7f;
 constexpr std::int32_t kBossHalfSize = 12;
 constexpr std::int32_t kBossHeight = 12;
@@ -548,7 +548,7 @@ std::shared_ptr<DungeonPlan> LayoutDungeon(const DungeonDefinition& definition, 
     const float cx = CentreX(entrance);
     const float cz = CentreZ(entrance);
 
-    const float angle = rng.Unit() * kTurn;
+    const float angle = rng.Unit() * kTwoPi;
     const float ring = kBossRingShare * static_cast<float>(spread);
     DungeonRoom boss;
     boss.kind = kRoomBoss;

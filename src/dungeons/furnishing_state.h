@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/vector_math.h"
 #include "dungeons/cell_key_set.h"
 #include "dungeons/dungeon_furnishing.h"
 
@@ -107,7 +108,6 @@ inline constexpr std::int32_t kDomeLowestHeight = 10;
 
 inline constexpr float kQuarterPi = 0.7853982f;
 inline constexpr float kHalfPi = 1.5707962f;
-inline constexpr float kTwoPi = 6.2831855f;
 inline constexpr float kSpiralStepAngle = 0.4430451f;  // 11 pi / 78: 13 steps turn through 330 degrees
 
 inline constexpr BlockId kMossyStoneBlock = 23;

@@ -1,7 +1,7 @@
 // The weapon, tool, station, item, spell orb and block models of the built-in model table.
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/builtin_model_builders.h"
 #include "models/builtin_models.h"
 
@@ -248,9 +248,8 @@ void BuildCampfire(VoxelModel& model)
     model.materials[5] = 230;
     model.materials[6] = 255;
     // A ring of sixteen stones; single-precision angles keep the ring the same everywhere.
-    constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
     for (int k = 0; k < 16; ++k) {
-        const float angle = static_cast<float>(k) * kTurn / 16.0f;
+        const float angle = static_cast<float>(k) * kTwoPi / 16.0f;
         const int dx = static_cast<int>(std::round(std::cos(angle) * 6.6f));
         const int dz = static_cast<int>(std::round(std::sin(angle) * 6.6f));
         p.FillBox(dx + 7, 0, dz + 7, dx + 8, 1, dz + 8, 3);

@@ -10,10 +10,12 @@
 #include <span>
 #include <vector>
 
-inline constexpr std::uint8_t kLanSnapshotChunk = 35;
-inline constexpr std::uint8_t kLanSnapshotConfirmation = 36;
-inline constexpr std::uint8_t kLanUploadChunk = 71;
-inline constexpr std::uint8_t kLanPackChunk = 72;
+#include "net/messages/message_types.h"
+
+inline constexpr std::uint8_t kLanSnapshotChunk = lan_message::kSnapshotChunk;
+inline constexpr std::uint8_t kLanSnapshotConfirmation = lan_message::kSnapshotConfirmation;
+inline constexpr std::uint8_t kLanUploadChunk = lan_message::kUploadChunk;
+inline constexpr std::uint8_t kLanPackChunk = lan_message::kPackChunk;
 
 inline constexpr std::size_t kSnapshotChunkHeader = 15;
 inline constexpr std::size_t kSnapshotChunkBytes = 1100;

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "net/lan_session.h"
+#include "net/messages/message_types.h"
 
-inline constexpr std::uint8_t kLanMessageHordeUnits = 52;
+inline constexpr std::uint8_t kLanMessageHordeUnits = lan_message::kHordeUnits;
 inline constexpr std::size_t kHordeUnitRowBytes = 26;
 inline constexpr std::size_t kHordeUnitRowsPerDatagram = 45;
 

@@ -11,9 +11,10 @@
 #include <span>
 
 #include "net/lan_join_guard.h"
+#include "net/messages/message_types.h"
 #include "net/peer_address.h"
 
-inline constexpr std::uint8_t kLanMessageChallenge = 6;
+inline constexpr std::uint8_t kLanMessageChallenge = lan_message::kChallenge;
 inline constexpr std::size_t kJoinChallengeBytes = 74;
 inline constexpr double kJoinNonceWindowSeconds = 30.0;
 inline constexpr std::uint8_t kChallengeAsksPassword = 1u << 0;

@@ -14,12 +14,13 @@
 
 #include "net/lan_identity.h"
 #include "net/lan_join_guard.h"
+#include "net/messages/message_types.h"
 
-inline constexpr std::uint8_t kLanMessageJoinRequest = 2;
-inline constexpr std::uint8_t kLanMessageJoinAnswer = 3;
-inline constexpr std::uint8_t kLanMessageRefusal = 4;
-inline constexpr std::uint8_t kLanMessageProbe = 5;
-inline constexpr std::uint8_t kLanMessageLeave = 48;
+inline constexpr std::uint8_t kLanMessageJoinRequest = lan_message::kJoinRequest;
+inline constexpr std::uint8_t kLanMessageJoinAnswer = lan_message::kJoinAnswer;
+inline constexpr std::uint8_t kLanMessageRefusal = lan_message::kRefusal;
+inline constexpr std::uint8_t kLanMessageProbe = lan_message::kProbe;
+inline constexpr std::uint8_t kLanMessageLeave = lan_message::kLeave;
 inline constexpr std::size_t kJoinRequestBytes = 87;
 inline constexpr std::size_t kJoinRequestAnsweringBytes =
     kJoinRequestBytes + kJoinNonceBytes + platform::kSigningPublicKeyBytes + platform::kSignatureBytes;

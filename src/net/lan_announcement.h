@@ -9,11 +9,12 @@
 #include <string>
 
 #include "net/lan_identity.h"
+#include "net/messages/message_types.h"
 
 class LanSession;
 
 inline constexpr std::uint16_t kLanProtocolNumber = 28;
-inline constexpr std::uint8_t kLanMessageAnnouncement = 1;
+inline constexpr std::uint8_t kLanMessageAnnouncement = lan_message::kAnnouncement;
 inline constexpr std::size_t kLanAnnouncementBytes = 865;
 
 // What an announcement says, as read from the wire.

@@ -9,6 +9,7 @@
 #include "net/lan_hosting.h"
 #include "net/lan_messages.h"
 #include "net/lan_session.h"
+#include "net/messages/message_types.h"
 #include "net/udp_transport.h"
 #include "net/wire_bytes.h"
 
@@ -18,12 +19,12 @@ constexpr int kAnnouncementsPerFrame = 64;
 constexpr int kDatagramsPerFrame = 256;
 constexpr float kJoinRepeat = 0.5f;
 constexpr float kStatePeriod = 1.0f / 30.0f;
-constexpr std::uint8_t kJoinAnswer = 3;
-constexpr std::uint8_t kRefusal = 4;
-constexpr std::uint8_t kChallenge = 6;
-constexpr std::uint8_t kEnvelope = 47;
-constexpr std::uint8_t kHostClosed = 48;
-constexpr std::uint8_t kAck = 50;
+using lan_message::kJoinAnswer;
+using lan_message::kRefusal;
+using lan_message::kChallenge;
+using lan_message::kEnvelope;
+constexpr std::uint8_t kHostClosed = lan_message::kLeave;
+using lan_message::kAck;
 
 void ListenForHosts(LanSession& session)
 {

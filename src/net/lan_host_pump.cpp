@@ -10,6 +10,7 @@
 #include "net/lan_hosting.h"
 #include "net/lan_messages.h"
 #include "net/lan_session.h"
+#include "net/messages/message_types.h"
 #include "net/udp_transport.h"
 #include "net/wire_bytes.h"
 
@@ -19,12 +20,12 @@ constexpr int kDatagramsPerFrame = 256;
 constexpr float kNamesPeriod = 2.0f;
 constexpr float kAnnouncePeriod = 1.0f;
 constexpr float kStatePeriod = 1.0f / 30.0f;
-constexpr std::uint8_t kJoinRequest = 2;
-constexpr std::uint8_t kProbe = 5;
-constexpr std::uint8_t kEnvelope = 47;
-constexpr std::uint8_t kLeave = 48;
-constexpr std::uint8_t kAck = 50;
-constexpr std::uint8_t kItemDetail = 70;  // arrives in bursts; it alone proves no presence
+using lan_message::kJoinRequest;
+using lan_message::kProbe;
+using lan_message::kEnvelope;
+using lan_message::kLeave;
+using lan_message::kAck;
+using lan_message::kItemDetail;  // arrives in bursts; it alone proves no presence
 
 void FillOwnSlot(LanSession& session, const Vector3& position, float yaw, float pitch, std::uint8_t stateFlags)
 {

@@ -6,13 +6,14 @@
 #include "net/lan_client_pump.h"
 #include "net/lan_host_pump.h"
 #include "net/lan_session.h"
+#include "net/messages/message_types.h"
 #include "net/udp_transport.h"
 #include "net/wire_bytes.h"
 
 namespace {
 
-constexpr std::uint8_t kEnvelopeType = 47;
-constexpr std::uint8_t kAckType = 50;
+constexpr std::uint8_t kEnvelopeType = lan_message::kEnvelope;
+constexpr std::uint8_t kAckType = lan_message::kAck;
 constexpr std::size_t kEnvelopeHeader = 11;
 constexpr std::size_t kAckBytes = 9;
 constexpr std::size_t kMaxPayload = kLanDatagramBytes - kEnvelopeHeader;  // 1189

@@ -5,13 +5,14 @@
 #include "net/join_messages.h"
 #include "net/lan_client_pump.h"
 #include "net/lan_host_pump.h"
+#include "net/messages/message_types.h"
 #include "net/udp_transport.h"
 #include "net/wire_bytes.h"
 
 namespace {
 
-constexpr std::uint8_t kBlockChangeType = 32;
-constexpr std::size_t kBlockChangeBytes = 19;
+constexpr std::uint8_t kBlockChangeType = lan_message::kBlockChange;
+using lan_message::kBlockChangeBytes;
 constexpr std::size_t kStatusBytes = 159;
 
 // The queues a closed session forgets; the rest belong to whoever drains them across games.

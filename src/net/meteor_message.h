@@ -11,8 +11,9 @@
 
 #include "core/vector_math.h"
 #include "net/lan_session.h"
+#include "net/messages/message_types.h"
 
-inline constexpr std::uint8_t kMeteorMessageType = 54;
+inline constexpr std::uint8_t kMeteorMessageType = lan_message::kMeteor;
 inline constexpr std::size_t kMeteorMessageBytes = 25;
 
 struct MeteorMessage {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
+
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kSunPathTilt = 0.32f;  // constant z of the sun's direction
 
 const Vector3 kNightSky{0.003f, 0.005f, 0.018f};

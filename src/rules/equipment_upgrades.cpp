@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
+
 namespace game {
 
 namespace {
@@ -10,7 +12,6 @@ namespace {
 constexpr float kMaxShieldBlock = 0.85f;
 constexpr float kShieldAxisEpsilon = 0.0001f;
 constexpr double kShieldArcSlack = 0.000001;
-constexpr double kPi = 3.14159265358979323846;
 
 struct ChanceStep {
     std::uint8_t upToTarget;
@@ -108,7 +109,7 @@ float ShieldDamageFactor(const StatBlock& shield, bool blocking, const Vector3& 
         return 1.0f - stopped;  // the attacker stands on the defender
     }
     const double cosine = (fx * dx + fz * dz) / (facingLength * towardLength);
-    const double halfArc = shield[StatId::kBlockArc] / 2.0 * kPi / 180.0;
+    const double halfArc = shield[StatId::kBlockArc] / 2.0 * kPiDouble / 180.0;
     return cosine >= std::cos(halfArc) - kShieldArcSlack ? 1.0f - stopped : 1.0f;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "scene/effect_cells.h"
 #include "scene/voxel_mesher.h"
 #include "world/block_ids.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kMotesPerSecond = 34.0f;  // at strength 1 and density 1
 constexpr float kInnerRing = 3.0f;
 constexpr float kRingWidth = 27.0f;

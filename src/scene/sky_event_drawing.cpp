@@ -4,11 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/vector_math.h"
+
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kTwoPi = 2.0f * kPi;
-constexpr float kRadiansPerDegree = kPi / 180.0f;
 constexpr float kReferenceHeightPixels = 720.0f;
 constexpr float kProjectBoundScreens = 4.0f;  // generous, so shapes leaving the screen still draw
 constexpr float kEclipseSunDistance = 400.0f;

@@ -1,6 +1,7 @@
 #include "scene/sky_events.h"
 
 #include "core/random.h"
+#include "core/vector_math.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +10,6 @@
 #include <utility>
 
 namespace {
-
-constexpr float kTwoPi = 6.28318530717958647692f;
 
 // Announcements by event number; index 0 is unused.
 constexpr std::array<std::string_view, 5> kDayAnnouncements = {

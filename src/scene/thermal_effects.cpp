@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "scene/effect_cells.h"
 #include "scene/voxel_mesher.h"
 
@@ -14,7 +15,6 @@ constexpr int kDropReach = 8;
 constexpr float kRescanSeconds = 2.0f;
 constexpr int kScansPerUpdate = 2;
 constexpr std::size_t kInstanceRoom = 1024;
-constexpr float kTwoPi = 6.2831855f;
 constexpr std::array<BlockId, kThermalMoteKinds> kMoteColours = {240, 242, 241, 243};
 
 std::int32_t FloorDiv(float value, int side) { return static_cast<std::int32_t>(std::floor(value / static_cast<float>(side))); }

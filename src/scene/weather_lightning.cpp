@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "core/vector_math.h"
 #include "scene/weather_precipitation.h"
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 constexpr float kCosmicRate = 0.25f;
 constexpr float kFlashFadePerSecond = 4.0f;
 constexpr std::uint8_t kThunderSpirePeaksBiome = 35;

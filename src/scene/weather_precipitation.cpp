@@ -4,9 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "core/vector_math.h"
+
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 constexpr int kCoveredSpawnTries = 4;
 constexpr float kParkedY = -1000.0f;
 constexpr float kParkedSeconds = 0.5f;

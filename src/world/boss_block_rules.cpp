@@ -8,10 +8,11 @@
 #include "world/column_cursor.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace {
 
-constexpr std::int32_t kHighestUnbreakableY = -448;
+constexpr std::int32_t kHighestUnbreakableY = kMinBlockY;
 constexpr BlockId kFirstUnbreakableId = 250;
 
 constexpr std::array<std::array<std::int32_t, 3>, 6> kFaces{

@@ -14,7 +14,7 @@
 
 inline constexpr int kSectionBlockCount = 32768;
 inline constexpr int kColumnCellCount = 1024;  // block columns of one chunk column
-inline constexpr std::int16_t kNoSkyBlocker = -448;
+inline constexpr std::int16_t kNoSkyBlocker = static_cast<std::int16_t>(kMinBlockY);
 
 // Index of a cell inside a section: x + 32 y + 1024 z.
 inline int SectionIndex(int lx, int ly, int lz) { return lx + 32 * ly + 1024 * lz; }

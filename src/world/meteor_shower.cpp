@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "world/block_ids.h"
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr int kTrailEmbersPerUpdate = 6;
 constexpr int kArrivalEmbers = 60;
 constexpr float kRisingLiftPerSecond2 = 1.5f;

@@ -14,7 +14,7 @@
 // block position, one block a simulation wrote, and the blocks a liquid may replace.
 
 inline constexpr std::int32_t kLowestBlockY = kMinBlockY;
-inline constexpr std::int32_t kHighestBlockY = 319;
+inline constexpr std::int32_t kHighestBlockY = kMaxBlockY;
 
 // Any 32-bit height, one read from a file too: the difference is taken in 64 bits.
 constexpr bool IsCellHeightInRange(std::int32_t y)

@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr std::int32_t kGlacierHeight = 152;
 constexpr std::uint32_t kRegionalSeedMix = 0xDA46E7u;
 constexpr float kShallowDepthStartY = 64.0f;
 constexpr float kShallowDepthMaxBlocks = 64.0f;
-constexpr float kDeepestY = -448.0f;
+constexpr float kDeepestY = static_cast<float>(kMinBlockY);
 constexpr std::int32_t kDeepFloorStartY = -4;
 constexpr std::int32_t kDeepFloorStepBlocks = 100;
 // Distance added to the deep floor's band lookup by depth step, in km.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vector_math.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/city_plans.h"
 
@@ -39,8 +40,6 @@ constexpr std::uint32_t kBaseAngleSalt = 0xF22A370Du;
 constexpr std::uint32_t kBuildingRaceSalt = 0x3456FCB2u;
 constexpr std::uint32_t kLegacyRadiusSalt = 0x02C70820u;
 
-constexpr float kPi = 3.14159265f;
-constexpr float kTwoPi = 6.28318531f;
 constexpr float kInnerRadius = 20.0f;
 constexpr float kOuterRadius = 33.0f;
 constexpr float kRadiusStep = 3.0f;

@@ -8,11 +8,10 @@
 #include <functional>
 
 #include "audio/sound_types.h"
+#include "core/vector_math.h"
 
 namespace audio {
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 // A buffer of `frames` frames whose channel c holds level(frame, c) (a float in [-1, 1]).
 SoundBuffer MakeBuffer(std::uint64_t frames, std::uint16_t channels,

@@ -6,11 +6,13 @@ import tempfile
 
 @contextlib.contextmanager
 def written(files):
-    """Writes the files (name: text) into a new folder; gives the folder and their paths."""
+    """Writes the files (name: text, a name may hold folders) into a new folder; gives the folder
+    and their paths."""
     with tempfile.TemporaryDirectory() as folder:
         paths = []
         for name, text in files.items():
             path = os.path.join(folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as handle:
                 handle.write(text)
             paths.append(path)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/biome_names.h"
+#include "core/vector_math.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
@@ -40,7 +41,7 @@ constexpr std::int32_t kSeaLevel = 64;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr std::int32_t kSteps = 600;  // 10 s
 constexpr float kNoon = 12.0f;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPiExact = 2.0 * kPiDouble;
 
 // The outward search: rings of the generator's column sample around the start, spaced at
 // least 64 blocks apart and a sixteenth of the radius beyond, out past the world's edge at
@@ -175,9 +176,9 @@ std::array<BiomePoints, kBiomeCount> FindBiomePoints(const WorldGenerator& gener
     const auto z0 = static_cast<std::int32_t>(start.z);
     for (double r = 0.0; r < kSearchReach; r += std::max(kNearestSpacing, r * kSpacingShare)) {
         const double spacing = std::max(kNearestSpacing, r * kSpacingShare);
-        const int count = std::max(8, static_cast<int>(kTwoPi * r / spacing));
+        const int count = std::max(8, static_cast<int>(kTwoPiExact * r / spacing));
         for (int k = 0; k < count; ++k) {
-            const double a = kTwoPi * k / count;
+            const double a = kTwoPiExact * k / count;
             const RingPoint p{x0 + static_cast<std::int32_t>(r * std::sin(a)),
                               z0 + static_cast<std::int32_t>(r * std::cos(a))};
             const ColumnSample sample = generator.SampleColumn(p.x, p.z);
@@ -281,7 +282,7 @@ Creature PlacedCreature(CreatureWorld& creatures, const SpeciesList& list, std::
     creature.body.walkSpeed = s.speed;
     creature.body.swimSpeed = s.speed * (s.swimmer ? 0.8f : 0.5f);
     creature.body.floatDepth = s.floatDepth;
-    creature.view.yaw = static_cast<float>(kTwoPi) * creatures.RandomUnit();
+    creature.view.yaw = kTwoPi * creatures.RandomUnit();
     creature.targetYaw = creature.view.yaw;
     creature.idleTimer = 3.0f * creatures.RandomUnit();
     creatures.PlaceCreature(creature, s, world, spot);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
 #include "world/world.h"
@@ -19,7 +20,6 @@ namespace {
 using world_testing::AddColumn;
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr float kPi = 3.14159265f;
 
 enum SpeciesSlot : std::uint32_t { kPassive, kHostile, kBoss, kShooter, kSpeciesCount };
 

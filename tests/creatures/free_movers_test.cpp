@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/vector_math.h"
 #include "creature_ai_scene.h"
 #include "creatures/ai/facing.h"
 #include "creatures/ai/free_movers.h"
@@ -16,8 +17,6 @@ namespace {
 
 using ai_testing::AiScene;
 using ai_testing::kStep;
-
-constexpr float kPi = 3.14159265358979f;
 
 bool InWater(const World& world, const Vector3& p)
 {

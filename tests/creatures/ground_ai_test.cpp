@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/vector_math.h"
 #include "creature_ai_scene.h"
 #include "creatures/ai/facing.h"
 #include "creatures/world/creature_world.h"
@@ -15,8 +16,6 @@ namespace {
 
 using ai_testing::AiScene;
 using ai_testing::kStep;
-
-constexpr float kPi = 3.14159265358979f;
 
 bool InHalfOpenRange(float angle) { return angle > -kPi && angle <= kPi; }
 

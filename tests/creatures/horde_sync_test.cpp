@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/vector_math.h"
 #include "creatures/hordes/horde_sync.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_world.h"
@@ -12,8 +13,6 @@
 
 namespace creatures {
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 std::vector<game::CreatureSpecies> TwoSpecies()
 {

@@ -1,9 +1,9 @@
+#include "core/vector_math.h"
 #include "models/pose/boss_animators.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "beast_pose_fixtures.h"
 #include "models/draw/matrix_chain.h"
@@ -15,9 +15,6 @@ namespace {
 using beast_pose_test::kFrame;
 using beast_pose_test::RunFrames;
 using game::BoneId;
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
 
 PoseParams Alert(std::uint8_t attack, std::uint8_t step, float time, float length)
 {

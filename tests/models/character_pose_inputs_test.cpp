@@ -1,10 +1,10 @@
+#include "core/vector_math.h"
 #include "models/draw/character_pose_inputs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "character_fixtures.h"
 #include "models/races/model_sets.h"
@@ -63,7 +63,6 @@ TEST(CharacterPoseInputs, ALadderFacesTheWallBehindIt)
         BlockId behind;
         float yaw;
     };
-    constexpr float kPi = std::numbers::pi_v<float>;
     const Case cases[] = {
         {"wall on -z", 0, -1, blocks::kStone, kPi},
         {"wall on +x", 1, 0, blocks::kStone, kPi / 2},

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "boss_pose_fixtures.h"
+#include "core/vector_math.h"
 #include "models/pose/boss_animators.h"
 #include "models/pose/dungeon_biped_frame.h"
 #include "models/pose/pose_dispatcher.h"
@@ -15,7 +15,6 @@ using boss_pose_test::StateAtClock;
 using game::BoneId;
 using pose_test::Attack;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kNear = 1e-3f;
 const Vector3 kWalkHand{9.0f, 9.0f, 9.0f};
 

@@ -1,10 +1,10 @@
+#include "core/vector_math.h"
 #include "models/pose/boss_animators.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "beast_pose_fixtures.h"
@@ -14,9 +14,6 @@ namespace {
 
 using beast_pose_test::RunFrames;
 using game::BoneId;
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
 
 game::CreatureSpecies Dragon()
 {

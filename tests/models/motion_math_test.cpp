@@ -1,13 +1,11 @@
+#include "core/vector_math.h"
 #include "models/pose/motion_math.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 Vector3 Apply(const Vector3& p, const Matrix4& m)
 {

@@ -1,17 +1,15 @@
+#include "core/vector_math.h"
 #include "models/pose/pose_dispatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "models/pose/motion_math.h"
 #include "models/pose/species_lookups.h"
 #include "pose_fixtures.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Every member the dispatcher keeps, compared one by one.
 constexpr float PoseState::*kFloatMembers[] = {

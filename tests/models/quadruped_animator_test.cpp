@@ -1,16 +1,15 @@
+#include "core/vector_math.h"
 #include "models/pose/quadruped_animator.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "models/pose/pose_dispatcher.h"
 #include "pose_fixtures.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kPhase = 1.0f;
 
 PoseParams Params()

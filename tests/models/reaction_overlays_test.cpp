@@ -1,15 +1,14 @@
+#include "core/vector_math.h"
 #include "models/pose/reaction_overlays.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "pose_fixtures.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFrame = 1.0f / 60.0f;
 
 ModelPose Blank()

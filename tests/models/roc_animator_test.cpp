@@ -1,16 +1,13 @@
+#include "core/vector_math.h"
 #include "models/pose/roc_animator.h"
 
 #include <gtest/gtest.h>
 
 #include "pose_fixtures.h"
 
-#include <numbers>
-
 #include "models/pose/pose_dispatcher.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 game::CreatureSpecies Roc()
 {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "boss_pose_fixtures.h"
+#include "core/vector_math.h"
 #include "models/pose/boss_animators.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/pose_dispatcher.h"
@@ -18,7 +18,6 @@ using game::BodyStyle;
 using pose_test::Attack;
 
 constexpr float kNear = 1e-3f;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using Animator = void (*)(const game::CreatureSpecies&, const PoseParams&, float, PoseState&, ModelPose&);
 

@@ -1,3 +1,4 @@
+#include "core/vector_math.h"
 #include "scene/sky_event_drawing.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float kWidth = 1280.0f;
 constexpr float kHeight = 720.0f;
-constexpr float kPi = 3.14159265358979323846f;
 const Vector3 kViewer{5.0f, 70.0f, -3.0f};
 
 float Radians(float degrees)

@@ -1,3 +1,4 @@
+#include "core/vector_math.h"
 #include "session/play/gameplay/vehicles/carriage_timetable.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 #include "support/carriage_road_fixture.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 struct RoadCase {
     float length;

@@ -1,3 +1,4 @@
+#include "core/vector_math.h"
 #include "session/play/hits/creature_hits.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@ namespace {
 
 using combat_testing::CombatSession;
 using combat_testing::kFloor;
-
-constexpr float kPi = 3.14159265f;
 
 creatures::PlayerHitEvent Bite(std::int32_t attacker, const Vector3& from, float damage = 5.0f)
 {

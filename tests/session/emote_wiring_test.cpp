@@ -1,9 +1,9 @@
+#include "core/vector_math.h"
 #include "session/view/posing/emote_wiring.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "models/draw/character_pose_inputs.h"
 #include "models/pose/emote_table.h"
@@ -15,8 +15,6 @@
 namespace {
 
 using testing_support::PanelsRig;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 TEST(EmoteWiring, TheWheelAndTheProbeSeeTheDanceList)
 {

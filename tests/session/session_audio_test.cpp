@@ -1,6 +1,7 @@
 // The session heard through the audio engine: the listener goes with the camera wherever the
 // player stands, what the hand breaks reaches the mixer, the spells are heard once wired, and
 // the biome music of the player's column is asked for.
+#include "core/vector_math.h"
 #include "session/view/sound/session_audio.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,6 @@ constexpr std::int32_t kX = 500;
 constexpr std::int32_t kY = 70;
 constexpr std::int32_t kZ = 500;
 constexpr double kStep = 1.0 / 60.0;
-constexpr float kPi = 3.14159265f;
 
 // A session standing at (500, 70, 500) on two layers of stone, looking straight down, whose
 // bare hands break stone at one blow.

@@ -1,3 +1,4 @@
+#include "core/vector_math.h"
 #include "session/play/network/vehicle_sends.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 #include "support/lan_loopback.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 std::int16_t Word(const std::array<std::uint8_t, kVehicleStateBytes>& bytes, std::size_t at)
 {

@@ -1,3 +1,4 @@
+#include "core/vector_math.h"
 #include "session/state/gameplay/vehicles/vehicle_step.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr std::int32_t kLakeBottom = 50;
 constexpr std::int32_t kLakeTop = 63;  // the highest water block
 constexpr float kRestY = 64.0f - 0.16f - 0.25f;  // surface less the waterline

@@ -1,3 +1,4 @@
+#include "core/vector_math.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr std::int32_t kTrackY = 70;
 
 float Degrees(float degrees)

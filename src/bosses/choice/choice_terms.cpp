@@ -7,6 +7,7 @@
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_sound_dust.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/boss_queries.h"
 #include "models/definitions/creature_species.h"
@@ -19,7 +20,6 @@ constexpr float kLeastMeleeCooldown = 0.3f;
 constexpr float kReadySoonSeconds = 1.5f;
 constexpr float kTempoBeatSeconds = 0.6666667f;
 constexpr float kShortestTempoStep = 0.05f;
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kNearTargetBlocks = 0.1f;
 constexpr float kHeldProgressShare = 0.3f;
 
@@ -108,7 +108,7 @@ float HalfBodyWidth(const BossStep& step) { return step.boss.scale * step.specie
 
 float BodyTall(const BossStep& step) { return step.boss.scale * step.species.height; }
 
-float HalfAngleCosine(const BossAttack& entry) { return std::cos(entry.angle * 0.5f * kDegreesToRadians); }
+float HalfAngleCosine(const BossAttack& entry) { return std::cos(entry.angle * 0.5f * kRadiansPerDegree); }
 
 Vector3 TowardTarget(const ListTerms& t)
 {

@@ -14,6 +14,7 @@
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
@@ -27,7 +28,6 @@ using boss_moves::kWallClimb;
 using boss_moves::kRockRain;
 using boss_moves::kRingRoll;
 
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kRainWidestRadius = 22.0f;
 constexpr float kRainNarrowestRadius = 8.0f;
 constexpr float kRainProbeBlocks = 26.0f;
@@ -58,7 +58,7 @@ bool TryRingRoll(ListTerms& t)
         LogPrintf("SONDA jefe: %s %s: rueda por su anillo (a %.0f grados de la Mordida en su línea, a %.1f bloques del "
                   "eje; vuelta %u)",
                   t.step.species.id.c_str(), again ? "otra vez" : "despierta",
-                  static_cast<double>(angle * kRadiansToDegrees), static_cast<double>(axis),
+                  static_cast<double>(angle * kDegreesPerRadianRounded), static_cast<double>(axis),
                   static_cast<unsigned>(state.kindCounter));
     }
     return true;

@@ -2,12 +2,12 @@
 // in and blown out as a frozen fan, the howls with their rings of breath (the frost howl
 // freezes a disc round the boss) and the dodge's puff.
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_builders.h"
 #include "bosses/effects/generic_attack_looks.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDegreesToRadians = kPi / 180.0f;
 using boss_moves::kPounce;
 using boss_moves::kBreath;
 using boss_moves::kHowl;
@@ -63,12 +61,12 @@ void BreathLook(const AttackLookFrame& look)
         if (look.entry != nullptr) {
             // The frozen fan in front of the boss.
             LayFrostRing(look, look.boss.Yaw(), look.mouthReach + look.entry->radius,
-                         std::cos(look.entry->angle * 0.5f * kDegreesToRadians), 0.5f * look.mouthReach,
+                         std::cos(look.entry->angle * 0.5f * kRadiansPerDegree), 0.5f * look.mouthReach,
                          look.entry->ice);
         }
     }
     if (look.quarter == 1) {
-        const float half = EntryOr(look, &BossAttack::angle, 40.0f) * 0.5f * kDegreesToRadians;
+        const float half = EntryOr(look, &BossAttack::angle, 40.0f) * 0.5f * kRadiansPerDegree;
         const float reach = EntryOr(look, &BossAttack::radius, 8.0f);
         constexpr BlockId kJetColours[] = {blocks::kSnow, blocks::kBlueIce, kCloudBlock};
         for (const BlockId colour : kJetColours) {

@@ -4,7 +4,6 @@
 // on host and client alike; only the hazard tests hurt anyone.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_builders.h"
@@ -18,6 +17,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/pose_measures.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -28,8 +28,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDegreesToRadians = kPi / 180.0f;
 constexpr std::uint8_t kDragonFlight = 2;
 
 using boss_moves::kGale;
@@ -132,7 +130,7 @@ void BlowGale(const BodyTerms& body)
     cone.origin = body.position + Vector3{0.0f, body.height * body.scale * 0.4f, 0.0f};
     cone.direction = body.forward;
     cone.length = body.width * body.scale * 0.5f + gale->radius;
-    cone.halfAngleCos = std::cos(gale->angle * 0.5f * kDegreesToRadians);
+    cone.halfAngleCos = std::cos(gale->angle * 0.5f * kRadiansPerDegree);
     cone.strength = gale->push;
     cones.push_back(cone);
 }
@@ -184,7 +182,7 @@ void FireBreath(const DragonTerms& dragon)
     const BodyTerms& body = dragon.body;
     Creature& boss = body.boss;
     if ((boss.attackStep & 3) != 2) return;
-    const float half = dragon.entry.angle * 0.5f * kDegreesToRadians;
+    const float half = dragon.entry.angle * 0.5f * kRadiansPerDegree;
     const float heading = boss.Yaw() - half + 2.0f * half * StepProgressOf(boss);
     if (body.effects.newStep) boss.boss.breathAngle = heading - 1.0f;
     if (std::fabs(heading - boss.boss.breathAngle) < kBreathStripTurn) return;

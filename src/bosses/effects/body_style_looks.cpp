@@ -4,7 +4,6 @@
 // footprints and the line its dragged hand leaves in the snow.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -14,6 +13,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/pose_measures.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr std::uint8_t kDragonFlight = 2;
 
 using boss_moves::kBurrow;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -31,8 +31,6 @@ using boss_moves::kSandstorm;
 constexpr float kSandstormBeyondRadius = 4.0f;
 constexpr float kSandstormHeight = 10.0f;
 constexpr float kSandstormFadePerBlock = 0.25f;
-
-constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 bool Present(const Creature& creature) { return creature.awake != 0 && creature.removed == 0; }
 

@@ -3,20 +3,18 @@
 // emerges the sand vortex that draws the player in, then the sand pouring off its body.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_recipes.h"
 #include "bosses/effects/generic_attack_looks.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 using boss_moves::kBurrow;
 using boss_moves::kEmerge;

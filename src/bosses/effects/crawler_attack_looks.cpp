@@ -2,21 +2,19 @@
 // bite, the coil's squeeze once a second, the tail's sweep, the spit's spray and the dust
 // thrown up when it settles to rest.
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/generic_attack_looks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/boss_section.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using boss_moves::kCrawl;
 using boss_moves::kBite;

@@ -4,7 +4,6 @@
 // that makes the whole body glow before it bursts.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_ground.h"
@@ -12,6 +11,7 @@
 #include "bosses/effects/generic_attack_looks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
@@ -19,9 +19,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDegreesToRadians = kPi / 180.0f;
 
 using boss_moves::kFireBreath;
 using boss_moves::kStrafe;
@@ -65,7 +62,7 @@ void FireBreathLook(const AttackLookFrame& look)
     }
     if (look.quarter != 2 || look.entry == nullptr) return;
     // The flame sweeps the ground as the burning strips do, reaching it in about half a second.
-    const float half = look.entry->angle * 0.5f * kDegreesToRadians;
+    const float half = look.entry->angle * 0.5f * kRadiansPerDegree;
     const float heading = look.boss.Yaw() - half + 2.0f * half * StepShareAtLeast(look, 0.05f);
     const Vector3 ground = GroundPointBelow(look.effects.context.world, look.boss, look.position.x, look.position.z);
     const Vector3 target = ground + FacingDirection(heading) * (0.5f * look.entry->radius + look.mouthReach);

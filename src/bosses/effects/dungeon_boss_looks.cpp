@@ -3,7 +3,6 @@
 // and the dynamite's fuse; and the sparks one style throws from its head all the time.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_ground.h"
@@ -13,6 +12,7 @@
 #include "bosses/effects/later_attack_effects.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -23,7 +23,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
 
 using boss_moves::kSwipe;

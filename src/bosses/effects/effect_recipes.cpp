@@ -1,12 +1,12 @@
 #include "bosses/effects/effect_recipes.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_ground.h"
 #include "bosses/effects/effect_lists.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "world/particle_system.h"
 #include "world/world.h"
@@ -19,7 +19,6 @@ using creatures::kMaxDebrisBlocks;
 using creatures::kMaxDebrisBlocksStacked;
 using creatures::kMaxFrostPatches;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kSoundReferenceDistance = 4.0f;
 constexpr BlockId kCloudColour = 18;  // the cloud voxel's colour, a block id without a name
 constexpr BlockId kFallbackColour = blocks::kDirt;

@@ -3,7 +3,6 @@
 // the ice boulder held over the head and the heavy breathing of exhaustion.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_recipes.h"
@@ -12,14 +11,13 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/pose_measures.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 using boss_moves::kSmash;
 using boss_moves::kSweep;
@@ -75,7 +73,7 @@ void SweepLook(const AttackLookFrame& look)
     if (look.step != 1) return;
     // The arm sweeps from one side to the other in 0.35 s.
     const float reach = EntryOr(look, &BossAttack::radius, 7.0f);
-    const float half = EntryOr(look, &BossAttack::angle, 150.0f) * 0.5f * kDegreesToRadians;
+    const float half = EntryOr(look, &BossAttack::angle, 150.0f) * 0.5f * kRadiansPerDegree;
     const float q = std::clamp(look.boss.attackElapsed / 0.35f, 0.0f, 1.0f);
     const Vector3 d = FacingDirection(look.boss.Yaw() + half - 2.0f * half * q);
     for (int k = 0; k < 3; ++k) {

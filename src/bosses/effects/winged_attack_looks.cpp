@@ -2,13 +2,13 @@
 // screech, wake and impact of the dive, the grab's wing beats, the dust and leaves of the
 // gale, sparks along the wings while lightning gathers, and the dust of a perch.
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_recipes.h"
 #include "bosses/effects/generic_attack_looks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 constexpr std::uint8_t kDragonFlight = 2;
 
 using boss_moves::kSoar;
@@ -90,7 +89,7 @@ void GaleLook(const AttackLookFrame& look)
     if (look.step != 2) return;
     // Leaves, sand and air blown along the gust.
     const float reach = EntryOr(look, &BossAttack::radius, 12.0f);
-    const float half = EntryOr(look, &BossAttack::angle, 70.0f) * 0.5f * kDegreesToRadians;
+    const float half = EntryOr(look, &BossAttack::angle, 70.0f) * 0.5f * kRadiansPerDegree;
     const float speed = EntryOr(look, &BossAttack::push, 9.0f) * 1.8f;
     constexpr BlockId kColours[] = {blocks::kLeaves, blocks::kSand, kCloudBlock, kCloudBlock};
     for (const BlockId colour : kColours) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
@@ -12,8 +12,6 @@ namespace game {
 namespace {
 
 using creatures::BossEffectLists;
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Magnets.
 constexpr float kMagnetLeastDistance = 1.5f;

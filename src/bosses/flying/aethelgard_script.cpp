@@ -16,6 +16,7 @@
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -40,7 +41,6 @@ constexpr float kCircleRise = 10.0f;
 constexpr float kCircleDrift = 0.25f;
 constexpr float kCircleShare = 0.4f;
 constexpr float kCircleRate = 1.2f;
-constexpr float kPi = 3.14159265f;
 
 const BossAttack& EntryAt(const FlyingBossFrame& frame, std::int32_t slot)
 {

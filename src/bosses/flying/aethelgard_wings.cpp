@@ -15,6 +15,7 @@
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "world/block_ids.h"
@@ -38,8 +39,6 @@ constexpr float kProbeOffset = 0.3f;
 constexpr std::int32_t kProbeDepth = 4;
 constexpr float kWallSlack = 0.4f;
 constexpr float kHover = 3.0f;
-constexpr float kPi = 3.14159265f;
-constexpr float kDegrees = kPi / 180.0f;
 
 struct StarWaves {
     std::uint32_t count = 1;
@@ -56,7 +55,7 @@ StarWaves MeasureWaves(const BossAttack& entry)
     w.count = std::clamp<std::uint32_t>(entry.count, 1u, kMostWaves);
     w.gap = std::max(kLeastGap, entry.delay);
     w.travel = std::max(kLeastTravel, entry.seconds);
-    w.halfFan = std::clamp(entry.angle, 10.0f, 120.0f) * 0.5f * kDegrees;
+    w.halfFan = std::clamp(entry.angle, 10.0f, 120.0f) * 0.5f * kRadiansPerDegree;
     w.reach = std::max(3.0f, entry.radius);
     w.speed = (w.reach - kStartRadius) / w.travel;
     return w;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/state/boss_players.h"
 #include "bosses/state/player_blows.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
@@ -19,9 +19,6 @@ namespace game {
 namespace {
 
 using creatures::Creature;
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDegrees = kPi / 180.0f;
 
 constexpr float kNearInHeight = 6.0f;
 constexpr float kOverTarget = 0.1f;
@@ -156,7 +153,7 @@ void DragonTouchDown(FlyingBossFrame& frame)
 void DragonFlameSweep(FlyingBossFrame& frame, const DragonTerms& terms, const BossAttack& entry)
 {
     Creature& boss = frame.step.boss;
-    const float half = 0.5f * entry.angle * kDegrees;
+    const float half = 0.5f * entry.angle * kRadiansPerDegree;
     const float progress = std::clamp(boss.attackElapsed / std::max(0.05f, boss.attackDuration), 0.0f, 1.0f);
     const float heading = boss.Yaw() - half + 2.0f * half * progress;
     const float nearest = 0.5f * terms.reach - 1.0f;
@@ -201,7 +198,7 @@ void DragonLandingShock(FlyingBossFrame& frame, const BossAttack& entry)
 void DragonTailSweep(FlyingBossFrame& frame, const DragonTerms& terms, const BossAttack& entry)
 {
     const Creature& boss = frame.step.boss;
-    const float least = std::cos(0.5f * entry.angle * kDegrees);
+    const float least = std::cos(0.5f * entry.angle * kRadiansPerDegree);
     for (const BossPlayer& player : BossPlayers(frame.step.creatures)) {
         const Vector3& p = player.point;
         const float d = Horizontal(boss.position, p);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "bosses/choice/forced_move.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -22,7 +22,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kSeaFloorY = 64.0f;        // a flyer never sinks below the sea's top
 constexpr float kArrivedDistance = 0.05f;
 constexpr float kSlowDownFactor = 4.0f;    // within a quarter of the top speed it slows

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/state/attack_cycle.h"
 #include "bosses/state/boss_players.h"
 #include "bosses/state/player_blows.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/creature_species.h"
@@ -19,7 +19,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr std::uint8_t kGrabStatus = 10;
 constexpr std::uint8_t kDiveStatus = 11;
 constexpr float kPlayerHeight = 1.9f;

@@ -4,12 +4,12 @@
 #include "bosses/flying/flying_boss_scripts.h"
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/generic_flyer_attacks.h"
 #include "bosses/state/attack_cycle.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -20,7 +20,6 @@ namespace {
 using creatures::Creature;
 using creatures::FlyingBossState;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kApproachSeconds = 3.5f;
 constexpr float kIdlePerchSeconds = 10.0f;
 constexpr float kFightPerchSeconds = 8.0f;

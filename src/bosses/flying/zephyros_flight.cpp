@@ -8,6 +8,7 @@
 
 #include "bosses/flying/flying_boss_moves.h"
 #include "bosses/flying/zephyros_steps.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "world/world.h"
@@ -29,7 +30,6 @@ constexpr float kCircleRadius = 18.0f;
 constexpr float kCircleDrop = 2.0f;
 constexpr float kCircleDrift = 0.2f;
 constexpr float kCircleRate = 1.5f;
-constexpr float kPi = 3.14159265f;
 // The slab its flight breaks: half blocks up its whole height, reaching 4 × scale ahead below
 // the shoulders and 5.6 × scale above them, 0.7 of that to each side, two cells deep.
 constexpr float kShoulderHeight = 11.8f;

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "bosses/geometry/body_frame.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kTwoPiExact = 6.283185307179586;
+constexpr double kTwoPiExact = 2.0 * kPiDouble;
 constexpr double kSectorExact = kTwoPiExact / 24.0;  // 15 degrees
-constexpr float kDegreesToRadians = 0.01745329252f;
 constexpr std::int32_t kMostFanRays = 7;
 
 std::int32_t FanRayCount(const BossAttack& entry)
@@ -78,7 +78,7 @@ bool AttackFanRay(const creatures::Creature& boss, const BossAttack& entry, std:
     const float dz = strike.z - boss.position.z;
     float angle = dx * dx + dz * dz > 0.01f ? std::atan2(dx, dz) : boss.Yaw();
     if (rays > 1) {
-        angle += (static_cast<float>(ray) / static_cast<float>(rays - 1) - 0.5f) * entry.angle * kDegreesToRadians;
+        angle += (static_cast<float>(ray) / static_cast<float>(rays - 1) - 0.5f) * entry.angle * kRadiansPerDegree;
     }
     direction = {std::sin(angle), 0.0f, std::cos(angle)};
     float reach = minimum + (std::max(entry.radius, minimum + 1.0f) - minimum) * std::clamp(fraction, 0.0f, 1.0f);

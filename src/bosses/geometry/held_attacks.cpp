@@ -7,6 +7,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/target_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "models/definitions/boss_queries.h"
 
 namespace game {
@@ -21,8 +22,6 @@ using boss_moves::kCrows;
 using boss_moves::kBloodOrbs;
 using boss_moves::kRedCore;
 
-constexpr float kTwoPi = 6.28318530717959f;
-constexpr float kPi = 3.14159265358979f;
 constexpr float kShortestStepSeconds = 0.05f;
 
 const Vector3 kUp{0.0f, 1.0f, 0.0f};

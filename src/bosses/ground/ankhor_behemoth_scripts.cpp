@@ -18,6 +18,7 @@
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "models/pose/motion_math.h"
@@ -37,7 +38,6 @@ using boss_moves::kVoidGrasp;
 using boss_moves::kAntimatter;
 using boss_moves::kTearArena;
 
-constexpr float kRadiansPerDegree = 0.017453293f;
 constexpr float kTurnRate = 1.5f;
 
 // Lava wave of the fists; the heartbeat's wave starts as far out.

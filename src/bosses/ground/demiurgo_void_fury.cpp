@@ -16,6 +16,7 @@
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
@@ -30,7 +31,6 @@ using creatures::Creature;
 
 const Vector3 kRaise{0.0f, 1.0f, 0.0f};
 constexpr float kQuarterTurn = 1.5707964f;
-constexpr float kPi = 3.14159265f;
 
 // Void weave.
 constexpr std::uint8_t kShadowEffect = 65;

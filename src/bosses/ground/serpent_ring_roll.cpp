@@ -15,6 +15,7 @@
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "models/pose/motion_math.h"
@@ -25,9 +26,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kPi = 3.14159265f;
-constexpr float kTwoPi = 6.28318531f;
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kSettleSeconds = 4.0f;  // the walk to the ring
 constexpr float kOnTheRing = 1.5f;
 constexpr float kGiveUpBlocked = 0.5f;
@@ -135,7 +133,7 @@ void StartRoll(const BossStep& step)
     boss.boss.attackValue = 0.0f;
     if (IsBossProbeOn()) {
         LogPrintf("SONDA jefe: %s sale de la Mordida rodando por el túnel (%.0f grados de vuelta; vuelta %u)",
-                  step.species.id.c_str(), static_cast<double>((boss.boss.rollEndAngle - a) * kRadiansToDegrees),
+                  step.species.id.c_str(), static_cast<double>((boss.boss.rollEndAngle - a) * kDegreesPerRadianRounded),
                   static_cast<unsigned>(boss.boss.kindCounter + 1));
     }
     NextBossStep(step, kRollStepSeconds);

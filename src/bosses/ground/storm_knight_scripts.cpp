@@ -17,6 +17,7 @@
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/facing.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
@@ -35,7 +36,6 @@ using boss_moves::kPlasmaJavelins;
 
 constexpr float kShortestRecover = 0.3f;
 constexpr float kShortestAim = 0.1f;
-constexpr float kPi = 3.14159265f;
 
 // Halberd storm.
 constexpr float kRaiseTurnRate = 3.0f;

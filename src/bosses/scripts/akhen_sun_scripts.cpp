@@ -18,6 +18,7 @@
 #include "bosses/state/boss_sound_dust.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "models/pose/motion_math.h"
@@ -36,7 +37,6 @@ using boss_moves::kWraps;
 using boss_moves::kSandstorm;
 using boss_moves::kScarabs;
 
-constexpr float kDegrees = 0.017453293f;
 constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectWrapped = 23;
 
@@ -171,7 +171,7 @@ void SunbeamTest(const BossStep& step, const ScriptTerms& terms, float half, flo
 ScriptEnd SunbeamSweep(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
-    const float half = 0.5f * terms.entry->angle * kDegrees;
+    const float half = 0.5f * terms.entry->angle * kRadiansPerDegree;
     const float p = std::clamp(boss.attackElapsed / std::max(kSweepFloorSeconds, boss.attackDuration), 0.0f, 1.0f);
     const float before = boss.boss.attackClock;
     const float after = 2.0f * half * p;

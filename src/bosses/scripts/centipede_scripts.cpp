@@ -18,6 +18,7 @@
 #include "bosses/state/boss_step.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/species_geometry.h"
 #include "creatures/ai/world_traces.h"
@@ -32,7 +33,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kTwoPi = 6.2831853f;
 constexpr float kDiagonal = 0.70710678f;
 
 // Effect kinds of the hits.

@@ -17,6 +17,7 @@
 #include "bosses/state/player_blows.h"
 #include "bosses/state/tree_felling.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/facing.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/ai/point_patterns.h"
@@ -32,8 +33,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kTwoPi = 6.2831853f;
-constexpr float kDegrees = 0.017453293f;
 constexpr float kNearFront = 0.3f;      // closer than this a player counts as in front
 constexpr float kFrontCosine = 0.5f;
 const Vector3 kOneUp{0.0f, 1.0f, 0.0f};
@@ -339,7 +338,7 @@ ScriptEnd BreathScript(const BossStep& step, const ScriptTerms& terms)
             const BossAttack& entry = *terms.entry;
             const Vector3 mouth = AttackOriginPoint(step.species, boss.position, boss.Yaw(), boss.scale);
             const float m = creatures::DistanceXZ(boss.position, mouth);
-            const float cosine = std::cos(entry.angle * 0.5f * kDegrees);
+            const float cosine = std::cos(entry.angle * 0.5f * kRadiansPerDegree);
             for (const BossPlayer& player : BossPlayers(step.creatures)) {
                 const Vector3 offset{player.point.x - boss.position.x, 0.0f, player.point.z - boss.position.z};
                 const float d = HorizontalLength(offset);

@@ -15,6 +15,7 @@
 #include "bosses/state/boss_step.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
@@ -26,7 +27,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kDegrees = 0.017453293f;
 constexpr std::uint8_t kEffectKnockedDown = 5;
 constexpr std::uint8_t kEffectThrownUp = 13;
 constexpr std::uint8_t kEffectSmashStun = 14;
@@ -142,7 +142,7 @@ ScriptEnd SweepScript(const BossStep& step, const ScriptTerms& terms)
         return ScriptEnd::kHandled;
     case 1:
         if (OnceAt(boss, kSweepAt)) {
-            const float cosine = std::cos(entry.angle * 0.5f * kDegrees);
+            const float cosine = std::cos(entry.angle * 0.5f * kRadiansPerDegree);
             const float reach = HalfWidth(step, terms) + entry.radius;
             const Vector3 source = boss.position + Vector3{0.0f, 1.0f, 0.0f};
             for (const BossPlayer& player : BossPlayers(step.creatures)) {

@@ -18,6 +18,7 @@
 #include "bosses/state/boss_step.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
@@ -38,7 +39,6 @@ constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectSeized = 25;
 constexpr std::uint8_t kEffectFrozen = 26;
 
-constexpr float kRadiansPerDegree = 0.017453293f;
 constexpr float kRounding = 1e-4f;   // keeps the last half-block step of a walk inside it
 constexpr float kHeightSlack = 1.0f;  // a sweep reaches the body's height and a block more
 constexpr float kNearAnyFacing = 0.5f;

@@ -14,6 +14,7 @@
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
@@ -32,7 +33,6 @@ using boss_moves::kRam;
 using boss_moves::kSteam;
 using boss_moves::kFrenzy;
 
-constexpr float kDegrees = 0.017453293f;
 constexpr float kNearFront = 0.3f;
 constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectKnockedDown = 5;
@@ -337,7 +337,7 @@ ScriptEnd SteamJets(const BossStep& step, const ScriptTerms& terms)
     Creature& boss = step.boss;
     const BossAttack& entry = *terms.entry;
     const float w = 0.5f * terms.scale * step.species.width;
-    const float c = std::cos(entry.angle * 0.5f * kDegrees);
+    const float c = std::cos(entry.angle * 0.5f * kRadiansPerDegree);
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
         if ((boss.boss.hitMask & BossPlayerBit(player.index)) != 0) continue;
         const Vector3 offset{player.point.x - boss.position.x, 0.0f, player.point.z - boss.position.z};
@@ -373,7 +373,7 @@ void FrenzyLash(const BossStep& step, const ScriptTerms& terms)
     const BossAttack& entry = *terms.entry;
     const Vector3 origin = AttackOriginPoint(step.species, boss.position, boss.Yaw(), boss.scale);
     const Vector3 facing = BossFacing(step);
-    const float c = std::cos(entry.angle * 0.5f * kDegrees);
+    const float c = std::cos(entry.angle * 0.5f * kRadiansPerDegree);
     for (const BossPlayer& player : BossPlayers(step.creatures)) {
         const Vector3 offset{player.point.x - boss.position.x, 0.0f, player.point.z - boss.position.z};
         const float d = HorizontalLength(offset);

@@ -14,6 +14,7 @@
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
@@ -31,7 +32,6 @@ using boss_moves::kMudHands;
 using boss_moves::kCloud;
 using boss_moves::kDrain;
 
-constexpr float kPi = 3.14159265f;
 constexpr std::uint8_t kEffectNone = 0;
 constexpr std::uint8_t kEffectMudHold = 21;
 const Vector3 kSightRaise{0.0f, 1.0f, 0.0f};

@@ -18,6 +18,7 @@
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/species_geometry.h"
 #include "creatures/ai/world_traces.h"
@@ -37,7 +38,6 @@ using boss_moves::kBrokenFlight;
 using boss_moves::kBoneWalls;
 using boss_moves::kCausticAsh;
 
-constexpr float kDegrees = 0.017453293f;
 constexpr float kNobodyNear = 1.0e9f;
 constexpr std::uint8_t kEffectNone = 0;
 
@@ -81,7 +81,7 @@ constexpr float kAshAboveApex = 1.0f;
 constexpr float kAshHitRise = 1.2f;
 constexpr float kNearApex = 0.3f;
 constexpr float kShortestAshRecover = 0.5f;
-constexpr float kDegreesPerRadian = 57.2958f;
+constexpr float kLoggedDegreesPerRadian = 57.2958f;  // the probe line's angle, to four places
 
 const char* SpeciesName(const BossStep& step) { return step.species.id.c_str(); }
 
@@ -294,7 +294,7 @@ void AshPuff(const BossStep& step, const ScriptTerms& terms)
 {
     Creature& boss = step.boss;
     const BossAttack& entry = *terms.entry;
-    const float c = std::cos(0.5f * entry.angle * kDegrees);
+    const float c = std::cos(0.5f * entry.angle * kRadiansPerDegree);
     const Vector3 neck = NeckPoint(step);
     const Vector3 apex = Vector3{boss.position.x, neck.y, boss.position.z} - terms.facing * kApexBehindNeck;
     const Vector3 mouth = AttackOriginPoint(step.species, boss.position, boss.Yaw(), boss.scale);
@@ -332,7 +332,7 @@ void AshPuff(const BossStep& step, const ScriptTerms& terms)
     }
     LogPrintf("SONDA jefe: %s: la ceniza no te pilla (el jugador más cerca, a %.1f bloques de la base de su cuello y "
               "%.0f grados de su rumbo; el cono, %.1f bloques y %.0f grados)",
-              SpeciesName(step), nearest, std::acos(std::clamp(bestCosine, -1.0f, 1.0f)) * kDegreesPerRadian, length,
+              SpeciesName(step), nearest, std::acos(std::clamp(bestCosine, -1.0f, 1.0f)) * kLoggedDegreesPerRadian, length,
               0.5f * entry.angle);
 }
 

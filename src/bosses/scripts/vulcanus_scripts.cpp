@@ -17,6 +17,7 @@
 #include "bosses/state/boss_step.h"
 #include "bosses/state/player_blows.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
@@ -34,7 +35,6 @@ using boss_moves::kVent;
 using boss_moves::kColumns;
 using boss_moves::kLava;
 
-constexpr float kRadiansPerDegree = 0.017453293f;
 constexpr std::uint8_t kEffectScalded = 19;
 constexpr std::uint8_t kAnvilStands = 1;
 

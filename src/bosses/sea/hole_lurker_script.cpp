@@ -12,6 +12,7 @@
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/boss_sound_dust.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "models/pose/motion_math.h"
@@ -52,7 +53,6 @@ constexpr float kHoldReach = 2.6f;
 constexpr float kHoldBiteEvery = 0.5f;
 constexpr float kHoldBiteShare = 0.25f;
 constexpr float kHeightBand = 3.5f;
-constexpr float kPi = 3.14159265358979f;
 
 struct Lurker {
     SeaBossFrame& frame;

@@ -15,6 +15,7 @@
 #include "bosses/sea/sea_ring_breaking.h"
 #include "bosses/state/boss_players.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
@@ -47,7 +48,6 @@ constexpr float kLongestPrediction = 12.0f;
 constexpr float kSoundRise = 4.0f;
 constexpr float kSweepArc = 2.8f;          // radians per sweep
 constexpr float kJumpedHeight = 1.6f;
-constexpr float kPi = 3.14159265f;
 constexpr float kQuarter = kPi / 4.0f;
 constexpr char const* kOriginNames[4] = {"el magma", "el hielo", "la tormenta", "el vacío"};
 

@@ -11,6 +11,7 @@
 #include "bosses/breaking/break_pass.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "world/block_ids.h"
@@ -24,7 +25,6 @@ constexpr std::int32_t kRingCells = 16;
 constexpr std::size_t kMostRingLevels = 160;
 constexpr float kRingDistancePerScale = 7.0f;
 constexpr float kRingDistanceBase = 0.5f;
-constexpr float kPi = 3.14159265358979f;
 constexpr float kRingPitch = 0.5f;
 constexpr float kRingHeard = 50.0f;
 constexpr float kProbeSeconds = 1.0f;

@@ -14,12 +14,13 @@
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::int32_t kLowestBuiltY = -448;  // a built block lies above it
+constexpr std::int32_t kLowestBuiltY = kMinBlockY;  // a built block lies above it
 constexpr float kBuiltScanMargin = 1.2f;
 constexpr float kColumnScanNear = 2.0f;
 constexpr std::int32_t kBreakBoxHalf = 2;  // the 5 × 5 × 5 box

@@ -10,16 +10,15 @@
 #include "colossal/shapes/shape_blocks.h"
 #include "content/world_gen_settings.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/road_network.h"
 #include "worldgen/structure_cells.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegree = kPi / 180.0f;
 // The fixed angles' points are worked out in double: R cos 60 must floor to 140, not 139.
-constexpr double kDegreeExact = 3.14159265358979323846 / 180.0;
+constexpr double kDegreeExact = kPiDouble / 180.0;
 constexpr std::int32_t kColumnEdge = 32;
 constexpr std::int32_t kBoxHalf = 400;
 constexpr float kChamberReachSquared = 1707.3424f;  // 41.32 squared
@@ -76,8 +75,8 @@ RingShape RingOf(const ColossalDefinition& definition)
     }
     const float q = s.R - s.T - 5.0f;
     for (std::size_t i = 0; i < kAlcoveAngles.size(); ++i) {
-        s.alcoveU[i] = q * std::cos(kAlcoveAngles[i] * kDegree);
-        s.alcoveV[i] = q * std::sin(kAlcoveAngles[i] * kDegree);
+        s.alcoveU[i] = q * std::cos(kAlcoveAngles[i] * kRadiansPerDegree);
+        s.alcoveV[i] = q * std::sin(kAlcoveAngles[i] * kRadiansPerDegree);
     }
     for (std::size_t i = 0; i < 9; ++i) {
         const float ri = 22.0f * (0.5f + 0.5f * static_cast<float>(i % 2));
@@ -318,7 +317,7 @@ BlockId ChamberBlock(const AnilloCarve& k, const AnilloColumn& col, const Anillo
         if (floorDisc && std::fabs(col.dR) < 3.0f)
             b = k.theme->path;
         if (inside && std::fabs(dV - 34.0f) < 1.5f &&
-            std::fabs(std::atan2(col.v - cv, col.u - cu) / kDegree - 90.0f) < 6.0f)
+            std::fabs(std::atan2(col.v - cv, col.u - cu) / kRadiansPerDegree - 90.0f) < 6.0f)
             b = blocks::kWater;
         break;
     }
@@ -396,7 +395,7 @@ BlockId GateBlock(const AnilloCarve& k, const AnilloColumn& col, const AnilloVox
     const float a = std::sqrt(archY * archY + gu * gu) - 15.0f;
     if (std::sqrt(a * a + gv * gv) < 3.4f && p.fy > c0 - 2.0f) {
         b = k.theme->trim;
-        float degrees = std::fmod(std::atan2(archY, gu) / kDegree, 30.0f);
+        float degrees = std::fmod(std::atan2(archY, gu) / kRadiansPerDegree, 30.0f);
         if (degrees < 0.0f)
             degrees += 30.0f;
         if (degrees < 4.0f)

@@ -5,10 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace atlantida {
+#include "core/vector_math.h"
 
-inline constexpr float kPi = 3.14159265358979f;
-inline constexpr float kTwoPi = 6.28318530717959f;
+namespace atlantida {
 
 inline constexpr float kWallInner = 175.0f;  // where the coral wall starts
 inline constexpr float kWallOuter = 187.0f;  // where the sea bed starts

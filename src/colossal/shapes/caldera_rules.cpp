@@ -6,13 +6,12 @@
 
 #include "colossal/shapes/caldera_fields.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 #include "world/colossal_stages.h"
 
 namespace caldera {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr std::uint32_t kBothSeals = 3;
 
 float Hash01(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t seed) { return HashUnit(x, y, z, seed); }

@@ -3,16 +3,14 @@
 #include "colossal/shapes/canon_column.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/canon.h"
+#include "core/vector_math.h"
 
 namespace canon {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 void MeasureRampsAndLandings(CanonColumn& col)
 {

@@ -7,11 +7,11 @@
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace {
 
 constexpr std::int32_t kColumnEdge = 32;
-constexpr float kPi = 3.14159265358979f;
 constexpr std::int32_t kMostRods = 24;
 constexpr std::int32_t kMostRodCells = 64;
 

@@ -8,11 +8,10 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr std::int32_t kColumnEdge = 32;
 constexpr std::size_t kNearIslands = 12;
 constexpr std::size_t kNearRocks = 54;

@@ -8,10 +8,10 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr std::int32_t kColumnEdge = 32;
 constexpr std::int32_t kStreetPeriod = 24;
 constexpr float kWallRadius = 151.0f;

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <numbers>
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/column_runs.h"
@@ -12,12 +11,13 @@
 #include "colossal/shapes/columnata_wall.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
+#include "core/vector_math.h"
+#include "world/world_coords.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::int32_t kLowestCarveY = -445;
-constexpr std::int32_t kHighestCarveY = 319;
+constexpr std::int32_t kHighestCarveY = kMaxBlockY;
 constexpr float kPlatformTop = -153.333344f;
 
 struct RiverPillar {

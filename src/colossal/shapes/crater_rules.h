@@ -10,10 +10,10 @@
 
 #include "colossal/colossal_definitions.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace crater {
 
-inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kRimOuter = 220.0f;  // where the rim weight reaches 0: the natural ground stays beyond
 inline constexpr float kCavernReach = 148.0f;
 inline constexpr float kSpireCell = 9.0f;

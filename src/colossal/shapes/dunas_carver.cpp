@@ -10,10 +10,10 @@
 #include "colossal/shapes/dunas.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr std::int32_t kColumnEdge = 32;
 constexpr float kLeftAlone = 108.0f;  // the footprint radius 110 less 2
 constexpr float kWhirlU = -70.0f;     // the whirlpool's axis, local (-70, 0)

@@ -8,11 +8,10 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/ferrocarril_geometry.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace {
 
-constexpr float kPi = kFerrocarrilPi;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr std::int32_t kFootprint = kFerrocarrilFootprint;
 constexpr std::int32_t kHallHeight = 56;       // structure height of the line in the great platform hall
 constexpr std::int32_t kCavernFloor = -300;    // structure height the descent runs down to

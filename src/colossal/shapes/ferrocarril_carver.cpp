@@ -14,11 +14,10 @@
 #include "colossal/shapes/ferrocarril_geometry.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 
 namespace {
 
-constexpr float kPi = kFerrocarrilPi;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr std::int32_t kColumnEdge = 32;
 constexpr std::int32_t kTrackReach = 5;  // a track point reaches this many blocks round it
 constexpr std::int32_t kNoChain = std::numeric_limits<std::int32_t>::max();

@@ -11,12 +11,11 @@
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 #include "worldgen/world_generator.h"
 
 namespace fosa {
 
-inline constexpr float kPi = 3.14159265f;
-inline constexpr float kTwoPi = 6.28318531f;
 inline constexpr std::int32_t kGateU = 160;
 inline constexpr std::int32_t kBarsU = 164;
 inline constexpr std::array<float, 4> kPods = {-110.0f, -170.0f, -230.0f, -290.0f};

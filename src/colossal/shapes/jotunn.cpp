@@ -7,11 +7,11 @@
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace {
 
 constexpr std::int32_t kColumnEdge = 32;
-constexpr float kDegrees = 57.29577951308232f;
 
 constexpr std::array<float, 2> kTowerRows = {-18.0f, 18.0f};
 constexpr std::array<float, 2> kVestibulePillarsX = {-56.0f, -46.0f};
@@ -296,7 +296,7 @@ void SetHalls(const JotunnCarve& k, JotunnCell& c)
     if (UnitHash(k1 ^ 0x7F4C7D79u) > 0.7f && std::fabs(P - 4.0f * static_cast<float>(i) - 2.0f) < 0.6f &&
         std::fabs(c.G - 4.0f * static_cast<float>(j) - 2.0f) < 0.6f)
         c.icicleFrom = c.dome - 2.0f - 4.0f * UnitHash(k1 ^ 0xA75A4538u);
-    const float a = turn * kDegrees;
+    const float a = turn * kDegreesPerRadianRounded;
     const float sector = std::floor(a / 30.0f);
     if (std::fabs(c.J - 26.0f) < 1.2f && std::fabs((a - 30.0f * sector) - 15.0f) < 2.6f) {
         const std::uint32_t key = static_cast<std::uint32_t>(static_cast<std::int32_t>(sector)) * 0x8DA6B343u;

@@ -8,12 +8,11 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/measured_columns.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace {
 
 constexpr std::int32_t kColumnEdge = 32;
-constexpr float kPi = 3.14159265f;
-constexpr float kTwoPi = 6.28318531f;
 constexpr float kFootprint = 236.0f;
 constexpr std::int32_t kEntranceY = 65;
 constexpr std::int32_t kDoorY = -164;

@@ -10,10 +10,9 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace nido {
-
-inline constexpr float kPi = 3.14159265358979f;
 
 // A cloud round the top: its centre (local x, structure height, local z) and its radius.
 struct Cloud {

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr std::int32_t kEntranceU = -58;
 constexpr float kRoadTopHeight = 235.7143f;  // world height the approach road climbs towards
 constexpr std::size_t kMaxColumns = 16;

@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
+#include "world/world_coords.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr std::int32_t kLowestCarveY = -445;
-constexpr std::int32_t kHighestCarveY = 319;
+constexpr std::int32_t kHighestCarveY = kMaxBlockY;
 
 float Frac(float x) { return x - std::floor(x); }
 

@@ -7,10 +7,10 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/roble_fields.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr std::int32_t kBaseBelowSurface = 91;  // the roble's height 0 lies this far under baseY's structure height
 constexpr std::int32_t kFloorHeight = 27;       // the trunk floor's roble height: the anchor's surface
 constexpr float kPlugRadiusSquared = 17.64f;    // 4.2 squared

@@ -8,11 +8,11 @@
 #include "colossal/shapes/roble_fields.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 
 namespace {
 
 constexpr std::int32_t kColumnEdge = 32;
-constexpr float kPi = 3.14159265358979f;
 constexpr float kLevelRadius = 36.0f;  // the ground is level with the anchor within this
 constexpr float kBlendWidth = 24.0f;
 constexpr float kClearRadius = 46.0f;  // 40 blocks of air above the ground within this

@@ -6,11 +6,11 @@
 #include "colossal/shapes/santuario.h"
 #include "colossal/shapes/santuario_fields.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace {
 
 constexpr std::int32_t kColumnEdge = 32;
-constexpr float kPi = 3.14159265358979f;
 constexpr float kDesignShift = 40.0f;
 constexpr float kBasinEdge = 148.0f;
 constexpr float kBasinReach = 145.0f;

@@ -9,12 +9,12 @@
 #include "colossal/shapes/column_runs.h"
 #include "colossal/shapes/shape_blocks.h"
 #include "core/random.h"
+#include "core/vector_math.h"
 
 namespace {
 
 constexpr std::int32_t kColumnEdge = 32;
 constexpr std::int32_t kFootprint = 230;
-constexpr float kPi = 3.14159265358979f;
 
 constexpr std::array<const char*, 6> kModelNames = {
     "Maqueta · La Cuna",           "Maqueta · La Frontera",   "Maqueta · Tierras Salvajes",

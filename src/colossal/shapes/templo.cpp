@@ -7,10 +7,10 @@
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "core/vector_math.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr std::int32_t kColumnEdge = 32;
 constexpr float kPlatformTop = 60.0f;
 constexpr float kDoorHeight = 20.0f;

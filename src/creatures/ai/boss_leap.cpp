@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
@@ -15,7 +16,6 @@
 namespace creatures {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kCrouchSeconds = 1.2f;
 constexpr float kFlightSeconds = 0.9f;
 constexpr float kArcBase = 2.0f;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "audio/audio_engine.h"
+#include "core/vector_math.h"
 #include "creatures/ai/creature_blows.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/ai/facing.h"
@@ -15,7 +16,6 @@
 namespace creatures {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kDodgeSeconds = 0.9f;
 constexpr float kDodgeTurn = 1.4f;
 constexpr float kStuckBeforeDodge = 0.5f;

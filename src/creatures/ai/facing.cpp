@@ -2,11 +2,9 @@
 
 #include <cmath>
 
+#include "core/vector_math.h"
+
 namespace creatures {
-namespace {
-constexpr float kPi = 3.14159265358979f;
-constexpr float kTwoPi = 2.0f * kPi;
-}  // namespace
 
 float WrapYaw(float angle)
 {

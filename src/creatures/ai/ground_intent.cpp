@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/ai/facing.h"
 #include "creatures/ai/ground_steps.h"
@@ -15,8 +16,6 @@
 namespace creatures {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr float kFollowRange = 6.0f;
 constexpr float kHomeRangeSquared = 81.0f;   // 9 blocks: the leash and the villager's work range
 constexpr float kNightEndHour = 6.0f;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/facing.h"
 #include "creatures/ai/ground_steps.h"
 #include "creatures/ai/point_patterns.h"
@@ -14,7 +15,6 @@
 namespace creatures {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kFastTurnRate = 8.0f;
 constexpr float kSlowTurnRate = 3.5f;
 constexpr float kStuckBeforeJump = 0.25f;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
@@ -20,7 +21,6 @@ constexpr float kVillageSearchMargin = 96.0f;
 constexpr std::int32_t kSeaLevel = 64;
 constexpr std::int32_t kLowestY = -447;
 constexpr std::int32_t kHighestSurface = 313;
-constexpr float kTwoPi = 6.28318530718f;
 
 std::int32_t Floor(float v) { return static_cast<std::int32_t>(std::floor(v)); }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
+
 namespace creatures {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kQuarterTurn = kPi / 2.0f;
-constexpr float kDegreesToRadians = kPi / 180.0f;
 
 // The point at the heading and distance from the centre, on the centre's height.
 Vector3 AtHeading(const Vector3& centre, float angle, float radius)
@@ -215,7 +215,7 @@ float FanAngle(float base, std::int32_t i, std::int32_t n)
 
 float SweepAngle(float base, float widthDegrees, float t)
 {
-    const float half = widthDegrees * 0.5f * kDegreesToRadians;
+    const float half = widthDegrees * 0.5f * kRadiansPerDegree;
     return base - half + 2.0f * half * std::clamp(t, 0.0f, 1.0f);
 }
 
@@ -224,7 +224,7 @@ Vector3 FanPointAround(const Vector3& centre, const Vector3& point, float spread
 {
     const float turn =
         n < 2 ? 0.0f
-              : (static_cast<float>(i) / static_cast<float>(n - 1) - 0.5f) * spreadDegrees * kDegreesToRadians;
+              : (static_cast<float>(i) / static_cast<float>(n - 1) - 0.5f) * spreadDegrees * kRadiansPerDegree;
     const float dx = point.x - centre.x;
     const float dz = point.z - centre.z;
     const float c = std::cos(turn);

@@ -7,6 +7,7 @@
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 // Creatures of the water: they cruise between points of their depth band, chase a player
 // who is in the water and flee from one who strikes them from the shore. They never leave
@@ -17,7 +18,7 @@ namespace {
 constexpr float kSeaSurfaceY = 65.0f;     // the sea's top water blocks are at y 64
 constexpr std::int32_t kSeaTopY = 64;
 constexpr std::int32_t kLowestWaterY = -447;
-constexpr std::int32_t kHighestWaterY = 319;
+constexpr std::int32_t kHighestWaterY = kMaxBlockY;
 constexpr std::int32_t kSwimTries = 8;
 constexpr float kChaseRange = 14.0f;
 constexpr float kFleeSeconds = 5.0f;

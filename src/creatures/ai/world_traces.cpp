@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "world/column_cursor.h"
 #include "world/world.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr std::int32_t kStandSearchDepth = 64;
 constexpr std::int32_t kLowestStandHeight = -447;
 constexpr int kLeapTries = 4;
-constexpr float kPi = 3.14159265358979f;
 
 BlockId CellAt(const World& world, float x, float y, float z)
 {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "audio/audio_engine.h"
+#include "core/vector_math.h"
 #include "creatures/ambient/critter_movement.h"
 #include "creatures/ambient/critter_species.h"
 #include "creatures/ambient/group_runs.h"
@@ -17,7 +18,6 @@ namespace creatures {
 namespace {
 
 constexpr float kSeedSeconds = 2.0f;
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kCallReachSq = 40.0f * 40.0f;
 constexpr float kNearestSeed = 12.0f;
 constexpr float kColonySpacingSq = 14.0f * 14.0f;

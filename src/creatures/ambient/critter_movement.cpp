@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
 namespace creatures {
 namespace {
-
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kPi = 3.1415927f;
 
 float Length(const Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 

@@ -19,7 +19,8 @@ constexpr int kWaterTopY = 63;
 constexpr int kLowestBottomY = 10;
 constexpr int kMinDepth = 4;
 constexpr float kCellSpacing = 18.0f;
-constexpr float kTwoPi = 6.28318f;
+// A turn as the schools were tuned, a little short of kTwoPi.
+constexpr float kSchoolTurn = 6.28318f;
 
 struct SpawnRanges {
     std::size_t cap;
@@ -303,7 +304,7 @@ void SpawnFishSchools(FishSchools& fish, const World& world, const Vector3& play
 
             FishSchool school;
             KindAndCount(fish.random, world.GetBlock(x, b, z), school.kind, school.fishCount);
-            const float a = kTwoPi * fish.random.Unit();
+            const float a = kSchoolTurn * fish.random.Unit();
             school.homeX = hx;
             school.homeY = static_cast<float>(b + kWaterTopY) / 2.0f;
             school.homeZ = hz;
@@ -324,7 +325,7 @@ void SpawnFishSchools(FishSchools& fish, const World& world, const Vector3& play
                 f.velX = std::cos(a) * kSchoolSpeed + 0.6f * r.Unit() - 0.3f;
                 f.velY = 0.2f * r.Unit() - 0.1f;
                 f.velZ = std::sin(a) * kSchoolSpeed + 0.6f * r.Unit() - 0.3f;
-                f.phase = kTwoPi * r.Unit();
+                f.phase = kSchoolTurn * r.Unit();
                 f.scale = 0.068f + 0.02f * r.Unit();
                 f.yaw = a;
                 fish.fish.push_back(f);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/vector_math.h"
 #include "creatures/spawn/level_and_rank.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
@@ -13,7 +14,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * 3.1415927f;
 constexpr float kMinSpread = 0.2f;
 constexpr float kSummonChaseSeconds = 12.0f;
 constexpr int kSummonBurstAmount = 6;

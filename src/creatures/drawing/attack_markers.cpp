@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/drawing/boss_kind_effects.h"
 #include "models/definitions/boss_queries.h"
@@ -14,8 +15,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318531f;
-constexpr float kPi = 3.14159265f;
 constexpr std::uint8_t kStunned = 6;
 constexpr float kRingWallRange = 80.0f;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/boss_port.h"
 #include "models/definitions/boss_queries.h"
@@ -12,7 +13,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kNearSquared = 144.0f;  // 12 blocks, horizontally
 constexpr std::uint8_t kFlightDragon = 2;
 constexpr std::uint8_t kStunned = 6;

@@ -17,9 +17,6 @@ namespace creatures {
 
 class BossPort;
 
-inline constexpr float kTwoPi = 6.28318531f;
-inline constexpr float kPi = 3.14159265f;
-
 // What every kind's effects read of the boss this pass.
 struct KindFacts {
     EffectBlockLists& lists;

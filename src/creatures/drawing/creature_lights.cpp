@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 
 namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530717959f;
 constexpr float kStunGlowSize = 1.6f;
 constexpr std::uint32_t kStunColour = 0x8FD8FF;
 constexpr float kAuraSize = 1.7f;

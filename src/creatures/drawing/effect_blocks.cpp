@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "models/model_library.h"
 #include "models/pose/motion_math.h"
 
@@ -10,7 +11,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318531f;
 constexpr float kRingLift = 0.06f;
 constexpr float kMarkerRingSize = 0.28f;
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/hordes/horde_terrain.h"
 #include "creatures/hordes/horde_unit_body.h"
@@ -21,7 +21,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::int32_t kFieldMiddleColumns = 8;
 constexpr std::int32_t kFieldMiddleHeight = 4;
 constexpr float kBossFreezeLimit = 1.5f;

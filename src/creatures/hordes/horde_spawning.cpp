@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/hordes/horde_terrain.h"
@@ -14,7 +14,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kVeteranScale = 1.12f;
 constexpr std::int32_t kSpawnSearchDown = 16;
 constexpr std::int32_t kSpawnSearchUp = 16;

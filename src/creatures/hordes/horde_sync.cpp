@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/vector_math.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/hordes/horde_sync.h"
 #include "creatures/hordes/horde_system.h"
@@ -16,7 +17,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318531f;
 constexpr float kMovingSpeedSq = 0.04f;
 constexpr std::int32_t kLowestLevel = 1;
 constexpr std::int32_t kHighestLevel = 500;

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/vector_math.h"
 #include "creatures/hordes/horde_sync.h"
 
 namespace creatures {
 
 namespace {
-
-constexpr float kTwoPi = 6.28318531f;
 
 // Appends little-endian values to a record, from its first byte on.
 struct Writer {

@@ -4,12 +4,12 @@
 
 #include "creatures/ai/world_traces.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace creatures {
 
 namespace {
 
-constexpr std::int32_t kLowestBlockY = -448;
 constexpr std::int32_t kSearchStartAbove = 3;
 constexpr std::int32_t kStepDropLimit = 24;
 
@@ -50,7 +50,7 @@ std::int32_t FindHordeSpawnHeight(HordeBlockReader& blocks, std::int32_t x, std:
                                   std::int32_t down, std::int32_t up)
 {
     std::int32_t openRun = 0;
-    for (std::int32_t k = y + kSearchStartAbove; k >= std::max(y - down, kLowestBlockY); --k) {
+    for (std::int32_t k = y + kSearchStartAbove; k >= std::max(y - down, kMinBlockY); --k) {
         if (IsOpenAt(blocks, x, k, z)) {
             ++openRun;
             continue;
@@ -83,7 +83,7 @@ bool FindStepFloor(HordeBlockReader& blocks, std::int32_t x, std::int32_t z, std
     }
     for (std::int32_t k = y + 1; k <= y + clearance - 1; ++k)
         if (!IsOpenAt(blocks, x, k, z)) return false;
-    for (std::int32_t k = y - 1; k >= std::max(y - kStepDropLimit, kLowestBlockY); --k) {
+    for (std::int32_t k = y - 1; k >= std::max(y - kStepDropLimit, kMinBlockY); --k) {
         if (!IsOpenAt(blocks, x, k, z)) {
             floor = k + 1;
             return true;

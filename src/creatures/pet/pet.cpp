@@ -5,6 +5,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "core/vector_math.h"
 #include "creatures/pet/pet_sounds.h"
 #include "world/block_ids.h"
 #include "world/world.h"
@@ -12,7 +13,6 @@
 namespace creatures {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBehindDistance = 2.0f;
 constexpr float kBehindLift = 0.5f;
 constexpr float kMountHeightDifference = 3.0f;

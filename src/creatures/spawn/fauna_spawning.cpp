@@ -6,6 +6,7 @@
 
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/spawn/fauna_scheme.h"
 #include "creatures/spawn/population_rules.h"
@@ -16,7 +17,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * 3.1415927f;
 constexpr float kIdleSpread = 3.0f;
 constexpr float kGroupSpread = 1.2f;
 constexpr float kNoDeath = 1e9f;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/spawn/spawn_spots.h"
@@ -14,7 +15,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * 3.1415927f;
 constexpr int kTries = 12;
 constexpr float kRadiusMin = 3.0f;
 constexpr float kRadiusSpan = 7.0f;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/spawn/population_rules.h"
 #include "creatures/world/creature_world.h"
@@ -15,8 +16,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr float kCentreMinRadius = 45.0f;
 constexpr float kCentreMaxRadius = 85.0f;
 constexpr float kRingMinRadius = 4.0f;

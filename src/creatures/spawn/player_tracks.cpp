@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/spawn/population_rules.h"
 #include "creatures/world/creature_world.h"
@@ -14,7 +15,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kTrackPeriodSeconds = 3.0f;
 constexpr float kTrackMoveSq = 24.0f * 24.0f;
 constexpr float kMinTrackSeconds = 0.25f;

@@ -5,6 +5,7 @@
 
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/spawn/fauna_scheme.h"
 #include "creatures/spawn/population_rules.h"
@@ -15,7 +16,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * 3.1415927f;
 constexpr float kIdleSpread = 3.0f;
 constexpr float kLongDeadSeconds = 1000.0f;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vector_math.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/ai/facing.h"
 #include "creatures/spawn/villager_rules.h"
@@ -32,7 +33,6 @@ constexpr float kWorkHourFrom = 6.0f;
 constexpr float kWorkHourTo = 20.0f;
 constexpr float kIdleSpreadSeconds = 3.0f;
 constexpr float kNeverHurtSeconds = 1000000000.0f;
-constexpr float kTwoPi = 6.28318530718f;
 constexpr std::size_t kRoleBuckets = 7;
 constexpr char kWellId[] = "well";
 constexpr char kCityGuards[] = "city_guards";

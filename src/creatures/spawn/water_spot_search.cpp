@@ -2,20 +2,21 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/spawn/spawn_spots.h"
 #include "creatures/world/habitat_sample.h"
 #include "creatures/world/creature_world.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace creatures {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * 3.1415927f;
 constexpr std::int32_t kLowestWaterY = -447;
-constexpr std::int32_t kHighestWaterY = 319;
+constexpr std::int32_t kHighestWaterY = kMaxBlockY;
 constexpr std::int32_t kSeaTopY = 64;        // the top water block of the sea
 constexpr float kSeaSurface = 65.0f;
 constexpr float kBedClearance = 0.3f;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "world/world.h"
 
 namespace creatures {
 
 namespace {
 constexpr float kRingRadius = 7.0f;
-constexpr float kTwoPi = 6.28318531f;
 }  // namespace
 
 std::uint32_t BringBestiary(CreatureWorld& creatureWorld, const SpeciesList& speciesList, const World& world,

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
 #include "world/particle_system.h"
@@ -21,7 +22,6 @@ constexpr std::int32_t kHeightReach = 4;
 constexpr float kAirAnchorRise = 4.0f;
 constexpr BlockId kFirstUnsafeGround = 249;
 constexpr BlockId kDefaultBurstBlock = blocks::kDirt;
-constexpr float kPi = 3.14159265358979f;
 
 std::int32_t Floor(float v)
 {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "world/world.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr float kRowWidth = 16.0f;
 constexpr float kFirstRowDistance = 3.0f;
 constexpr float kRowGap = 1.0f;
-constexpr float kPi = 3.14159265358979f;
 
 // The spacing of one member along the view direction: its width and a little air.
 float MemberDepth(const game::CreatureSpecies& species) { return species.width * 1.3f + 0.3f; }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/ai/facing.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
@@ -16,8 +17,6 @@ namespace creatures {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kTwoPi = 6.28318530717959f;
 constexpr float kLightPeriodSeconds = 0.3f;
 constexpr float kLightStaggerSeconds = 0.02f;
 constexpr float kShooterWindUpSeconds = 0.6f;

@@ -4,6 +4,7 @@
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/tick_steps.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 // The leash of the creature pass: groups too far from their owner are placed again (and sleep
 // when that fails), strays rejoin their group, drowners go home and far encounters leave.
@@ -13,7 +14,7 @@ namespace {
 
 constexpr float kPersistentReachSq = 200.0f * 200.0f;
 constexpr float kOwnerLeashSq = 135.0f * 135.0f;
-constexpr float kWorldBottomY = -448.0f;
+constexpr float kWorldBottomY = static_cast<float>(kMinBlockY);
 constexpr float kDrownSeconds = 4.0f;
 constexpr float kStrandedSwimSeconds = 30.0f;
 constexpr float kHeadHeightShare = 0.8f;

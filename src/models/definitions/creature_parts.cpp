@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "models/definitions/creature_file.h"
 #include "models/model_library.h"
 #include "models/voxel_model.h"
@@ -17,7 +18,6 @@ constexpr std::array<std::string_view, 13> kBoneNames = {
     "body",   "head",        "hand_r",      "hand_l", "foot_r", "foot_l",     "foot_back_r",
     "foot_back_l", "tail",   "wing_r",      "wing_l", "foot_mid_r", "foot_mid_l",
 };
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kNoLimit = 1e9f;
 
 // The extra slot a "bone" name gives, or -1.
@@ -222,7 +222,7 @@ bool ReadPart(const JsonValue& element, const std::string& prefix, ModelLibrary&
         if (!ReadTriple(rot, 360.0f, degrees)) {
             return fail(": 'rot' debe ser [x, y, z] en grados");
         }
-        part.rotation = degrees * kDegreesToRadians;
+        part.rotation = degrees * kRadiansPerDegree;
         if (part.mirror) {
             part.rotation.y = -part.rotation.y;
             part.rotation.z = -part.rotation.z;

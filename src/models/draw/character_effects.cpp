@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "models/assets/held_model.h"
 #include "models/definitions/creature_species.h"
 #include "models/draw/bone_matrices.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kSplashRangeSq = 32.0f * 32.0f;  // splashes and drips
 constexpr float kStepRangeSq = 24.0f * 24.0f;    // steps, skids and landings
 constexpr float kSkyLightLevels = 15.0f;

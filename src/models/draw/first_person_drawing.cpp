@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/assets/model_assets.h"
 #include "models/draw/matrix_chain.h"
 #include "models/draw/sculpted_weapons.h"
@@ -20,7 +20,6 @@ using matrix_chain::Negated;
 using matrix_chain::T;
 using matrix_chain::TransformPoint;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 // The hands' own depth range: nearer than this or beyond the far plane is clipped.
 constexpr float kProjectionDepthScale = 1.0003126f;
 constexpr float kProjectionDepthOffset = -0.0200063f;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "models/model_library.h"
 #include "scene/effect_cells.h"
 #include "world/block_ids.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace {
 
@@ -17,11 +19,8 @@ constexpr float kRescanSeconds = 2.5f;
 constexpr float kEmitReachSq = 24.0f * 24.0f;
 constexpr int kScanAbove = 10;
 constexpr int kScanBelow = 14;
-constexpr int kLowestY = -448;
-constexpr int kHighestY = 319;
 constexpr int kLongestFall = 10;
 constexpr float kWaterSurfaceDrop = 0.16f;
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kGravity = 9.8f;
 
 struct ParticleModel {
@@ -59,7 +58,7 @@ std::uint16_t GlowingCopy(ModelLibrary& library, std::uint16_t id, const std::st
     return glowing != kNoModel ? glowing : id;
 }
 
-bool InWorld(int y) { return y >= kLowestY && y <= kHighestY; }
+bool InWorld(int y) { return y >= kMinBlockY && y <= kMaxBlockY; }
 
 // How many cells of the liquid stand stacked from (x, y, z) upward, 1 included, while the
 // side cell at the same height is air when a side is given; at most ten.

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "models/draw/liquid_effects.h"
 #include "models/model_library.h"
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kDrawReachSq = 32.0f * 32.0f;
 constexpr float kParticleVoxel = 0.0625f;  // a sixteenth of a block at size 1
 constexpr float kSplashVoxel = 0.1f;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/draw/bone_matrices.h"
 #include "models/draw/matrix_chain.h"
 #include "models/model_library.h"
@@ -19,7 +19,6 @@ using game::BoneId;
 using game::CreatureSpecies;
 using game::ModelPart;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFoldFactor = 0.6f;
 constexpr std::size_t kFitHelmet = 0;
 constexpr std::size_t kFitChest = 1;

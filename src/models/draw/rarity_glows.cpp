@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "models/definitions/creature_species.h"
 #include "models/draw/character_effects.h"
 #include "models/draw/bone_matrices.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530717959f;
 constexpr std::array<std::uint32_t, 3> kTierColours = {0xA855F7u, 0xEAB308u, 0xEF4444u};
 
 bool Shows(const RarityCharacter& c) { return c.drawn && c.species != nullptr && c.gear != nullptr && c.gear->stallOpen == 0; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/vector_math.h"
 #include "models/assets/model_assets.h"
 #include "models/draw/character_pose_inputs.h"
 #include "models/draw/posed_model_drawing.h"
@@ -162,7 +163,6 @@ void EmitMountDust(ModelAssets& assets, const game::CreatureSpecies& species, co
     prepared.position = {position.x, static_cast<float>(groundRow) + 1.05f, position.z};
     prepared.groundBlock = ground;
     const float yaw = state.bodyYaw;
-    constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
     if ((events.events & 1u) != 0)
         EmitDustArc(assets, prepared, position, yaw, {-back, side + 0.2f, 0.3f, 1.2f, 0.0f, kTwoPi, 6});
     if ((events.events & 2u) != 0)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/item_definition.h"
+#include "core/vector_math.h"
 #include "models/definitions/creature_species.h"
 #include "models/draw/bone_matrices.h"
 #include "models/pose/pose_state.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530717959f;
 constexpr std::uint32_t kTrailPoints = 20;
 constexpr float kStaffRangeSq = 32.0f * 32.0f;
 constexpr float kDefaultSwingSeconds = 0.45f;

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/biped_curves.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/staff_cast.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr float kMinSwingSeconds = 0.05f;
 constexpr float kClimbOverSeconds = 0.55f;
 constexpr float kSeatHeightMetres = 0.44f;

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <utility>
 
+#include "core/vector_math.h"
 #include "models/pose/motion_math.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 constexpr std::array<std::pair<std::string_view, MotionTraits>, 9> kRaceTraits{{
     {"avian", {0.8f, 0.6f, 0.0f}},

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/motion_math.h"
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kTwitchWidth = 0.05f;
 constexpr float kShortestStep = 0.05f;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/definitions/boss_queries.h"
 #include "models/pose/boss_animator_steps.h"
 #include "models/pose/boss_animators.h"
@@ -12,9 +12,6 @@
 #include "models/pose/motion_math.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
 
 // The dragon's attacks.
 constexpr std::uint8_t kPerched = 19;

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/definitions/boss_queries.h"
 #include "models/pose/boss_animator_steps.h"
 #include "models/pose/boss_animators.h"
@@ -51,7 +51,6 @@ namespace {
 using namespace dungeon_biped;
 using game::BoneId;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::uint8_t kStunned = 6;
 constexpr std::uint8_t kDisarm = 45;
 constexpr float kBoredSeconds = 3.0f;

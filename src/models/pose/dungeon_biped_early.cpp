@@ -1,16 +1,14 @@
 // The early dungeon bosses' sections: torvald, van_der_meer, golem_supervisor and the general
 // one griknash shares with every set not given its own.
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/dungeon_biped_frame.h"
 #include "models/pose/motion_math.h"
 
 namespace dungeon_biped {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Attack 1 "zarpazo", 2 "doble zarpazo", 3 "embestida", 44 "la guardia", 45 "desarmarse".
 void TorvaldAttack(BipedBossFrame& f)

@@ -1,8 +1,8 @@
 // The sections of kharra, poseidon, rey_enano and thorkael.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/boss_pose_parts.h"
 #include "models/pose/dungeon_biped_frame.h"
 #include "models/pose/motion_math.h"
@@ -13,7 +13,6 @@ namespace {
 
 using game::BoneId;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kHiddenScale = 0.01f;
 constexpr std::uint32_t kOrbCount = 3;
 // Where the trident's hand sits on a poseidon without a right hand.

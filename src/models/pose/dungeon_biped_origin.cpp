@@ -2,8 +2,8 @@
 // demiurgo with his orbiting pieces.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/boss_pose_parts.h"
 #include "models/pose/dungeon_biped_frame.h"
 #include "models/pose/motion_math.h"
@@ -14,7 +14,6 @@ namespace {
 
 using game::BoneId;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr std::uint8_t kAwakening = 28;
 constexpr std::uint32_t kPieceCount = 4;
 // The height the orbiting pieces and the antenna rest at on the floor.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/motion_math.h"
 
 namespace {
@@ -86,7 +86,6 @@ void FootTilt(const PoseState& state, ModelPose& pose, std::size_t footSlot, flo
 
 void BodyBounce(ModelPose& pose, float beat, float amount)
 {
-    constexpr float kPi = std::numbers::pi_v<float>;
     PartTransform& body = pose.slots[kSlotBody];
     PartTransform& head = pose.slots[kSlotHead];
     const float sway = std::sin(kPi * beat / 2.0f);

@@ -2,15 +2,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/emote_blocks.h"
 #include "models/pose/emote_routines.h"
 #include "models/pose/motion_math.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Fiesta's three figures, each at its own weight.
 void FiestaHandsUp(const game::RigProportions& rig, float b, float e, ModelPose& pose)

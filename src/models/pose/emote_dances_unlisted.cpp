@@ -2,15 +2,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/emote_blocks.h"
 #include "models/pose/emote_routines.h"
 #include "models/pose/motion_math.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // A hand key of "manos": where the hand goes and by which path (0 straight, 1 forward
 // first, 2 out first).

@@ -2,15 +2,13 @@
 // ease in once and then hold with a slow idle motion.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/emote_blocks.h"
 #include "models/pose/emote_routines.h"
 #include "models/pose/motion_math.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // From z `front` + 1 toward `headFront` + 1.5 as the chest height goes below 0: a hand laid on
 // a chest that sits low must come further forward to clear it.

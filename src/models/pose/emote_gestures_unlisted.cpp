@@ -1,17 +1,11 @@
 // The gestures kept in the emote table but not offered in the dance list.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/emote_blocks.h"
 #include "models/pose/emote_routines.h"
 #include "models/pose/motion_math.h"
-
-namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-
-}  // namespace
 
 void EmotePensar(float b, float w, PoseState& state, ModelPose& pose)
 {

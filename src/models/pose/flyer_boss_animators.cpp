@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/boss_animator_steps.h"
 #include "models/pose/boss_animators.h"
 #include "models/pose/boss_pose_parts.h"
@@ -13,9 +13,6 @@
 namespace {
 
 using game::BoneId;
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
 
 // ---- Kukulcan ----
 

@@ -2,8 +2,8 @@
 // plain hop.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/boss_animator_steps.h"
 #include "models/pose/boss_animators.h"
 #include "models/pose/boss_pose_parts.h"
@@ -13,8 +13,6 @@ namespace {
 
 using game::BoneId;
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr std::uint8_t kStunned = 6;
 
 // ---- Ouroboros ----

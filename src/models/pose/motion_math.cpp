@@ -1,12 +1,8 @@
 #include "models/pose/motion_math.h"
 
 #include <cmath>
-#include <numbers>
 
-namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-}  // namespace
+#include "core/vector_math.h"
 
 float WrapAngle(float angle)
 {

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/biped_curves.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/species_lookups.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr float kSwapRestartSeconds = 0.15f;
 constexpr float kSkidRepeatSeconds = 0.6f;
 constexpr float kHardLandingSpeed = 5.0f;

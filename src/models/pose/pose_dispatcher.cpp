@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/biped_animator.h"
 #include "models/pose/boss_animators.h"
 #include "models/pose/centipede_animator.h"
@@ -20,7 +20,6 @@ namespace {
 
 using game::BodyStyle;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kMaxPoseDtSeconds = 0.1f;
 constexpr float kMinSwingSeconds = 0.05f;
 // Below this horizontal speed a model does not turn toward where it travels.

@@ -4,16 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/quadruped_attack_poses.h"
 
 namespace {
 
 using game::BoneId;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 constexpr std::uint8_t kGaitAmble = 1;
 constexpr std::uint8_t kGaitBound = 2;

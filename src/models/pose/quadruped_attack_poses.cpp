@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/quadruped_animator.h"
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kMinAttackSeconds = 0.05f;
 
 // The attack clock: R seconds into step `step` of a step lasting D; p = R / D.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/motion_math.h"
 
 namespace {
@@ -11,7 +11,6 @@ namespace {
 using game::BodyStyle;
 using game::BoneId;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHitSeconds = 0.55f;
 constexpr float kSwingSeconds = 0.4f;
 constexpr float kStrikeSeconds = 0.7f;

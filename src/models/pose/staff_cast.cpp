@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "models/pose/biped_curves.h"
 #include "models/pose/motion_math.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFrogmanLeadSeconds = 0.14f;
 constexpr float kStrikeSeconds = 0.16f;
 constexpr float kGolemReach = 0.35f;

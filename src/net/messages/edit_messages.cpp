@@ -8,13 +8,12 @@
 #include "net/messages/lan_routes.h"
 #include "net/messages/message_types.h"
 #include "net/wire_bytes.h"
+#include "world/world_coords.h"
 
 using namespace lan_message;
 
 namespace {
 
-constexpr std::int32_t kLowestEditY = -448;
-constexpr std::int32_t kHighestEditY = 319;
 constexpr std::uint8_t kLargestBlast = 120;
 constexpr float kBlockChangeReach = 192.0f;
 constexpr float kPieceReach = 16.0f;
@@ -92,7 +91,7 @@ std::optional<BlockEvent> DecodeEditDatagram(std::uint8_t type, std::span<const 
 
 bool EditWithinReach(const BlockEvent& event, std::uint8_t type, const Vector3& sender)
 {
-    if (event.y < kLowestEditY || event.y > kHighestEditY) return false;
+    if (event.y < kMinBlockY || event.y > kMaxBlockY) return false;
     if (type == kBlockChange)
         return event.blast <= kLargestBlast && Near(event.x, sender.x, kBlockChangeReach) &&
                Near(event.z, sender.z, kBlockChangeReach);

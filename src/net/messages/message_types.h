@@ -6,6 +6,24 @@
 
 namespace lan_message {
 
+// The transport's own: the host's announcement, joining, and the reliable envelope with its
+// acknowledgement. 48 is the leave either way: a guest leaving, or the host closing.
+inline constexpr std::uint8_t kAnnouncement = 1;
+inline constexpr std::uint8_t kJoinRequest = 2;
+inline constexpr std::uint8_t kJoinAnswer = 3;
+inline constexpr std::uint8_t kRefusal = 4;
+inline constexpr std::uint8_t kProbe = 5;
+inline constexpr std::uint8_t kChallenge = 6;
+inline constexpr std::uint8_t kEnvelope = 47;
+inline constexpr std::uint8_t kLeave = 48;
+inline constexpr std::uint8_t kAck = 50;
+// The world snapshot, uploads and model packs, sent in chunks.
+inline constexpr std::uint8_t kSnapshotChunk = 35;
+inline constexpr std::uint8_t kSnapshotConfirmation = 36;
+inline constexpr std::uint8_t kUploadChunk = 71;
+inline constexpr std::uint8_t kPackChunk = 72;
+
+// The game's messages.
 inline constexpr std::uint8_t kOwnState = 16;
 inline constexpr std::uint8_t kPlayerStates = 17;
 inline constexpr std::uint8_t kCreatureStates = 18;

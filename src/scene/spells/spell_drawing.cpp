@@ -4,14 +4,13 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "render/render_device.h"
 
 namespace {
 
 using game::SpellId;
 
-constexpr float kPi = 3.14159265f;
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kThirdTurn = 2.0943952f;
 constexpr float kArcJointSpacing = 1.2f;
 constexpr float kArcPointSpacing = 0.18f;

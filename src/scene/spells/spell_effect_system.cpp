@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "rules/area_hits.h"
 #include "scene/voxel_mesher.h"
 #include "world/block_ids.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr int kSurfaceScanCells = 20;
 constexpr float kArcSeconds = 0.18f;
 constexpr float kArcFlashSeconds = 0.15f;

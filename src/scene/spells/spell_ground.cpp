@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "world/particle_system.h"
 #include "world/world.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using game::SpellId;
 
-constexpr float kPi = 3.14159265f;
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kMeteorDrop = 26.0f;
 constexpr float kMeteorBack = 4.0f;
 constexpr float kStarDrop = 22.0f;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "scene/mesh_block_classes.h"
 #include "scene/spells/spell_ground.h"
 #include "world/block_ids.h"
@@ -13,7 +14,6 @@ namespace {
 
 using game::SpellId;
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kContactRadius = 0.35f;
 constexpr float kSkullSearchRadius = 10.0f;
 constexpr float kSkullMinCosine = 0.3f;

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "scene/spells/spell_lists.h"
 #include "scene/spells/spell_projectiles.h"
 #include "scene/spells/spell_zones.h"
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kWhirlFadeIn = 0.35f;
 constexpr float kWhirlFadeOut = 0.7f;
 constexpr float kWhirlSpeed = 2.2f;

@@ -3,14 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "scene/spells/spell_ground.h"
 
 namespace {
 
 using game::SpellId;
 
-constexpr float kPi = 3.14159265f;
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kZoneFadeIn = 0.3f;
 constexpr float kZoneFadeOut = 0.6f;
 constexpr float kStrikeFade = 0.3f;

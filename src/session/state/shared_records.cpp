@@ -3,12 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/vector_math.h"
+
 namespace {
 
 constexpr std::uint8_t kFirstGlowLevel = 7;
 constexpr std::uint8_t kFirstRainbowLevel = 16;
 constexpr float kRainbowTurnsPerSecond = 1.5f;
-constexpr float kTwoPi = 6.28318530718f;
 constexpr float kGreenPhase = 2.094f;
 constexpr float kBluePhase = 4.188f;
 

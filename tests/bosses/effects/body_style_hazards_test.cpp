@@ -5,9 +5,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "bosses/effects/boss_effects_scene.h"
+#include "core/vector_math.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ constexpr std::uint8_t kLand = 38;
 constexpr std::uint8_t kGeysers = 41;
 constexpr std::uint8_t kCauldron = 43;
 constexpr float kFloor = EffectsBossScene::kFloor;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 TEST(BodyStyleHazards, AFliersStrikeTakesItsTimingFromTheAttackAndItsWidthFromTheLightning)
 {

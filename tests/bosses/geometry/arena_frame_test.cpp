@@ -8,14 +8,13 @@
 #include "../boss_fixture.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
+#include "core/vector_math.h"
 #include "world/world_fixture.h"
 #include "worldgen/dungeon_plan.h"
 
 namespace {
 
 using bosses_testing::BossScene;
-
-constexpr float kPi = 3.14159265f;
 
 // A generator whose every plan search returns the plans a test gave it, and counts searches.
 class PlanSource : public world_testing::FakeColumnSource {

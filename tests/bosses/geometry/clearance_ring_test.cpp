@@ -6,16 +6,15 @@
 
 #include "../boss_fixture.h"
 #include "bosses/geometry/body_frame.h"
+#include "core/vector_math.h"
 
 namespace {
 
 using bosses_testing::BossScene;
 
 constexpr float kNear = 1e-4f;
-constexpr double kPi = 3.14159265358979323846;
-constexpr float kDegree = static_cast<float>(kPi / 180.0);
 
-float Degrees(double d) { return static_cast<float>(d * kPi / 180.0); }
+float Degrees(double d) { return static_cast<float>(d * kPiDouble / 180.0); }
 
 void Wall(BossScene& scene, std::int32_t x0, std::int32_t x1, std::int32_t z0, std::int32_t z1)
 {
@@ -41,7 +40,7 @@ TEST(BossClearanceRing, StoresQuarterBlocksNeverZeroAndCapsAt255)
     EXPECT_EQ(boss.boss.clearanceRing[0], 20);
     EXPECT_NEAR(game::ClampToClearance(boss, 0.0f, 3.0f), 3.0f, kNear);
     EXPECT_NEAR(game::ClampToClearance(boss, 0.0f, 9.0f), 5.0f, kNear);
-    EXPECT_NEAR(game::ClampToClearance(boss, 90.0f * kDegree, 9.0f), 0.25f, kNear);
+    EXPECT_NEAR(game::ClampToClearance(boss, 90.0f * kRadiansPerDegree, 9.0f), 0.25f, kNear);
 }
 
 TEST(BossClearanceRing, ClampReadsTheNearestFifteenDegreeSector)
@@ -61,14 +60,14 @@ TEST(BossClearanceRing, ClampReadsTheNearestFifteenDegreeSector)
         {Degrees(7.5) - 1e-6f, 0.25f},    // below the half-way mark: sector 0
         {Degrees(7.5), 0.5f},             // on it: sector 1
         {Degrees(353.0), 0.25f},          // rounds up to 24, which is sector 0
-        {-90.0f * kDegree, 4.75f},        // sector 18
-        {720.0f * kDegree + 30.0f * kDegree, 0.75f},
+        {-90.0f * kRadiansPerDegree, 4.75f},        // sector 18
+        {720.0f * kRadiansPerDegree + 30.0f * kRadiansPerDegree, 0.75f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(game::ClampToClearance(boss, c.angle, 100.0f), c.distance, kNear) << c.angle;
     }
     boss.boss.clearanceRing[3] = 0;
-    EXPECT_NEAR(game::ClampToClearance(boss, 45.0f * kDegree, 100.0f), 100.0f, kNear) << "0: not measured";
+    EXPECT_NEAR(game::ClampToClearance(boss, 45.0f * kRadiansPerDegree, 100.0f), 100.0f, kNear) << "0: not measured";
     // An angle that is no number leaves the distance as it is rather than read past the ring.
     EXPECT_NEAR(game::ClampToClearance(boss, std::nanf(""), 7.0f), 7.0f, kNear);
     EXPECT_NEAR(game::ClampToClearance(boss, INFINITY, 7.0f), 7.0f, kNear);
@@ -109,7 +108,7 @@ TEST(BossClearanceRing, FanRaysSpreadOverTheAngleAndStopAtWalls)
         ASSERT_EQ(game::AttackFanRay(boss, entry, c.ray, c.fraction, 2.0f, end, direction), c.exists) << c.ray;
         if (!c.exists) continue;
         EXPECT_NEAR(game::HorizontalDistance(boss.position, end), c.reach, 1e-3f) << c.ray;
-        EXPECT_NEAR(std::atan2(direction.x, direction.z), c.heading * kDegree, 1e-4f) << c.ray;
+        EXPECT_NEAR(std::atan2(direction.x, direction.z), c.heading * kRadiansPerDegree, 1e-4f) << c.ray;
     }
     // A wall nearer than the minimum distance: the ray does not exist.
     EXPECT_FALSE(game::AttackFanRay(boss, entry, 1, 1.0f, 4.0f, end, direction));

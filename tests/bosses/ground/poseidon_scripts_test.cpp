@@ -7,6 +7,7 @@
 #include "bosses/ground/kind_boss_scene.h"
 #include "bosses/scripts/one_move_boss.h"
 #include "bosses/scripts/script_steps.h"
+#include "core/vector_math.h"
 
 namespace {
 
@@ -23,11 +24,10 @@ constexpr std::uint8_t kSolarTrident = 116;
 constexpr std::uint8_t kStatuePose = 117;
 constexpr std::uint8_t kGoldenRays = 118;
 constexpr std::uint8_t kCrushingWhirlpools = 119;
-constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
 Vector3 AtBearing(float degrees, float distance)
 {
-    return kBossFeet + Vector3{std::sin(degrees * kDegrees), 0.0f, std::cos(degrees * kDegrees)} * distance;
+    return kBossFeet + Vector3{std::sin(degrees * kRadiansPerDegree), 0.0f, std::cos(degrees * kRadiansPerDegree)} * distance;
 }
 
 TEST(PoseidonSolarTrident, TheMarkStopsFollowingForTheLastQuarterOfTheAim)

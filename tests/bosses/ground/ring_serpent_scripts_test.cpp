@@ -8,6 +8,7 @@
 #include "bosses/geometry/arena_frame.h"
 #include "bosses/scripts/one_move_boss.h"
 #include "bosses/scripts/script_steps.h"
+#include "core/vector_math.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr std::uint8_t kRebirth = 129;
 constexpr std::uint8_t kWallClimb = 130;
 constexpr std::uint8_t kRockRain = 131;
 constexpr std::uint8_t kRingRoll = 148;
-constexpr float kPi = 3.14159265f;
 constexpr float kRingRadius = 30.0f;
 const Vector3 kFarAway{500.0f, 64.0f, 500.0f};
 

@@ -3,7 +3,6 @@
 // supernova flash, wing beats and the ground crumbling outside the safe circle.
 #include <algorithm>
 #include <cstdint>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -14,14 +13,13 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using boss_moves::kEtherBreath;
 using boss_moves::kSupernova;

@@ -4,7 +4,6 @@
 // scarabs pouring out of his mouth.
 #include <cmath>
 #include <iterator>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_lists.h"
@@ -13,14 +12,13 @@
 #include "bosses/effects/styles/desert_look_terms.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using boss_moves::kAwaken;
 using boss_moves::kKhopesh;

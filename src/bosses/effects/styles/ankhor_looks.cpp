@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -15,15 +14,13 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kRadiansPerDegree = kPi / 180.0f;
 
 using boss_moves::kMagmaFists;
 using boss_moves::kHeartbeat;

@@ -2,7 +2,6 @@
 // maw (a torrent while it charges), its heavy footsteps, its awakening roar, and each attack's
 // roars, dust, the void drawn into its weak point and the blast of the torn arena.
 #include <cstdint>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -13,14 +12,13 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using boss_moves::kMagmaCharge;
 using boss_moves::kVoidGrasp;

@@ -3,7 +3,6 @@
 // blow would send the note back, and the staff's shards bursting up one note after another.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -15,6 +14,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/target_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/species_geometry.h"
 #include "creatures/world/creature_record.h"
@@ -22,8 +22,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 using boss_moves::kStunned;
 using boss_moves::kToll;

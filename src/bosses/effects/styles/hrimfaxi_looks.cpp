@@ -2,7 +2,6 @@
 // ice while its crust holds), its awakening out of the ice, the sweep of its tusks, its trunk,
 // the frost it blows, the crust it shakes off and the ground it breaks at the end of a stampede.
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -13,15 +12,13 @@
 #include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
 using boss_moves::kAwaken;
 using boss_moves::kTusks;

@@ -1,12 +1,12 @@
 // The sea maw's pulls: the cone its open mouth drinks the water (and the players) through while
 // it gulps, and the tall whirl round its body while the maelstrom turns.
 #include <cmath>
-#include <numbers>
 
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
@@ -18,8 +18,6 @@ using creatures::Creature;
 
 using boss_moves::kGulpSpit;
 using boss_moves::kMaelstrom;
-
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 constexpr float kGulpRadiusWithoutEntry = 16.0f;
 constexpr float kGulpPullWithoutEntry = 6.0f;
@@ -52,7 +50,7 @@ creatures::TornadoZone GulpCone(const CreatureEffects& effects, const BossAttack
     const float pull = entry != nullptr ? entry->pull : kGulpPullWithoutEntry;
     zone.pull = pull * (boss.attackStep == 0 ? kGulpDrawShare : 1.0f);
     const float angle = entry != nullptr ? entry->angle : kGulpAngleWithoutEntry;
-    zone.coneCos = std::cos(angle * 0.5f * kDegreesToRadians);
+    zone.coneCos = std::cos(angle * 0.5f * kRadiansPerDegree);
     zone.bandLow = -kGulpBand;
     zone.bandHigh = kGulpBand;
     return zone;

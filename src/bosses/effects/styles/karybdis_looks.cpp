@@ -3,7 +3,6 @@
 // its crown calls down in pairs.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -13,15 +12,13 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "models/definitions/boss_section.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 using boss_moves::kNeckLash;
 using boss_moves::kGulpSpit;
@@ -65,7 +62,7 @@ void GulpSpitLook(const AttackLookFrame& look)
     const Vector3& mouth = look.mouth;
     if (NewStepIs(look, 0)) Sound(look, mouth, audio::kSoundOceanWaves, 1.0f, 0.5f, 90.0f);
     if (look.step <= 1 && look.entry != nullptr && ChanceThisPass(look, look.step == 0 ? 20.0f : 45.0f)) {
-        const float a = boss.Yaw() + Random(look, -0.5f, 0.5f) * look.entry->angle * kDegreesToRadians;
+        const float a = boss.Yaw() + Random(look, -0.5f, 0.5f) * look.entry->angle * kRadiansPerDegree;
         const float r = Random(look, 3.0f, look.entry->radius);
         const Vector3 q = mouth + Vector3{r * std::sin(a), Random(look, -3.0f, 3.0f), r * std::cos(a)};
         Emit(look, q, (mouth - q) * 1.5f, 0.1f, 0.2f, 0.6f, 0.1f, 0.0f, blocks::kCoralCyanPlaced, 1);

@@ -4,7 +4,6 @@
 // while its sacrifice window is open or its spell is fed by one.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -15,13 +14,12 @@
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/geometry/target_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 using boss_moves::kBloodOrbs;
 using boss_moves::kBloodCircle;

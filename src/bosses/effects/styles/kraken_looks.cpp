@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -15,6 +14,7 @@
 #include "bosses/effects/styles/star_style_terms.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
@@ -22,8 +22,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using boss_moves::kForesight;
 using boss_moves::kFourOrigins;

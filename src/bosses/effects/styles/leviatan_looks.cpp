@@ -3,7 +3,6 @@
 // swallow that draws debris into its mouth.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -11,13 +10,12 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/long_body.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using boss_moves::kSonar;
 using boss_moves::kAbyssBite;

@@ -3,10 +3,10 @@
 // every step of it bits of metal drifting into the chest. It runs wherever the boss is.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 #include "models/definitions/creature_species.h"
@@ -22,7 +22,6 @@ using creatures::MagnetZone;
 
 using boss_moves::kMagnet;
 constexpr std::uint8_t kPullStep = 1;
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 constexpr float kCoreHeightShare = 0.55f;  // of the boss's height
 // A species without a magnet entry pulls only metal, 22 blocks round at 5 blocks a second.

@@ -2,7 +2,6 @@
 // before him and its fumes, his rattle when he wakes, his idle calls, his heavy steps, the
 // sulphur haze about him once his cloud is offered, and his orbs, mud hands, cloud and drain.
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_ground.h"
@@ -13,14 +12,13 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 using boss_moves::kOrbs;
 using boss_moves::kMudHands;

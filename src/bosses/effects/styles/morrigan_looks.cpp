@@ -3,7 +3,6 @@
 // and the flock rising, flying its arc to the target and landing. Her rest point is the post
 // her script keeps her to.
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -14,13 +13,13 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr EngageReaches kReaches{14.0f, 24.0f};
 
 using boss_moves::kScythe;

@@ -2,7 +2,6 @@
 // rolling, the drip of its bite, the ring of its rebirth, the grind up the wall and the crash
 // down from it, and the roars of its rock rain and its roll along the ring.
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -10,13 +9,12 @@
 #include "bosses/effects/named_style_blocks.h"
 #include "bosses/effects/styles/sky_style_terms.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 using boss_moves::kRingBite;
 using boss_moves::kRebirth;

@@ -3,7 +3,6 @@
 // where a wall cuts it. On a joined client the fan's clearance is measured first.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bosses/effects/effect_builders.h"
 #include "bosses/effects/named_style_blocks.h"
@@ -11,6 +10,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/clearance_ring.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
@@ -20,8 +20,6 @@ namespace game {
 namespace {
 
 using creatures::Creature;
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 using boss_moves::kGoldenRays;
 using boss_moves::kCrushingWhirlpools;

@@ -3,7 +3,6 @@
 // rays' advancing tips and the crash that raises its whirlpools.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -15,14 +14,13 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/clearance_ring.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 using boss_moves::kSolarTrident;
 using boss_moves::kStatuePose;

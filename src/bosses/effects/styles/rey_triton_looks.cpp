@@ -3,7 +3,6 @@
 // his guard, the trident's thrusts and throw, the water he sends sideways and the tidal wave.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -15,6 +14,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
@@ -22,8 +22,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 using boss_moves::kMuster;
 using boss_moves::kTrident;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -16,13 +15,12 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/held_attacks.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using boss_moves::kSabre;
 using boss_moves::kHook;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numbers>
 
 #include "bosses/effects/attack_look_frame.h"
 #include "bosses/effects/named_style_blocks.h"
@@ -12,6 +11,7 @@
 #include "bosses/ground/boss_ids.h"
 #include "bosses/state/boss_probes.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "models/pose/motion_math.h"
@@ -22,10 +22,7 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kQuarterTurn = 1.5708f;
-constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
 
 using boss_moves::kBoneWalls;

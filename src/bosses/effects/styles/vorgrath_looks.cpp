@@ -2,7 +2,6 @@
 // of its heart, its awakening, the bite, the broken flight and its landing, the stamp that
 // raises the bone walls and the caustic ash it draws in and spits.
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -14,6 +13,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/species_geometry.h"
 #include "creatures/world/creature_world.h"
@@ -22,9 +22,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kRadiansPerDegree = kPi / 180.0f;
 
 using boss_moves::kAwaken;
 using boss_moves::kBoneBite;

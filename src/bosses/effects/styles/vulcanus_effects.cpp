@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "bosses/effects/attack_look_frame.h"
 #include "bosses/effects/effect_builders.h"
@@ -17,6 +16,7 @@
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "world/world.h"
@@ -27,7 +27,6 @@ namespace {
 
 using creatures::Creature;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
 
 using boss_moves::kHammer;

@@ -2,7 +2,6 @@
 // his back, his heavy walk, the hammer's charge and blow, the anvil ringing in beats under a
 // rain of sparks, the vents' jets, the columns' stamp and the lava floor's warning.
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -12,6 +11,7 @@
 #include "bosses/effects/styles/forge_style_terms.h"
 #include "bosses/geometry/body_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
 
@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr EngageReaches kReaches{14.0f, 24.0f};
 
 using boss_moves::kHammer;

@@ -2,7 +2,6 @@
 // bow's charge and beam, the gravity well's motes, the tornadoes' dust and the meteors' trails.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/sound_types.h"
 #include "bosses/effects/attack_look_frame.h"
@@ -13,6 +12,7 @@
 #include "bosses/geometry/body_points.h"
 #include "bosses/geometry/hazard_points.h"
 #include "bosses/ground/boss_ids.h"
+#include "core/vector_math.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
@@ -20,8 +20,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 using boss_moves::kCelestialArc;
 using boss_moves::kGravityWell;

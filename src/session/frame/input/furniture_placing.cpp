@@ -25,12 +25,11 @@
 #include "world/ray_pick.h"
 #include "world/particle_system.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace {
 
 constexpr std::string_view kTravelMenhirItem = "travel_menhir";
-constexpr std::int32_t kLowestPieceY = -448;
-constexpr std::int32_t kHighestPieceY = 319;
 
 // Passable blocks a piece still may not take.
 bool IsKeptClear(BlockId block)
@@ -41,7 +40,7 @@ bool IsKeptClear(BlockId block)
 
 bool CellFits(const World& world, const Vector3i& cell, const PhysicsBody& body)
 {
-    if (cell.y < kLowestPieceY || cell.y > kHighestPieceY || CellOverlapsBody(cell, body)) return false;
+    if (cell.y < kMinBlockY || cell.y > kMaxBlockY || CellOverlapsBody(cell, body)) return false;
     const BlockId block = world.GetBlock(cell.x, cell.y, cell.z);
     return IsPassableBlock(block) && !IsKeptClear(block) &&
            FindPieceAt(world.marks.pieceStore, cell.x, cell.y, cell.z) == nullptr;

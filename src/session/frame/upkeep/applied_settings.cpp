@@ -1,8 +1,8 @@
 #include "session/frame/upkeep/applied_settings.h"
 
 #include <algorithm>
-#include <numbers>
 
+#include "core/vector_math.h"
 #include "render/render_device.h"
 #include "saves/settings.h"
 #include "scene/weather_state.h"
@@ -13,8 +13,6 @@
 #include "world/world.h"
 
 namespace {
-
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
 void ApplyToWorld(const AppliedSettings& applied, const Settings& settings, World& world,
                   bool all)

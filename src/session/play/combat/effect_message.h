@@ -10,10 +10,11 @@
 #include <span>
 
 #include "core/vector_math.h"
+#include "net/messages/message_types.h"
 
 class LanSession;
 
-inline constexpr std::uint8_t kEffectMessageType = 46;
+inline constexpr std::uint8_t kEffectMessageType = lan_message::kSpellEffect;
 inline constexpr std::size_t kEffectMessageBytes = 53;
 
 enum class EffectKind : std::uint8_t {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "net/messages/message_types.h"
 #include "rules/hit_resolution.h"
 
 // The kill event (type 45) a host shares with its guests for every kill: 32 bytes,
@@ -13,7 +14,7 @@
 // bits), the level (1..500), the creature id, the centre x, y, z, the hit-by bits (one per
 // slot 0-31) and a zero byte.
 
-inline constexpr std::uint8_t kKillEventType = 45;
+inline constexpr std::uint8_t kKillEventType = lan_message::kCreatureDeath;
 inline constexpr std::size_t kKillEventBytes = 32;
 
 struct KillEvent {

@@ -17,6 +17,7 @@
 #include "world/fire_simulation.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ constexpr std::int32_t kShownHeightOffset = 64;
 constexpr std::int32_t kFireStepX = 3;
 constexpr std::int32_t kFireSearchAbove = 2;
 constexpr std::int32_t kFireSearchBelow = 4;
-constexpr std::int32_t kLowestBlockY = -448;
-constexpr std::int32_t kHighestBlockY = 319;
 constexpr float kFarthestFireBlocks = 1.0e7f;  // far beyond any loaded column, and inside 32 bits
 constexpr float kWeatherLabelSeconds = 2.5f;
 
@@ -154,7 +153,7 @@ Vector3i FireCellBeside(const World& world, const Vector3& feet)
 bool WithinFireReach(float x, float y, float z)
 {
     return std::fabs(x) < kFarthestFireBlocks && std::fabs(z) < kFarthestFireBlocks &&
-           y >= static_cast<float>(kLowestBlockY) && y < static_cast<float>(kHighestBlockY + 1);
+           y >= static_cast<float>(kMinBlockY) && y < static_cast<float>(kMaxBlockY + 1);
 }
 
 // The typed cell (heights as shown, so 64 is added); none for a word that is no finite number.
@@ -168,7 +167,7 @@ std::optional<Vector3i> TypedFireCell(const CommandRun& run, const Vector3& feet
         return std::nullopt;
     const float height = *y + static_cast<float>(kShownHeightOffset);
     if (!WithinFireReach(*x, height, *z))
-        return Vector3i{0, kHighestBlockY + 1, 0};  // no cell takes fire out there
+        return Vector3i{0, kMaxBlockY + 1, 0};  // no cell takes fire out there
     return Vector3i{static_cast<std::int32_t>(std::floor(*x)), static_cast<std::int32_t>(std::floor(height)),
                     static_cast<std::int32_t>(std::floor(*z))};
 }
@@ -189,7 +188,7 @@ void PutOutEveryFire(ChatCommandContext& context, const CheatWorld& cheats)
 void LightFire(ChatCommandContext& context, const CheatWorld& cheats, const Vector3i& cell)
 {
     World& world = *cheats.world;
-    const bool inRange = cell.y >= kLowestBlockY && cell.y <= kHighestBlockY;
+    const bool inRange = cell.y >= kMinBlockY && cell.y <= kMaxBlockY;
     // An unloaded cell reads as air but keeps nothing written to it.
     if (!inRange || !IsFireAreaReady(world, cell) || !CanHoldFire(world.GetBlock(cell.x, cell.y, cell.z)) ||
         FindPieceAt(world.marks.pieceStore, cell.x, cell.y, cell.z) != nullptr) {

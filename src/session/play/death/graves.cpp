@@ -24,11 +24,12 @@
 #include "world/block_ids.h"
 #include "world/container_slots.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace {
 
 constexpr std::int32_t kLowestGraveY = -447;
-constexpr std::int32_t kHighestGraveY = 319;
+constexpr std::int32_t kHighestGraveY = kMaxBlockY;
 constexpr std::int32_t kGroundSearchBlocks = 256;
 constexpr std::int32_t kGraveHeights = 5;  // 0..4 above the ground
 constexpr std::int32_t kGraveRings = 3;    // radius 0..2

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::int32_t kBottomY = -448;
+constexpr std::int32_t kBottomY = kMinBlockY;
 constexpr float kBareHandInterval = 0.45f;
 constexpr float kShortestInterval = 0.05f;
 // Particle units: a refusal, a cracked wall's refusal, an extra cell, the main break.

@@ -6,6 +6,7 @@
 
 #include "core/log.h"
 #include "core/translation.h"
+#include "core/vector_math.h"
 #include "net/lan_session.h"
 #include "net/looks_sends.h"
 #include "net/messages/lan_routes.h"
@@ -22,8 +23,6 @@ constexpr float kSharePassSeconds = 2.0f;
 constexpr float kDriverStillThere = 1.5f;  // seconds: another slot's recent state keeps it its driver
 constexpr float kRemovedForgetSeconds = -30.0f;
 constexpr std::uint8_t kLastSlot = 31;
-constexpr float kTurn = 6.2831853f;
-constexpr float kPi = 3.14159265f;
 constexpr float kVelocityScale = 5000.0f;
 constexpr char kTakenOverText[] = "Otro jugador lleva ya esta barca";
 
@@ -148,7 +147,7 @@ BoatState ReadBoatState(std::span<const std::uint8_t, 33> record)
     };
     boat.velocity = {velocity(25), velocity(27), velocity(29)};
     boat.angleBytes = {record[31], record[32]};
-    boat.angles = {static_cast<float>(record[31]) / 256.0f * kTurn, (static_cast<float>(record[32]) / 255.0f - 0.5f) * kPi,
+    boat.angles = {static_cast<float>(record[31]) / 256.0f * kTwoPi, (static_cast<float>(record[32]) / 255.0f - 0.5f) * kPi,
                    0.0f};
     return boat;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "net/lan_session.h"
 #include "net/messages/lan_routes.h"
 #include "net/messages/message_types.h"
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr float kVelocityScale = 5000.0f;
-constexpr float kTurn = 6.2831853f;
-constexpr float kPi = 3.14159265f;
 
 std::uint16_t VelocityWord(float blocksPerSecond)
 {
@@ -27,7 +26,7 @@ std::uint16_t VelocityWord(float blocksPerSecond)
 std::uint8_t HeadingByte(float yaw)
 {
     if (!std::isfinite(yaw)) return 0;
-    return static_cast<std::uint8_t>(static_cast<std::int64_t>(std::floor(yaw / kTurn * 256.0f)) & 0xFF);
+    return static_cast<std::uint8_t>(static_cast<std::int64_t>(std::floor(yaw / kTwoPi * 256.0f)) & 0xFF);
 }
 
 std::uint8_t PitchByte(float pitch)

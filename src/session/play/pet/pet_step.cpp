@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_lure.h"
 #include "models/draw/placed_model_drawing.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBroughtOutBehind = 2.0f;
 constexpr float kBroughtOutAbove = 0.5f;
 constexpr float kUnhurtSecondsToRecover = 5.0f;

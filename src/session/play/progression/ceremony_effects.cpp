@@ -6,6 +6,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "rules/combat_stats.h"
 #include "session/play/tools/session_sounds.h"
@@ -13,8 +14,6 @@
 #include "world/particle_system.h"
 
 namespace {
-
-constexpr float kTwoPi = 6.28318530718f;
 
 constexpr float kRiseGraceSeconds = 0.2f;
 constexpr float kRiseSparkChance = 0.6f;

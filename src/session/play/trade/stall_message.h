@@ -5,12 +5,13 @@
 #include <optional>
 #include <span>
 
+#include "net/messages/message_types.h"
 #include "net/stall_sends.h"
 #include "session/state/world_objects/compact_stack.h"
 
 // The stall purchase message (type 40): a request from a buyer, or the seller's answer.
 
-inline constexpr std::uint8_t kStallPurchaseType = 40;
+inline constexpr std::uint8_t kStallPurchaseType = lan_message::kStallPurchase;
 inline constexpr std::uint8_t kStallRequest = 0;
 inline constexpr std::uint8_t kStallSold = 1;
 inline constexpr std::uint8_t kStallRefused = 2;

@@ -2,18 +2,16 @@
 
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/network/shared_vehicle.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kTurn = 2.0f * kPi;
-
 float Wrapped(float angle)
 {
-    return angle - kTurn * std::floor((angle + kPi) / kTurn);
+    return angle - kTwoPi * std::floor((angle + kPi) / kTwoPi);
 }
 
 void Park(VehicleInstance& vehicle)
@@ -34,7 +32,7 @@ void Follow(VehicleInstance& vehicle, SharedVehicle& state, float k)
     }
     vehicle.position = !driven || gap.Length() > kRemoteSnapDistance ? state.targetPosition : vehicle.position + gap * k;
     // Only the heading and the pitch come over the network.
-    const float heading = static_cast<float>(state.angleBytes[0]) / 256.0f * kTurn;
+    const float heading = static_cast<float>(state.angleBytes[0]) / 256.0f * kTwoPi;
     vehicle.yaw += Wrapped(heading - vehicle.yaw) * (driven ? k : 1.0f);
     vehicle.pitch = (static_cast<float>(state.angleBytes[1]) / 255.0f - 0.5f) * kPi;
     vehicle.velocity = Vector3();

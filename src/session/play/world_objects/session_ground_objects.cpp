@@ -11,20 +11,19 @@
 #include "session/state/opening/session_world.h"
 #include "session/state/rules/session_rule_state.h"
 #include "session/state/session_server.h"
+#include "world/world_coords.h"
 
 namespace {
 
 constexpr float kSavedSecondsMin = 1.0f;
 constexpr float kSavedSecondsMax = 7200.0f;
 constexpr float kDeadPickupY = -1e7f;
-constexpr std::int32_t kLowestY = -448;
-constexpr std::int32_t kHighestY = 319;
 constexpr float kPickupSoundVolume = 0.85f;
 
 bool SectionReadyAt(const World& world, const DropRecord& record)
 {
     const auto cell = [](float v) { return static_cast<std::int32_t>(std::floor(v)); };
-    return world.IsSectionReady(cell(record.x), std::clamp(cell(record.y), kLowestY, kHighestY), cell(record.z));
+    return world.IsSectionReady(cell(record.x), std::clamp(cell(record.y), kMinBlockY, kMaxBlockY), cell(record.z));
 }
 
 }  // namespace

@@ -10,13 +10,14 @@
 
 #include "core/vector_math.h"
 #include "net/lan_session.h"
+#include "net/messages/message_types.h"
 
 // The two gameplay messages of commands and chat, byte for byte. Every value a peer sends
 // is checked before use: the sender slot, the kind, and fixed-width texts read only up to
 // their field's end.
 
 // Command texts (type 68, 169 bytes).
-inline constexpr std::uint8_t kCommandTextType = 68;
+inline constexpr std::uint8_t kCommandTextType = lan_message::kCommandText;
 inline constexpr std::size_t kCommandTextBytes = 169;
 inline constexpr std::size_t kCommandTextFieldAt = 45;
 inline constexpr std::size_t kCommandTextFieldBytes = 124;  // 123 bytes and the terminating zero
@@ -44,7 +45,7 @@ std::array<std::uint8_t, kCommandTextBytes> EncodeCommandText(const CommandTextM
 std::optional<CommandTextMessage> DecodeCommandText(std::span<const std::uint8_t> bytes);
 
 // Chat records (type 66, 157 bytes).
-inline constexpr std::uint8_t kChatRecordType = 66;
+inline constexpr std::uint8_t kChatRecordType = lan_message::kChat;
 inline constexpr std::size_t kChatRecordBytes = 157;
 inline constexpr std::size_t kChatNameAt = 9;
 inline constexpr std::size_t kChatNameFieldBytes = 24;  // 23 bytes and the terminating zero

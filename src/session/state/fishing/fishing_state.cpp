@@ -6,6 +6,7 @@
 #include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "core/random.h"
+#include "world/world_coords.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ constexpr float kCastSpeedShare = 0.9f;
 constexpr float kLowestThrowY = -0.2f;
 constexpr float kLongestFlightSeconds = 3.0f;
 constexpr float kLineSlack = 12.0f;
-constexpr std::int32_t kSurfaceTop = 319;
-constexpr std::int32_t kDepthBottom = -448;
+constexpr std::int32_t kSurfaceTop = kMaxBlockY;
+constexpr std::int32_t kDepthBottom = kMinBlockY;
 constexpr std::uint32_t kMostDepth = 255;
 constexpr float kLavaFloatAbove = 1.05f;
 constexpr float kWaterFloatAbove = 0.9f;

@@ -5,13 +5,14 @@
 
 #include "content/stack_values.h"
 #include "content/inventory.h"
+#include "core/vector_math.h"
 #include "world/block_ids.h"
 #include "world/liquid_simulation.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 constexpr float kScatterSpeed = 1.5f;
 constexpr float kScatterRise = 5.0f;
 constexpr float kMagnetRadiusMin = 3.2f;
@@ -23,8 +24,6 @@ constexpr float kHopSpeed = 2.0f;
 constexpr float kGravity = 25.0f;
 constexpr float kFallSpeedMax = 30.0f;
 constexpr float kLostBelowY = -464.0f;
-constexpr std::int32_t kLowestY = -448;
-constexpr std::int32_t kHighestY = 319;
 
 std::int32_t Cell(float v) { return static_cast<std::int32_t>(std::floor(v)); }
 
@@ -179,7 +178,7 @@ bool StepDrop(GroundDrops& drops, GroundDrop& drop, float dt, const World& world
     if (touch == TouchResult::kNoPhysics)
         return true;
     // Unloaded terrain: the drop waits instead of falling through.
-    const std::int32_t probeY = std::clamp(Cell(drop.position.y) - 1, kLowestY, kHighestY);
+    const std::int32_t probeY = std::clamp(Cell(drop.position.y) - 1, kMinBlockY, kMaxBlockY);
     if (!world.IsSectionReady(Cell(drop.position.x), probeY, Cell(drop.position.z)))
         return true;
     FollowCurrent(drops, drop, world);

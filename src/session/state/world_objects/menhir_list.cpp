@@ -5,6 +5,7 @@
 #include "core/file_read.h"
 #include "core/file_write.h"
 #include "saves/world_file_support.h"
+#include "world/world_coords.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ constexpr std::uint32_t kFormatVersion = 1;
 constexpr std::size_t kHeaderBytes = 12;
 constexpr std::uint64_t kFileCapBytes = 16777216;
 constexpr std::size_t kTextBytesMax = 255;
-constexpr std::int32_t kLowestY = -448;
-constexpr std::int32_t kHighestY = 319;
 
 constexpr char kUnreadable[] = "menhirs.bin: no se pudo leer";
 constexpr char kForeign[] = "menhirs.bin: no es un archivo de menhires";
@@ -128,7 +127,7 @@ bool LoadMenhirs(MenhirList& list, const std::string& path, std::string& error)
             error = kCut;
             return false;
         }
-        if (menhir.y >= kLowestY && menhir.y <= kHighestY)
+        if (menhir.y >= kMinBlockY && menhir.y <= kMaxBlockY)
             list.push_back(std::move(menhir));
     }
     return true;

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kGlowSegments = 12;
-constexpr float kTwoPi = 6.28318531f;
 
 // A soft disc: full alpha at the centre fading to none at the rim.
 void DrawGlowDisc(UiBatch& batch, const creatures::GlowSprite& sprite, float uiScale)

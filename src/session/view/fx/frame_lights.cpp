@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "session/state/shared_records.h"
 
 namespace {
-
-constexpr float kTwoPi = 6.28318530717959f;
 
 // The charge ring: its lights turn 0.6 rad/s and sit a quarter block above the centre.
 constexpr float kRingTurnPerSecond = 0.6f;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "creatures/drawing/creature_lights.h"
 #include "session/state/shared_records.h"
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr float kChargeSeconds = 1.6f;  // the charge, then as long again of blast
 constexpr float kRingLift = 0.25f;

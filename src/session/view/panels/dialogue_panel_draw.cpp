@@ -14,7 +14,6 @@ namespace screens {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kDiscSegments = 24;
 constexpr std::uint32_t kAmber = PackRgba(222, 180, 72, 255);
 constexpr std::uint32_t kPanelFill = PackRgba(20, 24, 32, 238);

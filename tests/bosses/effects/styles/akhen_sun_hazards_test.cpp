@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bosses/effects/styles/desert_boss_scene.h"
+#include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/boss_section.h"
 
@@ -22,7 +23,6 @@ constexpr std::uint8_t kSunbeam = 74;
 constexpr std::uint8_t kSandstorm = 76;
 constexpr std::uint8_t kScarabs = 77;
 constexpr float kFloor = DesertScene::kFloor;
-constexpr float kDegrees = 0.017453293f;
 
 float Distance2d(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -65,8 +65,8 @@ TEST(AkhenSunHazards, TheBeamBurnsAStripEachTimeItHasTurnedAFurtherTwelveHundred
     SweepFor(scene, 60);
     const auto& strips = scene.Lists().burningGround;
     ASSERT_GE(strips.size(), 7u);
-    const float sweptPerPass = 50.0f * kDegrees * kStep;
-    EXPECT_NEAR(StripHeading(strips[0], scene.Boss().position), -25.0f * kDegrees, 2.0f * sweptPerPass);
+    const float sweptPerPass = 50.0f * kRadiansPerDegree * kStep;
+    EXPECT_NEAR(StripHeading(strips[0], scene.Boss().position), -25.0f * kRadiansPerDegree, 2.0f * sweptPerPass);
     for (std::size_t i = 0; i < strips.size(); ++i) {
         const creatures::BurningGround& strip = strips[i];
         SCOPED_TRACE(i);
@@ -172,7 +172,7 @@ TEST(AkhenSunHazards, AClientLaysTheSameFireAsTheHostButItsFireHurtsNobody)
         std::vector<creatures::BurningGround> strips;
         std::size_t hits = 0;
     };
-    const float first = -25.0f * kDegrees + 50.0f * kDegrees * kStep;
+    const float first = -25.0f * kRadiansPerDegree + 50.0f * kRadiansPerDegree * kStep;
     const Vector3 onFirstStrip{0.5f + 8.0f * std::sin(first), kFloor, 0.5f + 8.0f * std::cos(first)};
     Run runs[2];
     for (const bool joined : {false, true}) {

@@ -5,11 +5,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <vector>
 
 #include "bosses/effects/attack_look_scene.h"
 #include "bosses/effects/boss_effects_scene.h"
+#include "core/vector_math.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ using effects_testing::kStep;
 constexpr std::uint8_t kVanDerMeer = 3;
 constexpr std::uint8_t kCannons = 51;
 constexpr std::uint8_t kWhirlpools = 52;
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 struct CaptainScene : EffectsBossScene {
     CaptainScene() { kind->dungeon = kVanDerMeer; }

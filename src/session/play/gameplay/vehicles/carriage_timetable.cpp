@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "models/pose/motion_math.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kTurnStart = kPostWaitSeconds - kTurnSeconds;
 constexpr float kRampDistance = 18.0f;  // accelerating to top speed and braking from it take 9 blocks each
 constexpr std::uint64_t kPhaseModulus = 997;

@@ -7,6 +7,7 @@
 #include "audio/sound_types.h"
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
+#include "core/vector_math.h"
 #include "models/draw/matrix_chain.h"
 #include "session/play/gameplay/vehicles/carriage_encounters.h"
 #include "session/play/gameplay/vehicles/carriage_timetable.h"
@@ -14,12 +15,12 @@
 #include "session/play/gameplay/vehicles/road_obstacles.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "world/world.h"
+#include "world/world_coords.h"
 #include "worldgen/road_network.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kReplanSeconds = 5.0f;
 constexpr float kReplanWalk = 48.0f;     // blocks the player walks before the roads are searched again
 constexpr float kRoadReach = 160.0f;
@@ -28,9 +29,8 @@ constexpr float kPlacedSearchAbove = 0.5f;
 constexpr float kMaxPitch = 0.22f;
 constexpr float kMaxRoll = 0.12f;
 constexpr float kPoseEase = 7.0f;  // per second
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr int kGroundSearchDepth = 14;
-constexpr int kLowestGround = -448;
+constexpr int kLowestGround = kMinBlockY;
 constexpr float kProbeSeconds = 5.0f;
 constexpr float kTeleportSide = 4.0f;
 constexpr float kTeleportLift = 2.0f;

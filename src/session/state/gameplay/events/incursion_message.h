@@ -9,10 +9,11 @@
 #include <string>
 
 #include "net/incursion_sends.h"
+#include "net/messages/message_types.h"
 
 namespace game {
 
-inline constexpr std::uint8_t kIncursionNoticeType = 63;
+inline constexpr std::uint8_t kIncursionNoticeType = lan_message::kWorldEvent;
 inline constexpr std::size_t kIncursionSpeciesField = 32;
 inline constexpr std::size_t kIncursionNameField = 80;
 

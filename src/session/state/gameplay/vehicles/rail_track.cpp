@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kPoseSpan = 0.05f;  // t on either side of the cart that gives its heading
 
 std::uint8_t Opposite(std::uint8_t direction)
