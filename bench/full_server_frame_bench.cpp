@@ -45,6 +45,7 @@
 #include "shipped_generation.h"
 #include "step_percentile.h"
 #include "world/world.h"
+#include "world/mesh_uploads.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ void RunServerFrames(benchmark::State& state, GuestLayout layout)
     state.counters["columns"] = static_cast<double>(session->world.world->blocks.columns.size());
     state.counters["sections"] = static_cast<double>(sections);
     state.counters["settling_frames"] = static_cast<double>(frame) - static_cast<double>(frames.size());
-    session->world.world->UnloadAllColumns(rig.device.get());
+    UnloadAllColumns(*session->world.world, session->world.drawing, rig.device.get());
 }
 
 void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state) { RunServerFrames(state, GuestLayout::kRoundSpawn); }

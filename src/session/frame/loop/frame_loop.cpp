@@ -348,7 +348,7 @@ void RunFrame(GameSession& session)
     PlaceSessionCamera(session);
     Lap(session, kBucketNetwork);
     if (session.world.world != nullptr)
-        DrainBlockEdits(*session.world.world, session.device != nullptr ? session.device->get() : nullptr,
+        DrainBlockEdits(*session.world.world, session.world.drawing, session.device != nullptr ? session.device->get() : nullptr,
                         session.lanSession, session.upkeep.drainedEdits);
     StreamWorldAroundCamera(session);
     Lap(session, kBucketWorld);
