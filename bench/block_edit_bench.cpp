@@ -14,6 +14,7 @@
 #include "scene/chunk_meshing.h"
 #include "world/mesh_uploads.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -21,14 +22,14 @@ namespace {
 constexpr std::int32_t kAreaRadiusColumns = 1;
 constexpr int kDugCells = 256;
 
-std::unique_ptr<World> MeshedArea(NullRenderDevice& device)
+std::unique_ptr<World> MeshedArea(WorldDrawing& drawing, NullRenderDevice& device)
 {
     WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
     auto world = std::make_unique<World>(1234, 0, std::move(bindings));
     for (std::int32_t cx = -kAreaRadiusColumns; cx <= kAreaRadiusColumns; ++cx)
         for (std::int32_t cz = -kAreaRadiusColumns; cz <= kAreaRadiusColumns; ++cz)
             world_testing::AddColumn(*world, cx, cz, RollingGround);
-    RemeshAll(*world, &device);
+    RemeshAll(*world, drawing, &device);
     return world;
 }
 
@@ -47,14 +48,15 @@ std::vector<Vector3i> DugCells()
 void BM_DugBlockToMeshReady(benchmark::State& state)
 {
     NullRenderDevice device;
-    std::unique_ptr<World> world = MeshedArea(device);
+    WorldDrawing drawing;
+    std::unique_ptr<World> world = MeshedArea(drawing, device);
     const std::vector<Vector3i> cells = DugCells();
     std::size_t next = 0;
     bool digging = true;
     for (auto _ : state) {
         const Vector3i& cell = cells[next];
         world->SetBlock(cell.x, cell.y, cell.z, digging ? blocks::kAir : blocks::kStone, BlockEditCause::kHand);
-        MeshEditedSections(*world, &device);
+        MeshEditedSections(*world, drawing, &device);
         if (++next == cells.size()) {
             next = 0;
             digging = !digging;

@@ -17,6 +17,8 @@
 #include "world/block_ids.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
+#include "world/mesh_uploads.h"
+#include "world/world_drawing.h"
 
 // The creature tick on generated terrain: 200 awake creatures on land, in the air and in the
 // water near the player, half of them chasing, stepped at 1/60 s on one thread (target: a
@@ -148,9 +150,10 @@ Scene& SharedScene()
         Scene built;
         built.world = NewWorld();
         NullRenderDevice device;
+        WorldDrawing drawing;
         const Vector3 spawn = built.world->GetSpawnPoint();
-        built.world->UpdateStreaming(spawn, &device, 1);
-        while (!built.world->IsStreamingSettled()) built.world->UpdateStreaming(spawn, &device, 1);
+        UpdateWorldStreaming(*built.world, drawing, spawn, &device, 1);
+        while (!built.world->IsStreamingSettled()) UpdateWorldStreaming(*built.world, drawing, spawn, &device, 1);
         built.species = BenchSpecies();
         built.player = PlayerBesideWater(*built.world);
         PlaceCreatures(built, 200);

@@ -47,6 +47,7 @@
 #include "shipped_generation.h"
 #include "step_percentile.h"
 #include "world/world.h"
+#include "world/mesh_uploads.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ void RunServerFrames(benchmark::State& state, GuestLayout layout)
     state.counters["section_mb"] = static_cast<double>(sections * sizeof(ChunkSection)) / (1024.0 * 1024.0);
     state.counters["resident_mb"] = static_cast<double>(platform::ResidentMemoryBytes()) / (1024.0 * 1024.0);
     state.counters["settling_frames"] = static_cast<double>(frame) - static_cast<double>(frames.size());
-    session->world.world->UnloadAllColumns(rig.device.get());
+    UnloadAllColumns(*session->world.world, session->world.drawing, rig.device.get());
 }
 
 void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state) { RunServerFrames(state, GuestLayout::kRoundSpawn); }

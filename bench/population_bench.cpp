@@ -60,7 +60,7 @@ Scene& SharedScene()
         const std::int32_t sz = static_cast<std::int32_t>(std::floor(spawn.z));
         for (std::int32_t cx = ColumnOf(sx - kLoadedReach); cx <= ColumnOf(sx + kLoadedReach); ++cx) {
             for (std::int32_t cz = ColumnOf(sz - kLoadedReach); cz <= ColumnOf(sz + kLoadedReach); ++cz) {
-                built.world->GenerateColumnNow(cx, cz, nullptr, false);
+                built.world->GenerateColumnNow(cx, cz, ColumnMeshing::kQueued);
             }
         }
         built.player = {spawn.x, static_cast<float>(built.world->GetSurfaceY(sx, sz) + 1), spawn.z};

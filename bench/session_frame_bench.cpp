@@ -30,6 +30,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/world_objects/ground_objects_records.h"
 #include "world/block_ids.h"
+#include "world/mesh_uploads.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void BM_CreateAndPlayToFirstFrame(benchmark::State& state)
         PrepareFrameLoop(*session);
         Frame(*session);
         state.PauseTiming();
-        session->world.world->UnloadAllColumns(rig->device.get());
+        UnloadAllColumns(*session->world.world, session->world.drawing, rig->device.get());
         session.reset();
         state.ResumeTiming();
     }

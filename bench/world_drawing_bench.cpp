@@ -48,15 +48,15 @@ struct ForestView {
 // Looking into the trees, and over them towards the horizon.
 constexpr ForestView kViews[] = {{0.0f, 0.05f}, {2.2f, -0.05f}};
 
-std::unique_ptr<World> NewForest(std::int32_t radius)
+std::unique_ptr<World> NewForest(std::int32_t radius, WorldDrawing& drawing)
 {
     WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
     BindWorldGeneration(ShippedGeneration(), bindings);
     auto world = std::make_unique<World>(kForestSeed, 0, std::move(bindings));
     world->SetFurnitureNameLookup([](std::string_view) -> std::uint16_t { return 1; });
-    world->drawing.buildPropModel = [](int kind) { return BuildSmallPropModel(static_cast<std::uint8_t>(kind)); };
-    world->drawing.plantDistance = kPlantDistance;
-    world->drawing.plantDensity = kPlantDensity;
+    drawing.buildPropModel = [](int kind) { return BuildSmallPropModel(static_cast<std::uint8_t>(kind)); };
+    drawing.plantDistance = kPlantDistance;
+    drawing.plantDensity = kPlantDensity;
     world->SetViewRadius(radius);
     return world;
 }
@@ -82,9 +82,10 @@ void DrawForestFrames(benchmark::State& state, bool sunShadows)
     device.SetShaderOptions(options);
     const auto radius = static_cast<std::int32_t>(state.range(0));
     const ForestView& view = kViews[state.range(1)];
-    std::unique_ptr<World> world = NewForest(radius);
+    WorldDrawing drawing;
+    std::unique_ptr<World> world = NewForest(radius, drawing);
     const Vector3 spawn = world->GetSpawnPoint();
-    if (!StreamUntilSettled(*world, spawn, device, kSettleLimit)) {
+    if (!StreamUntilSettled(*world, drawing, spawn, device, kSettleLimit)) {
         state.SkipWithError("the world did not settle");
         return;
     }
@@ -95,7 +96,7 @@ void DrawForestFrames(benchmark::State& state, bool sunShadows)
     const float aspect = static_cast<float>(render_test::kWidth) / static_cast<float>(render_test::kHeight);
     const Matrix4 viewProjection = ComputeCameraViewProjection(camera, aspect);
     const SceneLighting lighting = ClearDayLighting(*world);
-    world->drawing.sightDistance = lighting.fogEnd;
+    drawing.sightDistance = lighting.fogEnd;
 
     const Vector3 towardsSun = lighting.lightDirection.Normalized();
     const SunShadowViews sunViews = SunShadowViewProjections(camera.position, towardsSun, {0.0f, 0.0f, 0.0f});
@@ -107,10 +108,10 @@ void DrawForestFrames(benchmark::State& state, bool sunShadows)
         device.BeginFrame(lighting.fogColor.x, lighting.fogColor.y, lighting.fogColor.z);
         if (sunShadows) {
             device.BeginShadowPass(sunViews.device, kSunShadowHalfSize);
-            world->DrawShadowCasters(&device, sunViews.world, camera.position, towardsSun);
+            DrawShadowCasters(drawing, *world, &device, sunViews.world, camera.position, towardsSun);
             device.EndShadowPass();
         }
-        world->Draw(&device, viewProjection, camera.position);
+        DrawWorld(drawing, *world, &device, viewProjection, camera.position);
     };
     // The device builds the programs a frame's draws need at their first use: not timed.
     drawFrame();
@@ -122,7 +123,7 @@ void DrawForestFrames(benchmark::State& state, bool sunShadows)
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     const FrameStats stats = device.GetFrameStats();
-    state.counters["sections"] = static_cast<double>(world->DrawnSections());
+    state.counters["sections"] = static_cast<double>(drawing.drawnSections);
     state.counters["draws"] = static_cast<double>(stats.drawCalls);
     state.counters["tris"] = static_cast<double>(stats.triangles);
     state.counters["instances"] = static_cast<double>(stats.instances);

@@ -16,7 +16,9 @@
 #include "scene/chunk_meshing.h"
 #include "session/frame/opening/loading_wait.h"
 #include "session/frame/opening/player_placement.h"
+#include "world/mesh_uploads.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 
 // A new world of the shipped mods/ content set up as the session does: the player placed at
 // radius 6 through the loading wait on the null device. Reports the whole set-up and the
@@ -40,13 +42,14 @@ void BM_NewWorldSetUpAtRadiusSix(benchmark::State& state)
         WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
         BindWorldGeneration(ShippedGeneration(), bindings);
         World world(kSeed, 0, std::move(bindings));
+        WorldDrawing drawing;
         world.SetFurnitureNameLookup([](std::string_view) -> std::uint16_t { return 1; });
         world.SetViewRadius(kOpeningRadius);
         NullRenderDevice device;
         LanSession lan;
         std::int64_t lastPump = 0;
         Clock::time_point lastFrame = Clock::now();
-        LoadingWaitContext context{world, &device, lan, lastPump, {}};
+        LoadingWaitContext context{world, drawing, &device, lan, lastPump, {}};
         std::string previousTitle;
         context.drawFrame = [&](float, const std::string& title, const std::string&) {
             const Clock::time_point now = Clock::now();
@@ -61,7 +64,7 @@ void BM_NewWorldSetUpAtRadiusSix(benchmark::State& state)
         const Placement placement = PlacePlayer(context, std::nullopt);
         benchmark::DoNotOptimize(placement.position);
         state.PauseTiming();
-        world.UnloadAllColumns(&device);
+        UnloadAllColumns(world, drawing, &device);
         state.ResumeTiming();
     }
     state.counters["longest_frame_gap_ms"] = longestGapMs;

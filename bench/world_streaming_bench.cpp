@@ -70,7 +70,8 @@ void BM_NewWorldSettles(benchmark::State& state)
     std::size_t columns = 0;
     for (auto _ : state) {
         std::unique_ptr<World> world = NewWorld(radius);
-        if (!StreamUntilSettled(*world, world->GetSpawnPoint(), device)) {
+        WorldDrawing drawing;
+        if (!StreamUntilSettled(*world, drawing, world->GetSpawnPoint(), device)) {
             state.SkipWithError("the world did not settle");
             return;
         }
@@ -93,8 +94,9 @@ void BM_StreamingFrameMs(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<World> world = NewWorld(kWideRadius);
+        WorldDrawing drawing;
         Vector3 position = world->GetSpawnPoint();
-        if (riding && !StreamUntilSettled(*world, position, device)) {
+        if (riding && !StreamUntilSettled(*world, drawing, position, device)) {
             state.SkipWithError("the world did not settle");
             return;
         }
@@ -114,7 +116,7 @@ void BM_StreamingFrameMs(benchmark::State& state)
                 return;
             }
             const Clock::time_point before = Clock::now();
-            world->UpdateStreaming(position, &device, 1);
+            UpdateWorldStreaming(*world, drawing, position, &device, 1);
             const Clock::time_point after = Clock::now();
             frameMs.push_back(MillisecondsBetween(before, after));
             nextFrame += kFramePeriod;
@@ -143,7 +145,8 @@ void BM_LoadedWorldMemory(benchmark::State& state)
     std::size_t columns = 0;
     for (auto _ : state) {
         std::unique_ptr<World> world = NewWorld(kWideRadius);
-        if (!StreamUntilSettled(*world, world->GetSpawnPoint(), device)) {
+        WorldDrawing drawing;
+        if (!StreamUntilSettled(*world, drawing, world->GetSpawnPoint(), device)) {
             state.SkipWithError("the world did not settle");
             return;
         }

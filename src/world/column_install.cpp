@@ -2,7 +2,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "world/mesh_uploads.h"
 #include "world/world.h"
 
 namespace {
@@ -76,21 +75,21 @@ void AppendToScan(SectionKeyList& list, std::uint64_t key, int slot)
 
 }  // namespace
 
-void World::ResetSlot(SectionSlot& slot, IRenderDevice* device)
+void World::ResetSlot(SectionSlot& slot)
 {
     // The slot's place in the block store names its device meshes.
     for (auto& [key, column] : blocks.columns) {
         if (&slot >= column.slots.data() && &slot < column.slots.data() + kColumnSlotCount) {
-            ::ResetSlot(meshes, streaming, key, column, static_cast<int>(&slot - column.slots.data()), device);
+            ::ResetSlot(meshes, streaming, key, column, static_cast<int>(&slot - column.slots.data()));
             return;
         }
     }
     ::ClearSlot(streaming, slot);
 }
 
-void World::ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device)
+void World::ResetSlot(std::uint64_t key, ChunkColumn& column, int s)
 {
-    ::ResetSlot(meshes, streaming, key, column, s, device);
+    ::ResetSlot(meshes, streaming, key, column, s);
 }
 
 void ClearSlot(ColumnStreaming& streaming, SectionSlot& slot)
@@ -164,7 +163,7 @@ void MarkGeneratedPieces(WorldMarks& marks, ColumnSource* generator)
 }
 
 void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSections& sections,
-                                   IRenderDevice* device, bool urgent)
+                                   ColumnMeshing meshing)
 {
     const std::uint64_t key = ColumnKey(cx, cz);
     RecordEditsForSaving(edits, blocks.editLists);
@@ -213,7 +212,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
                                  : 0;
         d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0);
         for (int s = 0; s < kColumnSlotCount; ++s) {
-            if ((d & (1u << s)) == 0) ::ResetSlot(meshes, streaming, key, *column, s, device);
+            if ((d & (1u << s)) == 0) ::ResetSlot(meshes, streaming, key, *column, s);
         }
     }
 
@@ -265,9 +264,9 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         }
     }
 
-    if (urgent) {
-        RemeshList(*this, requests, device);
-    } else {
+    if (meshing == ColumnMeshing::kNow) {
+        MeshSectionsNow(requests);
+    } else if (meshing == ColumnMeshing::kQueued) {
         streaming.pendingMeshRequests.insert(streaming.pendingMeshRequests.end(), requests.begin(), requests.end());
     }
 
@@ -304,7 +303,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
     }
 }
 
-void World::GenerateColumnNow(std::int32_t cx, std::int32_t cz, IRenderDevice* device, bool urgent)
+void World::GenerateColumnNow(std::int32_t cx, std::int32_t cz, ColumnMeshing meshing)
 {
     const std::uint64_t key = ColumnKey(cx, cz);
     if (blocks.columns.count(key) != 0 && !ColumnNeedsSections(key)) return;
@@ -314,5 +313,5 @@ void World::GenerateColumnNow(std::int32_t cx, std::int32_t cz, IRenderDevice* d
         if (mask & (1u << s)) sections[s] = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
     }
     if (generator) generator->GenerateColumn(cx, cz, SectionPointers(sections));
-    InstallGeneratedColumn(cx, cz, sections, device, urgent);
+    InstallGeneratedColumn(cx, cz, sections, meshing);
 }

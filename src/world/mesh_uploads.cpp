@@ -5,6 +5,7 @@
 #include "world/mesh_uploads.h"
 #include "world/section_props.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr double kUploadBudgetOtherMs = 1.5;
 constexpr std::size_t kRemeshChunk = 32;
 constexpr int kMainThreadRelightsPerCall = 4;
 constexpr std::size_t kMaxLiquidCandidatesPerSection = 256;
+constexpr double kMainThreadRelightMs = 2.5;
+constexpr double kDispatchBudgetMs = 1.4;
+constexpr double kUploadAndRelightMs = 2.0;
 
 double MillisecondsSince(Clock::time_point start)
 {
@@ -49,10 +53,10 @@ void SortUnique(SectionKeyList& list)
 
 // The batched writes' sections: meshed here without workers; with them, a job for every
 // section that has blocks, not waiting for the in-flight limit.
-void MeshBatchedSections(World& world, const SectionKeyList& list, IRenderDevice* device)
+void MeshBatchedSections(World& world, WorldDrawing& drawing, const SectionKeyList& list, IRenderDevice* device)
 {
     if (!HasChunkWorkers(world.streaming.jobPool)) {
-        RemeshList(world, list, device);
+        RemeshList(world, drawing, list, device);
         return;
     }
     for (const auto& [key, s] : list) {
@@ -64,23 +68,66 @@ void MeshBatchedSections(World& world, const SectionKeyList& list, IRenderDevice
     }
 }
 
+// The jobs an urgent install meshed at once: their results are in their slots already, so only
+// the device meshes are left; a job whose slot was reset or meshed again since is stale.
+void UploadMeshedNow(World& world, WorldDrawing& drawing, IRenderDevice* device)
+{
+    for (std::unique_ptr<MeshJob>& job : world.meshes.meshedNow) {
+        auto found = world.blocks.columns.find(job->key);
+        if (found != world.blocks.columns.end()) {
+            const SectionSlot& slot = found->second.slots[static_cast<std::size_t>(job->sectionIndex)];
+            if (slot.section && job->ticket == slot.meshTicket)
+                UploadSectionMeshes(drawing.sectionMeshes, job->key, job->sectionIndex, *job, *device);
+        }
+        RecycleMeshJob(world.streaming, std::move(job));
+    }
+    world.meshes.meshedNow.clear();
+}
+
 }  // namespace
 
-void MeshEditedSections(World& world, IRenderDevice* device)
+void UpdateWorldStreaming(World& world, WorldDrawing& drawing, const Vector3& position, IRenderDevice* device,
+                          std::int32_t nearRadius)
+{
+    if (device == nullptr) return;
+    const StreamingStep step = world.UpdateStreaming(position, nearRadius);
+    if (!step.centred) return;
+    ReleaseDroppedMeshes(drawing.sectionMeshes, world.meshes, device);
+    UploadMeshedNow(world, drawing, device);
+
+    if (!HasChunkWorkers(world.streaming.jobPool)) {
+        const bool relit = ProcessRelightQueue(world, drawing, device, kMainThreadRelightMs);
+        if (step.columnsChanged || relit) ::RecountMeshTotals(world.meshes, world.blocks);
+        return;
+    }
+
+    const Clock::time_point noted = Clock::now();
+    const bool uploaded = UploadFinishedMeshes(world, drawing, device);
+    const bool meshed = DispatchMeshRequests(world, drawing, device, world.streaming.centreCx,
+                                             world.streaming.centreCz, kDispatchBudgetMs);
+    bool relit = false;
+    const double elapsed = MillisecondsSince(noted);
+    if (elapsed < kUploadAndRelightMs) relit = ProcessRelightQueue(world, drawing, device, kUploadAndRelightMs - elapsed);
+
+    if (!step.columnsChanged && !uploaded && !meshed && !relit) return;
+    ::RecountMeshTotals(world.meshes, world.blocks);
+}
+
+void MeshEditedSections(World& world, WorldDrawing& drawing, IRenderDevice* device)
 {
     BlockEditList& edits = world.edits;
     const bool meshing = device != nullptr && world.meshes.drawn;
     if (meshing && edits.remeshEverything) {
-        RemeshAll(world, device);
+        RemeshAll(world, drawing, device);
     } else if (meshing) {
         SortUnique(edits.sectionsNow);
-        RemeshList(world, edits.sectionsNow, device);
+        RemeshList(world, drawing, edits.sectionsNow, device);
         SortUnique(edits.sectionsBatched);
         // A section meshed just now needs no job of its own.
         std::erase_if(edits.sectionsBatched, [&edits](const SectionKeyList::value_type& entry) {
             return std::binary_search(edits.sectionsNow.begin(), edits.sectionsNow.end(), entry);
         });
-        MeshBatchedSections(world, edits.sectionsBatched, device);
+        MeshBatchedSections(world, drawing, edits.sectionsBatched, device);
     }
     const bool touched = edits.remeshEverything || !edits.sectionsNow.empty() || !edits.sectionsBatched.empty();
     edits.sectionsNow.clear();
@@ -98,7 +145,8 @@ bool World::TryEnqueueMeshJob(ChunkColumn& column, int slot)
     return true;
 }
 
-bool DispatchMeshRequests(World& world, IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs)
+bool DispatchMeshRequests(World& world, WorldDrawing& drawing, IRenderDevice* device, std::int32_t cx,
+                          std::int32_t cz, double budgetMs)
 {
     if (!world.meshes.drawn) world.streaming.pendingMeshRequests.clear();
     if (world.streaming.pendingMeshRequests.empty()) return false;
@@ -123,7 +171,7 @@ bool DispatchMeshRequests(World& world, IRenderDevice* device, std::int32_t cx, 
                            found->second.slots[static_cast<std::size_t>(slot)].section;
         if (valid) {
             if (!workers) {
-                MeshSectionNow(world, found->second, slot, device);
+                MeshSectionNow(world, drawing, found->second, slot, device);
                 meshedHere = true;
             } else if (!world.TryEnqueueMeshJob(found->second, slot)) {
                 break;
@@ -135,7 +183,7 @@ bool DispatchMeshRequests(World& world, IRenderDevice* device, std::int32_t cx, 
     return meshedHere;
 }
 
-bool UploadFinishedMeshes(World& world, IRenderDevice* device)
+bool UploadFinishedMeshes(World& world, WorldDrawing& drawing, IRenderDevice* device)
 {
     if (world.streaming.jobPool.finishedCount.load() != 0) {
         std::lock_guard<std::mutex> lock(world.streaming.jobPool.mutex);
@@ -157,7 +205,7 @@ bool UploadFinishedMeshes(World& world, IRenderDevice* device)
             SectionSlot& slot = found->second.slots[static_cast<std::size_t>(job->sectionIndex)];
             // A job made before the slot was reset or meshed again is stale and dropped.
             if (slot.section && job->ticket == slot.meshTicket) {
-                UploadMesh(world, slot, *job, device);
+                UploadMesh(world, drawing, slot, *job, device);
                 uploaded = true;
             }
         }
@@ -166,10 +214,14 @@ bool UploadFinishedMeshes(World& world, IRenderDevice* device)
     return uploaded;
 }
 
-void UploadMesh(World& world, SectionSlot& slot, MeshJob& job, IRenderDevice* device)
+void UploadMesh(World& world, WorldDrawing& drawing, SectionSlot& slot, MeshJob& job, IRenderDevice* device)
 {
     // Only the device meshes need the device; the rest of the result is the section's own.
-    if (device != nullptr) UploadSectionMeshes(world.meshes, job.key, job.sectionIndex, job, *device);
+    if (device != nullptr) {
+        // A section the world let go earlier loses its old meshes before this one arrives.
+        ReleaseDroppedMeshes(drawing.sectionMeshes, world.meshes, device);
+        UploadSectionMeshes(drawing.sectionMeshes, job.key, job.sectionIndex, job, *device);
+    }
     ApplyMeshResult(slot, job);
     ScanSectionProps(world.blocks, world.marks.pieceStore, slot);
 }
@@ -195,46 +247,61 @@ void World::MeshSections(const SectionKeyList& list, std::size_t begin, std::siz
     RunUrgentMeshJobs(streaming.jobPool, run);
 }
 
-void UploadMeshBatch(World& world, SectionMeshBatch& batch, IRenderDevice* device)
+void World::MeshSectionsNow(const SectionKeyList& list)
+{
+    if (!meshes.drawn) return;
+    // A chunk at a time, as RemeshList meshes: the results go into their slots now.
+    SectionMeshBatch batch;
+    for (std::size_t begin = 0; begin < list.size(); begin += kRemeshChunk) {
+        MeshSections(list, begin, std::min(list.size(), begin + kRemeshChunk), batch);
+        for (std::size_t j = 0; j < batch.jobs.size(); ++j) {
+            ApplyMeshResult(*batch.slots[j], *batch.jobs[j]);
+            ScanSectionProps(blocks, marks.pieceStore, *batch.slots[j]);
+            meshes.meshedNow.push_back(std::move(batch.jobs[j]));
+        }
+    }
+}
+
+void UploadMeshBatch(World& world, WorldDrawing& drawing, SectionMeshBatch& batch, IRenderDevice* device)
 {
     for (std::size_t j = 0; j < batch.jobs.size(); ++j) {
-        UploadMesh(world, *batch.slots[j], *batch.jobs[j], device);
+        UploadMesh(world, drawing, *batch.slots[j], *batch.jobs[j], device);
         RecycleMeshJob(world.streaming, std::move(batch.jobs[j]));
     }
     batch.jobs.clear();
     batch.slots.clear();
 }
 
-void RemeshList(World& world, const SectionKeyList& list, IRenderDevice* device)
+void RemeshList(World& world, WorldDrawing& drawing, const SectionKeyList& list, IRenderDevice* device)
 {
     if (device == nullptr || !world.meshes.drawn) return;
     // A chunk at a time, so that only a few finished jobs wait for their upload.
     SectionMeshBatch batch;
     for (std::size_t begin = 0; begin < list.size(); begin += kRemeshChunk) {
         world.MeshSections(list, begin, std::min(list.size(), begin + kRemeshChunk), batch);
-        UploadMeshBatch(world, batch, device);
+        UploadMeshBatch(world, drawing, batch, device);
     }
 }
 
-void MeshSectionNow(World& world, ChunkColumn& column, int slot, IRenderDevice* device)
+void MeshSectionNow(World& world, WorldDrawing& drawing, ChunkColumn& column, int slot, IRenderDevice* device)
 {
     std::unique_ptr<MeshJob> job = world.MakeMeshJob(column, slot);
     RunMeshJob(*job, world.streaming.jobPool.mesher);
-    UploadMesh(world, column.slots[static_cast<std::size_t>(slot)], *job, device);
+    UploadMesh(world, drawing, column.slots[static_cast<std::size_t>(slot)], *job, device);
     RecycleMeshJob(world.streaming, std::move(job));
 }
 
-void RemeshAll(World& world, IRenderDevice* device)
+void RemeshAll(World& world, WorldDrawing& drawing, IRenderDevice* device)
 {
     SectionKeyList all;
     for (const auto& [key, column] : world.blocks.columns) {
         for (int s = 0; s < kColumnSlotCount; ++s) all.emplace_back(key, s);
     }
-    RemeshList(world, all, device);
+    RemeshList(world, drawing, all, device);
     ::RecountMeshTotals(world.meshes, world.blocks);
 }
 
-bool ProcessRelightQueue(World& world, IRenderDevice* device, double budgetMs)
+bool ProcessRelightQueue(World& world, WorldDrawing& drawing, IRenderDevice* device, double budgetMs)
 {
     // The queue only lists sections to mesh again with their new light.
     if (!world.meshes.drawn) world.light.relightQueue.clear();
@@ -250,7 +317,7 @@ bool ProcessRelightQueue(World& world, IRenderDevice* device, double budgetMs)
                                 found->second.slots[static_cast<std::size_t>(s)].section;
         if (hasSection) {
             if (!workers) {
-                MeshSectionNow(world, found->second, s, device);
+                MeshSectionNow(world, drawing, found->second, s, device);
             } else if (!world.TryEnqueueMeshJob(found->second, s)) {
                 break;
             }
@@ -260,6 +327,25 @@ bool ProcessRelightQueue(World& world, IRenderDevice* device, double budgetMs)
     }
     world.light.relightQueue.erase(world.light.relightQueue.begin(), world.light.relightQueue.begin() + static_cast<std::ptrdiff_t>(processed));
     return true;
+}
+
+void ReleaseDeviceMeshes(World& world, WorldDrawing& drawing, IRenderDevice* device)
+{
+    // Every mesh goes, so the world's list of those to drop is done with too.
+    world.meshes.droppedSections.clear();
+    world.meshes.droppedColumns.clear();
+    ReleaseAllSectionMeshes(drawing.sectionMeshes, device);
+    // Without a device the prop meshes stay for a later release.
+    if (device != nullptr) {
+        for (GpuMesh& mesh : drawing.propMeshes) device->DestroyMesh(mesh);
+        drawing.propMeshesBuilt = 0;
+    }
+}
+
+void UnloadAllColumns(World& world, WorldDrawing& drawing, IRenderDevice* device)
+{
+    ReleaseDeviceMeshes(world, drawing, device);
+    world.UnloadAllColumns();
 }
 
 void World::TakeLiquidCandidates(std::size_t maxEntries, std::size_t maxCandidates, std::vector<Vector3i>& out)

@@ -8,37 +8,26 @@
 #include <vector>
 
 #include "core/hash.h"
-#include "render/render_device.h"
 #include "world/block_store.h"
 #include "world/chunk_job_pool.h"
 #include "world/column_streaming.h"
 #include "world/section_face_order.h"
 #include "world/world_coords.h"
 
-// The device meshes of one section: full detail and the two distance meshes, each with the
-// order its faces were uploaded in, and what the drawing judges hidden faces by: the box the
-// full-detail mesh's corners span and its opaque boxes, in the section's block units.
-struct SectionGpuMeshes {
-    GpuMesh mesh;         // full detail
-    GpuMesh meshHalf;     // half-resolution distance mesh
-    GpuMesh meshQuarter;  // quarter-resolution distance mesh
-    SectionFaceOrder order;
-    SectionFaceOrder orderHalf;
-    SectionFaceOrder orderQuarter;
-    OccluderBox bounds;
-    std::vector<OccluderBox> occluders;
-};
-
-using ColumnGpuMeshes = std::array<SectionGpuMeshes, kColumnSlotCount>;
-
-// The section meshes of a world on the device: the meshes of each column that has had
-// one uploaded (keyed as the block store's columns), finished mesh jobs waiting for their
-// upload, the totals of the last meshes, and the distances at which the half- and
-// quarter-resolution meshes are built and drawn. Meshing itself needs no device: a mesh
-// job gives mesh data, and only the upload here reaches the device.
+// The section meshes of a world as its blocks see them: finished mesh jobs waiting for their
+// upload, what the drawing side must release or upload first, the totals of the last meshes,
+// and the distances at which the half- and quarter-resolution meshes are built and drawn.
+// Meshing itself needs no device: a mesh job gives mesh data, and only the drawing side
+// (world/section_gpu_meshes.h) puts it on the device.
 struct SectionMeshStore {
-    std::unordered_map<std::uint64_t, ColumnGpuMeshes, Fnv1aKeyHash> columns;
     std::deque<std::unique_ptr<MeshJob>> pendingUploads;
+    // Meshed at once by an urgent column install, their results already in their slots:
+    // uploaded as they are by the next streaming step, before anything else.
+    std::vector<std::unique_ptr<MeshJob>> meshedNow;
+    // Sections reset and columns unloaded since the drawing side last looked: their device
+    // meshes go before any new upload.
+    SectionKeyList droppedSections;
+    std::vector<std::uint64_t> droppedColumns;
     std::uint32_t totalVertices = 0;
     std::uint32_t totalTriangles = 0;
     std::int32_t halfMeshDistance = 0;  // columns; 0 switches the distance meshes off
@@ -48,19 +37,12 @@ struct SectionMeshStore {
     bool drawn = true;
 };
 
-// Replaces the three meshes of a section with those of a finished job.
-void UploadSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, const MeshJob& job,
-                         IRenderDevice& device);
-// Forgets the meshes of one section, releasing them through the device when there is one.
-void DropSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, IRenderDevice* device);
-// Forgets the meshes of a whole column, or of every column, the same way.
-void DropColumnMeshes(SectionMeshStore& store, std::uint64_t key, IRenderDevice* device);
-void DropAllSectionMeshes(SectionMeshStore& store, IRenderDevice* device);
+// An unloaded column's device meshes are noted for release (nothing in a world nobody draws).
+void DropColumnMeshes(SectionMeshStore& store, std::uint64_t key);
 
-// Slot s of the column at key loses its meshes (through the device when there is one)
-// and its block-side record, and gets a fresh mesh ticket.
-void ResetSlot(SectionMeshStore& store, ColumnStreaming& streaming, std::uint64_t key, ChunkColumn& column, int s,
-               IRenderDevice* device);
+// Slot s of the column at key loses its block-side record and gets a fresh mesh ticket; its
+// device meshes are noted for release.
+void ResetSlot(SectionMeshStore& store, ColumnStreaming& streaming, std::uint64_t key, ChunkColumn& column, int s);
 
 // What a finished mesh job leaves in its section's slot, with or without a device: the
 // face visibility and the mesh totals.

@@ -22,18 +22,28 @@
 #include "world/column_source.h"
 #include "world/column_streaming.h"
 #include "world/section_meshes.h"
-#include "world/world_drawing.h"
+#include "world/placed_model_record.h"
 #include "world/world_light.h"
 #include "world/world_marks.h"
 #include "world/zone_levels.h"
 
 // The world of one session: its blocks, light, edits and streamed columns, with the generator
-// and chunk workers behind it. Block methods only record; the frame drains the edits, meshes
-// and uploads.
+// and chunk workers behind it. Block methods only record; the frame drains the edits, and the
+// drawing side (world/world_drawing.h, world/mesh_uploads.h) meshes, uploads and draws.
 
 inline constexpr std::int32_t kSurfaceFallbackY = 65;
 
 inline constexpr std::int32_t kWorkersForMachine = -1;
+
+// What becomes of the sections a generated column brings: mesh requests for the streaming,
+// meshed at once (the next streaming step uploads them), or none (nothing draws them yet).
+enum class ColumnMeshing : std::uint8_t { kQueued, kNow, kNone };
+
+// What the block side of one streaming step did, for the drawing side that follows it.
+struct StreamingStep {
+    bool centred = false;         // the position named a column to stream around
+    bool columnsChanged = false;  // columns were installed, completed or unloaded
+};
 
 // What a World built from a seed takes from the layers above it.
 struct WorldBindings {
@@ -69,11 +79,10 @@ struct World {
     // The world's record by concern; each sub-record is declared next to the code that owns it.
     BlockStore blocks;           // columns, sections, heights, edit lists, block states
     ColumnStreaming streaming;   // centres, wanted and parked columns, the chunk workers, mesh tickets
-    SectionMeshStore meshes;     // mesh results waiting for the device, mesh totals, distance meshes
+    SectionMeshStore meshes;     // mesh results waiting for the device, drops, mesh totals, distance meshes
     WorldLight light;            // light table, relight queue, light scratch
     WorldMarks marks;            // furniture pieces, crops, removal records, protected boxes
     BlockEditList edits;         // the block edits and touched sections since the last drain
-    WorldDrawing drawing;        // draw list, props, frame stamp
     WorldZones zones;            // danger settings, colossal stages, the current colossal structure
 
     // Block access. None of these creates a column or section.
@@ -161,12 +170,9 @@ struct World {
     std::int32_t GetViewRadius() const { return streaming.viewRadius; }
     // The view distance in blocks.
     float GetViewDistance() const { return (static_cast<float>(streaming.viewRadius) - 0.5f) * 32.0f; }
-    std::int32_t GetDrawnSections() const { return static_cast<std::int32_t>(drawing.drawnSections); }
     // No column left to complete, no mesh waiting or in flight, and the centre known.
     bool IsStreamingSettled() const;
     Vector3 GetSpawnPoint() const { return spawnPoint; }
-    // The model blocks near the camera listed by the last drawing, for the placed-model pass.
-    const std::vector<PlacedModelRecord>& GetPlacedModels() const { return drawing.placedModels; }
     const ColossalFootprintRef& GetCurrentColossal() const { return zones.currentColossal; }
     // The boxes blasts leave whole (structures whose arenas are not all won), replacing the old list.
     void SetProtectedBoxes(std::vector<BlockBox> boxes) { marks.protectedBoxes = std::move(boxes); }
@@ -182,15 +188,6 @@ struct World {
     std::int32_t FindStructurePlansNear(std::int32_t x, std::int32_t z, std::int32_t radius,
                                         std::vector<std::shared_ptr<const DungeonPlan>>& out) const;
 
-    // World drawing.
-    // Draws the visible sections front to back, then the props; nothing without a device.
-    void Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vector3& cameraPosition);
-    // Draws what may cast a shadow in a light's map: every section and prop inside the light's
-    // view, with the faces turned towards `towardsLight` (the direction to a light as far as
-    // the sun); the level of detail and the plants follow the camera as in Draw.
-    void DrawShadowCasters(IRenderDevice* device, const Matrix4& lightViewProjection, const Vector3& cameraPosition,
-                           const Vector3& towardsLight);
-    std::uint32_t DrawnSections() const { return drawing.drawnSections; }
     // Construction, chunk workers, streaming, section props, zone levels, colossal
     // stages and generated terrain probes.
     World() = default;  // no generator and no workers: a bare block store
@@ -211,9 +208,10 @@ struct World {
     std::unique_ptr<MeshJob> MakeMeshJob(ChunkColumn& column, int slot);
     void RecycleMeshJob(std::unique_ptr<MeshJob> job);
 
-    // Streaming, once per frame: nearRadius 1 during play, 0 on the loading screen.
-    void UpdateStreaming(const Vector3& position, IRenderDevice* device, std::int32_t nearRadius);
-    void UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* device);
+    // The block side of streaming, once per frame: nearRadius 1 during play, 0 on the loading
+    // screen; the drawing side follows (UpdateWorldStreaming).
+    StreamingStep UpdateStreaming(const Vector3& position, std::int32_t nearRadius);
+    void UpdateColumnSet(std::int32_t cx, std::int32_t cz);
     // The slots of column (cx, cz) wanted loaded: from `lowest` up, those around each centre
     // within `margin`, and those the current colossal structure reaches.
     std::uint32_t WantedSectionMask(std::int32_t cx, std::int32_t cz, std::int32_t lowest, std::int32_t margin) const;
@@ -221,17 +219,19 @@ struct World {
     bool ColumnNeedsSections(std::uint64_t key) const;
     // Whether the column (cx, cz) stays loaded: near the centre or near another player.
     bool IsColumnKept(std::int32_t cx, std::int32_t cz) const;
-    void InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSections& sections, IRenderDevice* device,
-                                bool urgent);
+    void InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSections& sections, ColumnMeshing meshing);
     void PlaceColumnFurniture(std::int32_t cx, std::int32_t cz, const ColumnSections& sections);
-    void GenerateColumnNow(std::int32_t cx, std::int32_t cz, IRenderDevice* device, bool urgent);
-    void ResetSlot(SectionSlot& slot, IRenderDevice* device);
+    void GenerateColumnNow(std::int32_t cx, std::int32_t cz, ColumnMeshing meshing);
+    void ResetSlot(SectionSlot& slot);
     // The same for slot s of the column at key, without looking the slot up.
-    void ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device);
+    void ResetSlot(std::uint64_t key, ChunkColumn& column, int s);
     bool TryEnqueueMeshJob(ChunkColumn& column, int slot);
     // Meshing list[begin, end) fills the batch with mesh data (sections not loaded and
     // repeats skipped; no device needed); the drawing side uploads it (world/mesh_uploads.h).
     void MeshSections(const SectionKeyList& list, std::size_t begin, std::size_t end, SectionMeshBatch& batch);
+    // Meshes the list now, a chunk at a time, leaving the results in their slots and the jobs
+    // in meshes.meshedNow for the drawing side's upload; nothing in a world nobody draws.
+    void MeshSectionsNow(const SectionKeyList& list);
     // The host keeps its guests' columns loaded with it.
     void SetExtraCentres(const std::vector<Vector3>& positions);
     void SetViewDirection(float x, float z);
@@ -239,11 +239,9 @@ struct World {
     void SetDistanceMeshDistances(std::int32_t half, std::int32_t quarter);
     void TakeLiquidCandidates(std::size_t maxEntries, std::size_t maxCandidates, std::vector<Vector3i>& out);
 
-    // End of a session: every column and pending mesh result goes, GPU meshes through the device.
-    void UnloadAllColumns(IRenderDevice* device);
-    // A device change: every section mesh is forgotten and the prop meshes released, through
-    // the device when there is one; the columns and their blocks stay.
-    void ReleaseDeviceMeshes(IRenderDevice* device);
+    // End of a session: every column and pending mesh result goes; the drawing side releases
+    // the device meshes first (UnloadAllColumns in world/mesh_uploads.h).
+    void UnloadAllColumns();
     // Every section of every loaded column joins the streaming's mesh requests, so the meshes
     // come back nearest first through the usual queue.
     void RemeshAllColumns();

@@ -71,16 +71,6 @@ World::~World()
     StopChunkWorkers(streaming.jobPool);
 }
 
-void World::ReleaseDeviceMeshes(IRenderDevice* device)
-{
-    DropAllSectionMeshes(meshes, device);
-    // Without a device the prop meshes stay for a later release.
-    if (device != nullptr) {
-        for (GpuMesh& mesh : drawing.propMeshes) device->DestroyMesh(mesh);
-        drawing.propMeshesBuilt = 0;
-    }
-}
-
 void World::RemeshAllColumns()
 {
     SectionKeyList queued = streaming.pendingMeshRequests;
@@ -94,9 +84,8 @@ void World::RemeshAllColumns()
     }
 }
 
-void World::UnloadAllColumns(IRenderDevice* device)
+void World::UnloadAllColumns()
 {
-    ReleaseDeviceMeshes(device);
     blocks.columns.clear();
     streaming.parkedColumns.clear();
     streaming.pendingMeshRequests.clear();
@@ -109,6 +98,8 @@ void World::UnloadAllColumns(IRenderDevice* device)
     }
     streaming.jobsInFlight -= std::min<std::uint64_t>(streaming.jobsInFlight, finished.size());
     for (std::unique_ptr<MeshJob>& job : finished) RecycleMeshJob(std::move(job));
+    for (std::unique_ptr<MeshJob>& job : meshes.meshedNow) RecycleMeshJob(std::move(job));
+    meshes.meshedNow.clear();
     meshes.totalVertices = 0;
     meshes.totalTriangles = 0;
 }

@@ -8,6 +8,7 @@
 #include "world/section_face_order.h"
 #include "world/section_props.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 
 namespace {
 
@@ -172,8 +173,8 @@ void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshSt
         const std::int32_t farColumns = std::max(std::abs(cameraCx - cx), std::abs(cameraCz - cz));
         const ColumnGpuMeshes* gpuColumn = &kNoGpuMeshes;
         if (candidates != 0) {
-            const auto found = meshes.columns.find(key);
-            if (found != meshes.columns.end()) gpuColumn = &found->second;
+            const auto found = drawing.sectionMeshes.columns.find(key);
+            if (found != drawing.sectionMeshes.columns.end()) gpuColumn = &found->second;
         }
         for (std::int32_t s = 0; s < kColumnSlotCount; ++s) {
             if (!(candidates & (1u << s))) continue;
@@ -606,10 +607,11 @@ void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const FrameSight& s
 // chosen by their distance from the camera. Under the light's parallel rays (a shadow map)
 // every section in the light's frustum casts: the search from the camera, the fog's end and
 // the camera's depth picture judge what the camera sees, not what throws a shadow on it.
-void DrawWorldPass(World& world, IRenderDevice& device, const Matrix4& viewProjection, const Vector3& camera,
-                   const FrameSight& sight)
+void DrawWorldPass(WorldDrawing& drawing, World& world, IRenderDevice& device, const Matrix4& viewProjection,
+                   const Vector3& camera, const FrameSight& sight)
 {
-    WorldDrawing& drawing = world.drawing;
+    // What the world let go since the last upload goes first, so no stale mesh is drawn.
+    ReleaseDroppedMeshes(drawing.sectionMeshes, world.meshes, &device);
     const std::int32_t floorX = static_cast<std::int32_t>(std::floor(camera.x));
     const std::int32_t floorY = static_cast<std::int32_t>(std::floor(camera.y));
     const std::int32_t floorZ = static_cast<std::int32_t>(std::floor(camera.z));
@@ -652,19 +654,20 @@ void DrawWorldPass(World& world, IRenderDevice& device, const Matrix4& viewProje
 
 }  // namespace
 
-void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vector3& cameraPosition)
+void DrawWorld(WorldDrawing& drawing, World& world, IRenderDevice* device, const Matrix4& viewProjection,
+               const Vector3& cameraPosition)
 {
     if (!device) return;
     FrustumPlanes planes;
     ExtractFrustumPlanes(planes, viewProjection);
-    DrawWorldPass(*this, *device, viewProjection, cameraPosition, {planes, nullptr, cameraPosition, false});
+    DrawWorldPass(drawing, world, *device, viewProjection, cameraPosition, {planes, nullptr, cameraPosition, false});
 }
 
-void World::DrawShadowCasters(IRenderDevice* device, const Matrix4& lightViewProjection, const Vector3& cameraPosition,
-                              const Vector3& towardsLight)
+void DrawShadowCasters(WorldDrawing& drawing, World& world, IRenderDevice* device, const Matrix4& lightViewProjection,
+                       const Vector3& cameraPosition, const Vector3& towardsLight)
 {
     if (!device) return;
     FrustumPlanes planes;
     ExtractFrustumPlanes(planes, lightViewProjection);
-    DrawWorldPass(*this, *device, lightViewProjection, cameraPosition, {planes, nullptr, towardsLight, true});
+    DrawWorldPass(drawing, world, *device, lightViewProjection, cameraPosition, {planes, nullptr, towardsLight, true});
 }

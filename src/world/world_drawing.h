@@ -1,5 +1,9 @@
 #pragma once
 
+// The drawing side of one world, a record the frame keeps beside the World: the sections'
+// device meshes, the visibility search and draw list, the prop meshes, and the passes that
+// draw the world from the camera or from a light.
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -11,6 +15,7 @@
 #include "world/chunk_section.h"
 #include "world/occlusion_depth.h"
 #include "world/section_face_order.h"
+#include "world/section_gpu_meshes.h"
 #include "world/section_meshes.h"
 #include "world/placed_model_record.h"
 
@@ -45,10 +50,13 @@ struct PropFacingGroup {
     std::vector<MeshInstance> instances;
 };
 
-// What one drawing of the world leaves and reuses: the frame stamp of the visibility
-// search, the sections drawn and the model blocks listed near the camera, the prop
-// model meshes with the plant settings, and the scratch of one instanced draw.
+struct World;
+
+// What one drawing of the world leaves and reuses: the sections' device meshes, the frame
+// stamp of the visibility search, the sections drawn and the model blocks listed near the
+// camera, the prop model meshes with the plant settings, and the scratch of one instanced draw.
 struct WorldDrawing {
+    SectionGpuMeshStore sectionMeshes;
     // Leaves out the sections no open path from the camera reaches, and, on a device that
     // tells its scene's sample grid, those wholly behind the opaque blocks of nearer ones.
     std::uint8_t occlusionCulling = 1;
@@ -74,3 +82,12 @@ struct WorldDrawing {
     std::vector<SectionFaceDraw> sectionDraws;  // scratch: the frame's section draws
     std::vector<std::uint32_t> sectionDrawKinds;  // scratch: their surface kinds
 };
+
+// Draws the visible sections of the world front to back, then the props; nothing without a device.
+void DrawWorld(WorldDrawing& drawing, World& world, IRenderDevice* device, const Matrix4& viewProjection,
+               const Vector3& cameraPosition);
+// Draws what may cast a shadow in a light's map: every section and prop inside the light's
+// view, with the faces turned towards `towardsLight` (the direction to a light as far as
+// the sun); the level of detail and the plants follow the camera as in DrawWorld.
+void DrawShadowCasters(WorldDrawing& drawing, World& world, IRenderDevice* device, const Matrix4& lightViewProjection,
+                       const Vector3& cameraPosition, const Vector3& towardsLight);

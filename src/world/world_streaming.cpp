@@ -3,7 +3,6 @@
 #include <limits>
 #include <cmath>
 
-#include "world/mesh_uploads.h"
 #include "world/world.h"
 
 namespace {
@@ -19,11 +18,8 @@ constexpr std::int32_t kDrawnExtraCentreSlotReach = 2;
 constexpr std::int32_t kUndrawnExtraCentreSlotReach = 1;
 constexpr std::int64_t kGenerationBudgetDistance2 = 6;
 constexpr double kMainThreadGenerationMs = 4.0;
-constexpr double kMainThreadRelightMs = 2.5;
 constexpr double kInstallBudgetMs = 1.5;
 constexpr int kMaxInstallsPerFrame = 16;
-constexpr double kDispatchBudgetMs = 1.4;
-constexpr double kUploadAndRelightMs = 2.0;
 constexpr float kMinViewDirectionLength = 1e-4f;
 
 double MillisecondsSince(Clock::time_point start)
@@ -189,7 +185,7 @@ void World::SetExtraCentres(const std::vector<Vector3>& positions)
     streaming.centresChanged = 1;
 }
 
-void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* device)
+void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz)
 {
     const std::int64_t r = streaming.viewRadius;
     const std::int64_t keepLimit = (r + 1) * (r + 2);
@@ -209,11 +205,11 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
             const std::uint32_t keep = WantedSectionMask(x, z, column.lowestWantedSection, 1);
             for (int s = 0; s < kColumnSlotCount; ++s) {
                 if (column.slots[s].ready && (keep & (1u << s)) == 0) {
-                    ::ResetSlot(meshes, streaming, key, column, s, device);
+                    ::ResetSlot(meshes, streaming, key, column, s);
                 }
             }
         } else {
-            DropColumnMeshes(meshes, key, device);
+            DropColumnMeshes(meshes, key);
             dropped.push_back(key);
         }
     }
@@ -291,12 +287,11 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
     SetPlanAheadPoints(streaming.jobPool, ahead);
 }
 
-void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std::int32_t nearRadius)
+StreamingStep World::UpdateStreaming(const Vector3& position, std::int32_t nearRadius)
 {
-    if (device == nullptr) return;
     std::int32_t cx = 0;
     std::int32_t cz = 0;
-    if (!CentreColumnOf(position, cx, cz)) return;  // nothing to stream around
+    if (!CentreColumnOf(position, cx, cz)) return {};  // nothing to stream around
     const std::int32_t s = ClampedSlotOf(position.y);
     const std::size_t columnCount = blocks.columns.size();
     const bool workers = HasChunkWorkers(streaming.jobPool);
@@ -308,7 +303,7 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
         streaming.centresChanged = 0;
         streaming.refreshPending = 0;
         UpdateCurrentColossal(position);
-        UpdateColumnSet(cx, cz, device);
+        UpdateColumnSet(cx, cz);
     }
 
     // Results of the workers wait in the parked map until their turn to be installed.
@@ -350,9 +345,9 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
             if (parked != streaming.parkedColumns.end()) {
                 ColumnSections sections = std::move(parked->second);
                 streaming.parkedColumns.erase(parked);
-                InstallGeneratedColumn(x, z, sections, device, !workers);
+                InstallGeneratedColumn(x, z, sections, workers ? ColumnMeshing::kQueued : ColumnMeshing::kNow);
             } else {
-                GenerateColumnNow(x, z, device, !workers);
+                GenerateColumnNow(x, z, workers ? ColumnMeshing::kQueued : ColumnMeshing::kNow);
             }
             worked = true;
         }
@@ -364,13 +359,11 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
             const std::uint64_t key = streaming.wantedColumns.back();
             streaming.wantedColumns.pop_back();
             if (!ColumnNeedsSections(key)) continue;
-            GenerateColumnNow(ColumnKeyX(key), ColumnKeyZ(key), device, true);
+            GenerateColumnNow(ColumnKeyX(key), ColumnKeyZ(key), ColumnMeshing::kNow);
             worked = true;
             if (MillisecondsSince(start) >= kMainThreadGenerationMs) break;
         }
-        const bool relit = ProcessRelightQueue(*this, device, kMainThreadRelightMs);
-        if (worked || relit || blocks.columns.size() != columnCount) ::RecountMeshTotals(meshes, blocks);
-        return;
+        return {true, worked || blocks.columns.size() != columnCount};
     }
 
     bool installed = worked;
@@ -385,7 +378,7 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
             if (installs > 0 && MillisecondsSince(start) > kInstallBudgetMs) break;
             ColumnSections sections = std::move(parked->second);
             streaming.parkedColumns.erase(parked);
-            InstallGeneratedColumn(ColumnKeyX(key), ColumnKeyZ(key), sections, device, false);
+            InstallGeneratedColumn(ColumnKeyX(key), ColumnKeyZ(key), sections, ColumnMeshing::kQueued);
             if (ColumnNeedsSections(key)) streaming.refreshPending = 1;
             ++installs;
             installed = true;
@@ -396,14 +389,5 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
                                            [this](std::uint64_t key) { return !ColumnNeedsSections(key); }),
                             streaming.wantedColumns.end());
     }
-
-    const Clock::time_point noted = Clock::now();
-    const bool uploaded = UploadFinishedMeshes(*this, device);
-    const bool meshed = DispatchMeshRequests(*this, device, cx, cz, kDispatchBudgetMs);
-    bool relit = false;
-    const double elapsed = MillisecondsSince(noted);
-    if (elapsed < kUploadAndRelightMs) relit = ProcessRelightQueue(*this, device, kUploadAndRelightMs - elapsed);
-
-    if (!installed && !uploaded && !meshed && !relit && blocks.columns.size() == columnCount) return;
-    ::RecountMeshTotals(meshes, blocks);
+    return {true, installed || blocks.columns.size() != columnCount};
 }

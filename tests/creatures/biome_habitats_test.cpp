@@ -193,8 +193,8 @@ std::array<BiomePoints, kBiomeCount> FindBiomePoints(const WorldGenerator& gener
 void LoadColumn(World& world, std::int32_t cx, std::int32_t cz)
 {
     // The second call adds the sections below y 0 that a deep bed asks for.
-    world.GenerateColumnNow(cx, cz, nullptr, false);
-    world.GenerateColumnNow(cx, cz, nullptr, false);
+    world.GenerateColumnNow(cx, cz, ColumnMeshing::kQueued);
+    world.GenerateColumnNow(cx, cz, ColumnMeshing::kQueued);
 }
 
 // Every chunk column within the reach of the block column.
@@ -236,7 +236,7 @@ BiomeSite LoadBiomeSite(World& world, const WorldGenerator& generator, BiomeId b
 {
     for (const RingPoint& p : needsWater ? points.wet : points.dry) {
         BiomeSite site;
-        world.UnloadAllColumns(nullptr);
+        world.UnloadAllColumns();
         if (needsWater) {
             site.water = FindInterior(generator, p.x, p.z, b, ColumnKind::kWater, kFineReach);
             if (!site.water.found) continue;

@@ -34,6 +34,8 @@
 #include "support/wait_until.h"
 #include "world/block_ids.h"
 #include "world/world.h"
+#include "world/mesh_uploads.h"
+#include "world/world_drawing.h"
 
 namespace creatures {
 namespace {
@@ -171,7 +173,7 @@ protected:
         world_ = std::make_unique<World>(1, 0, MeadowBindings());
         world_->SetViewRadius(kViewRadius);
         testing_support::WaitUntil([this] {
-            world_->UpdateStreaming(kEye, device_.get(), 1);
+            UpdateWorldStreaming(*world_, drawing_, kEye, device_.get(), 1);
             return Settled();
         });
         ASSERT_TRUE(Settled()) << "the meadow never finished streaming";
@@ -186,7 +188,7 @@ protected:
 
     void TearDown() override
     {
-        if (world_ != nullptr) world_->UnloadAllColumns(device_.get());
+        if (world_ != nullptr) UnloadAllColumns(*world_, drawing_, device_.get());
         if (device_ != nullptr) device_->Shutdown();
     }
 
@@ -206,7 +208,7 @@ protected:
         device_->SetCamera(viewProjection_, camera_.position);
         device_->SetTime(0.0f);
         device_->SetSceneLighting(lighting);
-        world_->Draw(device_.get(), viewProjection_, camera_.position);
+        DrawWorld(drawing_, *world_, device_.get(), viewProjection_, camera_.position);
         DrawCreatures(creatures_, *device_, library_, species_, viewProjection_, camera_.position, timeStep, false,
                       MeshSingleBlock);
         std::vector<std::uint8_t> pixels;
@@ -248,6 +250,7 @@ protected:
     game::SpeciesTable hitSpecies_;
     std::int32_t wolf_ = -1;
     std::unique_ptr<World> world_;
+    WorldDrawing drawing_;
     CreatureWorld creatures_;
     std::vector<game::KillRecord> kills_;
     Camera camera_;

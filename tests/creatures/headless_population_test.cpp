@@ -50,8 +50,8 @@ PopulationRun RunPopulation(const SpeciesList& species, float hour)
     const std::int32_t sz = static_cast<std::int32_t>(std::floor(spawn.z));
     for (std::int32_t cx = ColumnOf(sx - kLoadedReach); cx <= ColumnOf(sx + kLoadedReach); ++cx) {
         for (std::int32_t cz = ColumnOf(sz - kLoadedReach); cz <= ColumnOf(sz + kLoadedReach); ++cz) {
-            world.GenerateColumnNow(cx, cz, nullptr, false);
-            world.GenerateColumnNow(cx, cz, nullptr, false);
+            world.GenerateColumnNow(cx, cz, ColumnMeshing::kQueued);
+            world.GenerateColumnNow(cx, cz, ColumnMeshing::kQueued);
         }
     }
     const Vector3 player{spawn.x, static_cast<float>(world.GetSurfaceY(sx, sz) + 1), spawn.z};

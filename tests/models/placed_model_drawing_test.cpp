@@ -417,9 +417,9 @@ TEST_F(PlacedModels, TheWorldsOwnPassDrawsRailsAndCropsFromThatWorldAndGivesTheB
         scene.Put(40, kY, 59, blocks::kRail);
         scene.Put(39, kY, 60, blocks::kRail);
         PlantCrop(44, 60, 0, 9.0f);
-        scene.world.drawing.placedModels = {{40, kY, 60, blocks::kRail, 0, 0xFFFF}, {44, kY, 60, blocks::kCrop, 0, 0xFFFF}};
+        scene.drawing.placedModels = {{40, kY, 60, blocks::kRail, 0, 0xFFFF}, {44, kY, 60, blocks::kCrop, 0, 0xFFFF}};
         scene.device.events.clear();
-        DrawWorldPlacedModels(scene.assets, &scene.device, scene.world);
+        DrawWorldPlacedModels(scene.assets, &scene.device, scene.world, scene.drawing);
         const std::vector<Drawn> drawn = scene.Draws();
         ASSERT_EQ(drawn.size(), 2u) << (held == nullptr ? "no world held" : "another world held");
         EXPECT_EQ(drawn[0].model, tracks[1]);

@@ -13,6 +13,7 @@
 #include "models/draw/matrix_chain.h"
 #include "models/assets/model_assets.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 #include "world/world_fixture.h"
 
 namespace placed_test {
@@ -90,6 +91,7 @@ inline constexpr std::int32_t kY = 40;
 struct PlacedScene {
     ModelAssets assets;
     World world;
+    WorldDrawing drawing;  // the placed models the world's drawing listed
     LoggingDevice device;
     std::map<std::uint64_t, std::uint16_t> byMesh;
     std::uint32_t nextColour = 0xFF000001u;

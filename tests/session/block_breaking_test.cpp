@@ -10,6 +10,7 @@
 #include "session/play/use/use_locks.h"
 #include "session/state/world_objects/ground_drops.h"
 #include "support/lan_loopback.h"
+#include "world/world_drawing.h"
 
 namespace {
 
@@ -269,13 +270,14 @@ TEST(MineAimedBlock, TheBreakAndItsExtraCellsGoToThePeers)
     tool.item = &pick;
     tool.creative = true;
     std::vector<BlockEdit> drained;
+    WorldDrawing drawing;
     EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(20, kY, 20), tool).result, MiningResult::kRefused);
-    DrainBlockEdits(fixture.world, nullptr, lan, drained);
+    DrainBlockEdits(fixture.world, drawing, nullptr, lan, drained);
     EXPECT_TRUE(listeners.BlockChanges().empty());
 
     fixture.hand.mineCooldown = 0.0f;
     EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool).result, MiningResult::kBroken);
-    DrainBlockEdits(fixture.world, nullptr, lan, drained);
+    DrainBlockEdits(fixture.world, drawing, nullptr, lan, drained);
     ASSERT_EQ(listeners.BlockChanges().size(), 9u);
     EXPECT_EQ((Vector3i{listeners.BlockChanges()[0].x, listeners.BlockChanges()[0].y, listeners.BlockChanges()[0].z}),
               (Vector3i{10, kY, 10}))

@@ -16,6 +16,7 @@
 #include "session/frame/input/hand_world_of.h"
 #include "world/mesh_uploads.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 #include "world/world_fixture.h"
 #include "session/frame/step/room_worlds.h"
 #include "support/lan_loopback.h"
@@ -87,6 +88,7 @@ BlockId RollingGround(std::int32_t x, std::int32_t y, std::int32_t z)
 // Two columns side by side, meshed by the game's own mesher on the main thread.
 struct MeshedWorld {
     World world{1, 0, WorldBindings{nullptr, MakeChunkSectionMesher(), nullptr, 0}};
+    WorldDrawing drawing;
     DrawRecorder device;
     LanSession lan;
     LanListeners listeners;
@@ -96,11 +98,11 @@ struct MeshedWorld {
     {
         world_testing::AddColumn(world, 0, 0, RollingGround);
         world_testing::AddColumn(world, 1, 0, RollingGround);
-        RemeshAll(world, &device);
+        RemeshAll(world, drawing, &device);
         listeners.Listen(lan, kLanRoleHost);
     }
 
-    void Drain() { DrainBlockEdits(world, &device, lan, drained); }
+    void Drain() { DrainBlockEdits(world, drawing, &device, lan, drained); }
 };
 
 PlacedFurniture Bench(std::int32_t x, std::int32_t y, std::int32_t z)
@@ -146,9 +148,9 @@ const std::vector<std::function<void(World&)>>& FrameOfEdits()
     return edits;
 }
 
-void WorkOffRelighting(World& world, IRenderDevice& device)
+void WorkOffRelighting(World& world, WorldDrawing& drawing, IRenderDevice& device)
 {
-    while (ProcessRelightQueue(world, &device, 1e9)) {
+    while (ProcessRelightQueue(world, drawing, &device, 1e9)) {
     }
 }
 
@@ -156,9 +158,9 @@ std::vector<DrawRecorder::Draw> DrawnSections(MeshedWorld& meshed)
 {
     Matrix4 everything;
     everything.m[15] = 1.0f;  // no side plane cuts anything away
-    meshed.world.drawing.occlusionCulling = 0;
+    meshed.drawing.occlusionCulling = 0;
     meshed.device.draws.clear();
-    meshed.world.Draw(&meshed.device, everything, {32.0f, 80.0f, 16.0f});
+    DrawWorld(meshed.drawing, meshed.world, &meshed.device, everything, {32.0f, 80.0f, 16.0f});
     return meshed.device.draws;
 }
 
@@ -199,8 +201,8 @@ TEST(DrainBlockEdits, OneDrainAFrameGivesWhatADrainAfterEveryEditGives)
         EXPECT_EQ(everyEdit.world.SkyLightAt(at), onceAFrame.world.SkyLightAt(at));
     }
 
-    WorkOffRelighting(everyEdit.world, everyEdit.device);
-    WorkOffRelighting(onceAFrame.world, onceAFrame.device);
+    WorkOffRelighting(everyEdit.world, everyEdit.drawing, everyEdit.device);
+    WorkOffRelighting(onceAFrame.world, onceAFrame.drawing, onceAFrame.device);
     const std::vector<DrawRecorder::Draw> drawnEveryEdit = DrawnSections(everyEdit);
     EXPECT_FALSE(drawnEveryEdit.empty());
     EXPECT_EQ(drawnEveryEdit, DrawnSections(onceAFrame));
@@ -345,7 +347,8 @@ TEST(DrainBlockEdits, FullEditsWakeTheSimulationsOnceAcrossTheDrain)
     world.SetBlockQuiet(3, kTop, 3, blocks::kStone, nullptr);
     LanSession lan;
     std::vector<BlockEdit> drained;
-    DrainBlockEdits(world, nullptr, lan, drained);
+    WorldDrawing drawing;
+    DrainBlockEdits(world, drawing, nullptr, lan, drained);
     world.SetBlock(4, kTop, 4, blocks::kStone);
     world.TakeChangedBlocks(woken);
     EXPECT_EQ(woken, (std::vector<Vector3i>{{2, kTop, 2}, {4, kTop, 4}}));

@@ -12,6 +12,7 @@
 #include "net/lan_session.h"
 #include "session/play/hand/block_breaking.h"
 #include "support/lan_loopback.h"
+#include "world/world_drawing.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ struct Field {
         HeldTool bare;
         const MiningResult result = MineAimedBlock(world, fixture.hand, LookingDownAt(x, kY, 10), bare).result;
         std::vector<BlockEdit> drained;
-        DrainBlockEdits(fixture.world, nullptr, lan, drained);  // the frame's sends
+        WorldDrawing drawing;
+        DrainBlockEdits(fixture.world, drawing, nullptr, lan, drained);  // the frame's sends
         return result;
     }
 

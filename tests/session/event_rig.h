@@ -45,7 +45,7 @@ struct EventRig {
     void Put(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id) { world_testing::PutBlock(TheWorld(), x, y, z, id); }
     void Receive(const BlockEvent& event) { session.lanSession.QueueReceivedBlockEvent(event); }
     // The frame's drain of the world's block edits.
-    void DrainEdits() { DrainBlockEdits(TheWorld(), device.get(), session.lanSession, session.upkeep.drainedEdits); }
+    void DrainEdits() { DrainBlockEdits(TheWorld(), session.world.drawing, device.get(), session.lanSession, session.upkeep.drainedEdits); }
 };
 
 inline BlockEvent BlockChangeAt(std::int32_t x, std::int32_t y, std::int32_t z, BlockId block)

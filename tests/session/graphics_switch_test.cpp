@@ -18,6 +18,7 @@
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "world/block_ids.h"
+#include "world/mesh_uploads.h"
 #include "world/world.h"
 
 namespace {
@@ -130,6 +131,7 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
         NameThePlayer(session);
         ASSERT_TRUE(RunSetUpPhases(session)) << c.name;
         World& world = *session.world.world;
+        WorldDrawing& drawing = session.world.drawing;
         ASSERT_GT(first.live.size(), 0u) << c.name << ": the world and the effects are on the first device";
         const Vector3 at = session.player.playerBody.position;
         const std::int32_t x = static_cast<std::int32_t>(std::floor(at.x)) + 2;
@@ -155,7 +157,7 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
             const int lines = c.outcome == BackendSwitchOutcome::NoneStarts ? 2 : 1;
             EXPECT_EQ(marker.Count(c.status), lines) << c.name;
         }
-        EXPECT_TRUE(world.meshes.columns.empty()) << c.name << ": no section keeps an old mesh";
+        EXPECT_TRUE(drawing.sectionMeshes.columns.empty()) << c.name << ": no section keeps an old mesh";
         EXPECT_FALSE(world.streaming.pendingMeshRequests.empty()) << c.name << ": the sections are meshed again";
 
         const bool ends = c.outcome == BackendSwitchOutcome::NoneStarts;
@@ -172,10 +174,10 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
             EXPECT_TRUE(now.glyphs) << c.name;
             // The streaming brings the sections back onto the new device through its usual queue.
             EXPECT_TRUE(testing_support::WaitUntil([&] {
-                world.UpdateStreaming(at, rig.device.get(), 1);
-                return !world.meshes.columns.empty();
+                UpdateWorldStreaming(world, drawing, at, rig.device.get(), 1);
+                return !drawing.sectionMeshes.columns.empty();
             })) << c.name;
-            EXPECT_FALSE(world.meshes.columns.empty()) << c.name;
+            EXPECT_FALSE(drawing.sectionMeshes.columns.empty()) << c.name;
             EXPECT_GT(now.live.size(), 0u) << c.name;
         }
     }

@@ -11,6 +11,7 @@
 #include "world/block_ids.h"
 #include "world/player_box.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 #include "support/lan_loopback.h"
 
 namespace {
@@ -59,6 +60,7 @@ struct WaitRig {
     explicit WaitRig(std::int32_t groundTop = 60) : world{7, 0, FlatBindings(groundTop)} {}
 
     World world;
+    WorldDrawing drawing;
     MeshTrackingDevice device;
     LanSession lan;
     std::int64_t lastPump = 0;
@@ -67,7 +69,7 @@ struct WaitRig {
 
     LoadingWaitContext Context()
     {
-        LoadingWaitContext context{world, &device, lan, lastPump, {}};
+        LoadingWaitContext context{world, drawing, &device, lan, lastPump, {}};
         context.drawFrame = [this](float progress, const std::string& step, const std::string& detail) {
             frames.push_back({progress, step, detail, world.GetViewRadius()});
             return leaveAfter == 0 || frames.size() < leaveAfter;

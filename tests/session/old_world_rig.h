@@ -113,7 +113,7 @@ inline std::size_t CompareMapRound(World& world, const WorldMap& map, std::int32
             // the map never saw: only untouched columns show the generated ground alone.
             const auto edited = world.SavedEdits().find(ColumnKey(cx, cz));
             if (edited != world.SavedEdits().end() && !edited->second.empty()) continue;
-            if (!world.HasColumn(cx * 32, cz * 32)) world.GenerateColumnNow(cx, cz, nullptr, true);
+            if (!world.HasColumn(cx * 32, cz * 32)) world.GenerateColumnNow(cx, cz, ColumnMeshing::kNone);
             ++compared;
             for (std::int32_t sz = 0; sz < kMapSamplesPerSide; ++sz) {
                 for (std::int32_t sx = 0; sx < kMapSamplesPerSide; ++sx) {

@@ -122,6 +122,7 @@ TEST(SessionSetUp, EveryCallUpFromALowerLibraryIsSet)
     NameThePlayer(session);
     ASSERT_TRUE(RunSetUpPhases(session));
     const World& world = *session.world.world;
+    const WorldDrawing& drawing = session.world.drawing;
     const FireZoneQueries& fire = session.upkeep.fire.zoneQueries;
     const SessionSky& sky = session.world.sky;
     const struct {
@@ -131,7 +132,7 @@ TEST(SessionSetUp, EveryCallUpFromALowerLibraryIsSet)
         {"terrain generator", static_cast<bool>(world.streaming.jobPool.makeColumnSource)},
         {"section mesher", static_cast<bool>(world.streaming.jobPool.mesher)},
         {"furniture names", static_cast<bool>(world.marks.furnitureLookup)},
-        {"small props", static_cast<bool>(world.drawing.buildPropModel)},
+        {"small props", static_cast<bool>(drawing.buildPropModel)},
         {"fire: cities", static_cast<bool>(fire.isInCity)},
         {"fire: plain pieces", static_cast<bool>(fire.isPlainPiece)},
         {"fire: dungeon plans", static_cast<bool>(fire.describePlan)},

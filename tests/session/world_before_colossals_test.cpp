@@ -127,7 +127,7 @@ TEST(WorldBeforeColossals, SeenRegionsKeepTheirGroundAndUnseenOnesGetTheirStruct
         const std::int32_t scz = static_cast<std::int32_t>(std::floor(spawn.z)) >> 5;
         for (std::int32_t cz = scz - kFingerprintRadiusColumns; cz <= scz + kFingerprintRadiusColumns; ++cz)
             for (std::int32_t cx = scx - kFingerprintRadiusColumns; cx <= scx + kFingerprintRadiusColumns; ++cx)
-                if (!world.HasColumn(cx * 32, cz * 32)) world.GenerateColumnNow(cx, cz, nullptr, true);
+                if (!world.HasColumn(cx * 32, cz * 32)) world.GenerateColumnNow(cx, cz, ColumnMeshing::kNone);
         std::uint64_t stored = 0;
         const TerrainFingerprint print = MeasureTerrainFingerprint(world, stored);
         EXPECT_EQ(print.columns, printColumns);

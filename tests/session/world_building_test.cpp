@@ -10,6 +10,7 @@
 #include "session/frame/opening/terrain_fingerprint.h"
 #include "support/temp_folder.h"
 #include "support/world_file_fixture.h"
+#include "world/world_drawing.h"
 
 namespace {
 
@@ -40,12 +41,13 @@ TEST(WorldBuilding, GraphicsSettingsReachTheWorld)
         settings.caveCulling = c.caveCulling;
         settings.graphics.blockLight = 0;
         World world;
-        ApplyWorldGraphics(settings, world);
+        WorldDrawing drawing;
+        ApplyWorldGraphics(settings, world, drawing);
         EXPECT_EQ(world.GetViewRadius(), c.radius) << c.viewDistance;
-        EXPECT_FLOAT_EQ(world.drawing.plantDistance, c.plantDistance) << c.plantLevel;
-        EXPECT_FLOAT_EQ(world.drawing.plantDensity, c.plantDensity) << c.plantLevel;
+        EXPECT_FLOAT_EQ(drawing.plantDistance, c.plantDistance) << c.plantLevel;
+        EXPECT_FLOAT_EQ(drawing.plantDensity, c.plantDensity) << c.plantLevel;
         EXPECT_EQ(world.meshes.halfMeshDistance, c.halfMeshDistance) << c.lodFrom;
-        EXPECT_EQ(world.drawing.occlusionCulling, c.caveCulling ? 1 : 0);
+        EXPECT_EQ(drawing.occlusionCulling, c.caveCulling ? 1 : 0);
         EXPECT_EQ(world.light.blockLightEnabled, 0);
     }
 }
@@ -98,9 +100,10 @@ namespace {
 // Without the model builder the small plants stay invisible while the aim still stops on them.
 TEST(WorldBuilding, TheSessionWorldDrawsTheSmallPlants)
 {
-    const std::unique_ptr<World> world = BuildSessionWorld(7, false, WorldBindings{}, {});
-    ASSERT_TRUE(world->drawing.buildPropModel);
-    EXPECT_FALSE(world->drawing.buildPropModel(0).vertices.empty());
+    WorldDrawing drawing;
+    const std::unique_ptr<World> world = BuildSessionWorld(7, false, WorldBindings{}, {}, drawing);
+    ASSERT_TRUE(drawing.buildPropModel);
+    EXPECT_FALSE(drawing.buildPropModel(0).vertices.empty());
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "render/render_test_scene.h"
 #include "scene/chunk_meshing.h"
 #include "support/wait_until.h"
+#include "world/mesh_uploads.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 #include "worldgen/world_column_source.h"
 
 // A generated world streamed around its spawn and drawn once by the OpenGL device at noon:
@@ -86,10 +88,11 @@ protected:
         Capture capture;
         World world(seed, 0, WorldBindings{MakeWorldColumnSourceFactory(), MakeChunkSectionMesher(), nullptr,
                                            kWorkersForMachine});
+        WorldDrawing drawing;
         world.SetViewRadius(kRenderRadius);
         const Vector3 spawn = world.GetSpawnPoint();
         testing_support::WaitUntil([&] {
-            world.UpdateStreaming(spawn, device_.get(), 1);
+            UpdateWorldStreaming(world, drawing, spawn, device_.get(), 1);
             return Settled(world);
         });
         EXPECT_TRUE(world.IsStreamingSettled()) << "seed " << seed;
@@ -113,15 +116,15 @@ protected:
         device_->SetCamera(viewProjection, camera.position);
         device_->SetTime(0.0f);
         device_->SetSceneLighting(lighting);
-        world.Draw(device_.get(), viewProjection, camera.position);
-        capture.drawnSections = world.DrawnSections();
+        DrawWorld(drawing, world, device_.get(), viewProjection, camera.position);
+        capture.drawnSections = drawing.drawnSections;
         std::uint32_t width = 0;
         std::uint32_t height = 0;
         EXPECT_TRUE(device_->CaptureFrame(capture.pixels, width, height));
         EXPECT_EQ(width, kWidth);
         EXPECT_EQ(height, kHeight);
         device_->EndFrame();
-        world.UnloadAllColumns(device_.get());
+        UnloadAllColumns(world, drawing, device_.get());
 
         capture.clear = {ToByte(sky.horizonColor.z), ToByte(sky.horizonColor.y), ToByte(sky.horizonColor.x), 255};
         if (capture.pixels.size() != static_cast<std::size_t>(kWidth) * kHeight * 4) capture.pixels.clear();

@@ -7,6 +7,7 @@
 
 #include "render/null_render_device.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 #include "world/mesh_uploads.h"
 #include "world_fixture.h"
 
@@ -229,6 +230,7 @@ TEST(BlastSphere, BreakingAnEmitterRelightsItsReach)
 TEST(BlastSphere, BreaksTheBlocksAndLeavesTheMeshesToTheDrawingSide)
 {
     World world;
+    WorldDrawing drawing;
     AddColumn(world, 0, 0, [](std::int32_t y) { return SolidBelow(y, 100); });
     world.BlastSphere({16.5f, 50.5f, 16.5f}, 4.0f, {});
     EXPECT_EQ(world.GetBlock(16, 50, 16), blocks::kAir);
@@ -237,7 +239,7 @@ TEST(BlastSphere, BreaksTheBlocksAndLeavesTheMeshesToTheDrawingSide)
     EXPECT_FALSE(world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(50)].hasMesh);
     for (const BlockEdit& edit : world.edits.edits) EXPECT_EQ(edit.cause, BlockEditCause::kBlast);
     // Without a device the drain only empties the lists.
-    MeshEditedSections(world, nullptr);
+    MeshEditedSections(world, drawing, nullptr);
     EXPECT_TRUE(world.edits.sectionsNow.empty());
     EXPECT_FALSE(world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(50)].hasMesh);
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "support/mesh_tracking_device.h"
+#include "world/mesh_uploads.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 #include "world_fixture.h"
 
 namespace {
@@ -92,30 +94,31 @@ TEST(WorldConstruction, UnloadAllColumnsReleasesThePropMeshesAndForgetsPendingWo
 {
     for (const bool withDevice : {true, false}) {
         World world;
+        WorldDrawing drawing;
         MeshTrackingDevice device;
-        for (GpuMesh& mesh : world.drawing.propMeshes) mesh = device.CreateMesh(Quad());
-        world.drawing.propMeshesBuilt = 1;
+        for (GpuMesh& mesh : drawing.propMeshes) mesh = device.CreateMesh(Quad());
+        drawing.propMeshesBuilt = 1;
         world_testing::AddColumn(world, 0, 0, nullptr);
-        world.meshes.columns[ColumnKey(0, 0)][14].mesh = device.CreateMesh(Quad());
-        world.meshes.columns[ColumnKey(0, 0)][14].meshHalf = device.CreateMesh(Quad());
-        world.meshes.columns[ColumnKey(0, 0)][15].meshQuarter = device.CreateMesh(Quad());
+        drawing.sectionMeshes.columns[ColumnKey(0, 0)][14].mesh = device.CreateMesh(Quad());
+        drawing.sectionMeshes.columns[ColumnKey(0, 0)][14].meshHalf = device.CreateMesh(Quad());
+        drawing.sectionMeshes.columns[ColumnKey(0, 0)][15].meshQuarter = device.CreateMesh(Quad());
         world.streaming.parkedColumns[ColumnKey(3, 3)];
         world.streaming.pendingMeshRequests.emplace_back(ColumnKey(0, 0), 14);
         ASSERT_EQ(device.liveMeshes.size(), static_cast<std::size_t>(kPropKindCount) + 3u);
 
-        world.UnloadAllColumns(withDevice ? &device : nullptr);
+        UnloadAllColumns(world, drawing, withDevice ? &device : nullptr);
 
         EXPECT_TRUE(world.blocks.columns.empty());
         EXPECT_TRUE(world.streaming.parkedColumns.empty());
         EXPECT_TRUE(world.streaming.pendingMeshRequests.empty());
         if (withDevice) {
             EXPECT_TRUE(device.liveMeshes.empty());
-            EXPECT_EQ(world.drawing.propMeshesBuilt, 0);
-            for (const GpuMesh& mesh : world.drawing.propMeshes) EXPECT_EQ(mesh.vertexBuffer, 0u);
+            EXPECT_EQ(drawing.propMeshesBuilt, 0);
+            for (const GpuMesh& mesh : drawing.propMeshes) EXPECT_EQ(mesh.vertexBuffer, 0u);
         } else {
             // Without a device the prop meshes stay for a later release.
-            EXPECT_EQ(world.drawing.propMeshesBuilt, 1);
-            EXPECT_NE(world.drawing.propMeshes[0].vertexBuffer, 0u);
+            EXPECT_EQ(drawing.propMeshesBuilt, 1);
+            EXPECT_NE(drawing.propMeshes[0].vertexBuffer, 0u);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "render/render_device.h"
 #include "render/shader_block_ids.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 
 namespace {
 
@@ -112,11 +113,12 @@ GpuMesh FakeMesh(std::uint64_t handle)
 
 // Slot s of column (cx, cz), ready and without a section (an open, all-air slot), with a
 // full mesh of the given handle (0 for none).
-SectionSlot& ReadySlot(World& world, std::int32_t cx, std::int32_t cz, int s, std::uint64_t handle = 0)
+SectionSlot& ReadySlot(World& world, WorldDrawing& drawing, std::int32_t cx, std::int32_t cz, int s,
+                       std::uint64_t handle = 0)
 {
     SectionSlot& slot = world.blocks.columns[ColumnKey(cx, cz)].slots[static_cast<std::size_t>(s)];
     slot.ready = 1;
-    if (handle != 0) world.meshes.columns[ColumnKey(cx, cz)][static_cast<std::size_t>(s)].mesh = FakeMesh(handle);
+    if (handle != 0) drawing.sectionMeshes.columns[ColumnKey(cx, cz)][static_cast<std::size_t>(s)].mesh = FakeMesh(handle);
     return slot;
 }
 
@@ -130,9 +132,9 @@ void MakeMeshedSection(SectionSlot& slot, std::int32_t cx, std::int32_t cz, int 
 }
 
 // Prop models with kind + 1 vertices, so their handles tell the kind.
-void GiveSimplePropModels(World& world)
+void GiveSimplePropModels(WorldDrawing& drawing)
 {
-    world.drawing.buildPropModel = [](int kind) {
+    drawing.buildPropModel = [](int kind) {
         MeshData data;
         data.vertices.resize(static_cast<std::size_t>(kind) + 1);
         data.indices = {0, 0, 0};
@@ -141,9 +143,9 @@ void GiveSimplePropModels(World& world)
 }
 
 // Prop models one block wide and four high at 1/8 block a voxel: corners 0..8 across, 0..32 up.
-void GiveTallPlantModels(World& world)
+void GiveTallPlantModels(WorldDrawing& drawing)
 {
-    world.drawing.buildPropModel = [](int) {
+    drawing.buildPropModel = [](int) {
         MeshData data;
         data.vertices = {MakeChunkVertex(0, 0, 0, 0, 3, 1, 0, 15), MakeChunkVertex(8, 32, 8, 0, 3, 1, 0, 15)};
         data.indices = {0, 1, 1};
@@ -196,15 +198,16 @@ TEST(WorldDrawing, FloodFillStopsAtClosedFacesUnlessItDoesNotRun)
     };
     for (const Case& c : cases) {
         World world;
-        world.drawing.occlusionCulling = c.occlusionCulling;
-        ReadySlot(world, 0, 0, kSlot, kNear);
-        MakeMeshedSection(ReadySlot(world, 1, 0, kSlot, kWall), 1, 0, kSlot, c.wallVisibility);
-        ReadySlot(world, 2, 0, kSlot, kBeyond);
+        WorldDrawing drawing;
+        drawing.occlusionCulling = c.occlusionCulling;
+        ReadySlot(world, drawing, 0, 0, kSlot, kNear);
+        MakeMeshedSection(ReadySlot(world, drawing, 1, 0, kSlot, kWall), 1, 0, kSlot, c.wallVisibility);
+        ReadySlot(world, drawing, 2, 0, kSlot, kBeyond);
         world.blocks.columns[ColumnKey(0, 0)].remoteOnly = c.cameraColumnRemote;
         RecordingDevice device;
-        world.Draw(&device, SeeEverything(), c.camera);
+        DrawWorld(drawing, world, &device, SeeEverything(), c.camera);
         EXPECT_EQ(device.DrawnHandles(), c.drawn) << c.name;
-        EXPECT_EQ(world.DrawnSections(), c.drawn.size()) << c.name;
+        EXPECT_EQ(drawing.drawnSections, c.drawn.size()) << c.name;
     }
 }
 
@@ -236,18 +239,19 @@ TEST(WorldDrawing, ASectionWhollyBehindOpaqueBoxesIsNotDrawn)
     const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
     for (const Case& c : cases) {
         World world;
-        ReadySlot(world, 0, 0, kSlot);
-        ReadySlot(world, 1, 0, kSlot, kWall);
-        SectionSlot& beyond = ReadySlot(world, 2, 0, kSlot, kBeyond);
+        WorldDrawing drawing;
+        ReadySlot(world, drawing, 0, 0, kSlot);
+        ReadySlot(world, drawing, 1, 0, kSlot, kWall);
+        SectionSlot& beyond = ReadySlot(world, drawing, 2, 0, kSlot, kBeyond);
         for (const std::int32_t cx : {1, 2}) {
-            SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(cx, 0)][static_cast<std::size_t>(kSlot)];
+            SectionGpuMeshes& gpu = drawing.sectionMeshes.columns[ColumnKey(cx, 0)][static_cast<std::size_t>(kSlot)];
             gpu.bounds = whole;
         }
-        world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)].occluders = c.wall;
+        drawing.sectionMeshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)].occluders = c.wall;
         if (c.furnitureBeyond) beyond.placedModels.push_back({80, 40, 16, blocks::kFurniture, 0, 1});
         RecordingDevice device;
         device.sampleGrid = c.sampleGrid;
-        world.Draw(&device, view, camera.position);
+        DrawWorld(drawing, world, &device, view, camera.position);
         EXPECT_EQ(device.DrawnHandles(), c.drawn) << c.name;
     }
 }
@@ -261,16 +265,17 @@ TEST(WorldDrawing, APlantWhollyBehindOpaqueBoxesIsNotDrawn)
     const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
     for (const std::uint32_t grid : {64u, 0u}) {
         World world;
-        GiveTallPlantModels(world);
-        ReadySlot(world, 0, 0, kSlot);
-        SectionSlot& slot = ReadySlot(world, 1, 0, kSlot, kWall);
-        SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)];
+        WorldDrawing drawing;
+        GiveTallPlantModels(drawing);
+        ReadySlot(world, drawing, 0, 0, kSlot);
+        SectionSlot& slot = ReadySlot(world, drawing, 1, 0, kSlot, kWall);
+        SectionGpuMeshes& gpu = drawing.sectionMeshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)];
         gpu.bounds = {{0, 0, 0}, {32, 32, 32}, 0};
         gpu.occluders = {{{4, 0, 0}, {20, 32, 32}, 0}};
         slot.propInstances[0] = {{33.0f, 46.0f, 15.5f, 0.125f}, {58.0f, 46.0f, 15.5f, 0.125f}};
         RecordingDevice device;
         device.sampleGrid = grid;
-        world.Draw(&device, view, camera.position);
+        DrawWorld(drawing, world, &device, view, camera.position);
         EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kWall})) << grid;
         ASSERT_EQ(device.instancedDraws.size(), 1u) << grid;
         EXPECT_EQ(device.instancedDraws[0].count, grid > 0 ? 1u : 2u) << grid;
@@ -296,16 +301,17 @@ TEST(WorldDrawing, FacesOnPlanesWhollyBehindOpaqueBoxesAreNotDrawn)
     ASSERT_TRUE(order.Arranged());
     for (const std::uint32_t grid : {64u, 0u}) {
         World world;
-        ReadySlot(world, 0, 0, kSlot);
-        ReadySlot(world, 1, 0, kSlot, kWall);
-        SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)];
+        WorldDrawing drawing;
+        ReadySlot(world, drawing, 0, 0, kSlot);
+        ReadySlot(world, drawing, 1, 0, kSlot, kWall);
+        SectionGpuMeshes& gpu = drawing.sectionMeshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)];
         gpu.mesh.indexCount = 12;
         gpu.order = order;
         gpu.bounds = {{0, 0, 0}, {32, 32, 32}, 0};
         gpu.occluders = {{{4, 0, 0}, {20, 32, 32}, 0}};
         RecordingDevice device;
         device.sampleGrid = grid;
-        world.Draw(&device, view, camera.position);
+        DrawWorld(drawing, world, &device, view, camera.position);
         ASSERT_EQ(device.meshDraws.size(), 1u) << grid;
         std::vector<std::uint32_t> planes;
         for (const IndexRun& run : device.meshDraws[0].runs) {
@@ -323,28 +329,30 @@ TEST(WorldDrawing, SearchNeverTurnsBackAlongATravelledAxis)
     // Above the camera, slot 16 is not ready, so slot 17 of the camera's column could only be
     // reached by going +x, up twice and back -x; the search does not turn back.
     World world;
-    ReadySlot(world, 0, 0, kSlot);
-    ReadySlot(world, 0, 0, kSlot + 2, 10);
-    ReadySlot(world, 1, 0, kSlot);
-    ReadySlot(world, 1, 0, kSlot + 1);
-    ReadySlot(world, 1, 0, kSlot + 2, 11);
+    WorldDrawing drawing;
+    ReadySlot(world, drawing, 0, 0, kSlot);
+    ReadySlot(world, drawing, 0, 0, kSlot + 2, 10);
+    ReadySlot(world, drawing, 1, 0, kSlot);
+    ReadySlot(world, drawing, 1, 0, kSlot + 1);
+    ReadySlot(world, drawing, 1, 0, kSlot + 2, 11);
     RecordingDevice device;
-    world.Draw(&device, SeeEverything(), {16, 40, 16});
+    DrawWorld(drawing, world, &device, SeeEverything(), {16, 40, 16});
     EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{11}));
 }
 
 TEST(WorldDrawing, MarksOfAnEarlierFrameDoNotCount)
 {
     World world;
-    ReadySlot(world, 0, 0, kSlot, kNear);
-    MakeMeshedSection(ReadySlot(world, 1, 0, kSlot, kWall), 1, 0, kSlot, {});
-    ReadySlot(world, 2, 0, kSlot, kBeyond);
+    WorldDrawing drawing;
+    ReadySlot(world, drawing, 0, 0, kSlot, kNear);
+    MakeMeshedSection(ReadySlot(world, drawing, 1, 0, kSlot, kWall), 1, 0, kSlot, {});
+    ReadySlot(world, drawing, 2, 0, kSlot, kBeyond);
     RecordingDevice device;
-    world.Draw(&device, SeeEverything(), {48, 40, 16});  // inside the wall: sees both sides
+    DrawWorld(drawing, world, &device, SeeEverything(), {48, 40, 16});  // inside the wall: sees both sides
     EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kNear, kWall, kBeyond}));
 
     device.meshDraws.clear();
-    world.Draw(&device, SeeEverything(), {16, 40, 16});
+    DrawWorld(drawing, world, &device, SeeEverything(), {16, 40, 16});
     EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kNear, kWall}));
 }
 
@@ -362,14 +370,15 @@ TEST(WorldDrawing, FrameCounterSkipsZeroWhenItWraps)
     };
     for (const Case& c : cases) {
         World world;
-        world.drawing.frameCounter = c.before;
-        ReadySlot(world, 0, 0, kSlot, kNear);
+        WorldDrawing drawing;
+        drawing.frameCounter = c.before;
+        ReadySlot(world, drawing, 0, 0, kSlot, kNear);
         // Far away and unreachable, with marks of a column never visited (stamp 0).
-        ReadySlot(world, 5, 0, kSlot, kBeyond);
+        ReadySlot(world, drawing, 5, 0, kSlot, kBeyond);
         world.blocks.columns[ColumnKey(5, 0)].visibleSections = 0xFFFFFFu;
         RecordingDevice device;
-        world.Draw(&device, SeeEverything(), {16, 40, 16});
-        EXPECT_EQ(world.drawing.frameCounter, c.after) << c.before;
+        DrawWorld(drawing, world, &device, SeeEverything(), {16, 40, 16});
+        EXPECT_EQ(drawing.frameCounter, c.after) << c.before;
         EXPECT_EQ(world.blocks.columns[ColumnKey(0, 0)].visitStamp, c.after) << c.before;
         EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kNear})) << c.before;
     }
@@ -404,15 +413,16 @@ TEST(WorldDrawing, FarColumnsUseTheHalfOrQuarterMesh)
     };
     for (const Case& c : cases) {
         World world;
-        world.drawing.occlusionCulling = 0;
+        WorldDrawing drawing;
+        drawing.occlusionCulling = 0;
         world.meshes.halfMeshDistance = c.halfDistance;
         world.meshes.quarterMeshDistance = c.quarterDistance;
-        ReadySlot(world, c.cx, c.cz, kSlot, kFull);
-        SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(c.cx, c.cz)][kSlot];
+        ReadySlot(world, drawing, c.cx, c.cz, kSlot, kFull);
+        SectionGpuMeshes& gpu = drawing.sectionMeshes.columns[ColumnKey(c.cx, c.cz)][kSlot];
         if (c.hasHalf) gpu.meshHalf = FakeMesh(kHalf);
         if (c.hasQuarter) gpu.meshQuarter = FakeMesh(kQuarter);
         RecordingDevice device;
-        world.Draw(&device, SeeEverything(), {16, 40, 16});
+        DrawWorld(drawing, world, &device, SeeEverything(), {16, 40, 16});
         const std::string label = std::to_string(c.cx) + "," + std::to_string(c.cz) + " half " +
                                   std::to_string(c.halfDistance) + " quarter " + std::to_string(c.quarterDistance);
         ASSERT_EQ(device.meshDraws.size(), 1u) << label;
@@ -422,29 +432,30 @@ TEST(WorldDrawing, FarColumnsUseTheHalfOrQuarterMesh)
         EXPECT_EQ(draw.position.x, 32.0f * static_cast<float>(c.cx)) << label;
         EXPECT_EQ(draw.position.y, c.drawn == kFull ? 32.0f : 33.0f) << label;  // distance meshes one block up
         EXPECT_EQ(draw.position.z, 32.0f * static_cast<float>(c.cz)) << label;
-        EXPECT_EQ(world.DrawnSections(), 1u) << label;
+        EXPECT_EQ(drawing.drawnSections, 1u) << label;
     }
 }
 
 TEST(WorldDrawing, SectionsAreDrawnNearestFirst)
 {
     World world;
-    world.drawing.occlusionCulling = 0;
+    WorldDrawing drawing;
+    drawing.occlusionCulling = 0;
     // Section centres from the camera at (16, 40, 16): 104, 8, 96.3, 51.2 and 72 blocks.
-    ReadySlot(world, 0, 0, 18, 5);
-    ReadySlot(world, 0, 0, 15, 1);
-    ReadySlot(world, 3, 0, 15, 4);
-    ReadySlot(world, 1, -1, 14, 2);
-    ReadySlot(world, -2, 1, 15, 3);
+    ReadySlot(world, drawing, 0, 0, 18, 5);
+    ReadySlot(world, drawing, 0, 0, 15, 1);
+    ReadySlot(world, drawing, 3, 0, 15, 4);
+    ReadySlot(world, drawing, 1, -1, 14, 2);
+    ReadySlot(world, drawing, -2, 1, 15, 3);
     // Props only: listed, but no section mesh to draw.
-    ReadySlot(world, 1, 0, 15).propInstances[0].push_back({16, 40, 16, 0.125f});
+    ReadySlot(world, drawing, 1, 0, 15).propInstances[0].push_back({16, 40, 16, 0.125f});
     RecordingDevice device;
-    world.Draw(&device, SeeEverything(), {16, 40, 16});
+    DrawWorld(drawing, world, &device, SeeEverything(), {16, 40, 16});
     std::vector<std::uint64_t> order;
     for (const MeshDraw& draw : device.meshDraws) order.push_back(draw.handle);
     EXPECT_EQ(order, (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(world.DrawnSections(), 5u);
-    EXPECT_EQ(world.drawing.drawList.size(), 6u);
+    EXPECT_EQ(drawing.drawnSections, 5u);
+    EXPECT_EQ(drawing.drawList.size(), 6u);
 }
 
 TEST(WorldDrawing, SectionsOutsideTheFrustumAreLeftOut)
@@ -452,16 +463,17 @@ TEST(WorldDrawing, SectionsOutsideTheFrustumAreLeftOut)
     // The slab keeps 0 <= x <= 60: columns -1 (touching x 0), 0 and 1 stay, -2 and 2 go.
     for (const std::uint8_t culling : {std::uint8_t{0}, std::uint8_t{1}}) {
         World world;
-        world.drawing.occlusionCulling = culling;
-        GiveSimplePropModels(world);
-        for (std::int32_t cx = -2; cx <= 2; ++cx) ReadySlot(world, cx, 0, kSlot, static_cast<std::uint64_t>(cx + 10));
+        WorldDrawing drawing;
+        drawing.occlusionCulling = culling;
+        GiveSimplePropModels(drawing);
+        for (std::int32_t cx = -2; cx <= 2; ++cx) ReadySlot(world, drawing, cx, 0, kSlot, static_cast<std::uint64_t>(cx + 10));
         SectionSlot& outside = world.blocks.columns[ColumnKey(2, 0)].slots[kSlot];
         outside.placedModels.push_back({70, 40, 10, blocks::kChest, 0, kNoFurnitureItem});
         outside.propInstances[3].push_back({70, 40, 10, 0.125f});
         RecordingDevice device;
-        world.Draw(&device, SlabAlongX(0.0f, 60.0f), {16, 40, 16});
+        DrawWorld(drawing, world, &device, SlabAlongX(0.0f, 60.0f), {16, 40, 16});
         EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{9, 10, 11})) << int(culling);
-        EXPECT_TRUE(world.GetPlacedModels().empty()) << int(culling);
+        EXPECT_TRUE(drawing.placedModels.empty()) << int(culling);
         EXPECT_TRUE(device.instancedDraws.empty()) << int(culling);
     }
 }
@@ -490,18 +502,19 @@ TEST(WorldDrawing, SectionsWhollyBeyondTheFogAreLeftOut)
     };
     for (const float sight : {50.0f, std::numeric_limits<float>::infinity()}) {
         World world;
-        world.drawing.occlusionCulling = 0;
-        world.drawing.sightDistance = sight;
+        WorldDrawing drawing;
+        drawing.occlusionCulling = 0;
+        drawing.sightDistance = sight;
         std::set<std::uint64_t> expected;
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const Case& c = cases[i];
-            ReadySlot(world, c.cx, c.cz, c.slot, i + 1);
+            ReadySlot(world, drawing, c.cx, c.cz, c.slot, i + 1);
             if (c.seen || std::isinf(sight)) expected.insert(i + 1);
         }
         RecordingDevice device;
-        world.Draw(&device, SeeEverything(), {16, 40, 16});
+        DrawWorld(drawing, world, &device, SeeEverything(), {16, 40, 16});
         EXPECT_EQ(device.DrawnHandles(), expected) << sight;
-        EXPECT_EQ(world.DrawnSections(), expected.size()) << sight;
+        EXPECT_EQ(drawing.drawnSections, expected.size()) << sight;
     }
 }
 
@@ -524,23 +537,24 @@ SectionFaceOrder OneFacePerKind(std::initializer_list<std::uint32_t> kinds)
 TEST(WorldDrawing, SectionDrawsGoOutByKindNearestFirstWithinAKind)
 {
     World world;
-    world.drawing.occlusionCulling = 0;
+    WorldDrawing drawing;
+    drawing.occlusionCulling = 0;
     const std::uint32_t leaves = shader_blocks::kPathLeaves;
     const std::uint32_t water = shader_blocks::kPathWater;
-    ReadySlot(world, 0, 0, kSlot, 1);  // nearest
-    ReadySlot(world, 2, 0, kSlot, 2);
-    ReadySlot(world, 1, 0, kSlot, 3);
-    world.meshes.columns[ColumnKey(0, 0)][kSlot].order = OneFacePerKind({0, leaves});
-    world.meshes.columns[ColumnKey(2, 0)][kSlot].order = OneFacePerKind({0, water, leaves});
-    world.meshes.columns[ColumnKey(1, 0)][kSlot].order = OneFacePerKind({leaves});
+    ReadySlot(world, drawing, 0, 0, kSlot, 1);  // nearest
+    ReadySlot(world, drawing, 2, 0, kSlot, 2);
+    ReadySlot(world, drawing, 1, 0, kSlot, 3);
+    drawing.sectionMeshes.columns[ColumnKey(0, 0)][kSlot].order = OneFacePerKind({0, leaves});
+    drawing.sectionMeshes.columns[ColumnKey(2, 0)][kSlot].order = OneFacePerKind({0, water, leaves});
+    drawing.sectionMeshes.columns[ColumnKey(1, 0)][kSlot].order = OneFacePerKind({leaves});
     RecordingDevice device;
-    world.Draw(&device, SeeEverything(), {16, 40, 16});
+    DrawWorld(drawing, world, &device, SeeEverything(), {16, 40, 16});
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
     for (const MeshDraw& draw : device.meshDraws) order.emplace_back(draw.handle, draw.surfacePaths);
     const std::vector<std::pair<std::uint64_t, std::uint32_t>> byKind = {
         {1, 0}, {2, 0}, {2, water}, {1, leaves}, {3, leaves}, {2, leaves}};
     EXPECT_EQ(order, byKind);
-    EXPECT_EQ(world.DrawnSections(), 3u);
+    EXPECT_EQ(drawing.drawnSections, 3u);
 }
 
 TEST(WorldDrawing, HideableModelBlocksReachTheFarLimit)
@@ -572,18 +586,19 @@ TEST(WorldDrawing, HideableModelBlocksReachTheFarLimit)
     };
     for (const Case& c : cases) {
         World world;
-        world.drawing.occlusionCulling = 0;
+        WorldDrawing drawing;
+        drawing.occlusionCulling = 0;
         world.meshes.halfMeshDistance = c.halfDistance;
         world.streaming.viewRadius = c.viewRadius;
         const PlacedModelRecord block{c.distance, 40, 0, c.id, 2, kNoFurnitureItem};
-        ReadySlot(world, 0, 0, kSlot).placedModels.push_back(block);
+        ReadySlot(world, drawing, 0, 0, kSlot).placedModels.push_back(block);
         RecordingDevice device;
-        world.Draw(&device, SeeEverything(), {0.5f, 40.5f, 0.5f});
+        DrawWorld(drawing, world, &device, SeeEverything(), {0.5f, 40.5f, 0.5f});
         const std::string label = std::to_string(c.id) + " at " + std::to_string(c.distance) + " half " +
                                   std::to_string(c.halfDistance);
-        ASSERT_EQ(world.GetPlacedModels().size(), c.listed ? 1u : 0u) << label;
+        ASSERT_EQ(drawing.placedModels.size(), c.listed ? 1u : 0u) << label;
         if (c.listed) {
-            const PlacedModelRecord& seen = world.GetPlacedModels()[0];
+            const PlacedModelRecord& seen = drawing.placedModels[0];
             EXPECT_EQ(seen.x, block.x) << label;
             EXPECT_EQ(seen.block, block.block) << label;
             EXPECT_EQ(seen.state, block.state) << label;
@@ -615,15 +630,16 @@ TEST(WorldDrawing, PlantsThinWithDistanceAndDensity)
     };
     for (const Case& c : cases) {
         World world;
-        world.drawing.occlusionCulling = 0;
-        world.drawing.plantDensity = c.density;
-        GiveSimplePropModels(world);
+        WorldDrawing drawing;
+        drawing.occlusionCulling = 0;
+        drawing.plantDensity = c.density;
+        GiveSimplePropModels(drawing);
         const Vector3 camera = CameraAtShare(c.share);
         // Instances at the camera, so only the thinning decides.
-        SectionSlot& slot = ReadySlot(world, 3, 0, 14);
+        SectionSlot& slot = ReadySlot(world, drawing, 3, 0, 14);
         slot.propInstances[0].assign(kInstances, MeshInstance{camera.x, camera.y, camera.z, 0.125f});
         RecordingDevice device;
-        world.Draw(&device, SeeEverything(), camera);
+        DrawWorld(drawing, world, &device, SeeEverything(), camera);
         const std::string label = "density " + std::to_string(c.density) + " share " + std::to_string(c.share);
         if (c.drawn == 0) {
             EXPECT_TRUE(device.instancedDraws.empty()) << label;
@@ -641,13 +657,14 @@ TEST(WorldDrawing, PlantsWhollyOutsideTheFrustumAreLeftOut)
     // its model as it may sway. The slab keeps 0 <= x <= 60: a plant at x 30 is in view, one at
     // 61 reaches back into it, one at 63 and one at -3 lie wholly outside.
     World world;
-    world.drawing.occlusionCulling = 0;
-    GiveTallPlantModels(world);
-    SectionSlot& slot = ReadySlot(world, 1, 0, kSlot);
+    WorldDrawing drawing;
+    drawing.occlusionCulling = 0;
+    GiveTallPlantModels(drawing);
+    SectionSlot& slot = ReadySlot(world, drawing, 1, 0, kSlot);
     for (const float x : {30.0f, 61.0f, 63.0f}) slot.propInstances[0].push_back({x, 40.0f, 16.0f, 0.125f});
-    ReadySlot(world, -1, 0, kSlot).propInstances[0].push_back({-3.0f, 40.0f, 16.0f, 0.125f});
+    ReadySlot(world, drawing, -1, 0, kSlot).propInstances[0].push_back({-3.0f, 40.0f, 16.0f, 0.125f});
     RecordingDevice device;
-    world.Draw(&device, SlabAlongX(0.0f, 60.0f), {16, 40, 16});
+    DrawWorld(drawing, world, &device, SlabAlongX(0.0f, 60.0f), {16, 40, 16});
     ASSERT_EQ(device.instancedDraws.size(), 1u);
     EXPECT_EQ(device.instancedDraws[0].count, 2u);
 }
@@ -655,22 +672,23 @@ TEST(WorldDrawing, PlantsWhollyOutsideTheFrustumAreLeftOut)
 TEST(WorldDrawing, UnderwaterPlantsUseTheShorterRange)
 {
     World world;
-    world.drawing.occlusionCulling = 0;
-    world.drawing.plantDensity = 0.5f;
-    GiveSimplePropModels(world);
+    WorldDrawing drawing;
+    drawing.occlusionCulling = 0;
+    drawing.plantDensity = 0.5f;
+    GiveSimplePropModels(drawing);
     const Vector3 camera{16.0f, 16.0f, 16.0f};
     // Section (1, slot 14, 0) 32 blocks away: inside the sea grass entry limit of 47.84,
     // at 0.67 of it (step 2, n = 4). Every 4th instance is looked at; instance 4 lies 25
     // blocks away, beyond the 20-block sea grass range, so only 0, 8 and 12 remain.
-    SectionSlot& near = ReadySlot(world, 1, 0, 14);
+    SectionSlot& near = ReadySlot(world, drawing, 1, 0, 14);
     near.propInstances[11].assign(16, MeshInstance{camera.x, camera.y, camera.z, 0.125f});
     near.propInstances[11][4].x += 25.0f;
     // Section (2, slot 14, 0) 64 blocks away: outside the sea grass limit, inside the grass one.
-    SectionSlot& far = ReadySlot(world, 2, 0, 14);
+    SectionSlot& far = ReadySlot(world, drawing, 2, 0, 14);
     far.propInstances[11].assign(4, MeshInstance{camera.x, camera.y, camera.z, 0.125f});
     far.propInstances[0].assign(8, MeshInstance{camera.x, camera.y, camera.z, 0.125f});
     RecordingDevice device;
-    world.Draw(&device, SeeEverything(), camera);
+    DrawWorld(drawing, world, &device, SeeEverything(), camera);
     ASSERT_EQ(device.instancedDraws.size(), 2u);
     EXPECT_EQ(device.instancedDraws[0].handle, kPropMeshBase + 1);   // kind 0
     EXPECT_EQ(device.instancedDraws[0].count, 2u);                    // 64 / 123.84: step 2, n = 4 of 8
@@ -684,15 +702,16 @@ TEST(WorldDrawing, EachPropKindIsOneBatchWithItsSway)
     const float sways[kPropKindCount] = {1.0f,  1.0f,  1.0f, 1.0f, 0.0f,  0.0f, 0.25f, 0.25f, 1.0f,
                                          1.0f,  0.25f, 0.7f, 0.7f, 0.85f, 0.85f, 1.0f, 1.0f,  1.0f};
     World world;
-    world.drawing.occlusionCulling = 0;
-    GiveSimplePropModels(world);
+    WorldDrawing drawing;
+    drawing.occlusionCulling = 0;
+    GiveSimplePropModels(drawing);
     for (std::int32_t cx = 0; cx < 2; ++cx) {
-        SectionSlot& slot = ReadySlot(world, cx, 0, 14);
+        SectionSlot& slot = ReadySlot(world, drawing, cx, 0, 14);
         for (auto& list : slot.propInstances) list.push_back({16, 16, 16, 0.125f});
     }
     RecordingDevice device;
-    world.Draw(&device, SeeEverything(), {16, 16, 16});
-    world.Draw(&device, SeeEverything(), {16, 16, 16});
+    DrawWorld(drawing, world, &device, SeeEverything(), {16, 16, 16});
+    DrawWorld(drawing, world, &device, SeeEverything(), {16, 16, 16});
     EXPECT_EQ(device.meshesCreated, kPropKindCount);  // built once
     ASSERT_EQ(device.instancedDraws.size(), 2u * kPropKindCount);
     for (int kind = 0; kind < kPropKindCount; ++kind) {
@@ -760,20 +779,23 @@ TEST(WorldDrawing, ShadowCastersAreTheFacesTurnedTowardsTheLight)
     };
     const auto world = [&] {
         auto made = std::make_unique<World>();
-        ReadySlot(*made, 0, 0, kSlot, kNear);
-        SectionGpuMeshes& gpu = made->meshes.columns[ColumnKey(0, 0)][static_cast<std::size_t>(kSlot)];
+        auto drawing = std::make_unique<WorldDrawing>();
+        ReadySlot(*made, *drawing, 0, 0, kSlot, kNear);
+        SectionGpuMeshes& gpu = drawing->sectionMeshes.columns[ColumnKey(0, 0)][static_cast<std::size_t>(kSlot)];
         gpu.mesh.indexCount = static_cast<std::uint32_t>(faces.indices.size());
         gpu.order = order;
         gpu.bounds = {{0, 0, 0}, {32, 32, 32}, 0};
-        return made;
+        return std::make_pair(std::move(made), std::move(drawing));
     };
     for (const Case& c : cases) {
         RecordingDevice device;
-        world()->DrawShadowCasters(&device, SeeEverything(), camera, c.towardsLight);
+        const auto [made, drawing] = world();
+        DrawShadowCasters(*drawing, *made, &device, SeeEverything(), camera, c.towardsLight);
         EXPECT_EQ(DrawnNormals(device, faces), c.normals) << c.name;
     }
     RecordingDevice seen;
-    world()->Draw(&seen, SeeEverything(), camera);
+    const auto [made, drawing] = world();
+    DrawWorld(*drawing, *made, &seen, SeeEverything(), camera);
     EXPECT_EQ(DrawnNormals(seen, faces), (std::set<std::uint32_t>{kFaceNegX, kFaceNegY, kFaceNegZ}));
 }
 
@@ -800,23 +822,24 @@ TEST(WorldDrawing, ShadowCastersAreEverySectionInTheLightsView)
     constexpr std::uint64_t kOutsideTheLight = 4;  // column (-3, 0): x -96..-64
     for (const Case& c : cases) {
         World world;
-        world.drawing.sightDistance = c.sight;
-        ReadySlot(world, 0, 0, kSlot, kNear);
-        SectionSlot& wall = ReadySlot(world, 1, 0, kSlot, kWall);
+        WorldDrawing drawing;
+        drawing.sightDistance = c.sight;
+        ReadySlot(world, drawing, 0, 0, kSlot, kNear);
+        SectionSlot& wall = ReadySlot(world, drawing, 1, 0, kSlot, kWall);
         if (c.closedWall) MakeMeshedSection(wall, 1, 0, kSlot, {});
-        ReadySlot(world, 2, 0, kSlot, kBeyond);
-        ReadySlot(world, -3, 0, kSlot, kOutsideTheLight);
+        ReadySlot(world, drawing, 2, 0, kSlot, kBeyond);
+        ReadySlot(world, drawing, -3, 0, kSlot, kOutsideTheLight);
         for (const std::int32_t cx : {0, 1, 2}) {
-            world.meshes.columns[ColumnKey(cx, 0)][static_cast<std::size_t>(kSlot)].bounds = {{0, 0, 0}, {32, 32, 32}, 0};
+            drawing.sectionMeshes.columns[ColumnKey(cx, 0)][static_cast<std::size_t>(kSlot)].bounds = {{0, 0, 0}, {32, 32, 32}, 0};
         }
-        world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)].occluders = {{{0, 0, 0}, {32, 32, 32}, 0}};
+        drawing.sectionMeshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)].occluders = {{{0, 0, 0}, {32, 32, 32}, 0}};
         RecordingDevice seen;
         seen.sampleGrid = c.sampleGrid;
-        world.Draw(&seen, view, camera.position);
+        DrawWorld(drawing, world, &seen, view, camera.position);
         EXPECT_EQ(seen.DrawnHandles(), c.seen) << c.name;
         RecordingDevice light;
         light.sampleGrid = c.sampleGrid;
-        world.DrawShadowCasters(&light, SlabAlongX(-40.0f, 200.0f), camera.position, {0.5f, 0.8f, 0.33f});
+        DrawShadowCasters(drawing, world, &light, SlabAlongX(-40.0f, 200.0f), camera.position, {0.5f, 0.8f, 0.33f});
         EXPECT_EQ(light.DrawnHandles(), (std::set<std::uint64_t>{kNear, kWall, kBeyond})) << c.name;
     }
 }
@@ -824,11 +847,12 @@ TEST(WorldDrawing, ShadowCastersAreEverySectionInTheLightsView)
 TEST(WorldDrawing, NothingHappensWithoutADevice)
 {
     World world;
-    ReadySlot(world, 0, 0, kSlot, kNear);
-    world.Draw(nullptr, SeeEverything(), {16, 40, 16});
-    EXPECT_EQ(world.drawing.frameCounter, 0);
-    EXPECT_TRUE(world.drawing.drawList.empty());
-    EXPECT_EQ(world.drawing.propMeshesBuilt, 0);
+    WorldDrawing drawing;
+    ReadySlot(world, drawing, 0, 0, kSlot, kNear);
+    DrawWorld(drawing, world, nullptr, SeeEverything(), {16, 40, 16});
+    EXPECT_EQ(drawing.frameCounter, 0);
+    EXPECT_TRUE(drawing.drawList.empty());
+    EXPECT_EQ(drawing.propMeshesBuilt, 0);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST(SetBlock, TheSavedEditsHoldEveryEditBeforeAndAfterTheDrain)
     source.GenerateColumn(1, 0, Pointers(generated));
     ColumnSections sections;
     for (int s = 0; s < kColumnSlotCount; ++s) sections[s] = std::move(generated[s]);
-    world.InstallGeneratedColumn(1, 0, sections, nullptr, false);
+    world.InstallGeneratedColumn(1, 0, sections, ColumnMeshing::kQueued);
     EXPECT_EQ(world.GetBlock(40, 70, 8), blocks::kCobblestone);
 
     EditLists recordedAtOnce;

@@ -9,6 +9,7 @@
 #include "render/null_render_device.h"
 #include "world/mesh_uploads.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 #include "world_fixture.h"
 
 using world_testing::AddColumn;
@@ -222,9 +223,9 @@ std::unique_ptr<World> WatchedWorld(LightWatch& watch)
     return world;
 }
 
-void Relight(World& world, IRenderDevice& device)
+void Relight(World& world, WorldDrawing& drawing, IRenderDevice& device)
 {
-    while (ProcessRelightQueue(world, &device, 1000.0)) {
+    while (ProcessRelightQueue(world, drawing, &device, 1000.0)) {
     }
 }
 
@@ -233,6 +234,7 @@ TEST(RelightQueue, PlacingAndRemovingAnEmitterRelightsTheSectionsItReaches)
     LightWatch watch;
     std::unique_ptr<World> world = WatchedWorld(watch);
     NullRenderDevice device;
+    WorldDrawing drawing;
     // Column 1's slot of y 64..95 is not touched by the edit itself, only by its light.
     const auto neighbour = std::make_tuple(1, 2, 0);
 
@@ -241,13 +243,13 @@ TEST(RelightQueue, PlacingAndRemovingAnEmitterRelightsTheSectionsItReaches)
     EXPECT_EQ(std::count(world->light.relightQueue.begin(), world->light.relightQueue.end(),
                          std::make_pair(ColumnKey(1, 0), 16)),
               1);
-    Relight(*world, device);
+    Relight(*world, drawing, device);
     ASSERT_EQ(watch.blockSum.count(neighbour), 1u);
     EXPECT_GT(watch.blockSum[neighbour], 0);
     EXPECT_GT(world->BlockLightAt({33.5f, 70.5f, 16.5f}), 0);
 
     world->SetBlock(26, 70, 16, blocks::kAir);
-    Relight(*world, device);
+    Relight(*world, drawing, device);
     EXPECT_EQ(watch.blockSum[neighbour], 0);
     EXPECT_EQ(watch.blockSum[std::make_tuple(0, 2, 0)], 0);
     EXPECT_EQ(world->BlockLightAt({33.5f, 70.5f, 16.5f}), 0);
@@ -282,20 +284,21 @@ TEST(RelightQueue, OpeningAndClosingAShaftRelightsTheNeighbourhood)
     LightWatch watch;
     std::unique_ptr<World> world = WatchedWorld(watch);
     NullRenderDevice device;
+    WorldDrawing drawing;
     const auto neighbour = std::make_tuple(1, 2, 0);
-    RemeshList(*world, {{ColumnKey(1, 0), 16}}, &device);
+    RemeshList(*world, drawing, {{ColumnKey(1, 0), 16}}, &device);
     const long dark = watch.skySum[neighbour];
     EXPECT_EQ(world->SkyLightAt({28.5f, 80.0f, 16.5f}), 0);
 
     world->SetBlock(28, 90, 16, blocks::kAir);
     EXPECT_EQ(world->SkyLightAt({28.5f, 80.0f, 16.5f}), 15);
     EXPECT_EQ(world->SkyLightAt({30.5f, 80.0f, 16.5f}), 11);
-    Relight(*world, device);
+    Relight(*world, drawing, device);
     EXPECT_GT(watch.skySum[neighbour], dark);
 
     world->SetBlock(28, 90, 16, blocks::kStone);
     EXPECT_EQ(world->SkyLightAt({28.5f, 80.0f, 16.5f}), 0);
-    Relight(*world, device);
+    Relight(*world, drawing, device);
     EXPECT_EQ(watch.skySum[neighbour], dark);
 }
 
@@ -304,6 +307,7 @@ TEST(BlockLightSwitch, EmptiesTheQueueAndRemeshesEverything)
     LightWatch watch;
     std::unique_ptr<World> world = WatchedWorld(watch);
     NullRenderDevice device;
+    WorldDrawing drawing;
     world->QueueRelightBox(0, 60, 0, 40, 70, 40);
     ASSERT_FALSE(world->light.relightQueue.empty());
     world->SetBlockLightEnabled(true);  // no change: nothing happens
@@ -313,7 +317,7 @@ TEST(BlockLightSwitch, EmptiesTheQueueAndRemeshesEverything)
     EXPECT_TRUE(world->light.relightQueue.empty());
     EXPECT_EQ(world->light.blockLightEnabled, 0);
     EXPECT_TRUE(world->edits.remeshEverything);  // for the drawing side's drain
-    MeshEditedSections(*world, &device);
+    MeshEditedSections(*world, drawing, &device);
     EXPECT_FALSE(world->edits.remeshEverything);
     EXPECT_EQ(watch.skySum.size(), 17u * 12u);  // every section of the 12 columns: slots 0..16
 }

@@ -10,6 +10,7 @@
 #include "support/wait_until.h"
 #include "world/mesh_uploads.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 #include "world_fixture.h"
 
 namespace {
@@ -91,10 +92,10 @@ bool Settled(const World& world)
            world.streaming.centreCx != kUnknownCentre;
 }
 
-void StreamUntilSettled(World& world, const Vector3& position, IRenderDevice& device)
+void StreamUntilSettled(World& world, WorldDrawing& drawing, const Vector3& position, IRenderDevice& device)
 {
     testing_support::WaitUntil([&] {
-        world.UpdateStreaming(position, &device, 1);
+        UpdateWorldStreaming(world, drawing, position, &device, 1);
         return Settled(world);
     });
 }
@@ -114,7 +115,7 @@ TEST(WorldStreaming, RadiusSixWantsTheDiskAndKeepsOneRingMore)
     for (const auto& c : cases) EXPECT_EQ(world.IsColumnKept(c.cx, c.cz), c.kept) << c.cx << "," << c.cz;
 
     MeshTrackingDevice device;
-    world.UpdateColumnSet(0, 0, &device);
+    world.UpdateColumnSet(0, 0);
     std::set<std::pair<std::int32_t, std::int32_t>> wanted;
     for (std::uint64_t key : world.streaming.wantedColumns) wanted.emplace(ColumnKeyX(key), ColumnKeyZ(key));
     EXPECT_EQ(wanted, DiskAround(0, 0, 42));
@@ -129,7 +130,7 @@ TEST(WorldStreaming, ColumnsAheadOfTheCameraComeFirst)
     world.streaming.centreCx = 0;
     world.streaming.centreCz = 0;
     MeshTrackingDevice device;
-    world.UpdateColumnSet(0, 0, &device);
+    world.UpdateColumnSet(0, 0);
     auto indexOf = [&](std::int32_t cx, std::int32_t cz) {
         return std::find(world.streaming.wantedColumns.begin(), world.streaming.wantedColumns.end(), ColumnKey(cx, cz)) -
                world.streaming.wantedColumns.begin();
@@ -143,10 +144,11 @@ TEST(WorldStreaming, ColumnsAheadOfTheCameraComeFirst)
 TEST(WorldStreaming, WithoutWorkersStreamsTheDiskAndUnloadsBehindThePlayer)
 {
     World world(7, 1, FlatBindings(0));
+    WorldDrawing drawing;
     ASSERT_FALSE(HasChunkWorkers(world.streaming.jobPool));
     world.SetViewRadius(3);
     MeshTrackingDevice device;
-    StreamUntilSettled(world, CentreOfColumn(0, 0), device);
+    StreamUntilSettled(world, drawing, CentreOfColumn(0, 0), device);
     ASSERT_TRUE(Settled(world));
     EXPECT_EQ(LoadedColumns(world), DiskAround(0, 0, 12));
     for (const auto& [key, column] : world.blocks.columns) {
@@ -160,12 +162,12 @@ TEST(WorldStreaming, WithoutWorkersStreamsTheDiskAndUnloadsBehindThePlayer)
     }
     EXPECT_EQ(world.meshes.totalTriangles, 2u * LoadedColumns(world).size() * 2u);  // slots 14 and 15
 
-    StreamUntilSettled(world, CentreOfColumn(10, 0), device);
+    StreamUntilSettled(world, drawing, CentreOfColumn(10, 0), device);
     EXPECT_EQ(LoadedColumns(world), DiskAround(10, 0, 12));
     std::size_t meshes = 0;
     for (const auto& entry : world.blocks.columns) {
-        const auto gpu = world.meshes.columns.find(entry.first);
-        if (gpu == world.meshes.columns.end()) continue;
+        const auto gpu = drawing.sectionMeshes.columns.find(entry.first);
+        if (gpu == drawing.sectionMeshes.columns.end()) continue;
         for (const SectionGpuMeshes& slot : gpu->second) meshes += slot.mesh.indexCount != 0 ? 1 : 0;
     }
     EXPECT_EQ(device.liveMeshes.size(), meshes);  // every unloaded column released its meshes
@@ -174,9 +176,10 @@ TEST(WorldStreaming, WithoutWorkersStreamsTheDiskAndUnloadsBehindThePlayer)
 TEST(WorldStreaming, WithWorkersStreamsTheSameDisk)
 {
     World world(7, 1, FlatBindings(2));
+    WorldDrawing drawing;
     world.SetViewRadius(3);
     MeshTrackingDevice device;
-    StreamUntilSettled(world, CentreOfColumn(-2, 5), device);
+    StreamUntilSettled(world, drawing, CentreOfColumn(-2, 5), device);
     ASSERT_TRUE(Settled(world));
     EXPECT_EQ(LoadedColumns(world), DiskAround(-2, 5, 12));
     for (const auto& entry : world.blocks.columns) {
@@ -188,10 +191,11 @@ TEST(WorldStreaming, WithWorkersStreamsTheSameDisk)
 TEST(WorldStreaming, TheWorkersPlanAheadRoundThePlayerAndTheOtherPlayersCentres)
 {
     World world(7, 1, FlatBindings(1));
+    WorldDrawing drawing;
     world.SetViewRadius(2);
     world.SetExtraCentres({Vector3(-1.0f, 70.0f, 40.0f)});
     MeshTrackingDevice device;
-    world.UpdateStreaming(CentreOfColumn(-2, 5), &device, 1);
+    UpdateWorldStreaming(world, drawing, CentreOfColumn(-2, 5), &device, 1);
     std::lock_guard<std::mutex> lock(world.streaming.jobPool.mutex);
     const std::vector<PlanAheadPoint> expected = {{-2 * 32 + 16, 5 * 32 + 16}, {-1 * 32 + 16, 1 * 32 + 16}};
     EXPECT_EQ(world.streaming.jobPool.planAheadPoints, expected);
@@ -206,9 +210,10 @@ TEST(WorldStreaming, AWorldNobodyDrawsHoldsTheSameBlocksWithoutMeshing)
         WorldBindings bindings = FlatBindings(2);
         bindings.drawn = drawn;
         World world(7, 1, std::move(bindings));
+        WorldDrawing drawing;
         world.SetViewRadius(3);
         MeshTrackingDevice device;
-        StreamUntilSettled(world, CentreOfColumn(-2, 5), device);
+        StreamUntilSettled(world, drawing, CentreOfColumn(-2, 5), device);
         EXPECT_EQ(LoadedColumns(world), DiskAround(-2, 5, 12));
         for (const auto& entry : world.blocks.columns) {
             EXPECT_EQ(entry.second.slots[15].hasMesh != 0, drawn);
@@ -221,8 +226,8 @@ TEST(WorldStreaming, AWorldNobodyDrawsHoldsTheSameBlocksWithoutMeshing)
         const std::int32_t z = 32 * 5 + 9;
         world.SetBlock(x, kGroundTop, z, blocks::kAir);
         world.light.relightQueue.emplace_back(ColumnKey(-2, 5), 14);
-        MeshEditedSections(world, &device);
-        StreamUntilSettled(world, CentreOfColumn(-2, 5), device);
+        MeshEditedSections(world, drawing, &device);
+        StreamUntilSettled(world, drawing, CentreOfColumn(-2, 5), device);
         EXPECT_EQ(world.GetBlock(x, kGroundTop, z), blocks::kAir);
         EXPECT_EQ(world.GetSurfaceY(x, z), world.GetSurfaceY(x + 1, z) - 1);
         EXPECT_EQ(device.created > streamed, drawn);
@@ -274,6 +279,7 @@ TEST(WorldStreaming, AWorldNobodyDrawsHoldsOneSlotEachWayRoundAnotherPlayer)
 TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
 {
     World world;
+    WorldDrawing drawing;
     world_testing::AddColumn(world, 0, 0, [](std::int32_t y) -> BlockId {
         return y < 10 ? blocks::kStone : 0;
     });
@@ -292,22 +298,23 @@ TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
     auto older = world.MakeMeshJob(column, 14);
     auto newer = world.MakeMeshJob(column, 14);
     upload(std::move(older));
-    UploadFinishedMeshes(world, &device);
+    UploadFinishedMeshes(world, drawing, &device);
     EXPECT_FALSE(column.slots[14].hasMesh);
     EXPECT_EQ(world.streaming.jobsInFlight, 0u);
     upload(std::move(newer));
-    UploadFinishedMeshes(world, &device);
+    UploadFinishedMeshes(world, drawing, &device);
     EXPECT_TRUE(column.slots[14].hasMesh);
     EXPECT_EQ(column.slots[14].triangleCount, 1u);
 
     // A job made before its slot was reset is dropped even when a section is back in place.
     auto beforeReset = world.MakeMeshJob(column, 14);
-    world.ResetSlot(column.slots[14], &device);
+    world.ResetSlot(column.slots[14]);
+    ReleaseDroppedMeshes(drawing.sectionMeshes, world.meshes, &device);  // the drawing side's next look
     EXPECT_TRUE(device.liveMeshes.empty());
     column.slots[14].section = std::make_unique<ChunkSection>(0, 0, 0);
     column.slots[14].ready = 1;
     upload(std::move(beforeReset));
-    UploadFinishedMeshes(world, &device);
+    UploadFinishedMeshes(world, drawing, &device);
     EXPECT_FALSE(column.slots[14].hasMesh);
     EXPECT_TRUE(device.liveMeshes.empty());
 }
@@ -315,13 +322,14 @@ TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
 TEST(WorldStreaming, ModeZeroKeepsAtMostFourJobsInFlight)
 {
     World world(7, 1, FlatBindings(1));
+    WorldDrawing drawing;
     world.streaming.streamingMode = 0;
     world_testing::AddColumn(world, 3, 3, [](std::int32_t y) -> BlockId {
         return y < 200 ? blocks::kStone : 0;
     });
     for (int s = 14; s < 19; ++s) world.streaming.pendingMeshRequests.emplace_back(ColumnKey(3, 3), s);
     MeshTrackingDevice device;
-    DispatchMeshRequests(world, &device, 3, 3, 1000.0);
+    DispatchMeshRequests(world, drawing, &device, 3, 3, 1000.0);
     EXPECT_EQ(world.streaming.jobsInFlight, 4u);
     ASSERT_EQ(world.streaming.pendingMeshRequests.size(), 1u);
     EXPECT_EQ(world.streaming.pendingMeshRequests[0].second, 18);  // lowest slots went first
@@ -344,7 +352,7 @@ TEST(WorldStreaming, InstallNeedsTheUpperSlotsAndDropsAllAirSections)
         return owned;
     };
     ColumnSections withoutSlot20 = generate(0xFFFFFFu & ~(1u << 20));
-    world.InstallGeneratedColumn(0, 0, withoutSlot20, &device, false);
+    world.InstallGeneratedColumn(0, 0, withoutSlot20, ColumnMeshing::kQueued);
     EXPECT_TRUE(world.blocks.columns.empty());
     EXPECT_TRUE(world.streaming.refreshPending);
 
@@ -356,7 +364,7 @@ TEST(WorldStreaming, InstallNeedsTheUpperSlotsAndDropsAllAirSections)
     ASSERT_TRUE(world.marks.pieceStore.Place(door));
     world.marks.pieceStore.openPieces.insert(MakeBlockPosKey(5, 100, 6));
     ColumnSections full = generate(0xFFFFFFu);
-    world.InstallGeneratedColumn(0, 0, full, &device, false);
+    world.InstallGeneratedColumn(0, 0, full, ColumnMeshing::kQueued);
     const ChunkColumn& column = world.blocks.columns.at(ColumnKey(0, 0));
     EXPECT_NE(column.slots[17].section, nullptr);
     for (int s : {16, 18, 23}) {
@@ -368,6 +376,52 @@ TEST(WorldStreaming, InstallNeedsTheUpperSlotsAndDropsAllAirSections)
     EXPECT_TRUE(column.slots[14].ready);
     const SectionKeyList expected = {{ColumnKey(0, 0), 14}, {ColumnKey(0, 0), 15}, {ColumnKey(0, 0), 17}};
     EXPECT_EQ(world.streaming.pendingMeshRequests, expected);
+}
+
+// A column meshed at its install has its meshes in its slots at once and on the device after
+// the streaming step that follows; a queued one waits in the mesh requests, and one installed
+// with no meshing (nothing draws it yet) has neither. A mesh overtaken before that step
+// (its slot meshed again) never reaches the device.
+TEST(WorldStreaming, AnInstalledColumnReachesTheDeviceAsItsMeshingSays)
+{
+    struct Case {
+        const char* name;
+        ColumnMeshing meshing;
+        bool overtaken;
+        bool meshedAtInstall;
+        bool requested;
+        bool onDevice;
+    };
+    const Case cases[] = {
+        {"at once", ColumnMeshing::kNow, false, true, false, true},
+        {"at once, then overtaken", ColumnMeshing::kNow, true, true, false, false},
+        {"queued", ColumnMeshing::kQueued, false, false, true, false},
+        {"none", ColumnMeshing::kNone, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world(7, 1, FlatBindings(0));
+        WorldDrawing drawing;
+        world.SetViewRadius(1);
+        // The centre already stands where the step streams: it installs nothing more.
+        world.streaming.centreCx = 0;
+        world.streaming.centreCz = 0;
+        world.streaming.centreSection = 16;
+        MeshTrackingDevice device;
+        world.GenerateColumnNow(0, 0, c.meshing);
+        ChunkColumn& column = world.blocks.columns.at(ColumnKey(0, 0));
+        EXPECT_EQ(column.slots[15].hasMesh != 0, c.meshedAtInstall);
+        EXPECT_EQ(!world.streaming.pendingMeshRequests.empty(), c.requested);
+        EXPECT_TRUE(device.liveMeshes.empty()) << "the world alone never reaches the device";
+        if (c.overtaken) RecycleMeshJob(world.streaming, world.MakeMeshJob(column, 15));
+
+        UpdateWorldStreaming(world, drawing, CentreOfColumn(0, 0), &device, 0);
+        EXPECT_EQ(world.blocks.columns.size(), 1u);
+        const auto gpu = drawing.sectionMeshes.columns.find(ColumnKey(0, 0));
+        const bool onDevice = gpu != drawing.sectionMeshes.columns.end() && gpu->second[15].mesh.indexCount != 0;
+        EXPECT_EQ(onDevice, c.onDevice);
+        EXPECT_TRUE(world.meshes.meshedNow.empty()) << "every install's meshes were taken";
+    }
 }
 
 TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
@@ -382,6 +436,7 @@ TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
         return source;
     };
     World world(7, 1, bindings);
+    WorldDrawing drawing;
     world.marks.furnitureLookup = [](std::string_view) -> std::uint16_t { return kNoFurnitureItem; };
     FlatSource source;
     auto generated = [&](std::int32_t cx, std::int32_t cz) {
@@ -413,7 +468,7 @@ TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
     // Every frame installs at least one parked column, and the worker parks at most the
     // wanted disk, so this ends even on a loaded machine where each frame installs one.
     for (int frame = 0; frame < 1000 && world.streaming.parkedColumns.count(ColumnKey(5, 0)) != 0; ++frame) {
-        world.UpdateStreaming(CentreOfColumn(0, 0), &device, 0);
+        UpdateWorldStreaming(world, drawing, CentreOfColumn(0, 0), &device, 0);
     }
 
     EXPECT_EQ(world.streaming.parkedColumns.count(ColumnKey(7, 0)), 0u);
@@ -520,9 +575,10 @@ TEST(WorldStreaming, ExtraCentresChangeOnlyWhenTheyMove)
 TEST(WorldStreaming, FarAndUndefinedPositionsStreamOnlyColumnsWithInt32Blocks)
 {
     World world(7, 1, FlatBindings(0));
+    WorldDrawing drawing;
     world.SetViewRadius(2);
     MeshTrackingDevice device;
-    StreamUntilSettled(world, Vector3(3.0e9f, 70.0f, -3.0e9f), device);
+    StreamUntilSettled(world, drawing, Vector3(3.0e9f, 70.0f, -3.0e9f), device);
     ASSERT_TRUE(Settled(world));
     EXPECT_GT(world.streaming.centreCx, 60000000);
     EXPECT_LT(world.streaming.centreCz, -60000000);
@@ -543,7 +599,7 @@ TEST(WorldStreaming, FarAndUndefinedPositionsStreamOnlyColumnsWithInt32Blocks)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Vector3& p : {Vector3(nan, 70.0f, 0.0f), Vector3(0.0f, nan, 0.0f),
                              Vector3(0.0f, 70.0f, std::numeric_limits<float>::infinity())}) {
-        world.UpdateStreaming(p, &device, 1);
+        UpdateWorldStreaming(world, drawing, p, &device, 1);
     }
     EXPECT_EQ(world.streaming.centreCx, centreCx);
     EXPECT_EQ(LoadedColumns(world), loaded);
@@ -557,15 +613,16 @@ TEST(WorldStreaming, FarAndUndefinedPositionsStreamOnlyColumnsWithInt32Blocks)
 TEST(WorldStreaming, RelightWithoutWorkersMeshesFourSectionsPerCall)
 {
     World world(7, 1, FlatBindings(0));
+    WorldDrawing drawing;
     world_testing::AddColumn(world, 0, 0, [](std::int32_t y) -> BlockId {
         return y < 200 ? blocks::kStone : 0;
     });
     for (int s = 10; s < 16; ++s) world.light.relightQueue.emplace_back(ColumnKey(0, 0), s);
     MeshTrackingDevice device;
-    EXPECT_TRUE(ProcessRelightQueue(world, &device, 1000.0));
+    EXPECT_TRUE(ProcessRelightQueue(world, drawing, &device, 1000.0));
     EXPECT_EQ(world.light.relightQueue.size(), 2u);
     EXPECT_EQ(device.created, 4u);
-    EXPECT_FALSE(ProcessRelightQueue(world, nullptr, 1000.0));
+    EXPECT_FALSE(ProcessRelightQueue(world, drawing, nullptr, 1000.0));
 }
 
 TEST(WorldStreaming, LiquidCandidatesAreTheOpenCellsBesideWater)
@@ -604,9 +661,10 @@ TEST(WorldConstruction, SetsTheSpawnAndTheWorkersParameters)
 TEST(WorldConstruction, UnloadAllColumnsReleasesEveryMeshAndPendingResult)
 {
     World world(7, 1, FlatBindings(1));
+    WorldDrawing drawing;
     world.SetViewRadius(2);
     MeshTrackingDevice device;
-    StreamUntilSettled(world, CentreOfColumn(0, 0), device);
+    StreamUntilSettled(world, drawing, CentreOfColumn(0, 0), device);
     ASSERT_FALSE(device.liveMeshes.empty());
     auto job = world.MakeMeshJob(world.blocks.columns.begin()->second, 15);
     world.streaming.jobsInFlight += 1;
@@ -615,7 +673,7 @@ TEST(WorldConstruction, UnloadAllColumnsReleasesEveryMeshAndPendingResult)
         world.streaming.jobPool.finishedMeshes.push_back(std::move(job));
         world.streaming.jobPool.finishedCount.store(1);
     }
-    world.UnloadAllColumns(&device);
+    UnloadAllColumns(world, drawing, &device);
     EXPECT_TRUE(world.blocks.columns.empty());
     EXPECT_TRUE(device.liveMeshes.empty());
     EXPECT_EQ(world.streaming.jobsInFlight, 0u);

@@ -11,6 +11,7 @@
 #include "render/render_device.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 
 namespace {
 
@@ -390,10 +391,11 @@ void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<cons
     device->SetModelLight(0.0f, 1.0f);
 }
 
-void DrawWorldPlacedModels(ModelAssets& assets, IRenderDevice* device, World& world, const PieceGlow* glow)
+void DrawWorldPlacedModels(ModelAssets& assets, IRenderDevice* device, World& world, const WorldDrawing& drawing,
+                           const PieceGlow* glow)
 {
     World* const outside = assets.world;
     assets.world = &world;
-    DrawPlacedModels(assets, device, world.GetPlacedModels(), glow);
+    DrawPlacedModels(assets, device, drawing.placedModels, glow);
     assets.world = outside;
 }

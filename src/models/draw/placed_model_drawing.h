@@ -14,6 +14,7 @@
 class IRenderDevice;
 struct ModelAssets;
 struct World;
+struct WorldDrawing;
 
 // Age in frames after which a cell's light is sampled again: the base plus z mod 16, so the
 // cells of one area are not all sampled in the same frame.
@@ -36,7 +37,8 @@ void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<cons
 // The frame's pass over the world's own list: the world is bound to the assets for the pass,
 // since rails take their shape, crops their phase and every model its light from it, and the
 // binding the assets held before is given back.
-void DrawWorldPlacedModels(ModelAssets& assets, IRenderDevice* device, World& world, const PieceGlow* glow = nullptr);
+void DrawWorldPlacedModels(ModelAssets& assets, IRenderDevice* device, World& world, const WorldDrawing& drawing,
+                           const PieceGlow* glow = nullptr);
 
 // The light of a cell through the cache: block and sky light of the cell centre / 15
 // (0 and 1 without a World), sampled again once the entry is old.

@@ -52,7 +52,7 @@ bool WaitAround(GameSession& session, const Vector3& point, float from, float to
     IRenderDevice* device = Device(session);
     if (device == nullptr) return true;
     std::int64_t lastPump = 0;
-    LoadingWaitContext context{*session.world.world, device, session.lanSession, lastPump, {}};
+    LoadingWaitContext context{*session.world.world, session.world.drawing, device, session.lanSession, lastPump, {}};
     platform::AppWindow* window = session.window;
     SessionFlow& flow = session.flow;
     if (window != nullptr) {

@@ -153,7 +153,7 @@ void DrawSunShadowPass(GameSession& session)
     const SunShadowViews views =
         SunShadowViewProjections(camera, session.view.daylight.sunDirection, session.app.drawing.drawOrigin);
     device->BeginShadowPass(views.device, kSunShadowHalfSize);
-    world->DrawShadowCasters(device, views.world, camera, session.view.daylight.sunDirection);
+    DrawShadowCasters(session.world.drawing, *world, device, views.world, camera, session.view.daylight.sunDirection);
     DrawSessionCreatures(CreatureDrawingOf(session), *device, views.world, true);
     DrawSessionHordeUnits(CreatureDrawingOf(session), *device, views.world, true);
     DrawSessionCharacterShadows(session.app.models, device);

@@ -18,6 +18,7 @@
 #include "session/play/network/guest_streaming_centres.h"
 #include "session/play/world_objects/session_ground_objects.h"
 #include "world/danger_bands.h"
+#include "world/mesh_uploads.h"
 #include "world/world.h"
 
 namespace {
@@ -132,7 +133,7 @@ void StreamWorldAroundCamera(GameSession& session)
     world->SetViewDirection(forward.x, forward.z);
     world->SetExtraCentres(GuestStreamingCentres(session.lanSession));
     IRenderDevice* device = Device(session);
-    world->UpdateStreaming(session.player.playerBody.position, device, 1);
+    UpdateWorldStreaming(*world, session.world.drawing, session.player.playerBody.position, device, 1);
 }
 
 void DrawSessionScene(GameSession& session, IRenderDevice& device)
@@ -166,14 +167,14 @@ void DrawSessionScene(GameSession& session, IRenderDevice& device)
         DrawSunShadowPass(session);
     const bool distantTerrain = DrawDistantTerrain(session, device, world->GetViewDistance());
 
-    world->drawing.sightDistance = view.sceneLighting.fogEnd;
-    world->Draw(&device, view.viewProjection, camera.position);
+    session.world.drawing.sightDistance = view.sceneLighting.fogEnd;
+    DrawWorld(session.world.drawing, *world, &device, view.viewProjection, camera.position);
     if (session.app.models != nullptr) {
         // The aimed piece glows within the pass itself, so every face of it shows the glow.
         const float pulse = std::sin(kHighlightPace * static_cast<float>(session.timing.realTime));
         const std::optional<PieceGlow> aimed =
             TargetedPieceGlow(session.use.aimedPiece, world, kHighlightBase + kHighlightSwing * pulse);
-        DrawWorldPlacedModels(*session.app.models, &device, *world, aimed ? &*aimed : nullptr);
+        DrawWorldPlacedModels(*session.app.models, &device, *world, session.world.drawing, aimed ? &*aimed : nullptr);
     }
     DrawFishingLine(session);
     DrawCloudLayer(session, device, distantTerrain);

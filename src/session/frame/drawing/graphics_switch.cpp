@@ -24,6 +24,7 @@
 #include "session/play/spells/spell_frame.h"
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/view/drawing/world_events_drawing.h"
+#include "world/mesh_uploads.h"
 #include "session/view/vehicles/vehicle_drawing.h"
 #include "world/world.h"
 
@@ -49,7 +50,7 @@ void ReleaseSessionDeviceObjects(GameSession& session, IRenderDevice* device)
     if (session.app.models != nullptr)
         ReleaseModelGpuResources(*session.app.models, device);
     if (session.world.world != nullptr)
-        session.world.world->ReleaseDeviceMeshes(device);
+        ReleaseDeviceMeshes(*session.world.world, session.world.drawing, device);
     if (session.world.creatureWorld != nullptr)
         creatures::ReleaseEffectBlockMeshes(session.world.creatureWorld->effectBlocks, device);
 }

@@ -364,7 +364,8 @@ void RunFrame(GameSession& session)
     PlaceSessionCamera(session);
     Lap(session, kBucketNetwork);
     if (session.world.world != nullptr)
-        DrainBlockEdits(*session.world.world, Device(session), session.lanSession, session.upkeep.drainedEdits);
+        DrainBlockEdits(*session.world.world, session.world.drawing, Device(session), session.lanSession,
+                        session.upkeep.drainedEdits);
     StreamWorldAroundCamera(session);
     Lap(session, kBucketWorld);
 

@@ -17,6 +17,7 @@
 #include "session/frame/saving/save_session.h"
 #include "session/frame/step/balloon_frame.h"
 #include "session/frame/step/room_worlds.h"
+#include "world/mesh_uploads.h"
 #include "session/play/gameplay/vehicles/road_carriage.h"
 
 namespace {
@@ -79,7 +80,7 @@ void ReleaseDeviceResources(GameSession& session)
     if (session.world.creatureWorld != nullptr)
         creatures::ReleaseEffectBlockMeshes(session.world.creatureWorld->effectBlocks, device);
     if (session.world.world != nullptr)
-        session.world.world->UnloadAllColumns(device);
+        UnloadAllColumns(*session.world.world, session.world.drawing, device);
 }
 
 }  // namespace

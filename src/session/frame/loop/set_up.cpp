@@ -86,12 +86,12 @@ void BuildWorld(GameSession& session)
     // Nobody looks at the dedicated server's world nor at the test bot's.
     const bool drawn = session.server.config == nullptr && session.app.autopilot == nullptr;
     world.world = BuildSessionWorld(world.info.seed, classic, SessionWorldBindings(session.app.worldGeneration, drawn),
-                                    std::move(furnitureLookup));
+                                    std::move(furnitureLookup), world.drawing);
     StartSessionSky(*world.world, classic, world.sky);
 
     IRenderDevice* device = Device(session);
     if (session.settings != nullptr)
-        ApplyWorldGraphics(*session.settings, *world.world);
+        ApplyWorldGraphics(*session.settings, *world.world, world.drawing);
     ApplyWorldLight(DataFolderOf(session.app), *world.world, session.rules.problems);
     if (session.settings != nullptr)
         ApplyDeviceOptions(*session.settings, device);
@@ -116,7 +116,7 @@ void PlaceThePlayer(GameSession& session)
         return;
     }
     std::int64_t lastPump = 0;
-    LoadingWaitContext context{*session.world.world, Device(session), session.lanSession, lastPump, {}};
+    LoadingWaitContext context{*session.world.world, session.world.drawing, Device(session), session.lanSession, lastPump, {}};
     platform::AppWindow* window = session.window;
     SessionFlow& flow = session.flow;
     if (window != nullptr && session.app.beginLoadingScreen) {

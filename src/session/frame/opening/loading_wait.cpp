@@ -6,6 +6,7 @@
 #include "net/lan_session.h"
 #include "platform/frame_pacing.h"
 #include "world/chunk_job_pool.h"
+#include "world/mesh_uploads.h"
 #include "world/world.h"
 
 namespace {
@@ -45,7 +46,7 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
         world.SetViewRadius(kLoadingWaitMaxRadius);
 
     constexpr std::int32_t kLoadingNearRadius = 0;
-    world.UpdateStreaming(centre, context.device, kLoadingNearRadius);
+    UpdateWorldStreaming(world, context.drawing, centre, context.device, kLoadingNearRadius);
     const std::uint64_t total = 1 + PendingColumnWork(world);
     const std::string step(stepName);
     std::int64_t burstNanoseconds = kLoadingBurstNanoseconds;
@@ -53,7 +54,7 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
         const std::int64_t burstStart = now();
         while (!world.IsStreamingSettled() && now() - burstStart < burstNanoseconds) {
             const std::uint64_t before = PendingColumnWork(world);
-            world.UpdateStreaming(centre, context.device, kLoadingNearRadius);
+            UpdateWorldStreaming(world, context.drawing, centre, context.device, kLoadingNearRadius);
             // Nothing came back from the chunk workers yet: this thread meshes a queued section
             // as one of them, or with none queued leaves them the processor for a moment.
             if (PendingColumnWork(world) == before && !HelpWithQueuedMeshJob(world.streaming.jobPool))

@@ -12,6 +12,7 @@
 class IRenderDevice;
 class LanSession;
 struct World;
+struct WorldDrawing;
 
 // The radius the wait streams at most, and the shortest and longest streaming burst.
 inline constexpr std::int32_t kLoadingWaitMaxRadius = 6;
@@ -33,6 +34,7 @@ std::int64_t LoadingBurstNanoseconds(std::int64_t frameNanoseconds);
 // What the wait works on, all borrowed from the session.
 struct LoadingWaitContext {
     World& world;
+    WorldDrawing& drawing;
     IRenderDevice* device = nullptr;
     LanSession& lanSession;
     std::int64_t& lastPumpNanoseconds;  // steady clock of the last network pump

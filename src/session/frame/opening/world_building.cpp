@@ -45,14 +45,15 @@ std::function<std::uint16_t(std::string_view name)> FurnitureNameLookup(const ga
 }
 
 std::unique_ptr<World> BuildSessionWorld(std::uint32_t seed, bool classicSurface, WorldBindings bindings,
-                                         std::function<std::uint16_t(std::string_view name)> furnitureLookup)
+                                         std::function<std::uint16_t(std::string_view name)> furnitureLookup,
+                                         WorldDrawing& drawing)
 {
     auto world = std::make_unique<World>(static_cast<std::int32_t>(seed), classicSurface ? 1 : 0,
                                          std::move(bindings));
     if (furnitureLookup)
         world->SetFurnitureNameLookup(std::move(furnitureLookup));
     // The small plants (tall grass, flowers, pebbles...) are drawn as instanced models.
-    world->drawing.buildPropModel = [](int kind) { return BuildSmallPropModel(static_cast<std::uint8_t>(kind)); };
+    drawing.buildPropModel = [](int kind) { return BuildSmallPropModel(static_cast<std::uint8_t>(kind)); };
     return world;
 }
 
@@ -73,15 +74,15 @@ void StartSessionSky(const World& world, bool classicSurface, SessionSky& sky)
     sky.events.worldSeed = static_cast<std::uint32_t>(world.seed);
 }
 
-void ApplyWorldGraphics(const Settings& settings, World& world)
+void ApplyWorldGraphics(const Settings& settings, World& world, WorldDrawing& drawing)
 {
     world.SetViewRadius(std::clamp(settings.viewDistance, kSessionMinViewRadius, kSessionMaxViewRadius));
     world.SetBlockLightEnabled(settings.graphics.blockLight != 0);
-    world.drawing.occlusionCulling = settings.caveCulling ? 1 : 0;
+    drawing.occlusionCulling = settings.caveCulling ? 1 : 0;
     world.SetDistanceMeshDistances(std::max(settings.lodFrom, 0), std::max(settings.lodFarFrom, 0));
     SetMeshAmbientOcclusion(settings.meshAO);
-    world.drawing.plantDistance = PlantDistanceFactor(settings);
-    world.drawing.plantDensity = PlantDensityFactor(settings);
+    drawing.plantDistance = PlantDistanceFactor(settings);
+    drawing.plantDensity = PlantDensityFactor(settings);
 }
 
 void ApplyWorldLight(const std::string& dataFolder, World& world, std::vector<std::string>& problems)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "world/world.h"
+#include "world/world_drawing.h"
 
 namespace game {
 struct FurnitureCatalog;
@@ -36,14 +37,15 @@ std::function<std::uint16_t(std::string_view name)> FurnitureNameLookup(const ga
 // The World of the seed and surface, with the furniture lookup when one is given and the
 // small plants' models.
 std::unique_ptr<World> BuildSessionWorld(std::uint32_t seed, bool classicSurface, WorldBindings bindings,
-                                         std::function<std::uint16_t(std::string_view name)> furnitureLookup);
+                                         std::function<std::uint16_t(std::string_view name)> furnitureLookup,
+                                         WorldDrawing& drawing);
 
 // The distant-terrain builder, the cloud layer and the sky calendar of the World's seed.
 void StartSessionSky(const World& world, bool classicSurface, SessionSky& sky);
 
 // View radius (2..16 columns), block light, cave culling, the distance meshes (each at
 // least 0), the mesher's ambient occlusion and the two plant factors.
-void ApplyWorldGraphics(const Settings& settings, World& world);
+void ApplyWorldGraphics(const Settings& settings, World& world, WorldDrawing& drawing);
 
 // The built-in emitter table, changed by world/light.json of the data folder when it is there.
 void ApplyWorldLight(const std::string& dataFolder, World& world, std::vector<std::string>& problems);

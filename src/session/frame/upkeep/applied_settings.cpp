@@ -21,11 +21,15 @@ void ApplyToWorld(const AppliedSettings& applied, const Settings& settings, Worl
         world.SetViewRadius(std::clamp(settings.viewDistance, kSessionMinViewRadius, kSessionMaxViewRadius));
     if (all || applied.graphics.blockLight != settings.graphics.blockLight)
         world.SetBlockLightEnabled(settings.graphics.blockLight != 0);
+}
+
+void ApplyToWorldDrawing(const AppliedSettings& applied, const Settings& settings, WorldDrawing& drawing, bool all)
+{
     if (all || applied.plantLevel != settings.plantLevel) {
-        world.drawing.plantDistance = PlantDistanceFactor(settings);
-        world.drawing.plantDensity = PlantDensityFactor(settings);
+        drawing.plantDistance = PlantDistanceFactor(settings);
+        drawing.plantDensity = PlantDensityFactor(settings);
     }
-    if (all || applied.farLife != settings.graphics.farLife) world.drawing.widePlantRange = settings.graphics.farLife;
+    if (all || applied.farLife != settings.graphics.farLife) drawing.widePlantRange = settings.graphics.farLife;
 }
 
 void ApplyToDevice(const AppliedSettings& applied, const Settings& settings, IRenderDevice& device, bool all)
@@ -62,6 +66,7 @@ void ApplyChangedSettings(AppliedSettings& applied, const Settings& settings, co
     }
     const bool all = !applied.applied;
     if (receivers.world != nullptr) ApplyToWorld(applied, settings, *receivers.world, all);
+    if (receivers.worldDrawing != nullptr) ApplyToWorldDrawing(applied, settings, *receivers.worldDrawing, all);
     if (receivers.device != nullptr) ApplyToDevice(applied, settings, *receivers.device, all);
     if (receivers.particles != nullptr && (all || applied.particles != settings.particles))
         receivers.particles->SetDensity(settings.particles != 0 ? kDensityWithParticles : kDensityWithFewParticles);
@@ -82,6 +87,8 @@ void ApplySessionSettings(GameSession& session)
     SettingsReceivers receivers;
     receivers.camera = &session.player.camera;
     receivers.world = session.world.world.get();
+    // A world's drawing settings go with the world: none before one is open.
+    if (session.world.world != nullptr) receivers.worldDrawing = &session.world.drawing;
     receivers.device = Device(session);
     receivers.particles = &session.upkeep.particles;
     receivers.weather = &session.world.sky.weather;

@@ -13,11 +13,13 @@ struct ParticleSystem;
 struct Settings;
 struct WeatherState;
 struct World;
+struct WorldDrawing;
 
 // Who takes the player's options while the session runs; a missing receiver is skipped.
 struct SettingsReceivers {
     Camera* camera = nullptr;
     World* world = nullptr;
+    WorldDrawing* worldDrawing = nullptr;
     IRenderDevice* device = nullptr;
     ParticleSystem* particles = nullptr;
     WeatherState* weather = nullptr;

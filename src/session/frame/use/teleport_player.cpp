@@ -19,7 +19,7 @@ void WaitForColumnsAround(GameSession& session, const Vector3& centre)
     if (session.world.world == nullptr || device == nullptr)
         return;
     std::int64_t lastPump = 0;
-    LoadingWaitContext context{*session.world.world, device, session.lanSession, lastPump, {}};
+    LoadingWaitContext context{*session.world.world, session.world.drawing, device, session.lanSession, lastPump, {}};
     WaitForColumnsLoaded(context, centre, 0.0f, 1.0f, kTeleportWaitTitle);
 }
 

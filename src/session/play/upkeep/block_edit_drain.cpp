@@ -17,9 +17,10 @@ bool SendsBlockEdit(BlockEditCause cause, std::uint8_t role)
     return false;
 }
 
-void DrainBlockEdits(World& world, IRenderDevice* device, LanSession& lan, std::vector<BlockEdit>& drained)
+void DrainBlockEdits(World& world, WorldDrawing& drawing, IRenderDevice* device, LanSession& lan,
+                     std::vector<BlockEdit>& drained)
 {
-    MeshEditedSections(world, device);
+    MeshEditedSections(world, drawing, device);
     RecordEditsForSaving(world.edits, world.blocks.editLists);
     TakeBlockEdits(world.edits, drained);
     for (const BlockEdit& edit : drained) {

@@ -14,9 +14,11 @@
 class IRenderDevice;
 class LanSession;
 struct World;
+struct WorldDrawing;
 
 // Whether an edit of this cause goes to the peers from an instance in this network role.
 bool SendsBlockEdit(BlockEditCause cause, std::uint8_t role);
 
 // The drain over the records it uses; `drained` is the caller's reused buffer.
-void DrainBlockEdits(World& world, IRenderDevice* device, LanSession& lan, std::vector<BlockEdit>& drained);
+void DrainBlockEdits(World& world, WorldDrawing& drawing, IRenderDevice* device, LanSession& lan,
+                     std::vector<BlockEdit>& drained);

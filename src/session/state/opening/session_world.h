@@ -30,6 +30,7 @@
 #include "world/cave_effects.h"
 #include "world/liquid_simulation.h"
 #include "world/world.h"
+#include "world/world_drawing.h"
 
 // The open world of a session, its clock, its lock and what may be saved of it.
 
@@ -47,6 +48,7 @@ struct SessionWorld {
     std::string folder;  // the world's folder; empty when nothing is saved
     WorldInfo info;
     std::unique_ptr<World> world;  // written only by the main thread
+    WorldDrawing drawing;          // the world's device meshes and drawing lists
     SessionSky sky;
     WorldClock clock;
     WorldLock lock;         // held while the world is open; closing it removes sesion.lock

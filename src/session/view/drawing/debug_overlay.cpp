@@ -205,7 +205,7 @@ DebugOverlayFacts GatherDebugOverlayFacts(const DebugOverlaySources& sources)
     facts.z = feet.z;
     if (const World* world = sources.world.world.get()) {
         facts.viewRadius = world->GetViewRadius();
-        facts.sectionsDrawn = world->DrawnSections();
+        facts.sectionsDrawn = sources.world.drawing.drawnSections;
         facts.sectionsMeshed = MeshedSections(*world);
         facts.streamingSettled = world->IsStreamingSettled();
         const Vector3 start = world->GetSpawnPoint();
