@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "net/lan_client_pump.h"
 #include "net/lan_host_pump.h"
@@ -25,6 +26,75 @@ constexpr int kResendsPerCall = 64;
 
 constexpr std::array<std::uint8_t, 19> kReliableTypes{32, 33, 34, 37, 38, 40, 51, 53, 54, 63,
                                                       66, 68, 70, 71, 72, 80, 81, 82, 83};
+
+// The unacknowledged envelope with this number; null once acknowledged (numbers in the queue
+// run on without a gap from its front).
+PendingEnvelope* Unacknowledged(ReliableChannel& channel, std::uint32_t sequence)
+{
+    if (channel.resendQueue.empty() || sequence < channel.resendQueue.front().sequence) return nullptr;
+    const std::size_t index = sequence - channel.resendQueue.front().sequence;
+    return index < channel.resendQueue.size() ? &channel.resendQueue[index] : nullptr;
+}
+
+constexpr std::size_t kMarkBits = 64;
+static_assert(std::tuple_size_v<decltype(ReliableChannel::overdueMarks)> * kMarkBits == kQueueLimit,
+              "one overdue mark per envelope the queue can hold");
+
+void MarkOverdue(ReliableChannel& channel, std::uint32_t sequence, bool overdue)
+{
+    const std::size_t bit = sequence % kQueueLimit;
+    const std::uint64_t mask = std::uint64_t{1} << (bit % kMarkBits);
+    std::uint64_t& word = channel.overdueMarks[bit / kMarkBits];
+    word = overdue ? word | mask : word & ~mask;
+}
+
+// Marks every young envelope that has reached the resend age. The young ones are in the
+// order they were sent and the clock only moves on, so the first still too young ends the walk.
+void MarkAgedEnvelopes(ReliableChannel& channel)
+{
+    while (!channel.youngBySendTime.empty()) {
+        const std::uint32_t sequence = channel.youngBySendTime.front();
+        const PendingEnvelope* pending = Unacknowledged(channel, sequence);
+        if (pending != nullptr && channel.clock - pending->lastSent < kResendAge) return;
+        channel.youngBySendTime.pop_front();
+        if (pending != nullptr) MarkOverdue(channel, sequence, true);
+    }
+}
+
+// Fills `taken` with the lowest overdue numbers, lowest first, their marks cleared; their count.
+// The queue's numbers run on from its front within one turn of the marks: read from the front's.
+int TakeLowestOverdue(ReliableChannel& channel, std::span<std::uint32_t> taken)
+{
+    if (channel.resendQueue.empty()) return 0;
+    const std::uint32_t front = channel.resendQueue.front().sequence;
+    const std::size_t frontBit = front % kQueueLimit;
+    const std::size_t words = channel.overdueMarks.size();
+    int count = 0;
+    // The front's word is read twice: its marks from the front on first, those below it last.
+    for (std::size_t step = 0; step <= words && count < static_cast<int>(taken.size()); ++step) {
+        const std::size_t word = (frontBit / kMarkBits + step) % words;
+        std::uint64_t marks = channel.overdueMarks[word];
+        const std::uint64_t fromFront = ~std::uint64_t{0} << (frontBit % kMarkBits);
+        if (step == 0) marks &= fromFront;
+        if (step == words) marks &= ~fromFront;
+        for (; marks != 0 && count < static_cast<int>(taken.size()); marks &= marks - 1) {
+            const std::size_t bit = word * kMarkBits + static_cast<std::size_t>(std::countr_zero(marks));
+            const auto sequence = static_cast<std::uint32_t>(front + (bit + kQueueLimit - frontBit) % kQueueLimit);
+            MarkOverdue(channel, sequence, false);
+            taken[static_cast<std::size_t>(count++)] = sequence;
+        }
+    }
+    return count;
+}
+
+// Acknowledged numbers wait among the young until the walk meets them; a channel that sends
+// while nobody walks it (a guest still joining) drops them here before they pile up.
+void DropAcknowledgedYoung(ReliableChannel& channel)
+{
+    if (channel.youngBySendTime.size() < 2 * kQueueLimit) return;
+    std::erase_if(channel.youngBySendTime,
+                  [&channel](std::uint32_t sequence) { return Unacknowledged(channel, sequence) == nullptr; });
+}
 
 void Deliver(LanSession& session, std::span<const std::uint8_t> payload, const PeerAddress& sender, bool hostSide)
 {
@@ -54,6 +124,8 @@ void LanSendReliable(LanSession& session, ReliableChannel& channel, const PeerAd
     PutU16(pending.datagram, 9, static_cast<std::uint16_t>(payload.size()));
     std::copy(payload.begin(), payload.end(), pending.datagram.begin() + kEnvelopeHeader);
     SendDatagram(session.gameSocket, pending.datagram, destination);
+    DropAcknowledgedYoung(channel);
+    channel.youngBySendTime.push_back(pending.sequence);
     channel.resendQueue.push_back(std::move(pending));
 }
 
@@ -100,8 +172,10 @@ void LanHandleAck(ReliableChannel& channel, std::span<const std::uint8_t> datagr
 {
     if (datagram.size() < kAckBytes) return;
     const std::uint32_t acknowledged = GetU32(datagram, 5);
-    while (!channel.resendQueue.empty() && channel.resendQueue.front().sequence <= acknowledged)
+    while (!channel.resendQueue.empty() && channel.resendQueue.front().sequence <= acknowledged) {
+        MarkOverdue(channel, channel.resendQueue.front().sequence, false);
         channel.resendQueue.pop_front();
+    }
 }
 
 void LanResendAndAck(LanSession& session, ReliableChannel& channel, const PeerAddress& destination, float seconds)
@@ -113,13 +187,15 @@ void LanResendAndAck(LanSession& session, ReliableChannel& channel, const PeerAd
         PutU32(ack, 5, channel.nextReceiveSequence - 1);
         SendDatagram(session.gameSocket, ack, destination);
     }
-    channel.clock += seconds;
-    int resent = 0;
-    for (PendingEnvelope& pending : channel.resendQueue) {
-        if (resent >= kResendsPerCall) break;
-        if (channel.clock - pending.lastSent < kResendAge) continue;
+    // The young envelopes stay in send order only while the clock never runs back.
+    if (seconds > 0.0f) channel.clock += seconds;
+    MarkAgedEnvelopes(channel);
+    std::array<std::uint32_t, kResendsPerCall> due{};
+    const int count = TakeLowestOverdue(channel, due);
+    for (const std::uint32_t sequence : std::span(due).first(static_cast<std::size_t>(count))) {
+        PendingEnvelope& pending = *Unacknowledged(channel, sequence);
         pending.lastSent = channel.clock;
-        ++resent;
+        channel.youngBySendTime.push_back(sequence);
         SendDatagram(session.gameSocket, pending.datagram, destination);
     }
 }

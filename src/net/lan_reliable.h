@@ -3,6 +3,7 @@
 // what is overdue.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -28,6 +29,12 @@ struct ReliableChannel {
     // Seconds of serving: an envelope's age is read off it, so a long queue is not walked
     // every frame only to age it.
     double clock = 0.0;
+    // The resend walk's two views, so a frame visits only what ages or goes out: the numbers of
+    // envelopes still young, in the order they were last sent (acknowledged ones are skipped
+    // where they are met), and a mark per overdue envelope, bit (number mod 4096), read lowest
+    // number first as the queue's order is.
+    std::deque<std::uint32_t> youngBySendTime;
+    std::array<std::uint64_t, 64> overdueMarks{};
 };
 
 // Sends one payload reliably to one peer.

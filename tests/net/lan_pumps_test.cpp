@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "net/lan_bulk.h"
 #include "net/lan_client_pump.h"
+#include "net/lan_hosting.h"
 #include "net/lan_host_pump.h"
 #include "net/lan_session.h"
 #include "net/wire_bytes.h"
 #include "platform/udp_socket.h"
 #include "support/lan_loopback.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -305,6 +310,95 @@ TEST(Session, NamesPlayersBySlot)
     lan.role = kLanRoleClient;
     std::copy_n("Bea", 3, lan.peerNames[6].begin());
     EXPECT_EQ(LanPlayerName(lan, 6), "Bea");
+}
+
+
+// Every datagram a guest and its host exchange while the guest joins, digs a block, hears the
+// host place one and leaves, as two games' frames run them over loopback; nothing else runs.
+struct RecordedExchange {
+    std::vector<std::string> lines;  // "g>h " or "h>g " and the datagram in hex, in order
+};
+
+void Relay(const LoopbackPeer& from, const LoopbackPeer& through, const PeerAddress& to, const char* direction,
+           RecordedExchange& record)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (const std::vector<std::uint8_t>& datagram : from.Received()) {
+        std::string line = direction;
+        for (const std::uint8_t byte : datagram) {
+            line += kHex[byte >> 4];
+            line += kHex[byte & 15];
+        }
+        record.lines.push_back(std::move(line));
+        through.Send(datagram, to);
+    }
+}
+
+std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t step)
+{
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * step);
+    return bytes;
+}
+
+RecordedExchange JoinDigAndLeave()
+{
+    RecordedExchange record;
+    LanSession host;
+    host.gamePort = 0;
+    EXPECT_TRUE(StartLanHost(host, 77, "Isla")) << host.StatusText();
+    LoopbackPeer towardsGuest;  // the guest sends here, believing it is the host
+    LoopbackPeer towardsHost;   // the host sees this as the guest
+    LanSession guest;
+    std::copy_n("Ana", 3, guest.playerName.begin());
+    EXPECT_TRUE(ConnectToHost(guest, towardsGuest.Address(), 77, "Isla")) << guest.StatusText();
+    const PeerAddress hostAt{kLoopbackAddress, host.gameSocket.port};
+    const PeerAddress guestAt{kLoopbackAddress, guest.gameSocket.port};
+    const auto frame = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            guest.Pump(kFrame, {1.0f, 65.0f, 2.0f}, 0.25f, -0.5f, 1);
+            Relay(towardsGuest, towardsHost, hostAt, "g>h ", record);
+            host.Pump(kFrame, {4.0f, 66.0f, 8.0f}, 1.5f, 0.125f, 0);
+            Relay(towardsHost, towardsGuest, guestAt, "h>g ", record);
+        }
+    };
+    LanSetOwnModelPack(host, Pattern(300, 5));
+    LanSetOwnModelPack(guest, Pattern(200, 11));
+    frame(40);
+    EXPECT_EQ(guest.ClientState(), kLanClientConnected) << guest.StatusText();
+    const int slot = host.TakeSlotAwaitingWorld();
+    EXPECT_EQ(slot, 1);
+    std::vector<std::uint8_t> world = Pattern(3000, 7);
+    EXPECT_TRUE(LanSendWorldSnapshot(host, slot, world));
+    LanSendPacksToNewSlot(host, slot);
+    frame(30);
+    EXPECT_TRUE(LanSnapshotReady(guest));
+    EXPECT_EQ(LanTakeSnapshot(guest), Pattern(3000, 7));
+    LanSendBlockEvent(guest, 3, 64, -5, 0, 0);
+    frame(10);
+    LanSendBlockEvent(host, 6, 63, 9, 12, 0);
+    frame(10);
+    guest.Close();
+    Relay(towardsGuest, towardsHost, hostAt, "g>h ", record);
+    frame(5);
+    EXPECT_EQ(host.RemotePlayerCount(), 0u);
+    return record;
+}
+
+// What peers rely on is the bytes: a join, its world and packs, a dig, a placed block and a
+// leave send exactly the datagrams an earlier build recorded, in the same order.
+TEST(TwinSessions, AJoinDigAndLeaveSendTheRecordedDatagrams)
+{
+    std::vector<std::string> recorded;
+    std::istringstream fixture(
+        testing_support::ReadBytes(testing_support::SourceFolder() / "tests/fixtures/lan_join_dig_leave.txt"));
+    for (std::string line; std::getline(fixture, line);)
+        if (!line.empty() && line[0] != '#') recorded.push_back(line);
+    ASSERT_EQ(recorded.size(), 109u) << "the fixture reads whole";
+
+    const RecordedExchange exchange = JoinDigAndLeave();
+    ASSERT_EQ(exchange.lines.size(), recorded.size());
+    for (std::size_t i = 0; i < recorded.size(); ++i) EXPECT_EQ(exchange.lines[i], recorded[i]) << "datagram " << i;
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <iterator>
+#include <map>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "net/lan_reliable.h"
@@ -145,6 +150,88 @@ TEST(ReliableChannel, AnAcknowledgementRemovesWhatItCovers)
     const std::vector<std::uint8_t> all = ack(9);
     LanHandleAck(guest.hostChannel, std::span(all).first(8));
     EXPECT_EQ(guest.hostChannel.resendQueue.size(), 6u) << "a short acknowledgement is no acknowledgement";
+}
+
+
+// The queue walked whole in number order every frame, as the channel once did: the resends a
+// faster walk must repeat, envelope for envelope and in the same order.
+struct WholeQueueWalk {
+    std::deque<std::pair<std::uint32_t, double>> queue;  // number, when last sent
+    double clock = 0.0;
+
+    std::vector<std::uint32_t> Frame(float seconds)
+    {
+        clock += seconds;
+        std::vector<std::uint32_t> resent;
+        for (auto& [sequence, lastSent] : queue) {
+            if (resent.size() >= 64) break;
+            if (clock - lastSent < 0.2f) continue;
+            lastSent = clock;
+            resent.push_back(sequence);
+        }
+        return resent;
+    }
+    void Acknowledge(std::uint32_t number)
+    {
+        while (!queue.empty() && queue.front().first <= number) queue.pop_front();
+    }
+};
+
+// A silent guest's full queue of 4,096, then acknowledgements now and then, frames of every
+// length and new sends as room frees: each frame resends the envelopes the whole walk resent,
+// in its order, each the very datagram first sent.
+TEST(ReliableChannel, AFullQueueResendsWhatTheWholeWalkResent)
+{
+    LanSession guest;
+    LoopbackPeer host;
+    ConnectLoopbackClient(guest, host.Address());
+    WholeQueueWalk walk;
+    std::map<std::uint32_t, std::vector<std::uint8_t>> sent;
+    std::uint32_t nextPayload = 0;
+    const auto send = [&] {
+        std::vector<std::uint8_t> payload = Payload(19 + nextPayload % 40);
+        PutU32(payload, 5, ++nextPayload);
+        LanSendReliable(guest, guest.hostChannel, host.Address(), payload);
+        walk.queue.push_back({guest.hostChannel.nextSendSequence - 1, walk.clock});
+    };
+    const auto keepSent = [&] {
+        for (const std::vector<std::uint8_t>& datagram : host.Received()) sent[GetU32(datagram, 5)] = datagram;
+    };
+    while (guest.hostChannel.resendQueue.size() < 4096) {
+        send();
+        if (nextPayload % 64 == 0) keepSent();  // the peer's socket holds only so many
+    }
+    keepSent();
+    ASSERT_EQ(sent.size(), 4096u);
+
+    std::mt19937 random(74u);
+    const float frames[] = {1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 30.0f, 0.0f, 0.25f, 0.2f};
+    std::size_t resendsSeen = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+        if (frame > 300 && random() % 10 == 0 && !walk.queue.empty()) {
+            const std::uint32_t number = walk.queue.front().first + random() % 200;
+            std::vector<std::uint8_t> ack(9);
+            PutLanHeader(ack, 50);
+            PutU32(ack, 5, number);
+            LanHandleAck(guest.hostChannel, ack);
+            walk.Acknowledge(number);
+        }
+        for (unsigned more = random() % 4; more > 0 && guest.hostChannel.resendQueue.size() < 4096; --more) send();
+        keepSent();
+
+        const float seconds = frames[random() % std::size(frames)];
+        LanResendAndAck(guest, guest.hostChannel, host.Address(), seconds);
+        const std::vector<std::uint32_t> expected = walk.Frame(seconds);
+        std::vector<std::uint32_t> resent;
+        for (const std::vector<std::uint8_t>& datagram : host.Received()) {
+            resent.push_back(GetU32(datagram, 5));
+            EXPECT_EQ(datagram, sent[resent.back()]) << "frame " << frame;
+        }
+        ASSERT_EQ(resent, expected) << "frame " << frame;
+        resendsSeen += resent.size();
+    }
+    EXPECT_GT(resendsSeen, 40000u) << "the schedule kept the channel resending";
+    EXPECT_EQ(guest.hostChannel.resendQueue.size(), walk.queue.size());
 }
 
 }  // namespace
