@@ -1,5 +1,5 @@
 // The calls the app context carries down into the sessions, set once at start-up: the data
-// folder's fingerprint, the in-game panels of the screens library and the options panel.
+// folder's fingerprint and the options panel.
 #pragma once
 
 #include <optional>

@@ -82,8 +82,6 @@ struct AppContext {
     std::function<std::function<bool(float, const std::string&, const std::string&)>(const std::string& title,
                                                                                     std::uint32_t seed)>
         beginLoadingScreen;
-    // The calls into the in-game panels (crafting, trade); empty ones draw nothing.
-    InGamePanels inGamePanels;
     // Builds a session's options panel and returns its frame (input, then drawing; true when
     // it closes); empty without one.
     std::function<std::function<bool(UiBatch& batch, float width, float height)>()> buildOptionsPanel;
