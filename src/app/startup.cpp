@@ -237,7 +237,7 @@ void FillContext(ProgramState& state, bool noSave)
     context.spareBatch = &state.spareBatch;
     context.starfield = &state.starfield;
     context.noSave = noSave;
-    FillContextCalls(context, state.dataFolder, state.modsPrint);
+    FillContextCalls(context, state.modsPrint ? &*state.modsPrint : nullptr);
     ProgramState* owner = &state;
     // The program with a loading screen gives the sessions theirs.
     if (state.loadingScreen) {

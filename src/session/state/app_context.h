@@ -70,8 +70,8 @@ struct AppContext {
     std::vector<Star>* starfield = nullptr;
     bool noSave = false;  // the session neither loads nor saves
     std::int64_t programStartNanoseconds = 0;  // monotonic: when the program began
-    // The data folder's fingerprint, computed on the first call and cached for the run.
-    std::function<const data::ModsPrint&()> modsPrint;
+    // The data folder's fingerprint, computed once at start-up; null when start-up ended early.
+    const data::ModsPrint* modsPrint = nullptr;
     // A one-time text for the main menu; the session writes here why it ended.
     std::string notice;
     AutopilotState* autopilot = nullptr;   // only while the test bot's session runs
