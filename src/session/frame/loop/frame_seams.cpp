@@ -324,7 +324,7 @@ void TakeScreenshotKey(GameSession& session)
 {
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     RunCaptureBeforeInterface(session.menus.capture, session.timing,
-                              {session.window, session.settings, device, session.app.dataRoot});
+                              {session.window, session.settings, device, session.app.dataRoot, &session.app.captureTimes});
 }
 // The activity the chat application shows: the biome under the player, his race and level,
 // and whether others play with him.
