@@ -10,7 +10,6 @@
 #include "content/recipe_book.h"
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
-#include "screens/crafting_panel_calls.h"
 #include "session/state/app_context.h"
 #include "session/frame/game_session.h"
 #include "session/frame/inventory/inventory_frame.h"
@@ -40,7 +39,6 @@ void BM_OpenInventoryWithCraftingAndTooltip(benchmark::State& state)
     app.recipes = &recipes;
     app.uiBatch = &batch;
     app.window = &window;
-    screens::FillCraftingPanelCalls(app.inGamePanels);
     GameSession session(app, start);
     session.items = &items;
     session.window = &window;

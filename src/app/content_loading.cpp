@@ -5,7 +5,6 @@
 #include "app/loading_progress.h"
 #include "app/missing_data_folder.h"
 #include "colossal/colossal_definitions.h"
-#include "content/world_gen_settings.h"
 #include "content_load/content_steps.h"
 #include "core/file_read.h"
 #include "models/draw/model_device_resources.h"
@@ -51,7 +50,6 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
         RunContentSteps(ContentLoadSteps().first(kGameDataStepCount), state);
         ListMovementRuleProblems(dataFolder, problems);
     }
-    AppendAll(problems, GetWorldGenSettings().problems);
     LoadWorldGenerationContent(content.worldGeneration, dataFolder, problems);
     ColossalDefinitions();
     AppendAll(problems, ColossalDefinitionProblems());

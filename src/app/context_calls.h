@@ -1,13 +1,10 @@
-// The calls the app context carries down into the sessions, set once at start-up: the data
-// folder's fingerprint, the in-game panels of the screens library and the options panel.
+// What the app context carries down into the sessions from start-up besides the content: the
+// data folder's fingerprint and the options panel's call.
 #pragma once
-
-#include <optional>
-#include <string>
 
 #include "core/mods_print.h"
 
 struct AppContext;
 
-// `modsPrint` caches the fingerprint of `dataFolder`: both must outlive the context.
-void FillContextCalls(AppContext& context, const std::string& dataFolder, std::optional<data::ModsPrint>& modsPrint);
+// `modsPrint`, computed at start-up (null when start-up ended before it), must outlive the context.
+void FillContextCalls(AppContext& context, const data::ModsPrint* modsPrint);

@@ -86,7 +86,7 @@ MenuServices DefaultMenuServices(AppContext& context, const std::string& dataRoo
         return screens::RunModsScreen(kit, *context.dataFolder, *context.problems, changed, restart);
     };
     services.runJoin = [&context](const screens::ScreenKit& kit) {
-        return screens::RunJoinScreen(kit, context.modsPrint());
+        return screens::RunJoinScreen(kit, context.modsPrint != nullptr ? *context.modsPrint : data::ModsPrint{});
     };
     services.runWorlds = [savesFolder](const screens::ScreenKit& kit, const std::string& title) {
         return screens::RunWorldsScreen(kit, savesFolder, title);

@@ -48,6 +48,7 @@
 #include "screens/loading_screen.h"
 #include "screens/loading_tips.h"
 #include "session/state/app_context.h"
+#include "session/view/capture/capture_times.h"
 
 namespace {
 
@@ -237,7 +238,8 @@ void FillContext(ProgramState& state, bool noSave)
     context.spareBatch = &state.spareBatch;
     context.starfield = &state.starfield;
     context.noSave = noSave;
-    FillContextCalls(context, state.dataFolder, state.modsPrint);
+    context.captureTimes = CaptureTimesOfEnvironment();
+    FillContextCalls(context, state.modsPrint ? &*state.modsPrint : nullptr);
     ProgramState* owner = &state;
     // The program with a loading screen gives the sessions theirs.
     if (state.loadingScreen) {

@@ -354,6 +354,7 @@ void AudioEngine::ResetMusicState()
 
 AudioEngine& GetAudioEngine()
 {
+    // Process-wide: the one engine of the run, made on first use and shared by every session.
     static AudioEngine engine;
     return engine;
 }

@@ -406,6 +406,7 @@ bool ReadHeader(const data::JsonValue& root, ColossalDefinition& out, std::strin
 
 std::vector<std::string>& RegistryProblems()
 {
+    // Process-wide with the definitions it speaks of: start-up shows them once.
     static std::vector<std::string> problems;
     return problems;
 }

@@ -205,21 +205,23 @@ bool LoadOreVeins(OreVeinSet& set, const std::string& path, std::vector<std::str
     return problems.size() == problemsBefore;
 }
 
-const OreVeinSet& GetOreVeins()
+const OreVeinSet& BuiltInOreVeins()
 {
-    // Function-local static: the first caller builds the table, any other thread waits for it.
-    // The problems of this load are not shown; the data-load driver lists them from its own read.
     static const OreVeinSet veins = [] {
         OreVeinSet set;
         DefaultOreVeins(set);
-        const std::string folder = FindDataFolder();
-        if (!folder.empty()) {
-            std::vector<std::string> ignored;
-            LoadOreVeins(set, JoinPath(folder, kOresFileName), ignored);
-        }
         return set;
     }();
     return veins;
+}
+
+void LoadDataFolderOreVeins(OreVeinSet& set, const std::string& dataFolder)
+{
+    DefaultOreVeins(set);
+    if (dataFolder.empty())
+        return;
+    std::vector<std::string> listedByTheDataLoad;
+    LoadOreVeins(set, JoinPath(dataFolder, kOresFileName), listedByTheDataLoad);
 }
 
 BlockId PickOreVein(const OreVeinSet& set, float distanceKm, std::int32_t y, std::uint8_t baseBiome,

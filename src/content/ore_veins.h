@@ -39,9 +39,12 @@ void DefaultOreVeins(OreVeinSet& set);
 // problem line begins with "world/ores.json". True when no problem was added.
 bool LoadOreVeins(OreVeinSet& set, const std::string& path, std::vector<std::string>& problems);
 
-// The process-wide vein table: the built-in veins with the data folder's
-// "world/ores.json" over them, built on the first call from any thread and never rebuilt.
-const OreVeinSet& GetOreVeins();
+// The built-in veins, for a generator handed no table.
+const OreVeinSet& BuiltInOreVeins();
+
+// The built-in veins with the data folder's "world/ores.json" over them. Its problems are not
+// kept: the session's data load lists them from its own read of the file.
+void LoadDataFolderOreVeins(OreVeinSet& set, const std::string& dataFolder);
 
 // The ore of one cell, or 0 for none. A biome of 64 or more counts as no biome.
 BlockId PickOreVein(const OreVeinSet& set, float distanceKm, std::int32_t y, std::uint8_t baseBiome,

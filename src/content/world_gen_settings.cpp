@@ -51,17 +51,6 @@ std::string Problem(std::string_view text)
 
 }  // namespace
 
-const WorldGenSettings& GetWorldGenSettings()
-{
-    // Function-local static: the first caller loads, any other thread waits for it.
-    static const WorldGenSettings settings = [] {
-        WorldGenSettings loaded;
-        LoadWorldGenSettings(loaded);
-        return loaded;
-    }();
-    return settings;
-}
-
 void LoadWorldGenSettings(WorldGenSettings& settings, const std::string& dataFolder)
 {
     settings = WorldGenSettings{};

@@ -36,9 +36,6 @@ struct WorldGenSettings {
     bool IsDefault() const;
 };
 
-// The process-wide settings, loaded on the first call from any thread and never reloaded.
-const WorldGenSettings& GetWorldGenSettings();
-
 // Fills `settings` with the defaults and reads the data folder's "world/generation.json"
 // over them. `dataFolder` empty means the folder found by FindDataFolder.
 void LoadWorldGenSettings(WorldGenSettings& settings, const std::string& dataFolder = {});

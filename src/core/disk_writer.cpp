@@ -214,6 +214,7 @@ void DiskWriter::ThreadMain()
 
 DiskWriter& GetDiskWriter()
 {
+    // Process-wide: one background writer for the run, started on first use, joined at exit.
     static DiskWriter writer;
     return writer;
 }

@@ -19,6 +19,7 @@ std::string_view PrimaryLanguage(std::string_view locale)
 
 LanguageTable& GetLanguageTable()
 {
+    // Process-wide: the interface language and its texts, loaded at start-up for every screen.
     static LanguageTable table;
     return table;
 }

@@ -8,6 +8,11 @@
 void LoadWorldGenerationContent(WorldGenerationContent& content, const std::string& dataFolder,
                                 std::vector<std::string>& problems)
 {
+    content.settings = WorldGenSettings{};
+    if (!dataFolder.empty())
+        LoadWorldGenSettings(content.settings, dataFolder);
+    problems.insert(problems.end(), content.settings.problems.begin(), content.settings.problems.end());
+    LoadDataFolderOreVeins(content.oreVeins, dataFolder);
     content.structures.clear();
     content.dungeons.clear();
     if (!dataFolder.empty()) {
@@ -22,6 +27,8 @@ GeneratorInputs MakeDungeonGeneratorInputs(const WorldGenerationContent& content
     GeneratorInputs inputs;
     inputs.catalogue = &content.structures;
     inputs.dungeonDefinitions = &content.dungeons;
+    inputs.settings = &content.settings;
+    inputs.oreVeins = &content.oreVeins;
     inputs.dungeonPlanner = MakeDungeonPlanner();
     return inputs;
 }

@@ -68,6 +68,7 @@ bool IsPrivateAddress(std::uint32_t networkOrder)
 
 VersionMismatch& LastVersionMismatch()
 {
+    // Process-wide: the discovery datagram records it, the join screen reads it; each resolution resets it.
     static VersionMismatch mismatch;
     return mismatch;
 }

@@ -127,6 +127,7 @@ ServerInputQueue& ServerOrdersQueue()
 
 void StartServerInputThreads(const std::string& ordersPath)
 {
+    // Process-wide: the input threads feed the one queue for the rest of the run, started once.
     static std::once_flag started;
     std::call_once(started, [&ordersPath] {
         std::thread(ReadConsoleForever, std::ref(ServerOrdersQueue())).detach();

@@ -30,6 +30,7 @@ const char* NonEmptyEnvironment(const char* name)
 
 UpdateNotice& ProcessUpdateNotice()
 {
+    // Process-wide: the check's thread writes it once, the menus of every session read it.
     static UpdateNotice notice;
     return notice;
 }

@@ -21,6 +21,7 @@ void OnEndSessionSignal(int)
 
 void InstallEndSessionHandlers()
 {
+    // Process-wide, as signal handlers are: installed once, whichever session asks first.
     static std::once_flag installed;
     std::call_once(installed, [] {
         struct sigaction action = {};

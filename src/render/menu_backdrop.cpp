@@ -33,6 +33,7 @@ struct StarRandom {
 
 BackdropClockState& BackdropClock()
 {
+    // Process-wide: the menus' sky goes on where it was whenever the player comes back to them.
     static BackdropClockState clock = [] {
         BackdropClockState first;
         first.hour = WrapHour(first.hour);

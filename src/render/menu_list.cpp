@@ -61,6 +61,7 @@ void StepSelection(MenuList& list, std::int32_t direction)
 // Seconds since the first highlighted row was drawn, for the glow's pulse.
 double HighlightSeconds()
 {
+    // Process-wide: the pulse runs from the first highlighted row the program ever drew.
     static std::optional<std::chrono::steady_clock::time_point> start;
     const auto now = std::chrono::steady_clock::now();
     if (!start) {

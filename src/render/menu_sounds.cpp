@@ -6,6 +6,7 @@ namespace {
 
 MenuSoundPlayer& InstalledPlayer()
 {
+    // Process-wide: set once at start-up, so the menus below the audio library can sound.
     static MenuSoundPlayer player;
     return player;
 }

@@ -16,7 +16,8 @@ namespace {
 constexpr std::size_t kTooltipLineBytes = 96;
 constexpr const char* kSubLineIndent = "  ";
 
-// The one label the session keeps up to date; read only on the main thread.
+// The one label the session keeps up to date; read only on the main thread. Process-wide, as
+// every tooltip of the run reads it.
 std::string& UseKeyLabelStore()
 {
     static std::string label;

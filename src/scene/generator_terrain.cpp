@@ -17,6 +17,7 @@ public:
         : generator_(static_cast<std::int32_t>(generation.seed))
     {
         generator_.lowHeight = generation.lowHeight != 0;
+        generator_.settingsOverride = generation.settings;
         generator_.SetSpawn(generation.spawnX, generation.spawnZ, generation.cradleRadius);
     }
 

@@ -13,6 +13,8 @@
 #include "render/render_device.h"
 #include "scene/horizon_tiles.h"
 
+struct WorldGenSettings;
+
 // Keeps the distant-terrain tiles up to date around the player: one worker thread builds
 // tiles with a terrain generator of its own; the main thread chooses the wanted tiles every
 // frame, hands the worker a queue ordered by distance, takes the finished tiles, alone makes
@@ -25,6 +27,7 @@ struct HorizonGeneration {
     std::int32_t spawnX = 0;
     std::int32_t spawnZ = 0;
     float cradleRadius = 0.0f;
+    const WorldGenSettings* settings = nullptr;  // the run's generation settings; null: the defaults
 };
 
 // Makes, on the worker thread, the terrain that thread alone uses (the generator layer,

@@ -4,7 +4,6 @@
 
 #include "render/ui_batch.h"
 #include "screens/panel_look.h"
-#include "session/state/in_game_panels.h"
 
 namespace screens {
 
@@ -170,12 +169,6 @@ BoardAction ClickBountyBoard(BoardPanel& panel, float mouseX, float mouseY, cons
                     static_cast<std::uint32_t>(m)};
     }
     return {};
-}
-
-void FillBoardPanelCalls(InGamePanels& panels)
-{
-    panels.drawBountyBoard = DrawBountyBoard;
-    panels.clickBountyBoard = ClickBountyBoard;
 }
 
 }  // namespace screens

@@ -10,7 +10,6 @@
 
 #include "session/state/use/board_records.h"
 
-struct InGamePanels;
 struct UiBatch;
 
 namespace screens {
@@ -23,8 +22,5 @@ void DrawBountyBoard(const BoardPanel& panel, UiBatch& batch, float mouseX, floa
 // (a taken offer, or `canAccept` false) answers nothing.
 BoardAction ClickBountyBoard(BoardPanel& panel, float mouseX, float mouseY, const std::vector<BoardRow>& offers,
                              const std::vector<BoardRow>& accepted, bool canAccept);
-
-// Puts the board panel's functions into the session's record of in-game panel calls.
-void FillBoardPanelCalls(InGamePanels& panels);
 
 }  // namespace screens

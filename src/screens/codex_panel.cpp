@@ -7,7 +7,6 @@
 #include "core/translation.h"
 #include "render/ui_batch.h"
 #include "screens/panel_look.h"
-#include "session/state/in_game_panels.h"
 
 namespace screens {
 
@@ -237,12 +236,6 @@ std::int32_t ClickCodex(CodexPanel& panel, float mouseX, float mouseY, const std
             return static_cast<std::int32_t>(first + i);
     }
     return -1;
-}
-
-void FillCodexPanelCalls(InGamePanels& panels)
-{
-    panels.drawCodex = DrawCodex;
-    panels.clickCodex = ClickCodex;
 }
 
 }  // namespace screens

@@ -10,7 +10,6 @@
 
 #include "session/state/panels/codex_records.h"
 
-struct InGamePanels;
 struct UiBatch;
 
 namespace screens {
@@ -24,8 +23,5 @@ void DrawCodex(const CodexPanel& panel, UiBatch& batch, float mouseX, float mous
 // the index of the achievement whose "Llevar título" button was hit; -1 for anything else.
 std::int32_t ClickCodex(CodexPanel& panel, float mouseX, float mouseY, const std::vector<CodexCategory>& categories,
                         const std::vector<CodexAchievementRow>& achievements);
-
-// Puts the codex's functions into the session's record of in-game panel calls.
-void FillCodexPanelCalls(InGamePanels& panels);
 
 }  // namespace screens

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "content/inventory.h"
 #include "content/recipe_book.h"
@@ -163,7 +164,7 @@ CraftResult ClickCraftingPanel(CraftingPanel& panel, float mouseX, float mouseY,
         if (!panel.search.empty() && InRect(mouseX, mouseY, layout.clearButton))
             ClearSearch(panel, recipes);
         else
-            panel.searchFocused = true;
+            result.searchTookFocus = !std::exchange(panel.searchFocused, true);
         return result;
     }
     // Any other click in the panel is outside the search box.

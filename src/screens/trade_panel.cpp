@@ -7,7 +7,6 @@
 #include "models/item_icons.h"
 #include "render/ui_batch.h"
 #include "screens/panel_look.h"
-#include "session/state/in_game_panels.h"
 
 namespace screens {
 
@@ -243,14 +242,6 @@ std::int32_t TradeRowAt(const TradePanel& panel, float mouseX, float mouseY, std
         if (mouseY >= rowTop && mouseY < rowTop + kRowHeight) return static_cast<std::int32_t>(span.first + i);
     }
     return -1;
-}
-
-void FillTradePanelCalls(InGamePanels& panels)
-{
-    panels.drawMerchantPanel = DrawMerchantPanel;
-    panels.tradePanelActionAt = ClickTradePanel;
-    panels.scrollTradePanel = ScrollTradePanel;
-    panels.offerAtPoint = TradeRowAt;
 }
 
 }  // namespace screens

@@ -8,7 +8,6 @@
 
 #include "session/state/trade/trade_panel_records.h"
 
-struct InGamePanels;
 struct UiBatch;
 
 namespace screens {
@@ -28,8 +27,5 @@ void ScrollTradePanel(TradePanel& panel, float wheel, std::uint32_t rowCount);
 
 // The row under the mouse, -1 for none.
 std::int32_t TradeRowAt(const TradePanel& panel, float mouseX, float mouseY, std::uint32_t rowCount);
-
-// Puts the trade panel's functions into the session's record of in-game panel calls.
-void FillTradePanelCalls(InGamePanels& panels);
 
 }  // namespace screens

@@ -384,7 +384,7 @@ bool OreBlobsReach(int lowest, int highest) { return highest >= -kOreBlobReach &
 void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
                    const ColumnScratch& scratch)
 {
-    const OreVeinSet& table = generator.oreVeins != nullptr ? *generator.oreVeins : GetOreVeins();
+    const OreVeinSet& table = generator.OreVeins();
     const float zoneDistance = generator.Settings().zoneDistance;
     const std::int32_t zl = FloorDiv64(static_cast<std::int64_t>(z0) - 8, kOreCellBlocks);
     const std::int32_t zh = FloorDiv64(static_cast<std::int64_t>(z0) + 39, kOreCellBlocks);

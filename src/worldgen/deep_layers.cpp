@@ -833,7 +833,7 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
     const WorldGenSettings& settings = generator.Settings();
     DeepColumnMaps maps;
     PrepareMaps(generator, sampleGrid, x0, z0, maps);
-    const OreVeinSet& table = generator.oreVeins != nullptr ? *generator.oreVeins : GetOreVeins();
+    const OreVeinSet& table = generator.OreVeins();
     const ColumnSample centre = sampleGrid != nullptr ? sampleGrid[17 * kSampleGridEdge + 17]
                                                       : generator.SampleColumn(WrapAdd(x0, 16), WrapAdd(z0, 16));
     const double toX = static_cast<double>(x0) + 16.0 - generator.spawnX;

@@ -16,6 +16,8 @@ WorldColumnSource::WorldColumnSource(const GenerationParams& params, const Gener
 {
     generator_.structureCatalogue = inputs.catalogue;
     generator_.dungeonDefinitions = inputs.dungeonDefinitions;
+    generator_.settingsOverride = inputs.settings;
+    generator_.oreVeins = inputs.oreVeins;
     generator_.dungeonPlanner = inputs.dungeonPlanner;
     generator_.colossal = inputs.colossal;
     generator_.sharedPlans = inputs.sharedPlans;

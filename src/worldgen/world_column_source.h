@@ -7,12 +7,14 @@
 #include "worldgen/world_generator.h"
 
 // What the program hands every generator from outside the terrain code: the loaded prefab
-// structure list and dungeon definitions (null keeps the generator's empty fallbacks) and
-// the dungeon planner (empty: no dungeons), and the plans its generators share (null: each
-// generator makes its own).
+// structure list and dungeon definitions (null keeps the generator's empty fallbacks), the
+// generation settings and ore veins (null: the built-in ones), the dungeon planner (empty: no
+// dungeons), and the plans its generators share (null: each generator makes its own).
 struct GeneratorInputs {
     const std::vector<StructureDefinition>* catalogue = nullptr;
     const std::vector<DungeonDefinition>* dungeonDefinitions = nullptr;
+    const WorldGenSettings* settings = nullptr;
+    const OreVeinSet* oreVeins = nullptr;
     DungeonPlanner dungeonPlanner;
     ColossalCode colossal;
     std::shared_ptr<SharedPlans> sharedPlans;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
 #include "core/list_keys.h"
 #include "worldgen/noise.h"
 
 namespace {
+
+// A generator handed no settings makes the world of the defaults.
+const WorldGenSettings kBuiltInSettings;
 
 constexpr float kCacheLoadFactor = 1.0f;
 
@@ -78,5 +82,7 @@ std::uint64_t WorldGenerator::AdjustStructureKey(std::uint64_t key) const
 
 const WorldGenSettings& WorldGenerator::Settings() const
 {
-    return settingsOverride != nullptr ? *settingsOverride : GetWorldGenSettings();
+    return settingsOverride != nullptr ? *settingsOverride : kBuiltInSettings;
 }
+
+const OreVeinSet& WorldGenerator::OreVeins() const { return oreVeins != nullptr ? *oreVeins : BuiltInOreVeins(); }

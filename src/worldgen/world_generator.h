@@ -112,6 +112,7 @@ struct WorldGenerator {
     // Content overrides; null means the process-wide tables.
     const std::vector<StructureDefinition>* structureCatalogue = nullptr;
     const std::vector<DungeonDefinition>* dungeonDefinitions = nullptr;
+    // The run's ore veins, loaded at start-up with the generation content; null: the built-in ones.
     const OreVeinSet* oreVeins = nullptr;
     // Lays out the dungeon of a site; must be pure (same answer on every thread).
     DungeonPlanner dungeonPlanner;
@@ -147,7 +148,8 @@ struct WorldGenerator {
     std::uint64_t roadCacheInputs = 0;
     std::uint64_t dungeonCacheInputs = 0;
 
-    // World-generation settings to use instead of the process-wide ones (tools and tests).
+    // The run's world-generation settings, loaded at start-up with the generation content;
+    // null: the defaults (tools and tests give their own).
     const WorldGenSettings* settingsOverride = nullptr;
 
     explicit WorldGenerator(std::int32_t worldSeed);
@@ -160,6 +162,7 @@ struct WorldGenerator {
     std::int32_t HeightLimit() const { return lowHeight ? kClassicHeightLimit : kHeightLimit; }
     std::uint64_t AdjustStructureKey(std::uint64_t key) const;
     const WorldGenSettings& Settings() const;
+    const OreVeinSet& OreVeins() const;
 
     // Column sampler.
     ColumnSample SampleColumnRaw(std::int32_t x, std::int32_t z, bool heightOnly) const;

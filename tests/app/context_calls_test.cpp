@@ -10,25 +10,19 @@
 namespace {
 
 // After start-up the sessions find every call they reach up through set, and the data
-// folder's fingerprint is computed once, on the first ask.
-TEST(ContextCalls, AfterStartUpNoCallIsEmptyAndTheFingerprintIsComputedOnce)
+// folder's fingerprint is the one start-up computed, not a copy.
+TEST(ContextCalls, AfterStartUpNoCallIsEmptyAndTheFingerprintIsStartUps)
 {
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "context_calls_mods";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "items.json") << "{}";
-    const std::string dataFolder = folder.string();
-    std::optional<data::ModsPrint> cache;
+    const data::ModsPrint print = data::ComputeModsPrint(folder.string());
 
     AppContext context;
-    FillContextCalls(context, dataFolder, cache);
-    ASSERT_TRUE(context.modsPrint);
+    FillContextCalls(context, &print);
     ASSERT_TRUE(context.buildOptionsPanel);
-
-    EXPECT_FALSE(cache.has_value());  // nothing is read before the first ask
-    const data::ModsPrint& first = context.modsPrint();
-    ASSERT_TRUE(cache.has_value());
-    EXPECT_EQ(first.totalFiles, 1);
-    EXPECT_EQ(&context.modsPrint(), &first);
+    ASSERT_EQ(context.modsPrint, &print);
+    EXPECT_EQ(context.modsPrint->totalFiles, 1);
     std::filesystem::remove_all(folder);
 }
 

@@ -18,7 +18,7 @@ constexpr float kNearKm = 1.0f;
 
 TEST(OreVeins, BuiltInTableDrawsCoalIronOrNothingByHeight)
 {
-    const OreVeinSet& set = GetOreVeins();
+    const OreVeinSet& set = BuiltInOreVeins();
     ASSERT_EQ(set.veins.size(), 2u);
     EXPECT_EQ(set.emptyWeight, 66);
     EXPECT_EQ(set.top, 80);

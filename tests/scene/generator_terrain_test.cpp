@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "content/world_gen_settings.h"
+
 #include "worldgen/column_sample.h"
 #include "worldgen/noise.h"
 #include "worldgen/world_generator.h"
@@ -43,6 +47,24 @@ TEST(GeneratorTerrain, TheHorizonSeesTheColumnsTheWorldsGeneratorMakes)
         EXPECT_EQ(chosen.top, surface.topBlock);
         EXPECT_EQ(chosen.filler, surface.fillerBlock);
     }
+}
+
+TEST(GeneratorTerrain, TheHorizonFollowsTheRunsGenerationSettings)
+{
+    WorldGenSettings flat;
+    flat.shape = kWorldShapeFlat;
+    flat.flatHeight = 90;
+    HorizonGeneration generation = GenerationOf(20261217);
+    const std::unique_ptr<HorizonTerrain> defaults = MakeGeneratorHorizonTerrain(generation);
+    generation.settings = &flat;
+    const std::unique_ptr<HorizonTerrain> terrain = MakeGeneratorHorizonTerrain(generation);
+    bool differs = false;
+    for (const auto& p : {std::array{0, 0}, std::array{-517, 1203}, std::array{4096, -4096}}) {
+        const HorizonColumnSample seen = terrain->Sample(p[0], p[1], 5);
+        EXPECT_EQ(seen.height, 90) << p[0] << "," << p[1];
+        differs = differs || defaults->Sample(p[0], p[1], 5).height != 90;
+    }
+    EXPECT_TRUE(differs) << "the default world is not flat at 90 here";
 }
 
 TEST(GeneratorTerrain, ATileOfTheRealTerrainHasGround)

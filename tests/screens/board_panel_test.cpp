@@ -162,11 +162,9 @@ TEST(BoardPanel, ADoneEntryShowsItsRewardAndItsClaimLabel)
 
 TEST(BoardPanel, TheSessionsRecordReachesThePanel)
 {
-    InGamePanels panels;
-    screens::FillBoardPanelCalls(panels);
     screens::BoardPanel panel = Panel(0);
     const std::vector<BoardRow> offers = {Row("Lobo", false)};
-    EXPECT_EQ(panels.clickBountyBoard(panel, ButtonX(), OfferButtonY(0), offers, {}, true).kind,
+    EXPECT_EQ(screens::ClickBountyBoard(panel, ButtonX(), OfferButtonY(0), offers, {}, true).kind,
               BoardActionKind::kAccept);
 }
 

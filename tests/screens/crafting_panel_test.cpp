@@ -5,7 +5,6 @@
 #include <string>
 
 #include "crafting_fixture.h"
-#include "screens/crafting_panel_calls.h"
 #include "screens/panel_look.h"
 #include "screens/recipe_lists.h"
 #include "support/recorded_ui.h"
@@ -108,22 +107,15 @@ TEST(CraftingPanel, ItStandsBesideTheInventoryWhenThereIsRoom)
 TEST(CraftingPanel, TheSessionsRecordDrawsAndAnswersThroughThePanel)
 {
     PanelWorld world;
-    InGamePanels empty;
     UiBatch batch = TextBatch();
-    empty.drawCraftingPanel(world.panel, batch, 0.0f, 0.0f, world.recipes, world.inventory, world.items, kHandOnly);
-    EXPECT_TRUE(batch.vertices.empty());
     const screens::CraftingLayout layout = world.Layout();
-    EXPECT_EQ(empty.recipeAtPoint(world.panel, layout.list.x + 1.0f, layout.list.y + 1.0f, world.recipes), -1);
-
-    InGamePanels calls;
-    screens::FillCraftingPanelCalls(calls);
-    calls.refreshCraftingSelection(world.panel, world.recipes);
+    screens::RefreshCraftingSelection(world.panel, world.recipes);
     EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(world.stickRecipe));
-    calls.drawCraftingPanel(world.panel, batch, 0.0f, 0.0f, world.recipes, world.inventory, world.items, kHandOnly);
+    screens::DrawCraftingPanel(world.panel, batch, 0.0f, 0.0f, world.recipes, world.inventory, world.items, kHandOnly);
     EXPECT_TRUE(FindText(batch, "Palo").has_value());
-    EXPECT_EQ(calls.recipeAtPoint(world.panel, layout.list.x + 1.0f, layout.list.y + 1.0f, world.recipes),
+    EXPECT_EQ(screens::CraftingRecipeAt(world.panel, layout.list.x + 1.0f, layout.list.y + 1.0f, world.recipes),
               static_cast<std::int32_t>(world.stickRecipe));
-    calls.typeIntoCraftingSearch(world.panel, u"espada", world.recipes);
+    screens::TypeIntoCraftingSearch(world.panel, u"espada", world.recipes);
     EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(world.swordRecipe));
 }
 
@@ -227,11 +219,10 @@ TEST(CraftingPanel, ATabClickEndsTheSearchAndShowsThatStation)
 TEST(CraftingPanel, TheSearchBoxTakesTheKeyboardAndItsCrossClearsIt)
 {
     PanelWorld world;
-    InGamePanels calls;
-    screens::FillCraftingPanelCalls(calls);
     const screens::CraftingLayout layout = world.Layout();
     const auto click = [&](float x, float y) {
-        return calls.craftingPanelClick(world.panel, x, y, false, world.recipes, world.inventory, world.items, kHandOnly);
+        return screens::ClickCraftingPanel(world.panel, x, y, false, world.recipes, world.inventory, world.items,
+                                           kHandOnly);
     };
     EXPECT_TRUE(click(layout.search.x + 4.0f, layout.search.y + 4.0f).searchTookFocus);
     EXPECT_TRUE(world.panel.searchFocused);

@@ -31,18 +31,12 @@ TEST(PrepareLanIdentity, NameAndPasswordAreCutAndPaddedAndThePacksTakenOnce)
     for (int i = 0; i < 55; ++i)
         print.entries.push_back(data::ModsPrintEntry{"pack" + std::to_string(100 + i), 7u + static_cast<unsigned>(i),
                                                      1, false});
-    int summaries = 0;
-    const auto modsPrint = [&]() -> const data::ModsPrint& {
-        ++summaries;
-        return print;
-    };
-
     GameStart start;
     start.playerName = std::string(40, 'n');
     start.password = "una contraseña larga";
     LanIdentity identity;
     bool packsTaken = false;
-    PrepareLanIdentity(start, modsPrint, packsTaken, identity);
+    PrepareLanIdentity(start, &print, packsTaken, identity);
     EXPECT_EQ(Field(identity.name.data(), identity.name.size()), std::string(31, 'n') + '\0');
     EXPECT_EQ(Field(identity.password.data(), 15), start.password.substr(0, 15));
     EXPECT_EQ(identity.password[15], '\0');
@@ -56,8 +50,9 @@ TEST(PrepareLanIdentity, NameAndPasswordAreCutAndPaddedAndThePacksTakenOnce)
     start.playerName = "Ana";
     start.password.clear();
     identity.packCount = 3;
-    PrepareLanIdentity(start, modsPrint, packsTaken, identity);
-    EXPECT_EQ(summaries, 1);
+    PrepareLanIdentity(start, &print, packsTaken, identity);
+    EXPECT_EQ(Field(identity.name.data(), 4), std::string("Ana") + '\0');
+    EXPECT_EQ(identity.packCount, 3u);
     EXPECT_EQ(identity.packCount, 3u);
     EXPECT_EQ(std::string(identity.name.data()), "Ana");
     EXPECT_EQ(identity.name[3], '\0');

@@ -18,7 +18,6 @@
 #include "rules/guide_steps.h"
 #include "rules/xp_rules.h"
 #include "screens/crafting_panel.h"
-#include "screens/crafting_panel_calls.h"
 #include "session/frame/hud/session_hud.h"
 #include "session/frame/inventory/inventory_frame.h"
 #include "session/frame/inventory/side_panel_calls.h"
@@ -185,7 +184,6 @@ TEST(HudLayout, RecipeTooltipBesideTheCraftingPanel)
     recipe.result = ShippedItemId("dragon_helmet");
     recipes.recipes.push_back(recipe);
     scene->rig.app.recipes = &recipes;
-    screens::FillCraftingPanelCalls(scene->rig.app.inGamePanels);
     session.use.panels.inventoryOpen = true;
 
     std::vector<Panel> panels;

@@ -9,6 +9,8 @@
 #include "net/lan_session.h"
 #include "net/wire_bytes.h"
 #include "rules/rarity_rules.h"
+#include "session/frame/game_session.h"
+#include "session/frame/network/network_step_frame.h"
 #include "session/play/network/chest_contents.h"
 #include "session/play/network/host_settings.h"
 #include "session/play/network/local_player_state.h"
@@ -317,6 +319,22 @@ TEST(ActionCounters, ACounterStepsWhenItsClockFallsNotWhenItRises)
         StepActionCounters(counters, {0.0f, 1.0f, 1.0f, 1.0f});
     }
     EXPECT_EQ(counters.counts[0], 1u) << "modulo 16";
+}
+
+TEST(ActionCounters, TheNextSessionOfTheRunCountsOnFromTheLast)
+{
+    AppContext app;
+    GameStart start;
+    {
+        GameSession first(app, start);
+        first.player.step.rollElapsed = 5.0f;
+        HandLocalPlayerToNetwork(first);
+    }
+    EXPECT_EQ(app.actionCounters.counts[0], 1u);
+    GameSession next(app, start);
+    next.player.step.rollElapsed = 0.1f;  // a roll starts in the next world
+    HandLocalPlayerToNetwork(next);
+    EXPECT_EQ(app.actionCounters.counts[0], 2u) << "a peer would see the counter go back";
 }
 
 TEST(ActionCounters, TheRollDirectionIsReducedToAHalfTurnEachWay)

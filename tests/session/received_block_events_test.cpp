@@ -103,7 +103,6 @@ TEST(ReceivedBlockEvents, TwoForgesPairOnlyWithinASecondSideBySide)
         {0.5, {10, 40, 11}, false},  // beside it, but not on the facing's side
     };
     for (const Case& c : cases) {
-        RunForgePairing() = ForgePairing{};
         EventRig rig(kLanRoleClient);
         rig.session.timing.realTime = 100.0;
         rig.Receive(BlockChangeAt(10, 40, 10, blocks::kForge));
@@ -116,8 +115,26 @@ TEST(ReceivedBlockEvents, TwoForgesPairOnlyWithinASecondSideBySide)
         const std::uint8_t state = rig.TheWorld().GetBlockState(c.second.x, c.second.y, c.second.z);
         EXPECT_EQ((state & kStateSecondHalf) != 0, c.pairs) << c.secondsApart;
         // A pair is spent: a third forge starts a new one.
-        EXPECT_EQ(RunForgePairing().lastTime == -1e9, c.pairs);
+        EXPECT_EQ(rig.session.network.forgePairing.lastTime == -1e9, c.pairs);
     }
+}
+
+TEST(ReceivedBlockEvents, AForgeOfTheLastWorldPairsWithNothingInTheNext)
+{
+    {
+        EventRig earlier(kLanRoleClient);
+        earlier.session.timing.realTime = 100.0;
+        earlier.Receive(BlockChangeAt(10, 40, 10, blocks::kForge));
+        DrainReceivedBlockEvents(BlockEventsWorldOf(earlier.session));
+    }
+    // The next world has a forge of its own where the last one stood, and its clock starts again.
+    EventRig next(kLanRoleClient);
+    next.TheWorld().SetBlock(10, 40, 10, blocks::kForge, BlockEditCause::kWorld);
+    next.session.timing.realTime = 5.0;
+    next.Receive(BlockChangeAt(11, 40, 10, blocks::kForge));
+    DrainReceivedBlockEvents(BlockEventsWorldOf(next.session));
+    ASSERT_EQ(next.At(11, 40, 10), blocks::kForge);
+    EXPECT_EQ(next.TheWorld().GetBlockState(11, 40, 10) & kStateSecondHalf, 0) << "paired with the last world's forge";
 }
 
 TEST(ReceivedBlockEvents, ACropEventGrowsOnlyTheCropItNames)

@@ -1,5 +1,6 @@
 // The saves one frame triggers: the autosave on play time, the delayed saves on frame
-// time, the save key, and a failed background write.
+// time, the save key, and a failed background write. The rig runs what is due as the saving
+// room does, with a save that only records its reason and shows its notice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,22 +18,16 @@ struct TriggerRig {
     float statusTimer = 0.0f;
     std::vector<std::string> saves;
     std::vector<std::string> pendingErrors;
-    int rewrites = 0;
-    SaveTriggerActions actions{
-        [this](std::string_view reason) {
-            saves.emplace_back(reason);
-            statusText = std::string(reason);  // what a successful save shows
-            statusTimer = 2.5f;
-        },
-        [this](std::string& error) {
-            if (pendingErrors.empty())
-                return false;
-            error = pendingErrors.front();
-            pendingErrors.erase(pendingErrors.begin());
-            return true;
-        },
-        [this] { ++rewrites; },
-    };
+    bool savesShowNotice = true;  // what a successful save shows
+
+    void Save(std::string_view reason)
+    {
+        saves.emplace_back(reason);
+        if (!savesShowNotice)
+            return;
+        statusText = std::string(reason);
+        statusTimer = 2.5f;
+    }
 
     void Frame(double play = kFrame, bool noSave = false, bool saveKey = false)
     {
@@ -41,7 +36,19 @@ struct TriggerRig {
         frame.playSeconds = play;
         frame.noSave = noSave;
         frame.saveKeyPressed = saveKey;
-        RunSaveTriggerSteps(timers, statusText, statusTimer, frame, actions);
+        const DueSaves due = TakeDueSaves(timers, frame);
+        for (const DueSave& save : due.Listed()) {
+            Save(save.reason);
+            if (save.quiet)
+                QuietenSaveNotice(statusTimer);
+        }
+        if (due.noSaveNotice)
+            ShowNoSaveNotice(statusText, statusTimer);
+        if (!pendingErrors.empty()) {
+            ShowFailedWrite(statusText, statusTimer, pendingErrors.front());
+            pendingErrors.erase(pendingErrors.begin());
+        }
+        CountStatusDown(statusTimer, frame.frameSeconds);
     }
     void Frames(int count, double play = kFrame, bool noSave = false)
     {
@@ -136,7 +143,6 @@ TEST(SaveTriggers, ABackgroundWriteErrorRightAfterAnAutosaveShowsForEightSeconds
     rig.Frame();
     EXPECT_EQ(rig.statusText, "No se pudo guardar: no se pudo crear menhirs.bin.tmp (error 21)");
     EXPECT_FLOAT_EQ(rig.statusTimer, 8.0f - static_cast<float>(kFrame));
-    EXPECT_EQ(rig.rewrites, 1);
     // A quiet save after it leaves the failure's notice in place.
     ArmHandoverSave(rig.timers);
     rig.Frames(9);
@@ -144,9 +150,59 @@ TEST(SaveTriggers, ABackgroundWriteErrorRightAfterAnAutosaveShowsForEightSeconds
     rig.statusText = "No se pudo guardar: x";
     rig.statusTimer = 6.0f;
     ArmHandoverSave(rig.timers);
-    rig.actions.saveQueued = [&rig](std::string_view reason) { rig.saves.emplace_back(reason); };
+    rig.savesShowNotice = false;
     rig.Frames(9);
     EXPECT_GT(rig.statusTimer, 3.0f);
+}
+
+TEST(SaveTriggers, SavesDueInOneFrameComeInOrderAndOnlyTheDelayedOnesAreQuiet)
+{
+    struct Case {
+        const char* name;
+        bool noSave;
+        std::vector<std::string> reasons;
+        std::vector<bool> quiet;
+        bool noSaveNotice;
+    };
+    const Case cases[] = {
+        {"saving run",
+         false,
+         {"Guardado tras pasar objetos", "Guardado tras los cambios de un invitado", "Guardado automático",
+          "Partida guardada"},
+         {true, true, false, false},
+         false},
+        {"--no-save run", true, {"Guardado automático"}, {false}, true},
+    };
+    for (const Case& c : cases) {
+        SaveTimers timers;
+        timers.handoverSaveTimer = 0.1f;
+        timers.guestSaveTimer = 0.1f;
+        timers.autosaveClock = 299.9;
+        const DueSaves due = TakeDueSaves(timers, SaveTriggerFrame{kFrame, kFrame, c.noSave, true});
+        std::vector<std::string> reasons;
+        std::vector<bool> quiet;
+        for (const DueSave& save : due.Listed()) {
+            reasons.emplace_back(save.reason);
+            quiet.push_back(save.quiet);
+        }
+        EXPECT_EQ(reasons, c.reasons) << c.name;
+        EXPECT_EQ(quiet, c.quiet) << c.name;
+        EXPECT_EQ(due.noSaveNotice, c.noSaveNotice) << c.name;
+        EXPECT_LT(timers.handoverSaveTimer, 0.0f) << c.name << ": both delayed saves are off again";
+        EXPECT_LT(timers.guestSaveTimer, 0.0f) << c.name;
+        EXPECT_DOUBLE_EQ(timers.autosaveClock, 0.0) << c.name;
+    }
+}
+
+TEST(SaveTriggers, AnAutosaveAfterAQuietSaveInTheSameFrameKeepsItsNotice)
+{
+    TriggerRig rig;
+    rig.timers.handoverSaveTimer = 0.1f;
+    rig.timers.autosaveClock = 299.9;
+    rig.Frame();
+    ASSERT_EQ(rig.saves, (std::vector<std::string>{"Guardado tras pasar objetos", "Guardado automático"}));
+    EXPECT_EQ(rig.statusText, "Guardado automático");
+    EXPECT_FLOAT_EQ(rig.statusTimer, 2.5f - static_cast<float>(kFrame));
 }
 
 }  // namespace

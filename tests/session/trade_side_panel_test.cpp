@@ -11,6 +11,7 @@
 #include "session/view/trade/session_trade.h"
 #include "trade_fixture.h"
 #include "support/lan_loopback.h"
+#include "support/recorded_ui.h"
 
 namespace {
 
@@ -39,16 +40,12 @@ TEST(SidePanel, BesideTheInventoryCentredOnItAndRefusedWhenTooNarrow)
     }
 }
 
-// A session with the merchant panel open at a counter, the screens' calls recorded.
+// A session with the merchant panel open at a counter.
 struct ShopSession {
     AppContext app;
     GameStart start;
     GameSession session{app, start};
     TradeRig rig;
-    std::string drawnPurse;
-    std::string drawnTitle;
-    std::size_t drawnRows = 0;
-    screens::TradeAction nextAction;
 
     ShopSession()
     {
@@ -64,27 +61,33 @@ struct ShopSession {
         panels.shopCounter = kCounter;
         panels.shopListReset = true;
         session.trade.stocks.entries[MerchantStockKey(kCounter)] = {3, {Offer(kBread, kBreadPrice, 5)}};
-        app.inGamePanels.drawMerchantPanel = [this](screens::TradePanel&, UiBatch&, float, float,
-                                                    const std::string& title, const std::string& purse,
-                                                    const std::vector<screens::TradeRow>& rows, const std::string&) {
-            drawnTitle = title;
-            drawnPurse = purse;
-            drawnRows = rows.size();
-        };
-        app.inGamePanels.tradePanelActionAt = [this](screens::TradePanel&, float, float, bool whole,
-                                                     const std::vector<screens::TradeRow>&) {
-            screens::TradeAction action = nextAction;
-            action.wholeRow = whole;
-            return action;
-        };
     }
 };
+
+// A batch whose texts can be read back, as an attached default atlas draws them.
+UiBatch TextBatch()
+{
+    UiBatch batch;
+    batch.atlasReady = true;
+    return batch;
+}
+
+bool DrewTextStarting(const UiBatch& batch, std::string_view start)
+{
+    for (const testing_support::RecordedText& text : testing_support::RecordedTexts(batch))
+        if (text.text.starts_with(start)) return true;
+    return false;
+}
+
+// The first row's button of the panel placed beside the inventory below: 1280 wide, at 690, 130.
+constexpr float kFirstRowButtonX = 690.0f + 560.0f - 120.0f + 48.0f;
+constexpr float kFirstRowButtonY = 130.0f + 94.0f + 14.0f;
 
 TEST(SessionTradePanel, DrawsTheMerchantsRowsWithThePurseAndBuysOnAClick)
 {
     ShopSession shop;
     GameSession& session = shop.session;
-    UiBatch batch;
+    UiBatch batch = TextBatch();
     EXPECT_FALSE(DrawSessionTradePanel(TradeOf(session), batch, 0.0f, 0.0f));  // not placed yet
     ASSERT_TRUE(PlaceSessionTradePanel(TradeOf(session), 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
     session.trade.panel.tab = 1;
@@ -92,13 +95,15 @@ TEST(SessionTradePanel, DrawsTheMerchantsRowsWithThePurseAndBuysOnAClick)
     ASSERT_TRUE(DrawSessionTradePanel(TradeOf(session), batch, 0.0f, 0.0f));
     EXPECT_EQ(session.trade.panel.tab, 0u);  // a counter just opened starts on its first tab
     EXPECT_EQ(session.trade.status, "");
-    EXPECT_EQ(shop.drawnTitle, "Mercader · peligro 1");
-    EXPECT_EQ(shop.drawnPurse, "Llevas 25 de cobre");
-    EXPECT_EQ(shop.drawnRows, 1u);
+    EXPECT_TRUE(testing_support::FindText(batch, "Mercader · peligro 1").has_value());
+    EXPECT_TRUE(testing_support::FindText(batch, "Llevas 25 de cobre").has_value());
+    EXPECT_FALSE(DrewTextStarting(batch, "viejo"));
+    EXPECT_EQ(session.trade.rows.size(), 1u);
 
-    shop.nextAction = RowButton(0, 0);
     EXPECT_FALSE(ClickSessionTradePanel(TradeOf(session), 10.0f, 10.0f, true));  // outside the panel
-    EXPECT_TRUE(ClickSessionTradePanel(TradeOf(session), 700.0f, 200.0f, true));
+    EXPECT_TRUE(ClickSessionTradePanel(TradeOf(session), 700.0f, 200.0f, true));  // inside, on no button
+    EXPECT_EQ(session.character.hero.inventory.purse, 25u);
+    EXPECT_TRUE(ClickSessionTradePanel(TradeOf(session), kFirstRowButtonX, kFirstRowButtonY, true));
     EXPECT_EQ(session.character.hero.inventory.purse, 5u);  // two of five: all the money allows
     EXPECT_EQ(session.trade.stocks.entries[MerchantStockKey(kCounter)].stock[0].stock, 3u);
     const std::optional<game::ItemStack> offer = TradeRowStack(session.trade, session.use.panels, session.character.hero.inventory, 0);
@@ -121,10 +126,10 @@ TEST(SessionTradePanel, TheOwnStallShowsItsStepperInsteadOfThePurse)
     session.trade.stall.markup = 1.2f;
     session.trade.stall.markupFromRules = true;  // set earlier in the session
     ASSERT_TRUE(PlaceSessionTradePanel(TradeOf(session), 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
-    UiBatch batch;
+    UiBatch batch = TextBatch();
     ASSERT_TRUE(DrawSessionTradePanel(TradeOf(session), batch, 0.0f, 0.0f));
-    EXPECT_EQ(shop.drawnTitle, "Tu puesto (0 de 8)");
-    EXPECT_EQ(shop.drawnPurse, "");
+    EXPECT_TRUE(testing_support::FindText(batch, "Tu puesto (0 de 8)").has_value());
+    EXPECT_FALSE(DrewTextStarting(batch, "Llevas"));
     EXPECT_TRUE(session.trade.panel.stepperShown);
 
     // The inventory closes and opens again on the stall's second tab: back to the first.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "session/state/dungeons/dungeon_traps_run.h"
 #include "session/state/forces/force_state.h"
 #include "session/state/loop/frame_limiter.h"
+#include "session/state/network/action_counters.h"
+#include "session/state/network/other_players_state.h"
 #include "session/state/hits/hit_state.h"
 #include "session/state/in_game_panels.h"
 #include "session/state/rules/session_number.h"
@@ -70,8 +73,8 @@ struct AppContext {
     std::vector<Star>* starfield = nullptr;
     bool noSave = false;  // the session neither loads nor saves
     std::int64_t programStartNanoseconds = 0;  // monotonic: when the program began
-    // The data folder's fingerprint, computed on the first call and cached for the run.
-    std::function<const data::ModsPrint&()> modsPrint;
+    // The data folder's fingerprint, computed once at start-up; null when start-up ended early.
+    const data::ModsPrint* modsPrint = nullptr;
     // A one-time text for the main menu; the session writes here why it ended.
     std::string notice;
     AutopilotState* autopilot = nullptr;   // only while the test bot's session runs
@@ -82,8 +85,6 @@ struct AppContext {
     std::function<std::function<bool(float, const std::string&, const std::string&)>(const std::string& title,
                                                                                     std::uint32_t seed)>
         beginLoadingScreen;
-    // The calls into the in-game panels (crafting, trade); empty ones draw nothing.
-    InGamePanels inGamePanels;
     // Builds a session's options panel and returns its frame (input, then drawing; true when
     // it closes); empty without one.
     std::function<std::function<bool(UiBatch& batch, float width, float height)>()> buildOptionsPanel;
@@ -99,9 +100,18 @@ struct AppContext {
     // The pause between two trap messages.
     DungeonTrapsRun dungeonTraps;
     AttackHintCounts attackHints;
-    // The test probes that run once per program: the fence ring and the colossal search.
+    // The test probes that run once per program: the fence ring, the colossal search, the
+    // village wells (opened at the first session's first look) and the forced incursion.
     FenceProbeRun fenceProbe;
     ColossalSearchProbeRun colossalSearchProbe;
+    std::optional<VillageProbe> villageProbe;
+    IncursionProbeRun incursionProbe;
+    // The counters of the player's actions, so a peer never sees one go back between sessions.
+    ActionCounters actionCounters;
+    // The looks the other players were last told of and the sculpture counts last logged.
+    LooksRunMemory looks;
+    // VELK_CAPTURA_EN's capture times not reached yet, read at start-up; one list for the run.
+    std::vector<double> captureTimes;
     // The structures round the player and the stages already met.
     StructurePassRun structurePass;
 };

@@ -185,7 +185,7 @@ bool ApplyBlockChange(Drain& drain, const BlockEvent& event)
         event.block != blocks::kFurnitureLight && event.block != blocks::kCrop)
         FaceNearestPlayer(drain, event);
     if (event.block == blocks::kForge && current != blocks::kForge)
-        PairReceivedForge(RunForgePairing(), world, CellOf(event), drain.records.realTime);
+        PairReceivedForge(drain.records.forgePairing, world, CellOf(event), drain.records.realTime);
     if (drain.guest && current == blocks::kMagma &&
         (event.block == blocks::kObsidian || event.block == blocks::kCobblestone))
         HissAtContact(drain, event);

@@ -10,6 +10,7 @@
 #include "world/block_edit_types.h"
 
 class LanSession;
+struct ForgePairing;
 struct SessionPlayer;
 struct SessionUpkeep;
 struct SessionWorld;
@@ -26,6 +27,7 @@ struct BlockEventsWorld {
     SessionWorld& world;    // the blocks and pieces, and the water a guest's currents mirror
     SessionPlayer& player;  // a blast shakes the camera
     SessionUpkeep& upkeep;  // the re-mesh list, the falling blocks and the fire
+    ForgePairing& forgePairing;  // the last received forge cell, for its second half
     const game::CombatJuice& juice;
     const game::CropBook* crops = nullptr;               // null: crop events are dropped
     const game::FurnitureCatalog* furniture = nullptr;   // null: piece events are dropped

@@ -56,17 +56,15 @@ IncursionReactionWorld ReactionWorldOf(GameSession& session, const std::vector<V
 
 // Once per run of the program, at the first session that reaches this step and only when the
 // world it opened held no saved incursion, the probe forces one start.
-void ForceStartUnderProbe(SessionIncursions& incursions)
+void ForceStartUnderProbe(IncursionProbeRun& probe, SessionIncursions& incursions)
 {
-    static std::optional<bool> savedHeldBoss;
-    static bool forcedThisRun = false;
-    if (!game::IsIncursionProbeSet() || forcedThisRun)
+    if (!game::IsIncursionProbeSet() || probe.forced)
         return;
-    if (!savedHeldBoss.has_value())
-        savedHeldBoss = incursions.state.suspended;
-    if (*savedHeldBoss || incursions.state.IsActive())
+    if (!probe.savedHeldBoss.has_value())
+        probe.savedHeldBoss = incursions.state.suspended;
+    if (*probe.savedHeldBoss || incursions.state.IsActive())
         return;
-    forcedThisRun = true;
+    probe.forced = true;
     incursions.state.forced = true;
     LogPrintf("SONDA incursión: forzada (VELK_SONDA_INCURSION)");
 }
@@ -125,7 +123,7 @@ void RunSessionIncursions(GameSession& session)
     const float simSeconds = static_cast<float>(session.timing.simDt);
     TakeSavedIncursion(incursions, session.uniques.waitingFoes);
     StepSavedIncursion(where, *world.world, session.rules.incursions, session.player.playerBody.position, simSeconds);
-    ForceStartUnderProbe(incursions);
+    ForceStartUnderProbe(session.app.incursionProbe, incursions);
     HoldBackInGrace(incursions, session.timing.realTime, session.rules.uniqueRules);
     if (!session.player.playerDead) {
         incursions.lastEvent = game::IncursionEvent{};

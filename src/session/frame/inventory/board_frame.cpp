@@ -4,6 +4,7 @@
 #include "session/frame/loop/combat_world_of.h"
 #include "net/lan_session.h"
 #include "render/ui_batch.h"
+#include "screens/board_panel.h"
 #include "session/play/board/board_tasks.h"
 #include "session/play/uniques/unique_appearance.h"
 #include "session/view/hud/side_panels.h"
@@ -73,7 +74,7 @@ bool BoardPanelClick(GameSession& session, float x, float y)
     RefreshBoardEntries(session);
     const BoardView& view = panels.board;
     const bool canAccept = view.active.size() < view.activeLimit;
-    const screens::BoardAction action = session.app.inGamePanels.clickBountyBoard(
+    const screens::BoardAction action = screens::ClickBountyBoard(
         panels.boardPanel, x, y, view.offers, view.active, canAccept);
     HandleBoardTask(BoardWorldOf(session), action);
     return true;
@@ -85,7 +86,7 @@ void DrawBoardPanel(GameSession& session, UiBatch& batch, float mouseX, float mo
     if (!panels.boardOpen || !panels.boardPlaced) return;
     RefreshBoardEntries(session);
     const BoardView& view = panels.board;
-    session.app.inGamePanels.drawBountyBoard(panels.boardPanel, batch, mouseX, mouseY, view.title, view.offers,
-                                             view.active, view.activeLimit);
+    screens::DrawBountyBoard(panels.boardPanel, batch, mouseX, mouseY, view.title, view.offers, view.active,
+                             view.activeLimit);
     DrawUniqueGraceNotice(session, batch);
 }

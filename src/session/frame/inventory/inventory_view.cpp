@@ -62,7 +62,7 @@ PointedStack FindPointedStack(GameSession& session, const InventoryLayout& layou
         return pointed;
     }
     if (session.inventory.tradeDrawn) {
-        if (const std::optional<game::ItemStack> offered = TradeOfferUnderMouse(session.trade, session.use.panels, session.app, session.character.hero.inventory, x, y)) pointed.stack = *offered;
+        if (const std::optional<game::ItemStack> offered = TradeOfferUnderMouse(session.trade, session.use.panels, session.character.hero.inventory, x, y)) pointed.stack = *offered;
         return pointed;
     }
     if (session.inventory.craftingDrawn) {

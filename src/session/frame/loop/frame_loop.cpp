@@ -250,7 +250,8 @@ void DrawInterface(GameSession& session, IRenderDevice& device)
     DrawHudPanels(session);
     DrawSessionEndOfFrameScreens(session);
     RunCaptureBeforeInterface(session.menus.capture, session.timing,
-                              {session.window, session.settings, &device, session.app.dataRoot});
+                              {session.window, session.settings, &device, session.app.dataRoot,
+                               &session.app.captureTimes});
     batch->SetScale(platform::UiScaleOf(*session.window));
     batch->Flush(&device);
     RunCaptureAfterInterface(session.menus.capture, Device(session), session.app.dataRoot);

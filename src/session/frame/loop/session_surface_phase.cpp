@@ -10,6 +10,7 @@
 #include "rules/biome_table.h"
 #include "rules/xp_rules.h"
 #include "saves/key_bindings.h"
+#include "screens/codex_panel.h"
 #include "session/frame/game_session.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/step/room_worlds.h"
@@ -204,8 +205,8 @@ std::string ClickSessionCodex(GameSession& session, float mouseX, float mouseY)
     SessionGoalWatch& watch = session.goalWatch;
     if (session.window != nullptr)
         screens::LayoutCodex(watch.codexPanel, platform::UiWidthOf(*session.window), platform::UiHeightOf(*session.window));
-    const std::int32_t index = session.app.inGamePanels.clickCodex(watch.codexPanel, mouseX, mouseY,
-                                                                  watch.codexCategories, watch.achievementsView);
+    const std::int32_t index =
+        screens::ClickCodex(watch.codexPanel, mouseX, mouseY, watch.codexCategories, watch.achievementsView);
     std::string worn = session.character.hero.title;
     if (WearCodexTitle(watch.achievementsView, index, worn).empty())
         return {};

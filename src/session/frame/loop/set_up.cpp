@@ -87,7 +87,7 @@ void BuildWorld(GameSession& session)
     const bool drawn = session.server.config == nullptr && session.app.autopilot == nullptr;
     world.world = BuildSessionWorld(world.info.seed, classic, SessionWorldBindings(session.app.worldGeneration, drawn),
                                     std::move(furnitureLookup), world.drawing);
-    StartSessionSky(*world.world, classic, world.sky);
+    StartSessionSky(*world.world, classic, session.app.worldGeneration, world.sky);
 
     IRenderDevice* device = Device(session);
     if (session.settings != nullptr)

@@ -5,9 +5,10 @@
 
 void RunVillageProbe(GameSession& session)
 {
-    // The wells it has reported are remembered for the whole process, across sessions.
-    static VillageProbe probe = OpenVillageProbe();
+    // The wells it has reported are remembered for the whole run, across sessions.
+    std::optional<VillageProbe>& probe = session.app.villageProbe;
+    if (!probe) probe = OpenVillageProbe();
     if (!session.world.world) return;
-    StepVillageProbe(probe, session.timing.realTime, *session.world.world, session.world.creatureWorld.get(),
+    StepVillageProbe(*probe, session.timing.realTime, *session.world.world, session.world.creatureWorld.get(),
                      session.player.playerBody.position);
 }

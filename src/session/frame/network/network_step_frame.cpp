@@ -85,8 +85,7 @@ ChestNetwork ChestNetworkOf(GameSession& session, const SharedObjectLink& link)
 void HandLocalPlayerToNetwork(GameSession& session)
 {
     SendClientHitBatch(session.combat, session.lanSession, session.player);
-    // Kept for the life of the program: a peer never sees a counter go back between sessions.
-    static ActionCounters counters;
+    ActionCounters& counters = session.app.actionCounters;
     StepActionCounters(counters, {session.player.step.rollElapsed, session.hits.parryClock,
                                   session.darkVelk.attackClock, session.player.step.flaskElapsed});
     LanSession& lan = session.lanSession;

@@ -12,13 +12,6 @@
 
 namespace {
 
-// The held weapon's sculpture and the counts logged outlive the session, as the run's memory.
-LooksRunMemory& RunMemory()
-{
-    static LooksRunMemory memory;
-    return memory;
-}
-
 OwnPetLooks OwnPetOf(const GameSession& session)
 {
     const creatures::Pet& pet = session.pet.pet;
@@ -44,7 +37,7 @@ void SendOwnLooksOf(GameSession& session, const ModelAssets& assets, float frame
     const std::int32_t row = assets.localModelSetRace >= 0 ? assets.localModelSetRace : session.character.state.raceIndex;
     ShareOwnSkin(session.lanSession, session.network.others, assets, row);
     const OwnLooks looks{hero.appearance, hero.inventory, session.inventory.hiddenArmour, hero.title, OwnPetOf(session)};
-    SendOwnLooks(session.lanSession, session.network.others, RunMemory(), looks, frameSeconds);
+    SendOwnLooks(session.lanSession, session.network.others, session.app.looks, looks, frameSeconds);
 }
 
 void RunSharedBoats(GameSession& session, float frameSeconds)
@@ -69,7 +62,7 @@ void DrainOtherPlayersLooks(GameSession& session)
     LanReceiveQueues& queues = session.lanSession.queues;
     const float frameSeconds = static_cast<float>(session.timing.frameDt);
     if (ModelAssets* assets = session.app.models; assets != nullptr && session.items != nullptr) {
-        ApplyReceivedSculptures(queues.sculptures, *assets, RunMemory());
+        ApplyReceivedSculptures(queues.sculptures, *assets, session.app.looks);
         ApplyReceivedSkins(session.lanSession, *assets, Device(session));
         ApplyReceivedAppearances(queues.appearances, *assets, *session.items);
         ApplyReceivedPetPoses(queues.secondaryStates, *assets);

@@ -132,8 +132,7 @@ void StartJoining(GameSession& session)
 
 }  // namespace
 
-void HandContentSummary(const GameStart& start, const std::function<const data::ModsPrint&()>& modsPrint,
-                        LanSession& lan)
+void HandContentSummary(const GameStart& start, const data::ModsPrint* modsPrint, LanSession& lan)
 {
     LanIdentity identity;
     bool packsTaken = false;

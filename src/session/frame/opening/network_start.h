@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/mods_print.h"
 
@@ -14,8 +13,7 @@ struct SessionHosting;
 struct GameStart;
 
 // The summary of this installation's content packs that hosts and guests compare.
-void HandContentSummary(const GameStart& start, const std::function<const data::ModsPrint&()>& modsPrint,
-                        LanSession& lan);
+void HandContentSummary(const GameStart& start, const data::ModsPrint* modsPrint, LanSession& lan);
 // Reads or makes this installation's key (every role, once per session).
 void LoadInstallationKey(GameSession& session);
 // Hands the network session the installation key it signs a server's challenges with, and

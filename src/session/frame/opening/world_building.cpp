@@ -57,9 +57,10 @@ std::unique_ptr<World> BuildSessionWorld(std::uint32_t seed, bool classicSurface
     return world;
 }
 
-void StartSessionSky(const World& world, bool classicSurface, SessionSky& sky)
+void StartSessionSky(const World& world, bool classicSurface, const WorldGenerationContent* content, SessionSky& sky)
 {
     HorizonGeneration generation;
+    generation.settings = content != nullptr ? &content->settings : nullptr;
     generation.lowHeight = classicSurface ? 1 : 0;
     generation.seed = static_cast<std::uint32_t>(world.seed);
     generation.spawnX = static_cast<std::int32_t>(world.spawnPoint.x);

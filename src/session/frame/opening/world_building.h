@@ -40,8 +40,9 @@ std::unique_ptr<World> BuildSessionWorld(std::uint32_t seed, bool classicSurface
                                          std::function<std::uint16_t(std::string_view name)> furnitureLookup,
                                          WorldDrawing& drawing);
 
-// The distant-terrain builder, the cloud layer and the sky calendar of the World's seed.
-void StartSessionSky(const World& world, bool classicSurface, SessionSky& sky);
+// The distant-terrain builder (with the generation settings of `content`, the defaults when it
+// is null), the cloud layer and the sky calendar of the World's seed.
+void StartSessionSky(const World& world, bool classicSurface, const WorldGenerationContent* content, SessionSky& sky);
 
 // View radius (2..16 columns), block light, cave culling, the distance meshes (each at
 // least 0), the mesher's ambient occlusion and the two plant factors.

@@ -75,7 +75,6 @@ EndOfFrameScene EndOfFrameSceneOf(GameSession& session, UiBatch& batch)
         .map = session.world.map,
         .markers = {},
         .sandstorm = BossSandstormAt(session),
-        .inGamePanels = session.app.inGamePanels,
         .goalWatch = session.goalWatch,
         .wornTitle = session.character.hero.title,
     };

@@ -1,7 +1,6 @@
 #include "session/frame/saving/save_session.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,76 +85,97 @@ void UploadSavedHero(LanSession& lan, const SaveContext& context)
         DeleteFileOrQueue(mark);
 }
 
-using ChainStep = std::function<bool(std::string& error)>;
-
-// The world folder's files in their order; a step that does not apply succeeds.
-std::vector<ChainStep> WorldFileChain(SaveContext& context, bool deferred)
+// The world folder's files, one step each; a step that does not apply succeeds.
+bool WriteWorldJson(const SaveContext& context, std::string& error)
 {
     SessionWorld& world = context.world;
-    const std::string& folder = world.folder;
-    const game::ItemRegistry* items = context.items;
     World* blocks = world.world.get();
-    return {
-        [&world, &folder, blocks](std::string& error) {
-            const EditLists noEdits;  // before the World is built there are no edits
-            return SaveWorldJson(folder, world.info, blocks != nullptr ? blocks->SavedEdits() : noEdits,
-                                 world.regions, error);
-        },
-        [&world, &folder, items, blocks](std::string& error) {
-            if (!world.opening.saveFurniture || items == nullptr)
-                return true;
-            // The World holds the placed pieces; the session keeps their contents.
-            const PieceStore& pieces = blocks != nullptr ? blocks->marks.pieceStore : world.sideFiles.furniture.pieces;
-            return SaveFurnitureFile(folder, pieces, world.sideFiles.furniture, *items, error,
-                                     &world.sideFiles.dormantFurniture);
-        },
-        [&world, &folder](std::string& error) {
-            return SaveWaterState(world.water, JoinPath(folder, kWaterStateFileName), error);
-        },
-        [&world, &folder](std::string& error) {
-            return SaveLavaState(world.lava, JoinPath(folder, kLavaStateFileName), error);
-        },
-        [&context, &folder](std::string& error) {
-            return !context.writeMenhirs || context.writeMenhirs(JoinPath(folder, kMenhirsFileName), error);
-        },
-        [&folder, blocks, deferred](std::string& error) {
-            return blocks == nullptr || blocks->SaveBlockStates(JoinPath(folder, kBlockFacingsFileName), error, !deferred);
-        },
-        [&world, &folder, blocks, &context](std::string& error) {
-            if (!world.opening.saveCrops || blocks == nullptr)
-                return true;
-            static const game::CropBook kNoCrops;
-            const game::CropBook& book = context.farming != nullptr ? *context.farming : kNoCrops;
-            return SaveCropsFile(folder, blocks->marks.cropRecords, book, error);
-        },
-        [&world, &folder, items, &context](std::string& error) {
-            if (!world.opening.saveBoats || items == nullptr)
-                return true;
-            return SaveBoatsJson(folder, CollectBoatsForSave(context), *items, error);
-        },
-        [&folder, items, &context](std::string& error) {
-            if (items == nullptr)
-                return true;
-            std::vector<std::string> problems;
-            const bool saved = SaveDropsJson(folder, CollectDropsForSave(context), *items, problems, error);
-            LogLines(problems);
-            return saved;
-        },
-        [&world, &folder, blocks, &context](std::string& error) {
-            const std::string_view heroName = context.heroName;
-            if (heroName.empty() || blocks == nullptr)
-                return true;
-            const PlayerWorldRecord record = BuildPlayersEntry(context);
-            std::vector<std::string> problems;
-            const bool stored = StorePlayerRecord(folder, heroName, record, problems, error);
-            LogLines(problems);
-            if (!stored && error.empty())
-                error = kPlayersFileName;
-            if (stored)
-                world.savedPlayer = record;
-            return stored;
-        },
-    };
+    const EditLists noEdits;  // before the World is built there are no edits
+    return SaveWorldJson(world.folder, world.info, blocks != nullptr ? blocks->SavedEdits() : noEdits, world.regions,
+                         error);
+}
+
+bool WriteFurniture(const SaveContext& context, std::string& error)
+{
+    SessionWorld& world = context.world;
+    if (!world.opening.saveFurniture || context.items == nullptr)
+        return true;
+    // The World holds the placed pieces; the session keeps their contents.
+    const World* blocks = world.world.get();
+    const PieceStore& pieces = blocks != nullptr ? blocks->marks.pieceStore : world.sideFiles.furniture.pieces;
+    return SaveFurnitureFile(world.folder, pieces, world.sideFiles.furniture, *context.items, error,
+                             &world.sideFiles.dormantFurniture);
+}
+
+bool WriteLiquids(const SaveContext& context, std::string& error)
+{
+    const SessionWorld& world = context.world;
+    return SaveWaterState(world.water, JoinPath(world.folder, kWaterStateFileName), error) &&
+           SaveLavaState(world.lava, JoinPath(world.folder, kLavaStateFileName), error);
+}
+
+bool WriteMenhirs(const SaveContext& context, std::string& error)
+{
+    return !context.writeMenhirs || context.writeMenhirs(JoinPath(context.world.folder, kMenhirsFileName), error);
+}
+
+bool WriteBlockStates(const SaveContext& context, bool deferred, std::string& error)
+{
+    World* blocks = context.world.world.get();
+    return blocks == nullptr ||
+           blocks->SaveBlockStates(JoinPath(context.world.folder, kBlockFacingsFileName), error, !deferred);
+}
+
+bool WriteCrops(const SaveContext& context, std::string& error)
+{
+    const SessionWorld& world = context.world;
+    if (!world.opening.saveCrops || world.world == nullptr)
+        return true;
+    static const game::CropBook kNoCrops;
+    const game::CropBook& book = context.farming != nullptr ? *context.farming : kNoCrops;
+    return SaveCropsFile(world.folder, world.world->marks.cropRecords, book, error);
+}
+
+bool WriteBoats(const SaveContext& context, std::string& error)
+{
+    if (!context.world.opening.saveBoats || context.items == nullptr)
+        return true;
+    return SaveBoatsJson(context.world.folder, CollectBoatsForSave(context), *context.items, error);
+}
+
+bool WriteDrops(const SaveContext& context, std::string& error)
+{
+    if (context.items == nullptr)
+        return true;
+    std::vector<std::string> problems;
+    const bool saved = SaveDropsJson(context.world.folder, CollectDropsForSave(context), *context.items, problems, error);
+    LogLines(problems);
+    return saved;
+}
+
+bool WritePlayerRecord(const SaveContext& context, std::string& error)
+{
+    SessionWorld& world = context.world;
+    const std::string_view heroName = context.heroName;
+    if (heroName.empty() || world.world == nullptr)
+        return true;
+    const PlayerWorldRecord record = BuildPlayersEntry(context);
+    std::vector<std::string> problems;
+    const bool stored = StorePlayerRecord(world.folder, heroName, record, problems, error);
+    LogLines(problems);
+    if (!stored && error.empty())
+        error = kPlayersFileName;
+    if (stored)
+        world.savedPlayer = record;
+    return stored;
+}
+
+// The world folder's files in their order, up to the first that fails.
+bool WriteWorldFileChain(const SaveContext& context, bool deferred, std::string& error)
+{
+    return WriteWorldJson(context, error) && WriteFurniture(context, error) && WriteLiquids(context, error) &&
+           WriteMenhirs(context, error) && WriteBlockStates(context, deferred, error) && WriteCrops(context, error) &&
+           WriteBoats(context, error) && WriteDrops(context, error) && WritePlayerRecord(context, error);
 }
 
 // The chain, then the map, as one batch of writes: every file's temporary is written
@@ -170,13 +190,7 @@ bool SaveWorldFiles(SaveContext& context, bool deferred, std::string& error)
         return true;
     BuildWorldRecord(context);
     WriteBatchScope batch;
-    bool saved = true;
-    for (const ChainStep& step : WorldFileChain(context, deferred)) {
-        if (!step(error)) {
-            saved = false;
-            break;
-        }
-    }
+    bool saved = WriteWorldFileChain(context, deferred, error);
     std::string mapError;
     if (saved && !SaveWorldMap(world.map, JoinPath(world.folder, kWorldMapFileName), mapError, !deferred)) {
         LogPrintf("Guardado: el mapa no se pudo escribir (%s)", mapError.c_str());

@@ -19,16 +19,17 @@ bool SaveKeyPressed(const SavingWorld& saving)
     return code != 0 && saving.window->keyPressed[code];
 }
 
-SaveTriggerActions SessionSaveActions(const SavingWorld& saving)
+// The disk writer's first stored failure, once: shown, and the next save writes the map and
+// the World whole. True when there was one.
+bool TakeFailedWrite(const SavingWorld& saving)
 {
-    return SaveTriggerActions{
-        [&saving](std::string_view reason) { SaveSession(saving, reason, true); },
-        [](std::string& error) { return GetDiskWriter().TakeError(error); },
-        [&world = saving.world] {
-            MarkMapForRewrite(world);
-            MarkWorldForRewrite(world);
-        },
-    };
+    std::string error;
+    if (!GetDiskWriter().TakeError(error))
+        return false;
+    ShowFailedWrite(saving.panels.statusText, saving.panels.statusTimer, error);
+    MarkMapForRewrite(saving.world);
+    MarkWorldForRewrite(saving.world);
+    return true;
 }
 
 }  // namespace
@@ -51,8 +52,17 @@ void RunSessionSaveTriggers(const SavingWorld& saving, double frameSeconds, doub
     frame.playSeconds = playSeconds;
     frame.noSave = saving.flow.noSave;
     frame.saveKeyPressed = SaveKeyPressed(saving);
-    const SaveTriggerActions actions = SessionSaveActions(saving);
-    RunSaveTriggerSteps(saving.saving.timers, saving.panels.statusText, saving.panels.statusTimer, frame, actions);
+    SessionPanels& panels = saving.panels;
+    const DueSaves due = TakeDueSaves(saving.saving.timers, frame);
+    for (const DueSave& save : due.Listed()) {
+        SaveSession(saving, save.reason, true);
+        if (save.quiet)
+            QuietenSaveNotice(panels.statusTimer);
+    }
+    if (due.noSaveNotice)
+        ShowNoSaveNotice(panels.statusText, panels.statusTimer);
+    TakeFailedWrite(saving);
+    CountStatusDown(panels.statusTimer, frameSeconds);
 }
 
 std::string SaveAndWaitForTheDisk(const SavingWorld& saving, std::string_view reason)
@@ -61,7 +71,7 @@ std::string SaveAndWaitForTheDisk(const SavingWorld& saving, std::string_view re
     if (!SaveSession(saving, reason, true))
         return panels.statusText;
     GetDiskWriter().WaitIdle();
-    if (TakeFailedWrite(panels.statusText, panels.statusTimer, SessionSaveActions(saving)))
+    if (TakeFailedWrite(saving))
         return panels.statusText;
     return {};
 }

@@ -73,8 +73,9 @@ PetWorld PetWorldOf(GameSession& session)
 BlockEventsWorld BlockEventsWorldOf(GameSession& session)
 {
     BlockEventsWorld records{session.lanSession,    session.world,          session.player,
-                             session.upkeep,        session.rules.tuning.juice, session.app.farming,
-                             session.app.furniture, session.timing.realTime, std::nullopt, std::nullopt};
+                             session.upkeep,        session.network.forgePairing, session.rules.tuning.juice,
+                             session.app.farming,   session.app.furniture,  session.timing.realTime,
+                             std::nullopt,          std::nullopt};
     if (session.world.world != nullptr) records.hand.emplace(WorldOfHand(session));
     records.uniques.emplace(UniqueWorldOf(session));
     records.items = session.items;

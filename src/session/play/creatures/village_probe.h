@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/vector_math.h"
-#include "world/settlement_buildings.h"
+#include "session/state/upkeep/probe_runs.h"
 
 struct World;
 namespace creatures {
@@ -16,13 +16,6 @@ class CreatureWorld;
 }
 
 inline constexpr char kVillageProbeVariable[] = "VELK_SONDA_ALDEA";
-
-struct VillageProbe {
-    bool on = false;
-    double nextAt = 0.0;                    // real time of the next look
-    std::vector<std::uint64_t> reportedWells;  // wells already logged, each once per process
-    std::vector<StructurePlacement> pieces;    // scratch of the search
-};
 
 // The probe as the process's environment sets it.
 VillageProbe OpenVillageProbe();

@@ -14,12 +14,6 @@ constexpr std::array<std::array<std::int32_t, 2>, 4> kSecondHalfSide = {{{1, 0},
 
 }  // namespace
 
-ForgePairing& RunForgePairing()
-{
-    static ForgePairing pairing;
-    return pairing;
-}
-
 void PairReceivedForge(ForgePairing& pairing, World& world, const Vector3i& cell, double realTime)
 {
     const Vector3i& last = pairing.lastCell;

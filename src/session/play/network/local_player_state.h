@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "session/state/network/action_counters.h"
+
 class LanSession;
 
 // What the flags byte is made of, as this frame has it.
@@ -29,18 +31,6 @@ struct LocalPlayerFlagsInput {
 // Bit 0 jump, 1 attack, 2 sprint, 3 gliding, 4 glider open, 5 stall open, 6 seated or
 // riding, 7 in bed.
 std::uint8_t LocalPlayerFlags(const LocalPlayerFlagsInput& input);
-
-// The four actions the peers count: the roll, the parry, the attack and the flask.
-inline constexpr std::size_t kCountedActions = 4;
-using ActionClockValues = std::array<float, kCountedActions>;
-
-// The counters live as long as the program, so a peer never sees one go back: each clock's
-// value of the previous frame (10^9 at the start, so the first frame steps every counter once)
-// and a 4-bit counter per action.
-struct ActionCounters {
-    ActionClockValues previous{1e9f, 1e9f, 1e9f, 1e9f};
-    std::array<std::uint8_t, kCountedActions> counts{};
-};
 
 // A clock that is lower than in the previous frame started its action again: its counter
 // grows by one, modulo 16.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "session/state/network/boat_probe_state.h"
+#include "session/state/network/forge_pairing_state.h"
 #include "session/state/network/guest_commands_state.h"
 #include "session/state/network/network_creatures_state.h"
 #include "session/state/network/network_step_state.h"
@@ -19,4 +20,5 @@ struct SessionNetwork {
     GuestCommandsState guestCommands;
     ServerDutiesState serverDuties;
     BoatProbeState boatProbe;
+    ForgePairing forgePairing;  // the received forge cells of this world
 };

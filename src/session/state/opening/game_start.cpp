@@ -16,15 +16,15 @@ void CopyPadded(std::string_view text, std::array<char, Size>& field)
 
 }  // namespace
 
-void PrepareLanIdentity(const GameStart& start, const std::function<const data::ModsPrint&()>& modsPrint,
-                        bool& packsTaken, LanIdentity& identity)
+void PrepareLanIdentity(const GameStart& start, const data::ModsPrint* modsPrint, bool& packsTaken,
+                        LanIdentity& identity)
 {
     CopyPadded(start.playerName, identity.name);
     CopyPadded(start.password, identity.password);
-    if (packsTaken || !modsPrint)
+    if (packsTaken || modsPrint == nullptr)
         return;
     packsTaken = true;
-    const data::ModsPrint& print = modsPrint();
+    const data::ModsPrint& print = *modsPrint;
     identity.contentHash = print.contentHash;
     identity.mediaHash = print.mediaHash;
     const std::vector<data::ModsSummaryRow> rows = data::BuildModsSummary(print);

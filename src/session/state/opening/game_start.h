@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/mods_print.h"
@@ -37,6 +36,7 @@ struct GameStart {
 // Run before hosting starts and before every attempt to join: writes the name (cut to
 // 31 bytes) and the password (cut to 15) into the identity; the first time in a session
 // (`packsTaken` clear, then set) it also stores the content-pack summary, at most 40 rows.
-// Hosting and joining call it (network_start.cpp, join_phase.cpp).
-void PrepareLanIdentity(const GameStart& start, const std::function<const data::ModsPrint&()>& modsPrint,
-                        bool& packsTaken, LanIdentity& identity);
+// Hosting and joining call it (network_start.cpp, join_phase.cpp). Without a fingerprint
+// (`modsPrint` null) no summary is stored.
+void PrepareLanIdentity(const GameStart& start, const data::ModsPrint* modsPrint, bool& packsTaken,
+                        LanIdentity& identity);

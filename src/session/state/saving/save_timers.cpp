@@ -6,14 +6,6 @@
 
 namespace {
 
-// A quiet save: its success notice goes at once, a longer notice (a failure) stays.
-void SaveQuietly(std::string_view reason, float& statusTimer, const SaveTriggerActions& actions)
-{
-    actions.saveQueued(reason);
-    if (statusTimer > 0.0f && statusTimer <= kSavedNoticeSeconds)
-        statusTimer = 0.0f;
-}
-
 // Counts a delayed save down; true when it ran out this frame (and is off again).
 bool CountDown(float& timer, double frameSeconds)
 {
@@ -22,6 +14,8 @@ bool CountDown(float& timer, double frameSeconds)
     timer -= static_cast<float>(frameSeconds);
     return timer < 0.0f;
 }
+
+void Add(DueSaves& due, std::string_view reason, bool quiet) { due.saves[due.count++] = DueSave{reason, quiet}; }
 
 }  // namespace
 
@@ -37,44 +31,52 @@ void ArmGuestSave(SaveTimers& timers)
         timers.guestSaveTimer = kGuestSaveDelaySeconds;
 }
 
-bool TakeFailedWrite(std::string& statusText, float& statusTimer, const SaveTriggerActions& actions)
+DueSaves TakeDueSaves(SaveTimers& timers, const SaveTriggerFrame& frame)
 {
-    std::string error;
-    if (!actions.takeWriteError || !actions.takeWriteError(error))
-        return false;
-    statusText = std::string(kSaveFailedPrefix) + error;
-    statusTimer = kFailedNoticeSeconds;
-    LogPrintf("Guardado: %s", error.c_str());
-    if (actions.markForRewrite)
-        actions.markForRewrite();
-    return true;
-}
-
-void RunSaveTriggerSteps(SaveTimers& timers, std::string& statusText, float& statusTimer,
-                         const SaveTriggerFrame& frame, const SaveTriggerActions& actions)
-{
+    DueSaves due;
     timers.autosaveClock += frame.playSeconds;
     timers.guestSaveCooldown = std::max(0.0f, timers.guestSaveCooldown - static_cast<float>(frame.frameSeconds));
     if (CountDown(timers.handoverSaveTimer, frame.frameSeconds) && !frame.noSave)
-        SaveQuietly(kHandoverSaveReason, statusTimer, actions);
+        Add(due, kHandoverSaveReason, true);
     if (CountDown(timers.guestSaveTimer, frame.frameSeconds) && !frame.noSave) {
-        SaveQuietly(kGuestSaveReason, statusTimer, actions);
+        Add(due, kGuestSaveReason, true);
         timers.guestSaveCooldown = kGuestSaveCooldownSeconds;
     }
     // Also in a --no-save run: the save itself then writes nothing.
     if (timers.autosaveClock >= kAutosaveIntervalSeconds) {
         timers.autosaveClock = 0.0;
-        actions.saveQueued(kAutosaveReason);
+        Add(due, kAutosaveReason, false);
     }
     if (frame.saveKeyPressed) {
-        if (frame.noSave) {
-            statusText = kNoSaveKeyNotice;
-            statusTimer = kNoSaveNoticeSeconds;
-        } else {
-            actions.saveQueued(kSaveKeyReason);
-        }
+        if (frame.noSave)
+            due.noSaveNotice = true;
+        else
+            Add(due, kSaveKeyReason, false);
     }
-    TakeFailedWrite(statusText, statusTimer, actions);
+    return due;
+}
+
+void QuietenSaveNotice(float& statusTimer)
+{
+    if (statusTimer > 0.0f && statusTimer <= kSavedNoticeSeconds)
+        statusTimer = 0.0f;
+}
+
+void ShowNoSaveNotice(std::string& statusText, float& statusTimer)
+{
+    statusText = kNoSaveKeyNotice;
+    statusTimer = kNoSaveNoticeSeconds;
+}
+
+void ShowFailedWrite(std::string& statusText, float& statusTimer, std::string_view error)
+{
+    statusText = std::string(kSaveFailedPrefix) + std::string(error);
+    statusTimer = kFailedNoticeSeconds;
+    LogPrintf("Guardado: %.*s", static_cast<int>(error.size()), error.data());
+}
+
+void CountStatusDown(float& statusTimer, double frameSeconds)
+{
     if (statusTimer > 0.0f)
-        statusTimer -= static_cast<float>(frame.frameSeconds);
+        statusTimer -= static_cast<float>(frameSeconds);
 }

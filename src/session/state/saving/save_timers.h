@@ -1,12 +1,14 @@
 #pragma once
 
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 // The session's save timers and the saves one frame triggers: the hand-over and
 // guest-change saves, the autosave every 300 s of play, the save key, and the notice of a
-// write that failed on the disk writer.
+// write that failed on the disk writer. The triggers say what is due; the saving room saves.
 
 inline constexpr double kAutosaveIntervalSeconds = 300.0;
 inline constexpr float kHandoverSaveDelaySeconds = 2.0f;
@@ -43,13 +45,22 @@ struct SaveTriggerFrame {
     bool saveKeyPressed = false;
 };
 
-// What the triggers act through.
-struct SaveTriggerActions {
-    std::function<void(std::string_view reason)> saveQueued;
-    // The first failure stored by the disk writer, once; false when there is none.
-    std::function<bool(std::string& error)> takeWriteError;
-    // The map and the World are written whole at the next save.
-    std::function<void()> markForRewrite;
+// A save one frame's triggers made due. A quiet one's success notice goes at once; a longer
+// notice (a failure) stays.
+struct DueSave {
+    std::string_view reason;
+    bool quiet = false;
+};
+
+// The saves due in one frame, in the order they run: the hand-over, the guest-change save,
+// the autosave and the save key; and whether the save key met a --no-save run, whose notice
+// then follows the saves.
+struct DueSaves {
+    std::array<DueSave, 4> saves{};
+    std::size_t count = 0;
+    bool noSaveNotice = false;
+
+    std::span<const DueSave> Listed() const { return {saves.data(), count}; }
 };
 
 // Arms the hand-over save when it is off.
@@ -59,13 +70,21 @@ void ArmHandoverSave(SaveTimers& timers);
 // Armed when a guest's changes reach the host.
 void ArmGuestSave(SaveTimers& timers);
 
-// Takes the disk writer's first failure, if any: the status line says it for 8 s, the log
-// gets "Guardado: <error>" and the next save writes the map and the World whole. True
-// when there was one.
-bool TakeFailedWrite(std::string& statusText, float& statusTimer, const SaveTriggerActions& actions);
+// The frame's triggers in order: the play clock, the guest pause, the hand-over save, the
+// guest-change save, the autosave and the save key. The saving room then runs each due save,
+// quietens the quiet ones, shows the --no-save notice, takes a failed background write and
+// counts the status line's time down.
+DueSaves TakeDueSaves(SaveTimers& timers, const SaveTriggerFrame& frame);
 
-// The frame's steps in order: the play clock, the guest pause, the hand-over save, the
-// guest-change save, the autosave, the save key, a failed background write, and the
-// status line's time.
-void RunSaveTriggerSteps(SaveTimers& timers, std::string& statusText, float& statusTimer,
-                         const SaveTriggerFrame& frame, const SaveTriggerActions& actions);
+// After a quiet save: a success notice (at most 2.5 s) goes at once, a longer one stays.
+void QuietenSaveNotice(float& statusTimer);
+
+// The save key's notice in a run that does not save.
+void ShowNoSaveNotice(std::string& statusText, float& statusTimer);
+
+// A failure the disk writer stored: the status line says it for 8 s and the log gets
+// "Guardado: <error>". The caller has the next save write the map and the World whole.
+void ShowFailedWrite(std::string& statusText, float& statusTimer, std::string_view error);
+
+// The status line's time runs down by the frame's real seconds.
+void CountStatusDown(float& statusTimer, double frameSeconds);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "core/vector_math.h"
+#include "world/settlement_buildings.h"
 
 // Test probes that run once per program, not once per session: AppContext holds their
 // clocks, so a second session of the same run neither repeats nor restarts them.
@@ -22,4 +25,20 @@ struct FenceProbeRun {
 struct ColossalSearchProbeRun {
     float stepSeconds = 0.0f;
     bool done = false;
+};
+
+// The village probe (VELK_SONDA_ALDEA): whether it is on, when it looks next, and the wells it
+// has reported, each once per run.
+struct VillageProbe {
+    bool on = false;
+    double nextAt = 0.0;                    // real time of the next look
+    std::vector<std::uint64_t> reportedWells;  // wells already logged, each once per process
+    std::vector<StructurePlacement> pieces;    // scratch of the search
+};
+
+// The incursion probe forces one start in the run, at the first session that reaches the
+// incursions' step, and only when the world that session opened held no saved incursion.
+struct IncursionProbeRun {
+    std::optional<bool> savedHeldBoss;  // what the first session's world held, once seen
+    bool forced = false;
 };

@@ -60,7 +60,7 @@ void RunCaptureBeforeInterface(SessionCapture& capture, const FrameTiming& timin
         capture.toast.timerSeconds -= static_cast<float>(timing.frameDt);
     if (inputs.window != nullptr && ActionPressed(inputs.settings, *inputs.window, "screenshot"))
         RequestCapture(capture, inputs.window->IsKeyDown(platform::kVkShift));
-    if (TakeDueCaptureTime(RunCaptureTimes(), timing.realTime))
+    if (inputs.captureTimes != nullptr && TakeDueCaptureTime(*inputs.captureTimes, timing.realTime))
         RequestCapture(capture, true);
     if (capture.toast.requested && !capture.withInterface)
         SaveScreenshotOrReport(capture, inputs.device, DataRoot(inputs.dataRoot));

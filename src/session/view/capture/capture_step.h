@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "session/state/capture/capture_state.h"
 
@@ -31,6 +32,7 @@ struct CaptureInputs {
     const Settings* settings = nullptr;
     IRenderDevice* device = nullptr;
     const std::string* dataRoot = nullptr;  // none: the working folder
+    std::vector<double>* captureTimes = nullptr;  // the run's timed captures left; none: no timed capture
 };
 void RunCaptureBeforeInterface(SessionCapture& capture, const FrameTiming& timing, const CaptureInputs& inputs);
 // A capture with the interface, colour filter included: called after the flush.

@@ -36,13 +36,10 @@ std::vector<double> ParseCaptureTimes(std::string_view text)
     return times;
 }
 
-std::vector<double>& RunCaptureTimes()
+std::vector<double> CaptureTimesOfEnvironment()
 {
-    static std::vector<double> times = [] {
-        const char* text = std::getenv(kCaptureTimesVariable);
-        return text != nullptr ? ParseCaptureTimes(text) : std::vector<double>{};
-    }();
-    return times;
+    const char* text = std::getenv(kCaptureTimesVariable);
+    return text != nullptr ? ParseCaptureTimes(text) : std::vector<double>{};
 }
 
 bool TakeDueCaptureTime(std::vector<double>& times, double realSeconds)

@@ -9,9 +9,9 @@
 
 std::vector<double> ParseCaptureTimes(std::string_view text);
 
-// The run's list, read from the environment on the first call and consumed by
-// TakeDueCaptureTime for the rest of the run (one list for every session of the run).
-std::vector<double>& RunCaptureTimes();
+// The list the environment gives, read once at start-up into the app context, where
+// TakeDueCaptureTime consumes it for the rest of the run (one list for every session of the run).
+std::vector<double> CaptureTimesOfEnvironment();
 
 // True when the list's first entry is at or below `realSeconds`; that entry is removed.
 bool TakeDueCaptureTime(std::vector<double>& times, double realSeconds);

@@ -3,6 +3,8 @@
 #include "content/recipe_book.h"
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
+#include "screens/crafting_panel.h"
+#include "screens/recipe_lists.h"
 #include "session/state/app_context.h"
 #include "session/state/inventory/inventory_state.h"
 #include "session/view/hud/side_panels.h"
@@ -28,7 +30,7 @@ bool PlaceCraftingPanel(const CraftingSession& crafting, const InventoryLayout& 
     panel.items = crafting.items;
     panel.icons = app.models != nullptr ? &app.models->itemIcons : nullptr;
     panel.creative = crafting.creative;
-    if (CanCraft(crafting)) app.inGamePanels.refreshCraftingSelection(panel, *app.recipes);
+    if (CanCraft(crafting)) screens::RefreshCraftingSelection(panel, *app.recipes);
     return true;
 }
 
@@ -37,15 +39,15 @@ CraftingClickResult ClickCraftingPanel(const CraftingSession& crafting, float x,
     CraftingClickResult result;
     screens::CraftingPanel& panel = crafting.state.crafting;
     if (!CanCraft(crafting) || !InsidePanel(panel, x, y)) return result;
-    const CraftingPanelClick click = crafting.app.inGamePanels.craftingPanelClick(
+    const screens::CraftResult made = screens::ClickCraftingPanel(
         panel, x, y, shift, *crafting.app.recipes, crafting.inventory, *crafting.items, crafting.state.nearStations);
     result.taken = true;
-    result.searchFocused = click.searchTookFocus;
-    result.item = click.made.item;
-    result.count = click.made.item != game::kNoItem ? click.made.count : 0;
-    result.experience = click.made.crafts;
+    result.searchFocused = made.searchTookFocus;
+    result.item = made.item;
+    result.count = made.item != game::kNoItem ? made.count : 0;
+    result.experience = made.crafts;
     // The characters typed before the box took the keyboard are not the player's search.
-    if (click.searchTookFocus && crafting.window != nullptr) crafting.window->TakeTypedText();
+    if (made.searchTookFocus && crafting.window != nullptr) crafting.window->TakeTypedText();
     return result;
 }
 
@@ -65,24 +67,23 @@ void FeedCraftingPanel(const CraftingSession& crafting, float notches)
     if (!CanCraft(crafting) || crafting.window == nullptr) return;
     if (panel.searchFocused) {
         const std::u16string typed = crafting.window->TakeTypedText();
-        if (!typed.empty()) crafting.app.inGamePanels.typeIntoCraftingSearch(panel, typed, *crafting.app.recipes);
+        if (!typed.empty()) screens::TypeIntoCraftingSearch(panel, typed, *crafting.app.recipes);
     }
-    if (notches != 0.0f) crafting.app.inGamePanels.scrollCraftingList(panel, notches, *crafting.app.recipes);
+    if (notches != 0.0f) screens::ScrollCraftingList(panel, notches, *crafting.app.recipes);
 }
 
 void DrawCraftingPanel(const CraftingSession& crafting, UiBatch& batch, float x, float y)
 {
     if (!CanCraft(crafting)) return;
-    crafting.app.inGamePanels.drawCraftingPanel(crafting.state.crafting, batch, x, y, *crafting.app.recipes,
-                                                crafting.inventory, *crafting.items, crafting.state.nearStations);
+    screens::DrawCraftingPanel(crafting.state.crafting, batch, x, y, *crafting.app.recipes, crafting.inventory,
+                               *crafting.items, crafting.state.nearStations);
     crafting.state.craftingDrawn = true;
 }
 
 std::uint16_t CraftingOutputAt(const CraftingSession& crafting, float x, float y)
 {
     if (!CanCraft(crafting)) return game::kNoItem;
-    const std::int32_t recipe =
-        crafting.app.inGamePanels.recipeAtPoint(crafting.state.crafting, x, y, *crafting.app.recipes);
+    const std::int32_t recipe = screens::CraftingRecipeAt(crafting.state.crafting, x, y, *crafting.app.recipes);
     const auto& recipes = crafting.app.recipes->recipes;
     if (recipe < 0 || static_cast<std::size_t>(recipe) >= recipes.size()) return game::kNoItem;
     return recipes[static_cast<std::size_t>(recipe)].result;

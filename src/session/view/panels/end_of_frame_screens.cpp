@@ -12,13 +12,13 @@
 #include "rules/difficulty.h"
 #include "session/state/input/panel_keys_state.h"
 #include "session/state/opening/session_character.h"
-#include "session/state/in_game_panels.h"
 #include "session/state/panels/end_of_frame_state.h"
 #include "session/state/progression/goal_watch_state.h"
 #include "session/state/panels/session_menus.h"
 #include "session/state/session_panels.h"
 #include "session/state/use/session_use.h"
 #include "saves/world_info.h"
+#include "screens/codex_panel.h"
 #include "session/view/hud/hud_pieces.h"
 #include "session/view/hud/interface_palette.h"
 #include "session/view/panels/pause_menu_entries.h"
@@ -177,8 +177,8 @@ void DrawCodexPages(const EndOfFrameScene& scene, const Canvas& canvas)
 {
     SessionGoalWatch& codex = scene.goalWatch;
     screens::LayoutCodex(codex.codexPanel, canvas.width, canvas.height);
-    scene.inGamePanels.drawCodex(codex.codexPanel, canvas.batch, scene.mouseX, scene.mouseY, codex.codexCategories,
-                                 codex.achievementsView, scene.wornTitle);
+    screens::DrawCodex(codex.codexPanel, canvas.batch, scene.mouseX, scene.mouseY, codex.codexCategories,
+                      codex.achievementsView, scene.wornTitle);
 }
 
 void DrawCodexScreen(const EndOfFrameScene& scene, const Canvas& canvas)

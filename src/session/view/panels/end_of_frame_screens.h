@@ -13,7 +13,6 @@
 #include "session/view/hud/map_markers.h"
 
 struct GlyphAtlas;
-struct InGamePanels;
 struct SessionGoalWatch;
 struct SessionMenus;
 struct SessionPanelKeys;
@@ -80,7 +79,6 @@ struct EndOfFrameScene {
     const WorldMap& map;
     std::vector<HudMapMarker> markers;  // the world map's, with their names
     float sandstorm = 0.0f;             // the sandstorm's intensity where the player stands
-    const InGamePanels& inGamePanels;   // the codex's drawing
     SessionGoalWatch& goalWatch;        // the codex's panel and rows
     const std::string& wornTitle;
 };

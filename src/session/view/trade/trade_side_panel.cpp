@@ -4,6 +4,7 @@
 
 #include "models/assets/model_assets.h"
 #include "rules/coins.h"
+#include "screens/trade_panel.h"
 #include "session/state/app_context.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/rules/session_rule_state.h"
@@ -53,8 +54,7 @@ bool DrawSessionTradePanel(const TradeWorld& trading, UiBatch& batch, float mous
         const game::PriceRules& prices = trading.rules.files.economy.prices;
         purse = "Llevas " + game::CoinText(game::CoinsHeld(trading.character.hero.inventory, prices), prices);
     }
-    trading.app.inGamePanels.drawMerchantPanel(trade.panel, batch, mouseX, mouseY, trade.title, purse, trade.rows,
-                                               trade.status);
+    screens::DrawMerchantPanel(trade.panel, batch, mouseX, mouseY, trade.title, purse, trade.rows, trade.status);
     return true;
 }
 
@@ -64,8 +64,7 @@ bool ClickSessionTradePanel(const TradeWorld& trading, float mouseX, float mouse
     SessionTrade& trade = trading.trade;
     const TradeMode mode = RefreshSessionTradePanel(trading);
     if (mode == TradeMode::kNone) return false;
-    const TradeAction action =
-        trading.app.inGamePanels.tradePanelActionAt(trade.panel, mouseX, mouseY, shiftHeld, trade.rows);
+    const TradeAction action = screens::ClickTradePanel(trade.panel, mouseX, mouseY, shiftHeld, trade.rows);
     ApplySessionTradeAction(trading, mode, action);
     // The inventory's click that led here plays its ui_click.
     return true;
@@ -75,17 +74,16 @@ bool ScrollSessionTradePanel(const TradeWorld& trading, float mouseX, float mous
 {
     if (!Clickable(trading.trade, trading.panels, mouseX, mouseY)) return false;
     SessionTrade& trade = trading.trade;
-    trading.app.inGamePanels.scrollTradePanel(trade.panel, wheel, static_cast<std::uint32_t>(trade.rows.size()));
+    screens::ScrollTradePanel(trade.panel, wheel, static_cast<std::uint32_t>(trade.rows.size()));
     return true;
 }
 
 std::optional<game::ItemStack> TradeOfferUnderMouse(const SessionTrade& trade, const UsePanels& panels,
-                                                    const AppContext& app, const game::Inventory& inventory,
-                                                    float mouseX, float mouseY)
+                                                    const game::Inventory& inventory, float mouseX, float mouseY)
 {
     if (!Clickable(trade, panels, mouseX, mouseY)) return std::nullopt;
     const std::uint32_t rowCount = static_cast<std::uint32_t>(trade.rows.size());
-    const std::int32_t row = app.inGamePanels.offerAtPoint(trade.panel, mouseX, mouseY, rowCount);
+    const std::int32_t row = screens::TradeRowAt(trade.panel, mouseX, mouseY, rowCount);
     if (row < 0 || static_cast<std::size_t>(row) >= trade.sources.size()) return std::nullopt;
     return TradeRowStack(trade, panels, inventory, static_cast<std::uint32_t>(row));
 }

@@ -36,5 +36,4 @@ bool ScrollSessionTradePanel(const TradeWorld& trading, float mouseX, float mous
 
 // The stack of the row under the mouse, for its tooltip; none outside the rows.
 std::optional<game::ItemStack> TradeOfferUnderMouse(const SessionTrade& trade, const UsePanels& panels,
-                                                    const AppContext& app, const game::Inventory& inventory,
-                                                    float mouseX, float mouseY);
+                                                    const game::Inventory& inventory, float mouseX, float mouseY);
