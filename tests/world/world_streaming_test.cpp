@@ -263,8 +263,9 @@ TEST(WorldStreaming, AWorldNobodyDrawsHoldsOneSlotEachWayRoundAnotherPlayer)
         world.SetViewRadius(2);
         const Vector3 guest(32.0f * 12 + 5.0f, c.guestY, 32.0f * 12 + 9.0f);
         world.SetExtraCentres({guest});
+        WorldDrawing drawing;
         MeshTrackingDevice device;
-        StreamUntilSettled(world, CentreOfColumn(-2, 5), device);
+        StreamUntilSettled(world, drawing, CentreOfColumn(-2, 5), device);
         for (const auto& [dx, dz] : {std::pair{0, 0}, std::pair{3, -2}}) {
             auto found = world.blocks.columns.find(ColumnKey(12 + dx, 12 + dz));
             ASSERT_NE(found, world.blocks.columns.end());
