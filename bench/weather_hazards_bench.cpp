@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/climate_rules.h"
-#include "net/lan_session.h"
 #include "scene/weather_drawing.h"
 #include "scene/weather_precipitation.h"
 #include "scene/weather_update.h"
@@ -47,10 +46,9 @@ void BM_SessionWeatherFrameInAThunderstorm(benchmark::State& bench)
     WorldClock clock;
     clock.day = 22;  // winter: the cold is looked at too
     std::uint32_t random = 99u;
-    LanSession lan;
     ParticleSystem particles;
     const std::array<std::string, 11> equipped = {"iron_helmet", "iron_chest"};
-    const WeatherHazardRecords records{world, sky, player, equipped, climate, clock, random, lan, particles, {}, false};
+    const WeatherHazardRecords records{world, sky, player, equipped, climate, clock, random, particles, {}, false};
     for (auto _ : bench) {
         sky.weather.mode = WeatherMode::kThunderstorm;
         sky.weather.precipitation = 1.0f;

@@ -70,7 +70,7 @@ struct CombatSession {
     // The frame's drain of the world's edits: the block events the peers hear leave here.
     void DrainEdits()
     {
-        DrainBlockEdits(*session.world.world, nullptr, session.lanSession, session.upkeep.drainedEdits);
+        DrainBlockEdits(*session.world.world, session.world.drawing, nullptr, session.lanSession, session.upkeep.drainedEdits);
     }
 
     // Spawned, then stood exactly at the point.
