@@ -52,7 +52,15 @@ void NullRenderDevice::EndFrame()
     if (lastFrameEnd_ > 0.0) {
         const double remaining = kNullFrameSeconds - (now - lastFrameEnd_);
         if (remaining > kNullMinimumSleepSeconds) {
-            clock_.sleepUntil(clock_.nowSeconds() + remaining);
+            const double deadline = clock_.nowSeconds() + remaining;
+            clock_.sleepUntil(deadline);
+            // The frame ended at its deadline: a sleep that wakes late (whole milliseconds,
+            // rounded up) shortens the next frame's wait instead of slowing every frame, so
+            // the loop keeps 60 frames a second and not 58. A wake later than a whole frame
+            // starts the schedule again from the present.
+            const double woke = clock_.nowSeconds();
+            lastFrameEnd_ = woke - deadline < kNullFrameSeconds ? deadline : woke;
+            return;
         }
     }
     lastFrameEnd_ = clock_.nowSeconds();

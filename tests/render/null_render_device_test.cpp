@@ -144,6 +144,28 @@ TEST(NullRenderDevice, AnIdleLoopRunsSixtyFramesASecondOnItsClock)
     EXPECT_NEAR(fake.now - start, 2.0, 1e-6);
 }
 
+TEST(NullRenderDevice, SleepsThatWakeLateStillGiveSixtyFramesASecond)
+{
+    // Whole-millisecond sleeps wake after their deadline: paced from each late wake, 120 idle
+    // frames took 2.07 s (58 a second); paced from the deadlines, they take 2 s.
+    struct Case {
+        double lateWake;
+        double seconds;  // for 120 idle frames
+    };
+    const Case cases[] = {{0.0006, 2.0 + 0.0006}, {0.004, 2.0 + 0.004}, {0.030, 120 * (1.0 / 60.0 + 0.030)}};
+    for (const Case& c : cases) {
+        FakeClock fake;
+        NullRenderDevice device({[&fake] { return fake.now; },
+                                 [&fake, late = c.lateWake](double deadline) { fake.now = std::max(fake.now, deadline + late); }});
+        ASSERT_TRUE(device.Initialize(nullptr, 1, 1, 1));
+        device.EndFrame();
+        const double start = fake.now;
+        for (int frame = 0; frame < 120; ++frame)
+            device.EndFrame();
+        EXPECT_NEAR(fake.now - start, c.seconds, 1e-6) << "waking " << c.lateWake << " s late";
+    }
+}
+
 TEST(NullRenderDevice, TheSteadyClockSleepsUntilTheDeadline)
 {
     const PacingClock clock = SteadyPacingClock();
