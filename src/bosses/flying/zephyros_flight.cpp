@@ -58,6 +58,24 @@ float CeilingAbove(const World& world, const Vector3& p)
     return p.y + kNoCeilingRise;
 }
 
+// The floor under the boss: probed from its feet, and when the feet are in rock (pushed into a
+// low roof, or lifted there by the sea's floor) from the first open cell below them, so the
+// probe finds the room it flies in and never climbs through the roof to the hilltop.
+float FloorUnderFeet(const World& world, const Vector3& p)
+{
+    float from = p.y - kFeetProbeDrop;
+    const std::int32_t x = Cell(p.x);
+    const std::int32_t z = Cell(p.z);
+    const std::int32_t feet = Cell(from);
+    for (std::int32_t y = feet; y > feet - kCeilingSearch; --y) {
+        if (creatures::IsOpenBlock(world.GetBlock(x, y, z))) {
+            if (y != feet) from = static_cast<float>(y) + kFeetProbeDrop;
+            break;
+        }
+    }
+    return FlyerGroundHeight(world, p.x, p.z, from) + kFloorClearance;
+}
+
 std::size_t SkyLordCells(const creatures::Creature& boss, const Vector3& f, std::span<Vector3i> cells)
 {
     const float bodyHeight = kSkyLordHeight * boss.scale;
@@ -102,9 +120,7 @@ void HallFlyToward(CelestialStep& call, const Vector3& goal, float speed, float 
     const float dt = frame.step.dt;
     const Vector3 p = boss.position;
     const float height = kSkyLordHeight * boss.scale;
-    // Probed from just under the feet: a block higher, or the feet's own cell, may already be
-    // in a low roof, and from inside the roof the standing height is the top of the hill.
-    const float floor = FlyerGroundHeight(world, p.x, p.z, p.y - kFeetProbeDrop) + kFloorClearance;
+    const float floor = FloorUnderFeet(world, p);
     const float top = std::max(CeilingAbove(world, p) - height, floor);
 
     const Vector3 offset{goal.x - p.x, std::clamp(goal.y, floor, top) - p.y, goal.z - p.z};

@@ -149,7 +149,8 @@ class HallCeiling : public testing::TestWithParam<CeilingCase> {};
 
 // A player high above it: under a roof its 24.5-block body keeps it at the floor height (the
 // ground + 2), even when that roof hangs only 2 or 3 blocks over the floor and is 28 blocks
-// thick; in the open it rises toward him.
+// thick; one whose feet are already in the roof never climbs through it; in the open it rises
+// toward him.
 TEST_P(HallCeiling, KeepsItsBodyUnderTheCeiling)
 {
     SkyScene scene;
@@ -175,6 +176,7 @@ TEST_P(HallCeiling, KeepsItsBodyUnderTheCeiling)
 INSTANTIATE_TEST_SUITE_P(Ceilings, HallCeiling,
                          testing::Values(CeilingCase{74, 1, 70.0f, 65.9f, 66.1f}, CeilingCase{66, 28, 66.0f, 65.9f, 66.1f},
                                          CeilingCase{67, 28, 66.0f, 65.9f, 66.1f}, CeilingCase{66, 28, 64.0f, 65.9f, 66.1f},
+                                         CeilingCase{66, 28, 67.5f, 65.9f, 67.5f}, CeilingCase{66, 28, 70.0f, 65.9f, 70.0f},
                                          CeilingCase{0, 0, 70.0f, 71.0f, 200.0f}));
 
 // Twelve meteors asked for, eight fall: one every `delay` from 1 s into the rain, each told where
