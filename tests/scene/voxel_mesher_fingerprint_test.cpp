@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -206,6 +207,64 @@ Scene Model()
     return scene;
 }
 
+// Every surface section of a 4 x 4 patch of generated columns, as the meshing bench meshes
+// them, hashed one after another.
+std::uint64_t HashOfGeneratedPatch(std::int32_t seed)
+{
+    Fnv64 h;
+    for (int cx = 0; cx < 4; ++cx) {
+        for (int cz = 0; cz < 4; ++cz) {
+            const Scene scene = GeneratedSurface(seed, cx, cz);
+            h.Add(HashOf(BuildVoxelMesh(scene.Input())), 8);
+        }
+    }
+    return h.value;
+}
+
+// One block throughout, under a lamp and with sky light that falls off towards the bottom:
+// the faces of its outer layers in uneven light.
+Scene AllOfUnderUnevenLight(BlockId id, bool solidAround)
+{
+    Scene scene = AllOf(id, solidAround);
+    scene.blockLight = LampLight(16, 33, 3);
+    for (int y = -1; y <= 32; ++y) {
+        for (int z = -1; z <= 32; ++z) {
+            for (int x = -1; x <= 32; ++x)
+                scene.skyLight[LightVolumeIndex(x, y, z)] = static_cast<std::uint8_t>(y < 0 ? 0 : std::min(15, y / 2));
+        }
+    }
+    return scene;
+}
+
+// Stone below, air above and a layer of water between, the water open on two borders only.
+Scene LayersWithWaterBorders()
+{
+    Scene scene;
+    FillBox(*scene.section, 0, 0, 0, 31, 11, 31, blocks::kStone);
+    FillBox(*scene.section, 0, 12, 0, 31, 15, 31, blocks::kWater);
+    FillBox(*scene.section, 5, 16, 5, 9, 18, 20, blocks::kLeaves);
+    scene.below = NewGrid();
+    FillBox(*scene.below, 0, 0, 0, 31, 31, 31, blocks::kDirt);
+    scene.skyLight = SkyColumnsOf(scene.Input());
+    scene.waterBorder.assign(kWaterBorderMaskSize, 0);
+    for (int i = 0; i < 1024; ++i) scene.waterBorder[static_cast<std::size_t>(WaterBorderIndex(kBorderNegX, i / 32, i % 32))] = 1;
+    for (int i = 0; i < 1024; i += 2)
+        scene.waterBorder[static_cast<std::size_t>(WaterBorderIndex(kBorderPosZ, i / 32, i % 32))] = 1;
+    return scene;
+}
+
+TEST(VoxelMesherFingerprint, GeneratedSurfacePatchesStayByteForByte)
+{
+    struct PatchCase {
+        std::int32_t seed;
+        std::uint64_t hash;
+    };
+    for (const PatchCase& c : {PatchCase{20240611, 0x47f18ab9cd099383ull}, PatchCase{31337, 0xb95e487f6507f436ull}}) {
+        SCOPED_TRACE(c.seed);
+        EXPECT_EQ(HashOfGeneratedPatch(c.seed), c.hash) << std::hex << "0x" << HashOfGeneratedPatch(c.seed);
+    }
+}
+
 struct FingerprintCase {
     std::string name;
     Scene (*make)();
@@ -228,6 +287,10 @@ TEST(VoxelMesherFingerprint, OutputStaysByteForByteOnFixedSections)
         {"all air", [] { return AllOf(blocks::kAir, true); }, true, 0xa66ad244f682accfull},
         {"shore with water, leaves and plants", Shore, true, 0x2199309d8457a5c5ull},
         {"model", Model, true, 0xe33b407b69ae18b3ull},
+        {"all stone, stone around, uneven light", [] { return AllOfUnderUnevenLight(blocks::kStone, true); }, true, 0x51191941a3ce8f21ull},
+        {"all leaves, leaves around, uneven light", [] { return AllOfUnderUnevenLight(blocks::kLeaves, true); }, true, 0x8f9a590291cb4d68ull},
+        {"all dirt, open above, uneven light", [] { return AllOfUnderUnevenLight(blocks::kDirt, false); }, true, 0x444933d1fea7b63aull},
+        {"layers with water open on two borders", LayersWithWaterBorders, true, 0x674acfd3d8ab3706ull},
     };
     for (const FingerprintCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "content/item_registry.h"
 #include "net/lan_messages.h"
 #include "net/messages/edit_messages.h"
+#include "scene/chunk_meshing.h"
 #include "session/play/events/forge_pairing.h"
 #include "session/play/events/simulated_changes.h"
 #include "session/event_rig.h"
@@ -261,6 +262,65 @@ TEST(ReceivedBlockEvents, AFramesChangesMeshEachTouchedSectionOnceInTheDrain)
         EXPECT_EQ(meshed, once);
         meshed.clear();
     }
+}
+
+// What the game's mesher made of one section, and how often it ran.
+struct SectionMeshings {
+    int count = 0;
+    MeshData last;
+};
+
+void MeshWithTheGamesMesher(EventRig& rig, SectionMeshings& meshings)
+{
+    rig.TheWorld().streaming.jobPool.mesher = [&meshings, mesher = MakeChunkSectionMesher()](
+                                                  const SectionMeshInput& input, MeshData& out) {
+        mesher(input, out);
+        ++meshings.count;
+        meshings.last = out;
+    };
+}
+
+// A boss's breaking and a guest's building inside one section, hundreds of changes in one
+// frame: the section is meshed once, after the drain, and its mesh is the one that meshing
+// after every single change ends with, vertex for vertex.
+TEST(ReceivedBlockEvents, AFramesChangesInOneSectionMeshItOnceToThePictureOfMeshingEachChange)
+{
+    std::vector<BlockEvent> changes;
+    for (std::int32_t z = 2; z < 30; ++z) {
+        for (std::int32_t x = 2; x < 30; ++x) {
+            if ((x * 5 + z * 3) % 4 == 0) changes.push_back(BlockChangeAt(x, kGroundY - (x + z) % 3, z, blocks::kAir));
+            if ((x + 2 * z) % 3 == 0) changes.push_back(BlockChangeAt(x, kGroundY + 1 + (x * z) % 5, z, blocks::kPlanks));
+        }
+    }
+    ASSERT_GT(changes.size(), 400u);
+    EventRig batched(kLanRoleHost);
+    EventRig eachChange(kLanRoleHost);
+    SectionMeshings batchedMeshings;
+    SectionMeshings eachChangeMeshings;
+    MeshWithTheGamesMesher(batched, batchedMeshings);
+    MeshWithTheGamesMesher(eachChange, eachChangeMeshings);
+    for (const BlockEvent& change : changes) {
+        batched.Receive(change);
+        eachChange.Receive(change);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(eachChange.session));
+        eachChange.DrainEdits();
+    }
+    DrainReceivedBlockEvents(BlockEventsWorldOf(batched.session));
+    batched.DrainEdits();
+
+    EXPECT_EQ(batchedMeshings.count, 1);
+    EXPECT_EQ(eachChangeMeshings.count, static_cast<int>(changes.size()));
+    for (const BlockEvent& change : changes) ASSERT_EQ(batched.At(change.x, change.y, change.z), change.block);
+    const MeshData& once = batchedMeshings.last;
+    const MeshData& after = eachChangeMeshings.last;
+    ASSERT_FALSE(once.vertices.empty());
+    ASSERT_EQ(once.vertices.size(), after.vertices.size());
+    for (std::size_t v = 0; v < once.vertices.size(); ++v) {
+        ASSERT_EQ(once.vertices[v].packed, after.vertices[v].packed) << v;
+        ASSERT_EQ(once.vertices[v].light, after.vertices[v].light) << v;
+    }
+    EXPECT_EQ(once.indices, after.indices);
+    EXPECT_EQ(once.visibility, after.visibility);
 }
 
 TEST(ReceivedBlockEvents, TheHostKeepsWhatTheHandCouldNotBreak)
