@@ -14,9 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "column_fixture.h"
 #include "shipped_generator.h"
+#include "world/column_source.h"
+#include "world/settlement_buildings.h"
 #include "worldgen/biomes.h"
 #include "worldgen/caverns.h"
 #include "worldgen/feature_builders.h"
@@ -136,6 +139,56 @@ TEST(ShippedTerrainFingerprint, TheBiomesRiversCavernsAndTrenchesOfThreeSeedsKee
         const ColumnList trench = TrenchColumn(generator);
         ASSERT_FALSE(trench.empty()) << seed;
         ExpectFingerprint(seed + " trench", FingerprintOfColumns(generator, trench), c.trench);
+    }
+}
+
+// The furniture and the villages a world asks of the generator round a point, each field
+// folded in list order: the pieces a loaded column gets placed are part of it too.
+std::uint64_t FingerprintOfPlacements(WorldColumnSource& source, std::int32_t x, std::int32_t z, std::int32_t radius)
+{
+    std::vector<WorldFurniturePlacement> furniture;
+    source.CollectFurniturePlacements(x, z, radius, furniture);
+    std::uint64_t hash = Fnv1a64(&radius, sizeof radius);
+    for (const WorldFurniturePlacement& piece : furniture) {
+        hash = Fnv1a64(piece.piece, hash);
+        const std::int32_t fields[] = {piece.x, piece.y, piece.z, piece.facing, piece.width, piece.depth, piece.height};
+        hash = Fnv1a64(fields, sizeof fields, hash);
+    }
+    std::vector<StructurePlacement> villages;
+    source.FindVillagesNear(x, z, radius, villages);
+    for (const StructurePlacement& building : villages) {
+        const std::int64_t fields[] = {building.x0, building.z0, building.width, building.depth, building.y,
+                                       building.rotation, static_cast<std::int64_t>(building.key), building.style};
+        hash = Fnv1a64(fields, sizeof fields, hash);
+    }
+    return hash;
+}
+
+// Areas far from the spawn as a fresh worker brings them in, row after row, its plans made
+// inside their columns: every block and header of every section, then what is placed round them.
+TEST(ShippedTerrainFingerprint, FreshAreasAwayFromTheSpawnKeepTheirBlocksAndPlacements)
+{
+    GenerationStateGuard guard;
+    constexpr std::int32_t kAreaEdge = 4;
+    struct Case {
+        std::int32_t seed, firstCx, firstCz;
+        std::uint64_t blocks, placements;
+    };
+    const Case cases[] = {
+        {20261, -256, -256, 0xFA11C78386A1FA7Aull, 0x9413EABB8B39A0DEull},
+        {20261, -192, -248, 0xE1EF696343344920ull, 0x2C8811CC8EF1F74Eull},
+        {7, 120, -60, 0x504A24440D7EDF34ull, 0xA9606D5E68C4F093ull},
+        {-31337, -30, 200, 0x5E4E38B52C26B4EBull, 0x447BFB7F98E6154Aull},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.seed) + " at " + std::to_string(c.firstCx) + "," + std::to_string(c.firstCz);
+        ShippedGenerator shipped(c.seed);
+        ColumnList area;
+        for (std::int32_t i = 0; i < kAreaEdge * kAreaEdge; ++i) area.emplace_back(c.firstCx + i % kAreaEdge, c.firstCz + i / kAreaEdge);
+        ExpectFingerprint(name + " blocks", FingerprintOfColumns(shipped.Generator(), area), c.blocks);
+        const std::int32_t middleX = kColumnBlocks * c.firstCx + kColumnBlocks * kAreaEdge / 2;
+        const std::int32_t middleZ = kColumnBlocks * c.firstCz + kColumnBlocks * kAreaEdge / 2;
+        ExpectFingerprint(name + " placements", FingerprintOfPlacements(shipped.source, middleX, middleZ, 256), c.placements);
     }
 }
 
