@@ -130,12 +130,9 @@ TEST(LoadModels, WithoutADataFolderOnlyBuiltInModelsLoad)
     EXPECT_NE(models.library.GetOrLoad("human/head", 0, problems), kNoModel);
 }
 
-// A program that never draws (the server, the bot) loads every model the game does, furniture
-// too, but rasterises no icon and makes no mesh, also when the session uploads later; the game
-// has an icon for the block item and the furniture, and a mesh for each model.
-TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
+// A bench model of the data folder's own, at furniture/banco.
+void WriteBenchModel(testing_support::TempFolder& data)
 {
-    testing_support::TempFolder data;
     VoxelModel bench;
     ASSERT_TRUE(bench.Allocate(3, 2, 2, kModelMaxSide));
     bench.SetVoxel(0, 0, 0, 2);
@@ -143,6 +140,15 @@ TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
     std::string bytes;
     ASSERT_TRUE(WriteVoxFile(bench, bytes));
     ASSERT_TRUE(testing_support::WriteBytes(data.File("models/furniture/banco.vox"), bytes));
+}
+
+// A program that never draws (the server, the bot) loads every model the game does, furniture
+// too, but rasterises no icon and makes no mesh, also when the session uploads later; the game
+// has an icon for the block item and the furniture, and a mesh for each model.
+TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
+{
+    testing_support::TempFolder data;
+    WriteBenchModel(data);
 
     ContentRecords content;
     std::string message;
@@ -204,15 +210,10 @@ TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
 // meshes and problem lines to compare.
 void WriteSmallContent(testing_support::TempFolder& data)
 {
-    VoxelModel bench;
-    ASSERT_TRUE(bench.Allocate(3, 2, 2, kModelMaxSide));
-    bench.SetVoxel(0, 0, 0, 2);
-    bench.SetVoxel(2, 1, 1, 5);
-    std::string bytes;
-    ASSERT_TRUE(WriteVoxFile(bench, bytes));
-    ASSERT_TRUE(testing_support::WriteBytes(data.File("models/furniture/banco.vox"), bytes));
-    ASSERT_TRUE(testing_support::WriteBytes(data.File("items/piedra.json"),
-                                            R"([{"id": "piedra", "name": "Piedra", "category": "block", "placesBlock": "stone"}])"));
+    WriteBenchModel(data);
+    ASSERT_TRUE(testing_support::WriteBytes(
+        data.File("items/piedra.json"),
+        R"([{"id": "piedra", "name": "Piedra", "category": "block", "placesBlock": "stone"}])"));
     ASSERT_TRUE(testing_support::WriteBytes(data.File("dungeons/mala.json"), R"({"id": "mala"})"));
     ASSERT_TRUE(testing_support::WriteBytes(data.File("player/movement.json"), R"({"climbing": 3})"));
 }
