@@ -10,6 +10,7 @@
 # Needs a display of 1280 x 720 (DISPLAY) and xdotool. SAVE_DIR should hold the settings of an
 # earlier start, so the first-start preset choice is not measured. The program runs in a private
 # network namespace with only loopback up. Prints one line:
+#   menu_s=<program start to the main menu's first frame on the screen>
 #   launch_s=<program start to the world's first frame> asked_s=<from "Create and play" or the
 #   chosen world>
 #   clicks_s=<from the menu's readiness to the last click>
@@ -25,7 +26,7 @@ save_dir="$2"
 seed="${3:-12345}"
 log="$save_dir/informes/registro.txt"
 first_frame_line="Arranque: primer fotograma del mundo a los "
-menu_ready_line="Mods: "
+menu_ready_line="Arranque: menú listo a los "
 click_pause_s=0.3
 
 [[ -n "${DISPLAY:-}" ]] || { echo "new_world_launch: no display" >&2; exit 2; }
@@ -60,6 +61,7 @@ wait_for_line() {
 wait_for_line "$menu_ready_line" || { echo "new_world_launch: the menu never came up" >&2; exit 1; }
 ready_ns=$(date +%s%N)
 main_cpu_menu=$(cpu_seconds)
+menu_s=$(grep -F "$menu_ready_line" "$log" | tail -n 1 | sed -E 's/.*a los ([0-9.]+) s del inicio.*/\1/')
 click() { xdotool mousemove "$1" "$2" click 1; sleep "$click_pause_s"; }
 sleep "$click_pause_s"
 click 640 243  # Play
@@ -87,5 +89,5 @@ trap - EXIT
 clicks_s=$(awk -v a="$ready_ns" -v b="$clicked_ns" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')
 main_cpu_opening=$(awk -v a="$main_cpu_clicked" -v b="$main_cpu_frame" 'BEGIN { printf "%.3f", b - a }')
 all_cpu_opening=$(awk -v a="$all_cpu_clicked" -v b="$all_cpu_frame" 'BEGIN { printf "%.3f", b - a }')
-echo "launch_s=$launch_s asked_s=$asked_s clicks_s=$clicks_s main_cpu_menu_s=$main_cpu_menu" \
+echo "menu_s=$menu_s launch_s=$launch_s asked_s=$asked_s clicks_s=$clicks_s main_cpu_menu_s=$main_cpu_menu" \
   "main_cpu_opening_s=$main_cpu_opening all_cpu_opening_s=$all_cpu_opening"

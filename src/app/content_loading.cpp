@@ -1,6 +1,8 @@
 #include "app/content_loading.h"
 
 #include <algorithm>
+#include <chrono>
+#include <system_error>
 
 #include "app/loading_progress.h"
 #include "app/missing_data_folder.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr float kDataStepEnd = 0.1f;
 constexpr float kModelStepEnd = 0.6f;
 constexpr float kLoadingEnd = 1.0f;
+constexpr char kReadingStep[] = "Leyendo los datos";
+// How often the main thread looks whether the worker is done; the bar redraws on its own gap.
+constexpr std::chrono::milliseconds kContentPollInterval{10};
 
 void AppendAll(std::vector<std::string>& problems, const std::vector<std::string>& more)
 {
@@ -35,12 +40,37 @@ void ListMovementRuleProblems(const std::string& dataFolder, std::vector<std::st
     LoadClimbingRules(path, climbing, problems);
 }
 
+// The file half of the models' load: the models and their companions, the furniture and item
+// models with their icons.
+void LoadModelFiles(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder, ModelUse use,
+                    StartupProgress& progress, std::vector<std::string>& problems)
+{
+    const std::uint32_t modelFiles = CountDataFiles(dataFolder, {"models"});
+    const std::uint32_t creatureFiles = CountDataFiles(dataFolder, {"mobs", "factions", "villagers", "races"});
+    progress.BeginStep("Cargando modelos y criaturas", kDataStepEnd, kModelStepEnd,
+                       modelFiles + creatureFiles + static_cast<std::uint32_t>(content.items.Count()));
+    LoadModelAssets(models, dataFolder, content.items, problems, use);
+    BuildFurnitureModels(models, content.furniture, problems, use);
+    RegisterBuiltinItemModels(models, content.farming, problems);
+}
+
+// The device half: the models' meshes, one pulse per record that owns its meshes.
+void UploadModels(ModelAssets& models, IRenderDevice& device, StartupProgress& progress)
+{
+    const auto ownMeshes = static_cast<std::uint32_t>(
+        std::count_if(models.library.records.begin(), models.library.records.end(),
+                      [](const ModelRecord& record) { return record.sourceId == kNoModel; }));
+    progress.BeginStep("Preparando los modelos", kModelStepEnd, kLoadingEnd, std::max(ownMeshes, 1u));
+    CreateModelGpuResources(models, &device);
+    progress.BeginStep("Listo", kLoadingEnd, kLoadingEnd, 1);
+}
+
 }  // namespace
 
 void LoadGameData(ContentRecords& content, const std::string& dataFolder, StartupProgress& progress,
                   std::vector<std::string>& problems)
 {
-    progress.BeginStep("Leyendo los datos", 0.0f, kDataStepEnd,
+    progress.BeginStep(kReadingStep, 0.0f, kDataStepEnd,
                        CountDataFiles(dataFolder, {"items", "equipment", "recipes", "furniture", "farming", "fishing",
                                                    "combat", "progression", "races", "skills"}));
     if (dataFolder.empty()) {
@@ -59,19 +89,40 @@ void LoadModels(ModelAssets& models, const ContentRecords& content, const std::s
                 IRenderDevice& device, ModelUse use, StartupProgress& progress,
                 std::vector<std::string>& problems)
 {
-    const std::uint32_t modelFiles = CountDataFiles(dataFolder, {"models"});
-    const std::uint32_t creatureFiles = CountDataFiles(dataFolder, {"mobs", "factions", "villagers", "races"});
-    progress.BeginStep("Cargando modelos y criaturas", kDataStepEnd, kModelStepEnd,
-                       modelFiles + creatureFiles + static_cast<std::uint32_t>(content.items.Count()));
-    LoadModelAssets(models, dataFolder, content.items, problems, use);
-    BuildFurnitureModels(models, content.furniture, problems, use);
-    RegisterBuiltinItemModels(models, content.farming, problems);
+    LoadModelFiles(models, content, dataFolder, use, progress, problems);
+    UploadModels(models, device, progress);
+}
 
-    // The upload counts one pulse per record that owns its meshes.
-    const auto ownMeshes = static_cast<std::uint32_t>(
-        std::count_if(models.library.records.begin(), models.library.records.end(),
-                      [](const ModelRecord& record) { return record.sourceId == kNoModel; }));
-    progress.BeginStep("Preparando los modelos", kModelStepEnd, kLoadingEnd, std::max(ownMeshes, 1u));
-    CreateModelGpuResources(models, &device);
-    progress.BeginStep("Listo", kLoadingEnd, kLoadingEnd, 1);
+void StartContentLoad(ContentLoadTask& task, ContentRecords& content, ModelAssets& models,
+                      const std::string& dataFolder, ModelUse use)
+{
+    task.pulseAtStart = static_cast<std::uint32_t>(GetFileReadPulses());
+    auto load = [&task, &content, &models, dataFolder, use] {
+        LoadGameData(content, dataFolder, task.progress, task.problems);
+        LoadModelFiles(models, content, dataFolder, use, task.progress, task.problems);
+    };
+    try {
+        task.worker = std::async(std::launch::async, load);
+    } catch (const std::system_error&) {
+        load();  // no thread to spare: loaded here
+    }
+}
+
+void FinishContentLoad(ContentLoadTask& task, ModelAssets& models, const std::string& dataFolder,
+                       IRenderDevice& device, StartupProgress& shown, std::vector<std::string>& problems)
+{
+    if (task.worker.valid()) {
+        // The bar runs over both of the worker's steps, counted from the worker's first file.
+        const std::uint32_t expected =
+            CountDataFiles(dataFolder, {"items", "equipment", "recipes", "furniture", "farming", "fishing", "combat",
+                                        "progression", "races", "skills", "models", "mobs", "factions", "villagers"});
+        shown.BeginStep(kReadingStep, 0.0f, kModelStepEnd, expected);
+        shown.pulseAtStart = task.pulseAtStart;
+        while (task.worker.wait_for(kContentPollInterval) != std::future_status::ready)
+            shown.Tick();
+        task.worker.get();
+    }
+    AppendAll(problems, task.problems);
+    task.problems.clear();
+    UploadModels(models, device, shown);
 }

@@ -1,9 +1,15 @@
 // Start-up's loading of the game's content: the data files into the records main owns for the whole
-// run, then the models and their device meshes, each step moving the loading bar.
+// run, then the models and their device meshes, each step moving the loading bar. The files can be
+// read on a worker thread while the main thread opens the window; the meshes are made on the main
+// thread, whose device they belong to.
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
+
+#include "app/loading_progress.h"
 
 #include "content_load/game_data_records.h"
 #include "dungeons/world_generation_content.h"
@@ -36,3 +42,25 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
 void LoadModels(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder,
                 IRenderDevice& device, ModelUse use, StartupProgress& progress,
                 std::vector<std::string>& problems);
+
+// The content load run on a worker thread: LoadGameData and the file half of LoadModels, with a
+// progress of its own that draws nothing. The records it fills and its problems belong to the
+// worker until FinishContentLoad returns. Destroying it waits for the worker.
+struct ContentLoadTask {
+    StartupProgress progress;
+    std::vector<std::string> problems;
+    std::uint32_t pulseAtStart = 0;
+    // Last, so that it is destroyed first: its end waits for the worker, which writes the others.
+    std::future<void> worker;
+};
+
+// Starts the load of `content` and `models` from the data folder on a worker thread. The data
+// folder's packs must be reconciled and the language chosen before: both change what is read.
+void StartContentLoad(ContentLoadTask& task, ContentRecords& content, ModelAssets& models,
+                      const std::string& dataFolder, ModelUse use);
+
+// Waits for the worker, moving `shown` (the loading screen's reporter) by the files it reads,
+// appends its problems to `problems` in the order a load on this thread lists them, then makes
+// the models' meshes on `device` under the steps "Preparando los modelos" and "Listo".
+void FinishContentLoad(ContentLoadTask& task, ModelAssets& models, const std::string& dataFolder,
+                       IRenderDevice& device, StartupProgress& shown, std::vector<std::string>& problems);

@@ -113,6 +113,8 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
 {
     // Screenshots go to the data root's screenshots folder.
     const std::string dataRoot = context.dataRoot != nullptr ? *context.dataRoot : std::string();
+    // Only the first visit is the program's start-up.
+    bool firstVisit = true;
     for (;;) {
         Character hero;
         const bool heroLoaded = services.loadHero(heroName, hero);
@@ -127,6 +129,8 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
         args.notice = std::move(context.notice);
         context.notice.clear();
         args.readyMessage = readyMessage;
+        args.logReadySinceNanoseconds = firstVisit ? context.programStartNanoseconds : 0;
+        firstVisit = false;
         if (context.device != nullptr && *context.device)
             (*context.device)->SetRenderScale(kMenuRenderScale);
         SetDiscordActivity(DetailsOnly(TranslateString("En el menú")));

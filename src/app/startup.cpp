@@ -83,6 +83,8 @@ struct ProgramState {
     screens::ScreenKit kit;
     std::optional<data::ModsPrint> modsPrint;
     AppContext context;
+    // Last, so that leaving start-up early waits for the worker before the records it fills go.
+    ContentLoadTask contentLoad;
 };
 
 // The start-up probe: logs when the first loading frame was drawn and ends the
@@ -177,6 +179,20 @@ void InstallMenuSounds()
     SetMenuSoundPlayer([](std::uint16_t soundId, float volume, float pitch) {
         audio::GetAudioEngine().Play(soundId, volume, pitch);
     });
+}
+
+// The adapter the program draws on, for the log and the options. Unless an earlier step had to
+// probe it before the window existed, it is read from the device's own context: a probe window
+// and context of their own cost as much as the main window's.
+void DescribeAdapter(ProgramState& state, std::optional<platform::GpuDescription>& gpu)
+{
+    if (!gpu && state.device && state.device->GetBackendKind() == kBackendOpenGL)
+        gpu = platform::DescribeCurrentGpu();
+    const platform::GpuDescription& card = Gpu(gpu);
+    state.context.integratedGpu = screens::IsIntegratedCard(card.found, card.dedicatedMb, card.vendorId);
+    if (card.found)
+        LogPrintf("Gráfica: %s (%llu MB propios); límite de FPS %d", AdapterName(card).c_str(),
+                  static_cast<unsigned long long>(card.dedicatedMb), state.settings.maxFps);
 }
 
 void SetUpDevice(ProgramState& state)
@@ -335,15 +351,24 @@ int RunProgram(int argc, char** argv)
     std::optional<platform::GpuDescription> gpu;
     LoadStartupSettings(state, options, bot, firstStart, gpu);
     SetFrameRateLimit(state.settings.maxFps);
+
+    // The content is read on a worker while this thread opens the window and the device. What
+    // it reads depends on the packs and, through the translated data files, on the language:
+    // both are settled first. The language's problems join the list where they always did.
+    std::vector<std::string> reconcileLines;
+    mods::ReconcileAtStartup(state.dataFolder, reconcileLines);
+    for (const std::string& line : reconcileLines)
+        LogPrintf("%s", line.c_str());
+    const bool english = ParseLanguageChoice(
+        ChooseLanguageText(options.language, std::getenv("VELK_LANG"), state.settings.language));
+    std::vector<std::string> languageProblems;
+    SetLanguage(english, state.dataFolder, languageProblems);
+    // The server and the bot never show a window: no icon nor model of theirs is ever drawn.
+    StartContentLoad(state.contentLoad, state.content, state.models, state.dataFolder,
+                     headless ? ModelUse::kNeverDrawn : ModelUse::kDrawn);
+
     if (!options.server && (!options.noSave || std::getenv("VELK_DISCORD_IPC") != nullptr))
         StartDiscordPresence(state.settings.discordPresence);
-    if (!options.server) {
-        const platform::GpuDescription& card = Gpu(gpu);
-        state.context.integratedGpu = screens::IsIntegratedCard(card.found, card.dedicatedMb, card.vendorId);
-        if (card.found)
-            LogPrintf("Gráfica: %s (%llu MB propios); límite de FPS %d", AdapterName(card).c_str(),
-                      static_cast<unsigned long long>(card.dedicatedMb), state.settings.maxFps);
-    }
     if (!headless)
         audio::GetAudioEngine().Initialize(state.dataFolder);
     HandVolumesToAudio(state.settings);
@@ -351,6 +376,8 @@ int RunProgram(int argc, char** argv)
 
     const bool windowMade = headless ? state.window.CreateHiddenWindow() : state.window.CreateMainWindow(kWindowTitle);
     if (!windowMade) {
+        if (!options.server)
+            DescribeAdapter(state, gpu);
         platform::ShowMessageBox(kErrorBoxTitle, "Error al inicializar la ventana Win32.",
                                  platform::MessageIcon::kError);
         audio::GetAudioEngine().Shutdown();
@@ -361,6 +388,8 @@ int RunProgram(int argc, char** argv)
     state.device = CreateRenderDeviceWithFallback(kind, &state.window, platform::kMainWindowWidth,
                                                   platform::kMainWindowHeight, state.problems);
     if (!state.device) {
+        if (!options.server)
+            DescribeAdapter(state, gpu);
         platform::ShowMessageBox(kErrorBoxTitle, "No se pudo inicializar ni Direct3D 11 ni OpenGL 3.3.",
                                  platform::MessageIcon::kError);
         audio::GetAudioEngine().Shutdown();
@@ -368,11 +397,11 @@ int RunProgram(int argc, char** argv)
         state.window.Close();
         return 1;
     }
+    if (!options.server)
+        DescribeAdapter(state, gpu);
     SetUpDevice(state);
 
-    const bool english = ParseLanguageChoice(
-        ChooseLanguageText(options.language, std::getenv("VELK_LANG"), state.settings.language));
-    SetLanguage(english, state.dataFolder, state.problems);
+    state.problems.insert(state.problems.end(), languageProblems.begin(), languageProblems.end());
     LogPrintf("Idioma: %s", english ? "English" : "Español");
 
     BuildDrawingKit(state);
@@ -385,15 +414,8 @@ int RunProgram(int argc, char** argv)
         SetLoadingProgressHook(state.progress);
     }
 
-    std::vector<std::string> reconcileLines;
-    mods::ReconcileAtStartup(state.dataFolder, reconcileLines);
-    for (const std::string& line : reconcileLines)
-        LogPrintf("%s", line.c_str());
-
-    LoadGameData(state.content, state.dataFolder, state.progress, state.problems);
-    // The server and the bot never show a window: no icon nor model of theirs is ever drawn.
-    LoadModels(state.models, state.content, state.dataFolder, *state.device,
-               headless ? ModelUse::kNeverDrawn : ModelUse::kDrawn, state.progress, state.problems);
+    FinishContentLoad(state.contentLoad, state.models, state.dataFolder, *state.device, state.progress,
+                      state.problems);
     ClearLoadingProgressHook();
     if (state.loadingScreen) {
         LogPrintf("Arranque: %s (%u pulsos)", state.progress.timings.c_str(),

@@ -213,10 +213,12 @@ std::string CutUtf8(std::string_view text, std::size_t maxBytes)
     return std::string(text.substr(0, end));
 }
 
-GpuDescription DescribeGpu()
+namespace {
+
+// The description of what a probe read; VELK_GPU_NAME stands in for the name.
+GpuDescription DescriptionOf(const RendererProbe& probe)
 {
     GpuDescription description;
-    const RendererProbe probe = ProbeOpenGlRenderer();
     const char* overrideName = std::getenv("VELK_GPU_NAME");
     if (overrideName != nullptr && overrideName[0] != '\0') {
         description.name = CutUtf8(overrideName, kGpuNameMaxBytes);
@@ -234,6 +236,22 @@ GpuDescription DescribeGpu()
         description.vendorId = software ? 0 : probe.vendorId;
     }
     return description;
+}
+
+}  // namespace
+
+GpuDescription DescribeGpu()
+{
+    return DescriptionOf(ProbeOpenGlRenderer());
+}
+
+GpuDescription DescribeCurrentGpu()
+{
+    RendererProbe probe;
+    if (SDL_GL_GetCurrentContext() != nullptr) {
+        ReadCurrentRenderer(probe);
+    }
+    return DescriptionOf(probe);
 }
 
 }  // namespace platform

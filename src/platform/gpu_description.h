@@ -1,5 +1,6 @@
 // Which graphics adapter the program renders on and its video memory, read from a hidden probe
-// context; start-up logs it and the first-start quality preset is chosen from it.
+// context or from the current one; start-up logs it and the first-start quality preset is chosen
+// from it.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,10 @@ struct GpuDescription {
 // one), so callers can tell a pretended name from the real one. Memory and vendor come from the probe. A software
 // renderer counts as having no dedicated memory. Holds no state.
 GpuDescription DescribeGpu();
+// The same description read from the OpenGL context current on the calling thread, so that no
+// probe window and context are made once the program's own context exists. Without a current
+// context only VELK_GPU_NAME can make it found.
+GpuDescription DescribeCurrentGpu();
 
 // True for the renderer strings of Mesa's software rasterisers.
 bool IsSoftwareRenderer(std::string_view renderer);

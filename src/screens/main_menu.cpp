@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/game_version.h"
+#include "core/log.h"
 #include "platform/app_window.h"
+#include "platform/frame_pacing.h"
 #include "platform/open_in_browser.h"
 #include "render/menu_input.h"
 #include "render/menu_sounds.h"
@@ -38,6 +40,7 @@ constexpr float kListPanelMargin = 20.0f;
 constexpr float kEdgeMargin = 16.0f;
 constexpr std::uint32_t kStatusAmber = 0xFF28C8F0u;
 constexpr std::uint32_t kToastFill = 0xCD1C1612u;
+constexpr double kNanosecondsPerSecond = 1e9;
 
 // Footer button looks: fill, outline and label, without and with the focus.
 struct ButtonLook {
@@ -366,6 +369,15 @@ MainMenuChoice RunMainMenu(const MainMenuArgs& args)
     };
     hooks.draw = [&](UiBatch& ui, float width, float height) { DrawMainMenu(screen, args, ui, width, height); };
     hooks.takeScreenshot = [&](IRenderDevice& device) { TakeMainMenuScreenshot(screen, args, device); };
+    bool readyLogged = args.logReadySinceNanoseconds == 0;
+    hooks.afterEndFrame = [&] {
+        if (readyLogged)
+            return;
+        readyLogged = true;
+        LogPrintf("Arranque: menú listo a los %.3f s del inicio",
+                  static_cast<double>(platform::SteadyNanoseconds() - args.logReadySinceNanoseconds) /
+                      kNanosecondsPerSecond);
+    };
     if (RunScreenFrame(args.kit, kScreenName, screen.screenshot, hooks) == ScreenFrameEnd::WindowClosed)
         return MainMenuChoice{};
     return choice;

@@ -36,6 +36,9 @@ struct MainMenuArgs {
     ScreenshotSaver saveScreenshot;
     std::string notice;        // one line for this visit, moved in by the menu loop
     std::string readyMessage;  // from the front-end readiness check
+    // Set on the run's first visit only: once its first frame is on the screen the log gets the
+    // seconds since this steady-clock moment, the program's start.
+    std::int64_t logReadySinceNanoseconds = 0;
 };
 
 // The player's choice: one of the four flags, or all four false with `playMode`.

@@ -50,6 +50,8 @@ void DrawFrame(const ScreenKit& kit, IRenderDevice& device, ScreenshotToast& scr
     if (hooks.beforeEndFrame)
         hooks.beforeEndFrame(device);
     device.EndFrame();
+    if (hooks.afterEndFrame)
+        hooks.afterEndFrame();
 }
 
 // The shared cap: the settings' limit, 15 while unfocused, on the process-wide deadline.

@@ -40,6 +40,8 @@ struct ScreenFrameHooks {
     std::function<void(IRenderDevice& device)> takeScreenshot;
     // Runs just before the frame is presented.
     std::function<void(IRenderDevice& device)> beforeEndFrame;
+    // Runs once the frame is presented.
+    std::function<void()> afterEndFrame;
 };
 
 enum class ScreenFrameEnd {

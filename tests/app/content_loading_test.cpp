@@ -11,6 +11,7 @@
 #include "app/program_paths.h"
 #include "content/furniture_catalog.h"
 #include "content/item_registry.h"
+#include "core/file_read.h"
 #include "models/draw/model_device_resources.h"
 #include "models/assets/model_assets.h"
 #include "models/vox_file.h"
@@ -129,12 +130,9 @@ TEST(LoadModels, WithoutADataFolderOnlyBuiltInModelsLoad)
     EXPECT_NE(models.library.GetOrLoad("human/head", 0, problems), kNoModel);
 }
 
-// A program that never draws (the server, the bot) loads every model the game does, furniture
-// too, but rasterises no icon and makes no mesh, also when the session uploads later; the game
-// has an icon for the block item and the furniture, and a mesh for each model.
-TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
+// A bench model of the data folder's own, at furniture/banco.
+void WriteBenchModel(testing_support::TempFolder& data)
 {
-    testing_support::TempFolder data;
     VoxelModel bench;
     ASSERT_TRUE(bench.Allocate(3, 2, 2, kModelMaxSide));
     bench.SetVoxel(0, 0, 0, 2);
@@ -142,6 +140,15 @@ TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
     std::string bytes;
     ASSERT_TRUE(WriteVoxFile(bench, bytes));
     ASSERT_TRUE(testing_support::WriteBytes(data.File("models/furniture/banco.vox"), bytes));
+}
+
+// A program that never draws (the server, the bot) loads every model the game does, furniture
+// too, but rasterises no icon and makes no mesh, also when the session uploads later; the game
+// has an icon for the block item and the furniture, and a mesh for each model.
+TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
+{
+    testing_support::TempFolder data;
+    WriteBenchModel(data);
 
     ContentRecords content;
     std::string message;
@@ -197,6 +204,96 @@ TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
         EXPECT_EQ(unseen.heldModels[i].model, drawn.heldModels[i].model);
     EXPECT_EQ(unseen.furnitureModels, drawn.furnitureModels);
     EXPECT_NE(drawn.furnitureModels.count(seatId), 0u);
+}
+
+// A data folder with a model of its own, an item and two broken files, so the load has records,
+// meshes and problem lines to compare.
+void WriteSmallContent(testing_support::TempFolder& data)
+{
+    WriteBenchModel(data);
+    ASSERT_TRUE(testing_support::WriteBytes(
+        data.File("items/piedra.json"),
+        R"([{"id": "piedra", "name": "Piedra", "category": "block", "placesBlock": "stone"}])"));
+    ASSERT_TRUE(testing_support::WriteBytes(data.File("dungeons/mala.json"), R"({"id": "mala"})"));
+    ASSERT_TRUE(testing_support::WriteBytes(data.File("player/movement.json"), R"({"climbing": 3})"));
+}
+
+struct LoadedContent {
+    ContentRecords content;
+    ModelAssets models;
+    std::vector<std::string> problems{"antes de cargar"};
+    std::uint64_t meshesMade = 0;
+    std::uint64_t filesRead = 0;
+    std::vector<bool> uploaded;  // per model record, before the meshes are released
+};
+
+// The worker's load and the load on this thread read the same files once and leave the same
+// records, meshes and problem lines, in the same order after the ones already listed.
+TEST(ContentLoadTask, TheWorkerLoadsWhatTheMainThreadLoadsOnce)
+{
+    testing_support::TempFolder data;
+    WriteSmallContent(data);
+    const std::string folder = data.Path().string();
+    std::vector<std::unique_ptr<LoadedContent>> runs;
+    // Some definitions are read once per process (the colossal structures): the first load reads
+    // them, so the two compared loads both come after it.
+    for (const bool onWorker : {false, false, true}) {
+        runs.push_back(std::make_unique<LoadedContent>());
+        LoadedContent& run = *runs.back();
+        MeshTrackingDevice device;
+        StartupProgress progress;
+        const std::uint64_t pulsesBefore = GetFileReadPulses();
+        if (onWorker) {
+            ContentLoadTask task;
+            StartContentLoad(task, run.content, run.models, folder, ModelUse::kDrawn);
+            FinishContentLoad(task, run.models, folder, device, progress, run.problems);
+            EXPECT_TRUE(task.problems.empty()) << "handed over once";
+            EXPECT_EQ(progress.label, "Listo");
+        } else {
+            LoadGameData(run.content, folder, progress, run.problems);
+            LoadModels(run.models, run.content, folder, device, ModelUse::kDrawn, progress, run.problems);
+        }
+        run.filesRead = GetFileReadPulses() - pulsesBefore;
+        run.meshesMade = device.created;
+        for (const ModelRecord& record : run.models.library.records)
+            run.uploaded.push_back(record.meshUploaded);
+        ReleaseModelGpuResources(run.models, &device);
+    }
+    const LoadedContent& here = *runs[1];
+    const LoadedContent& worker = *runs[2];
+    ASSERT_GT(here.problems.size(), 2u);
+    EXPECT_EQ(worker.problems, here.problems);
+    ASSERT_GT(here.filesRead, 0u);
+    EXPECT_EQ(worker.filesRead, here.filesRead);
+    EXPECT_GT(here.meshesMade, 0u);
+    EXPECT_EQ(worker.meshesMade, here.meshesMade);
+    EXPECT_EQ(worker.uploaded, here.uploaded);
+    EXPECT_EQ(worker.content.items.Count(), here.content.items.Count());
+    EXPECT_EQ(worker.content.worldGeneration.dungeons.size(), here.content.worldGeneration.dungeons.size());
+    ASSERT_EQ(worker.models.library.records.size(), here.models.library.records.size());
+    for (std::size_t i = 0; i < here.models.library.records.size(); ++i) {
+        EXPECT_EQ(worker.models.library.records[i].name, here.models.library.records[i].name);
+        EXPECT_EQ(worker.models.library.records[i].model.voxels, here.models.library.records[i].model.voxels);
+    }
+    ASSERT_EQ(worker.models.itemIcons.icons.size(), here.models.itemIcons.icons.size());
+    for (std::size_t i = 0; i < here.models.itemIcons.icons.size(); ++i)
+        EXPECT_EQ(worker.models.itemIcons.icons[i].valid, here.models.itemIcons.icons[i].valid) << i;
+}
+
+// Leaving start-up early (the window could not be made) never finishes the load: the task's
+// end waits for the worker, so the records it writes outlive it.
+TEST(ContentLoadTask, AnUnfinishedLoadIsWaitedForWhenItsTaskEnds)
+{
+    testing_support::TempFolder data;
+    WriteSmallContent(data);
+    auto content = std::make_unique<ContentRecords>();
+    auto models = std::make_unique<ModelAssets>();
+    {
+        ContentLoadTask task;
+        StartContentLoad(task, *content, *models, data.Path().string(), ModelUse::kNeverDrawn);
+    }
+    EXPECT_GT(content->items.Count(), 0u);
+    EXPECT_FALSE(models->library.records.empty());
 }
 
 }  // namespace

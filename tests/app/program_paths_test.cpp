@@ -275,6 +275,7 @@ struct ScriptedMenu {
     std::vector<std::string> worldTitles;
     std::vector<std::string> menuNotices;
     std::vector<std::string> menuHeroLines;
+    std::vector<std::int64_t> menuReadySince;
     int joins = 0;
 
     MenuServices Services()
@@ -283,6 +284,7 @@ struct ScriptedMenu {
         services.runMainMenu = [this](const screens::MainMenuArgs& args) {
             menuNotices.push_back(args.notice);
             menuHeroLines.push_back(args.heroLine);
+            menuReadySince.push_back(args.logReadySinceNanoseconds);
             screens::MainMenuChoice choice;
             choice.quit = true;
             if (!choices.empty()) {
@@ -372,6 +374,22 @@ TEST_F(MenuFixture, AHostLostTwiceRunsTheSessionThreeTimesThenQuits)
     }
     // The quit of the last session ends the loop: the menu never ran again.
     EXPECT_EQ(menu.menuNotices.size(), 1u);
+}
+
+// The menu's readiness is the program's start-up: only the first visit logs it, whatever the
+// player came back from.
+TEST_F(MenuFixture, OnlyTheFirstVisitLogsTheMenuReadyFromTheProgramStart)
+{
+    context.programStartNanoseconds = 777'000'000;
+    screens::MainMenuChoice options;
+    options.quit = false;
+    options.openOptions = true;
+    menu.choices = {options, Play(kGameModeAlone)};
+    menu.worldsResult.result = screens::kScreenChosen;
+    menu.worldsResult.worldFolder = "World 1";
+    menu.sessionEnds = {GameExit::BackToMenu};
+    Run();
+    EXPECT_EQ(menu.menuReadySince, (std::vector<std::int64_t>{777'000'000, 0, 0}));
 }
 
 TEST_F(MenuFixture, WithoutSavingPlayingAloneSkipsTheWorldsScreenButJoiningStillAsks)

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "display_fixture.h"
+#include "platform/app_window.h"
+#include "platform/gl_context.h"
 #include "support/environment_value.h"
 
 namespace {
@@ -82,6 +84,48 @@ TEST(GpuDescription, AdapterNameIgnoresTheOverride)
     } else {
         EXPECT_FALSE(description.adapterName.empty());
         EXPECT_NE(description.adapterName, "Pretended Card 9000");
+    }
+}
+
+// Start-up reads the adapter from the main window's context instead of a probe window of its
+// own: both must describe the same adapter, field for field.
+TEST(GpuDescription, TheCurrentContextDescribesWhatTheProbeDescribes)
+{
+    VELK_REQUIRE_DISPLAY();
+    GpuNameOverride gpu(nullptr);
+    platform::AppWindow window;
+    ASSERT_TRUE(window.CreateMainWindow("Velk Orvane"));
+    std::string error;
+    platform::GlContext* context = platform::CreateGlContext(window, &error);
+    ASSERT_NE(context, nullptr) << error;
+    const platform::GpuDescription probed = platform::DescribeGpu();
+    // The probe puts the window's context back as the current one.
+    const platform::GpuDescription current = platform::DescribeCurrentGpu();
+    platform::DestroyGlContext(context);
+    window.Close();
+
+    ASSERT_TRUE(probed.found);
+    EXPECT_TRUE(current.found);
+    EXPECT_EQ(current.name, probed.name);
+    EXPECT_EQ(current.adapterName, probed.adapterName);
+    EXPECT_EQ(current.dedicatedMb, probed.dedicatedMb);
+    EXPECT_EQ(current.vendorId, probed.vendorId);
+}
+
+TEST(GpuDescription, WithoutACurrentContextOnlyThePretendedNameIsFound)
+{
+    const struct {
+        const char* pretended;
+        bool found;
+    } cases[] = {{nullptr, false}, {"", false}, {"Pretended Card 9000", true}};
+    for (const auto& c : cases) {
+        GpuNameOverride gpu(c.pretended);
+        const platform::GpuDescription description = platform::DescribeCurrentGpu();
+        EXPECT_EQ(description.found, c.found) << (c.pretended != nullptr ? c.pretended : "unset");
+        EXPECT_EQ(description.name, c.found ? c.pretended : "");
+        EXPECT_TRUE(description.adapterName.empty());
+        EXPECT_EQ(description.dedicatedMb, 0u);
+        EXPECT_EQ(description.vendorId, 0u);
     }
 }
 
