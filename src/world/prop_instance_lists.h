@@ -11,7 +11,7 @@
 #include "world/placed_model_record.h"
 
 using PropKindLists = std::array<std::vector<MeshInstance>, kPropKindCount>;
-// What a slot without lists reads.
+// What a slot without lists reads, the same lists for every such slot.
 inline const PropKindLists kNoPropInstances{};
 
 struct PropInstanceLists {
@@ -24,7 +24,6 @@ struct PropInstanceLists {
     const std::vector<MeshInstance>* end() const { return Read().data() + kPropKindCount; }
     // Frees the lists with their storage.
     void Clear() { lists.reset(); }
-    bool IsMade() const { return lists != nullptr; }
 
 private:
     PropKindLists& Made()

@@ -238,7 +238,7 @@ TEST(WorldStreaming, AWorldNobodyDrawsHoldsTheSameBlocksWithoutMeshing)
             EXPECT_EQ(device.liveMeshes.size(), 0u);
             for (const auto& entry : world.blocks.columns)
                 for (const SectionSlot& slot : entry.second.slots)
-                    EXPECT_FALSE(slot.propInstances.IsMade()) << "no drawing lists where nothing is drawn";
+                    EXPECT_EQ(&slot.propInstances[0], &kNoPropInstances[0]) << "no drawing lists where nothing is drawn";
         }
     }
 }
