@@ -267,6 +267,7 @@ void RunChunkWorker(ChunkJobPool& pool)
             pointers[s] = column.sections[s].get();
         }
         if (source != nullptr) source->GenerateColumn(column.cx, column.cz, pointers);
+        column.airSlots = DropAllAirSections(column.sections);
 
         lock.lock();
         if (pool.stopping) break;  // the column's sections are freed with it
@@ -374,6 +375,12 @@ void EnqueueGenerationRequests(ChunkJobPool& pool, const std::vector<std::uint64
         pool.generationBudget = std::min<std::uint64_t>(keys.size(), budget);
     }
     pool.workAvailable.notify_all();
+}
+
+std::size_t QueuedGenerationCount(ChunkJobPool& pool)
+{
+    std::lock_guard<std::mutex> lock(pool.mutex);
+    return pool.generationQueue.size();
 }
 
 void EnqueueMeshJob(ChunkJobPool& pool, std::unique_ptr<MeshJob> job)

@@ -90,7 +90,8 @@ struct GeneratedColumn {
     std::int32_t cx = 0;
     std::int32_t cz = 0;
     std::int32_t epoch = 0;
-    std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> sections;  // null for slots not asked for
+    ColumnSections sections;     // null for slots not asked for and for those generated all air
+    std::uint32_t airSlots = 0;  // slots generated all air
 };
 
 // One section to mesh, with copies of everything the mesher and the light need.
@@ -180,6 +181,9 @@ void SetChunkJobGenerationParams(ChunkJobPool& pool, const GenerationParams& par
 // Replaces the generation queue; `budget` requests are taken before mesh jobs.
 void EnqueueGenerationRequests(ChunkJobPool& pool, const std::vector<std::uint64_t>& keys,
                                const std::vector<std::int32_t>& masks, std::uint64_t budget);
+
+// The generation requests no worker has taken yet.
+std::size_t QueuedGenerationCount(ChunkJobPool& pool);
 
 void EnqueueMeshJob(ChunkJobPool& pool, std::unique_ptr<MeshJob> job);
 

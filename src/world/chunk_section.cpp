@@ -19,6 +19,17 @@ std::uint32_t ChunkColumn::ReadyMask() const
     return mask;
 }
 
+std::uint32_t DropAllAirSections(ColumnSections& sections)
+{
+    std::uint32_t dropped = 0;
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        if (!sections[s] || sections[s]->nonAirCount != 0) continue;
+        sections[s].reset();
+        dropped |= 1u << s;
+    }
+    return dropped;
+}
+
 namespace {
 
 std::int16_t SkyHeightOf(const ChunkColumn& column, int lx, int lz)

@@ -8,6 +8,7 @@
 #include "render/mesh_data.h"
 #include "world/block_ids.h"
 #include "world/placed_model_record.h"
+#include "world/prop_instance_lists.h"
 #include "world/world_coords.h"
 
 // One 32-block cube of a chunk column: its block ids, its header and the index of a cell in it.
@@ -50,7 +51,7 @@ struct SectionSlot {
     std::uint32_t triangleCount = 0;
     // Plants as instances of the prop models (corner position, scale), one list per
     // prop kind, and the blocks drawn as models; rebuilt after every mesh upload.
-    std::array<std::vector<MeshInstance>, kPropKindCount> propInstances;
+    PropInstanceLists propInstances;
     std::vector<PlacedModelRecord> placedModels;
     std::vector<std::uint16_t> emitters;  // section indexes of light-emitting blocks
     std::uint8_t emittersValid = 0;
@@ -73,6 +74,13 @@ struct ChunkColumn {
     // Bit s set when slot s is ready.
     std::uint32_t ReadyMask() const;
 };
+
+// The 24 owning section pointers of a generated column, null for slots not generated.
+using ColumnSections = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
+
+// Frees the sections that hold nothing but air and returns their slots' bits: a generated
+// column travels and waits for its install without them, as an installed one is kept.
+std::uint32_t DropAllAirSections(ColumnSections& sections);
 
 // Recomputes all 1024 sky heights; an unready slot above the first blocker
 // stops the scan at the top of that slot plus one.

@@ -68,6 +68,20 @@ void MarkIfPlacedThere(const WorldMarks& marks, PlacedFurniture& piece, const Wo
     if (IsServicePiece(placement.piece)) piece.serviceMark = 1;
 }
 
+// Whether an open piece of furniture starts in slot s of column (cx, cz).
+bool HoldsOpenPiece(const PieceStore& store, std::int32_t cx, std::int32_t cz, int s)
+{
+    const std::int32_t bottom = SlotBottomY(s);
+    for (BlockPosKey open : store.openPieces) {
+        auto piece = store.pieces.find(open);
+        if (piece == store.pieces.end()) continue;
+        const PlacedFurniture& p = piece->second;
+        if (ColumnOf(p.x) == cx && ColumnOf(p.z) == cz && p.y >= bottom && p.y < bottom + kSectionEdgeBlocks)
+            return true;
+    }
+    return false;
+}
+
 void AppendToScan(SectionKeyList& list, std::uint64_t key, int slot)
 {
     if (list.size() < kMaxSectionsToScan) list.emplace_back(key, slot);
@@ -97,7 +111,7 @@ void ClearSlot(ColumnStreaming& streaming, SectionSlot& slot)
     slot.section.reset();
     slot.vertexCount = 0;
     slot.triangleCount = 0;
-    for (auto& list : slot.propInstances) list.clear();
+    slot.propInstances.Clear();
     slot.placedModels.clear();
     slot.emitters.clear();
     // A number no job has carried yet, so no job made before the reset is accepted.
@@ -163,14 +177,22 @@ void MarkGeneratedPieces(WorldMarks& marks, ColumnSource* generator)
 }
 
 void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSections& sections,
-                                   ColumnMeshing meshing)
+                                   ColumnMeshing meshing, std::uint32_t airSlots)
 {
     const std::uint64_t key = ColumnKey(cx, cz);
     RecordEditsForSaving(edits, blocks.editLists);
+    // An all-air slot gets back the empty section the generator made where an edit lands or
+    // an open piece starts; the rest stay without one, as they would once installed.
+    const std::uint32_t editedSlots = EditedSlotMask(blocks.editLists, cx, cz);
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        if ((airSlots & (1u << s)) == 0 || sections[s]) continue;
+        if ((editedSlots & (1u << s)) != 0 || HoldsOpenPiece(marks.pieceStore, cx, cz, s))
+            sections[s] = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
+    }
     ApplyEditsToColumn(blocks.editLists, cx, cz, SectionPointers(sections));
     ::PlaceColumnFurniture(marks, generator.get(), cx, cz, sections);
 
-    std::uint32_t d = 0;
+    std::uint32_t d = airSlots;
     for (int s = 0; s < kColumnSlotCount; ++s) {
         if (sections[s]) d |= 1u << s;
     }
@@ -220,18 +242,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
     for (int s = 0; s < kColumnSlotCount; ++s) {
         SectionSlot& slot = column->slots[s];
         if ((d & (1u << s)) == 0 || !slot.section || slot.section->nonAirCount != 0) continue;
-        const std::int32_t bottom = SlotBottomY(s);
-        bool holdsOpenPiece = false;
-        for (BlockPosKey open : marks.pieceStore.openPieces) {
-            auto piece = marks.pieceStore.pieces.find(open);
-            if (piece == marks.pieceStore.pieces.end()) continue;
-            const PlacedFurniture& p = piece->second;
-            if (ColumnOf(p.x) == cx && ColumnOf(p.z) == cz && p.y >= bottom && p.y < bottom + kSectionEdgeBlocks) {
-                holdsOpenPiece = true;
-                break;
-            }
-        }
-        if (!holdsOpenPiece) slot.section.reset();
+        if (!HoldsOpenPiece(marks.pieceStore, cx, cz, s)) slot.section.reset();
     }
 
     SectionKeyList requests;

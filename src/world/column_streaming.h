@@ -22,11 +22,19 @@ inline constexpr std::int32_t kUnknownCentre = -999999;
 inline constexpr std::int32_t kDefaultViewRadius = 6;
 inline constexpr std::int32_t kMinViewRadius = 2;
 inline constexpr std::int32_t kMaxViewRadius = 16;
+// Generated columns waiting for their install, at most: the workers are asked for no more
+// than there is room for, so on slow frames (30 guests, a loaded machine) the generator
+// cannot run ahead of the installs. The queue is filled again once half the room is free.
+inline constexpr std::size_t kMaxParkedColumns = 96;
 // Slots 14..23 (y 0..319): a new column is generated with all of them.
 inline constexpr std::uint32_t kUpperSlotsMask = 0xFFC000u;
 
-// The 24 owning section pointers of a generated column, null for slots not generated.
-using ColumnSections = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
+// A generated column waiting for its install: the sections that hold blocks, and the slots
+// generated all air, which wait without one.
+struct ParkedColumn {
+    ColumnSections sections;
+    std::uint32_t airSlots = 0;
+};
 
 // What decides which columns and sections are loaded and meshed, and the chunk
 // workers that generate and mesh them: the centres streamed around, the columns still
@@ -47,7 +55,8 @@ struct ColumnStreaming {
 
     ChunkJobPool jobPool;
     std::vector<std::uint64_t> wantedColumns;  // farthest first; the back is completed next
-    std::unordered_map<std::uint64_t, ColumnSections, Fnv1aKeyHash> parkedColumns;
+    std::unordered_map<std::uint64_t, ParkedColumn, Fnv1aKeyHash> parkedColumns;
+    std::uint8_t generationHeldBack = 0;  // wanted columns left out of the workers' queue for room
     SectionKeyList pendingMeshRequests;
     std::uint64_t jobsInFlight = 0;
     std::vector<std::unique_ptr<MeshJob>> spareJobs;

@@ -62,6 +62,18 @@ void ApplyEditsToColumn(const EditLists& lists, std::int32_t cx, std::int32_t cz
     }
 }
 
+std::uint32_t EditedSlotMask(const EditLists& lists, std::int32_t cx, std::int32_t cz)
+{
+    auto found = lists.find(ColumnKey(cx, cz));
+    if (found == lists.end()) return 0;
+    std::uint32_t mask = 0;
+    for (std::uint32_t entry : found->second) {
+        const std::uint32_t slot = entry >> 23;
+        if (slot < static_cast<std::uint32_t>(kColumnSlotCount)) mask |= 1u << slot;
+    }
+    return mask;
+}
+
 void SetColumnEdits(EditLists& lists, std::int32_t cx, std::int32_t cz, EditList& list)
 {
     const std::uint64_t key = ColumnKey(cx, cz);

@@ -27,5 +27,8 @@ bool FindEditInLists(const EditLists& lists, std::int32_t x, std::int32_t y, std
 void ApplyEditsToColumn(const EditLists& lists, std::int32_t cx, std::int32_t cz,
                         const std::array<ChunkSection*, kColumnSlotCount>& sections);
 
+// Bit s set when the column's list holds an entry in slot s.
+std::uint32_t EditedSlotMask(const EditLists& lists, std::int32_t cx, std::int32_t cz);
+
 // Installs a whole list for a column, taking it over; an empty list erases the column's entry.
 void SetColumnEdits(EditLists& lists, std::int32_t cx, std::int32_t cz, EditList& list);

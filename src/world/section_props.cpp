@@ -161,7 +161,7 @@ void ScanSectionProps(World& world, SectionSlot& slot) { ScanSectionProps(world.
 
 void ScanSectionProps(BlockStore& store, const PieceStore& pieces, SectionSlot& slot)
 {
-    for (auto& list : slot.propInstances) list.clear();
+    slot.propInstances.Clear();
     slot.placedModels.clear();
     if (!slot.section) return;
     const ChunkSection& section = *slot.section;

@@ -219,7 +219,9 @@ struct World {
     bool ColumnNeedsSections(std::uint64_t key) const;
     // Whether the column (cx, cz) stays loaded: near the centre or near another player.
     bool IsColumnKept(std::int32_t cx, std::int32_t cz) const;
-    void InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSections& sections, ColumnMeshing meshing);
+    // `airSlots`: slots generated all air that come without a section (DropAllAirSections).
+    void InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSections& sections, ColumnMeshing meshing,
+                                std::uint32_t airSlots = 0);
     void PlaceColumnFurniture(std::int32_t cx, std::int32_t cz, const ColumnSections& sections);
     void GenerateColumnNow(std::int32_t cx, std::int32_t cz, ColumnMeshing meshing);
     void ResetSlot(SectionSlot& slot);

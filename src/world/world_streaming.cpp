@@ -2,6 +2,7 @@
 #include <chrono>
 #include <limits>
 #include <cmath>
+#include <unordered_set>
 
 #include "world/world.h"
 
@@ -255,21 +256,21 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz)
 
     if (!HasChunkWorkers(streaming.jobPool)) return;
 
-    for (auto it = streaming.parkedColumns.begin(); it != streaming.parkedColumns.end();) {
-        const std::int32_t x = ColumnKeyX(it->first);
-        const std::int32_t z = ColumnKeyZ(it->first);
-        const bool nearLocal = streaming.centreCx != kUnknownCentre && keepLimit >= Distance2(x, z, streaming.centreCx, streaming.centreCz);
-        bool nearExtra = false;
-        for (const auto& centre : streaming.extraCentres) {
-            if (Distance2(x, z, centre.first, centre.second) <= kExtraCentreKeepDistance2) nearExtra = true;
-        }
-        it = (!nearLocal && !nearExtra) ? streaming.parkedColumns.erase(it) : std::next(it);
-    }
+    // A parked column no player wants any more is dropped; should one want it again, the
+    // generator makes it again, the same.
+    const std::unordered_set<std::uint64_t> wanted(streaming.wantedColumns.begin(), streaming.wantedColumns.end());
+    std::erase_if(streaming.parkedColumns, [&wanted](const auto& parked) { return wanted.count(parked.first) == 0; });
 
     std::vector<std::uint64_t> keys;
     std::vector<std::int32_t> masks;
+    const std::size_t room = kMaxParkedColumns - std::min(streaming.parkedColumns.size(), kMaxParkedColumns);
+    streaming.generationHeldBack = 0;
     for (auto it = streaming.wantedColumns.rbegin(); it != streaming.wantedColumns.rend(); ++it) {
         if (streaming.parkedColumns.count(*it) != 0) continue;
+        if (keys.size() == room) {
+            streaming.generationHeldBack = 1;
+            break;
+        }
         keys.push_back(*it);
         masks.push_back(static_cast<std::int32_t>(SectionsToGenerate(*it)));
     }
@@ -318,7 +319,7 @@ StreamingStep World::UpdateStreaming(const Vector3& position, std::int32_t nearR
             const std::uint64_t key = ColumnKey(column.cx, column.cz);
             if (column.epoch == streaming.jobPool.epoch && IsColumnKept(column.cx, column.cz) &&
                 ColumnNeedsSections(key)) {
-                streaming.parkedColumns[key] = std::move(column.sections);
+                streaming.parkedColumns[key] = {std::move(column.sections), column.airSlots};
             }
         }
     }
@@ -343,9 +344,10 @@ StreamingStep World::UpdateStreaming(const Vector3& position, std::int32_t nearR
             if (!urgent) continue;
             auto parked = streaming.parkedColumns.find(key);
             if (parked != streaming.parkedColumns.end()) {
-                ColumnSections sections = std::move(parked->second);
+                ParkedColumn column = std::move(parked->second);
                 streaming.parkedColumns.erase(parked);
-                InstallGeneratedColumn(x, z, sections, workers ? ColumnMeshing::kQueued : ColumnMeshing::kNow);
+                InstallGeneratedColumn(x, z, column.sections, workers ? ColumnMeshing::kQueued : ColumnMeshing::kNow,
+                                       column.airSlots);
             } else {
                 GenerateColumnNow(x, z, workers ? ColumnMeshing::kQueued : ColumnMeshing::kNow);
             }
@@ -376,14 +378,18 @@ StreamingStep World::UpdateStreaming(const Vector3& position, std::int32_t nearR
             auto parked = streaming.parkedColumns.find(key);
             if (parked == streaming.parkedColumns.end()) continue;
             if (installs > 0 && MillisecondsSince(start) > kInstallBudgetMs) break;
-            ColumnSections sections = std::move(parked->second);
+            ParkedColumn column = std::move(parked->second);
             streaming.parkedColumns.erase(parked);
-            InstallGeneratedColumn(ColumnKeyX(key), ColumnKeyZ(key), sections, ColumnMeshing::kQueued);
+            InstallGeneratedColumn(ColumnKeyX(key), ColumnKeyZ(key), column.sections, ColumnMeshing::kQueued,
+                                   column.airSlots);
             if (ColumnNeedsSections(key)) streaming.refreshPending = 1;
             ++installs;
             installed = true;
         }
     }
+    if (streaming.generationHeldBack && streaming.parkedColumns.size() <= kMaxParkedColumns / 2 &&
+        QueuedGenerationCount(streaming.jobPool) == 0)
+        streaming.refreshPending = 1;
     if (installed) {
         streaming.wantedColumns.erase(std::remove_if(streaming.wantedColumns.begin(), streaming.wantedColumns.end(),
                                            [this](std::uint64_t key) { return !ColumnNeedsSections(key); }),

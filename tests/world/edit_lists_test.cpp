@@ -103,6 +103,19 @@ TEST(EditLists, ApplySkipsMissingSectionsAndKeepsCounts)
     EXPECT_EQ(sections[14]->nonAirCount, 1);
 }
 
+TEST(EditLists, EditedSlotsAreThoseHoldingAnEntryOfTheColumn)
+{
+    EditLists lists;
+    RecordBlockEdit(lists, 2, -448, 3, 5);  // slot 0
+    RecordBlockEdit(lists, 2, -1, 3, 0);    // slot 13: air is an edit too
+    RecordBlockEdit(lists, 31, 0, 31, 6);   // slot 14
+    RecordBlockEdit(lists, 2, 319, 3, 7);   // slot 23
+    RecordBlockEdit(lists, 40, 100, 3, 8);  // another column
+    EXPECT_EQ(EditedSlotMask(lists, 0, 0), (1u << 0) | (1u << 13) | (1u << 14) | (1u << 23));
+    EXPECT_EQ(EditedSlotMask(lists, 1, 0), 1u << 17);
+    EXPECT_EQ(EditedSlotMask(lists, 5, 5), 0u);
+}
+
 TEST(EditLists, SetColumnEditsTakesTheListAndEmptyErases)
 {
     World world;

@@ -236,6 +236,9 @@ TEST(WorldStreaming, AWorldNobodyDrawsHoldsTheSameBlocksWithoutMeshing)
             EXPECT_TRUE(world.streaming.pendingMeshRequests.empty());
             EXPECT_EQ(world.streaming.jobsInFlight, 0u);
             EXPECT_EQ(device.liveMeshes.size(), 0u);
+            for (const auto& entry : world.blocks.columns)
+                for (const SectionSlot& slot : entry.second.slots)
+                    EXPECT_EQ(&slot.propInstances[0], &kNoPropInstances[0]) << "no drawing lists where nothing is drawn";
         }
     }
 }
@@ -450,8 +453,8 @@ TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
         source.GenerateColumn(cx, cz, pointers);
         return sections;
     };
-    world.streaming.parkedColumns[ColumnKey(5, 0)] = generated(5, 0);
-    world.streaming.parkedColumns[ColumnKey(0, 2)] = generated(0, 2);
+    world.streaming.parkedColumns[ColumnKey(5, 0)] = {generated(5, 0)};
+    world.streaming.parkedColumns[ColumnKey(0, 2)] = {generated(0, 2)};
     // Kept but not wanted, so no worker makes them: one from before the last parameter change.
     auto arrive = [&](std::int32_t cx, std::int32_t cz, std::int32_t epoch) {
         GeneratedColumn column;
@@ -481,6 +484,90 @@ TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
     }
     const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {{0, 2}, {5, 0}};
     EXPECT_EQ(order, expected);
+}
+
+// The workers are asked for no more columns than the parked room holds, however many are
+// wanted, and a parked column nobody wants any more leaves when the wanted list is made again.
+TEST(WorldStreaming, ParkedColumnsStayWithinTheirRoomAndUnwantedOnesLeave)
+{
+    std::mutex gate;
+    std::unique_lock<std::mutex> closed(gate);  // the worker's first column waits here
+    WorldBindings bindings = FlatBindings(1);
+    bindings.makeColumnSource = [&gate](const GenerationParams&) -> std::unique_ptr<ColumnSource> {
+        class GatedSource : public FlatSource {
+        public:
+            explicit GatedSource(std::mutex& gate) : gate_(gate) {}
+            void GenerateColumn(std::int32_t cx, std::int32_t cz,
+                                const std::array<ChunkSection*, kColumnSlotCount>& sections) override
+            {
+                std::lock_guard<std::mutex> pass(gate_);
+                FlatSource::GenerateColumn(cx, cz, sections);
+            }
+
+        private:
+            std::mutex& gate_;
+        };
+        return std::make_unique<GatedSource>(gate);
+    };
+    World world(7, 1, bindings);
+    world.SetViewRadius(kMaxViewRadius);
+    world.streaming.centreCx = 0;
+    world.streaming.centreCz = 0;
+    world.streaming.centreSection = 16;
+    const auto asked = [&world] {
+        // The one request a worker took (it waits at the gate) and those still queued.
+        testing_support::WaitUntil([&world] { return QueuedGenerationCount(world.streaming.jobPool) < kMaxParkedColumns; });
+        return QueuedGenerationCount(world.streaming.jobPool) + 1;
+    };
+
+    world.UpdateColumnSet(0, 0);
+    ASSERT_GT(world.streaming.wantedColumns.size(), 4 * kMaxParkedColumns);
+    EXPECT_EQ(asked(), kMaxParkedColumns);
+    EXPECT_TRUE(world.streaming.generationHeldBack);
+
+    // Nearly full: room for 6 more. A column parked far from every centre is dropped.
+    const std::size_t parkedWanted = kMaxParkedColumns - 6;
+    for (std::size_t i = 0; i < parkedWanted; ++i) world.streaming.parkedColumns[world.streaming.wantedColumns[i]];
+    world.streaming.parkedColumns[ColumnKey(400, 400)];
+    world.UpdateColumnSet(0, 0);
+    EXPECT_EQ(world.streaming.parkedColumns.size(), parkedWanted);
+    EXPECT_EQ(world.streaming.parkedColumns.count(ColumnKey(400, 400)), 0u);
+    EXPECT_EQ(QueuedGenerationCount(world.streaming.jobPool), 6u);
+    closed.unlock();
+    StopChunkWorkers(world.streaming.jobPool);
+}
+
+// A column dropped while parked, because its player went away, comes back the same once a
+// player wants it again.
+TEST(WorldStreaming, AColumnDroppedWhileParkedIsGeneratedAgainTheSame)
+{
+    World world(7, 1, FlatBindings(1));
+    WorldDrawing drawing;
+    MeshTrackingDevice device;
+    FlatSource source;
+    ColumnSections generated;
+    for (int s = 0; s < kColumnSlotCount; ++s) generated[s] = std::make_unique<ChunkSection>(3, s - kSlotOfYZero, 0);
+    source.GenerateColumn(3, 0, world_testing::Pointers(generated));
+    ColumnSections parked;
+    for (int s = 0; s < kColumnSlotCount; ++s) parked[s] = std::make_unique<ChunkSection>(*generated[s]);
+    const std::uint32_t airSlots = DropAllAirSections(parked);
+
+    StreamUntilSettled(world, drawing, CentreOfColumn(300, 0), device);
+    world.streaming.parkedColumns[ColumnKey(3, 0)] = {std::move(parked), airSlots};
+    world.SetViewRadius(kMinViewRadius);
+    StreamUntilSettled(world, drawing, CentreOfColumn(301, 0), device);
+    EXPECT_EQ(world.streaming.parkedColumns.count(ColumnKey(3, 0)), 0u) << "nobody wants it";
+
+    StreamUntilSettled(world, drawing, CentreOfColumn(3, 0), device);
+    const ChunkColumn& column = world.blocks.columns.at(ColumnKey(3, 0));
+    for (int s = kSlotOfYZero; s < kColumnSlotCount; ++s) {
+        const ChunkSection* section = column.slots[s].section.get();
+        ASSERT_TRUE(column.slots[s].ready) << s;
+        for (const Vector3i cell : {Vector3i{0, 0, 0}, {31, 31, 31}, {7, 28, 3}}) {
+            const BlockId got = section == nullptr ? blocks::kAir : section->blocks[SectionIndex(cell.x, cell.y, cell.z)];
+            EXPECT_EQ(got, generated[s]->blocks[SectionIndex(cell.x, cell.y, cell.z)]) << s;
+        }
+    }
 }
 
 TEST(WorldStreaming, PlacesGeneratedFurnitureOnFurnitureBlocksOnly)

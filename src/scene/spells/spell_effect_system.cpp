@@ -151,9 +151,6 @@ void CreateParticleGpuResources(SpellEffectSystem& system, IRenderDevice* device
             system.meshes[i] = device->CreateMesh(MeshSingleBlock(static_cast<BlockId>(kFirstEffectMesh + i)));
         }
     }
-    for (auto& list : system.instances) list.reserve(kInstanceReserve);
-    system.particles.reserve(kSpellParticleCap);
-    system.whirlParticles.reserve(kWhirlParticleCap);
     system.projectiles.reserve(kSpellProjectileCap);
     system.fireWhirls.resize(kFireWhirlSlots);
     system.flashes.reserve(kEffectFlashCap);
@@ -164,6 +161,13 @@ void CreateParticleGpuResources(SpellEffectSystem& system, IRenderDevice* device
     system.hits.reserve(kSpellHitReserve);
     system.pendingHits.reserve(kSpellHitReserve);
     system.scratchIds.reserve(kSpellHitReserve);
+}
+
+void ReserveSpellDrawingLists(SpellEffectSystem& system)
+{
+    for (auto& list : system.instances) list.reserve(kInstanceReserve);
+    system.particles.reserve(kSpellParticleCap);
+    system.whirlParticles.reserve(kWhirlParticleCap);
 }
 
 void ReleaseParticleGpuResources(SpellEffectSystem& system, IRenderDevice* device)

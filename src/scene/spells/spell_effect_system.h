@@ -268,9 +268,12 @@ struct SpellEffectSystem {
 };
 
 // Meshes of the 19 effect colours on the device (nothing without one), and the working
-// capacity of every list with the twelve fire-whirl slots (prepared even without a device, so
-// a windowless session keeps its spells). Safe to call again after a renderer switch.
+// capacity of the small lists with the twelve fire-whirl slots (prepared even without a device,
+// so a windowless session keeps its spells). Safe to call again after a renderer switch.
 void CreateParticleGpuResources(SpellEffectSystem& system, IRenderDevice* device);
+// The full capacity of the particle and instance lists, so a drawn frame never grows them; a
+// world nobody draws (the dedicated server) lets them grow only as its spells need.
+void ReserveSpellDrawingLists(SpellEffectSystem& system);
 void ReleaseParticleGpuResources(SpellEffectSystem& system, IRenderDevice* device);
 
 // The effect colour (block value 228..246) of an element at brightness f.

@@ -150,11 +150,14 @@ void AdvanceClock(GameSession& session)
 }
 
 // An idle dedicated server keeps only the nearest columns round its own body, so it holds
-// little for nobody, and a few frames after the far columns went it hands the freed memory
-// back; the whole view of the settings comes back once a player is connected.
+// little for nobody, and once the far columns went and the idle workers gave back their
+// generators' tables it hands the freed memory back; the whole view of the settings comes
+// back once a player is connected.
 void FitServerViewToPlayers(GameSession& session)
 {
-    constexpr int kTrimAfterFrames = 2;  // the view's columns leave in the next streaming pass
+    // The view's columns leave in the next streaming pass; the workers' tables a second past
+    // their idle wait, at 60 frames a second.
+    constexpr int kTrimAfterFrames = static_cast<int>(kWorkerIdleBeforeRelease.count() * 60 / 1000) + 60;
     World* world = session.world.world.get();
     if (world == nullptr || session.settings == nullptr)
         return;
@@ -169,6 +172,7 @@ void FitServerViewToPlayers(GameSession& session)
         server.idleFramesUntilTrim = kTrimAfterFrames;
     }
     if (server.idleFramesUntilTrim > 0 && --server.idleFramesUntilTrim == 0) {
+        if (world->generator) world->generator->ReleaseThreadCaches();  // the spawn search's tables
         platform::ReturnFreeMemoryToSystem();
         server.idleFramesUntilTrim = -1;
     }

@@ -60,6 +60,8 @@ void RunRuleFilesPhase(GameSession& session)
     CreateVehicleParticleMeshes(session.rules.vehicles, Device(session));
     if (app.models != nullptr) session.rules.vehicles.species = &Species(*app.models);
     CreateSessionSpellResources(session.spells, Device(session));
+    if (session.world.world != nullptr && session.world.world->meshes.drawn)
+        ReserveSessionSpellDrawingLists(session.spells);
     CreateAmbientResources(session.ambient, Device(session),
                            session.app.models, session.settings, session.rules.problems);
     CreateWorldEventResources(session.world, session.app.models,

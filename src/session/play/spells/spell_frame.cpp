@@ -62,6 +62,12 @@ void CreateSessionSpellResources(SessionSpells& spells, IRenderDevice* device)
     CreateParticleGpuResources(spells.remote, device);
 }
 
+void ReserveSessionSpellDrawingLists(SessionSpells& spells)
+{
+    ReserveSpellDrawingLists(spells.local);
+    ReserveSpellDrawingLists(spells.remote);
+}
+
 void ReleaseSessionSpellResources(SessionSpells& spells, IRenderDevice* device)
 {
     ReleaseParticleGpuResources(spells.local, device);

@@ -26,6 +26,8 @@ struct ItemRegistry;
 
 // The meshes on the device when there is one; the lists are prepared either way.
 void CreateSessionSpellResources(SessionSpells& spells, IRenderDevice* device);
+// Both systems' particle and instance lists at full capacity, for a world that is drawn.
+void ReserveSessionSpellDrawingLists(SessionSpells& spells);
 // At a renderer switch and at the end of the session.
 void ReleaseSessionSpellResources(SessionSpells& spells, IRenderDevice* device);
 

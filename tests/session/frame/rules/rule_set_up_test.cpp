@@ -34,6 +34,31 @@ TEST(RuleSetUp, ThePhasesFillTheSessionRecordAndANewWorldKeepsAForcedChallenge)
     EXPECT_EQ(read.rules.challengeSource, "VELK_DIFICULTAD, en un mundo de antes: no se guarda");
 }
 
+// Only a world someone draws holds its spell particles' full lists from the start; the
+// dedicated server's and the bot's grow them as their spells need.
+TEST(RuleSetUp, SpellParticleListsAreReservedOnlyForADrawnWorld)
+{
+    std::string noFolder;
+    AppContext app;
+    app.dataFolder = &noFolder;
+    const GameStart start;
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "drawn" : "nobody draws");
+        GameSession session(app, start);
+        session.world.world = std::make_unique<World>();
+        session.world.world->meshes.drawn = drawn;
+        RunCharacterStatePhase(session);
+        RunWorldRulesPhase(session);
+        RunRuleFilesPhase(session);
+        for (const SpellEffectSystem* system : {&session.spells.local, &session.spells.remote}) {
+            EXPECT_EQ(system->particles.capacity() >= kSpellParticleCap, drawn);
+            EXPECT_EQ(system->whirlParticles.capacity() >= kWhirlParticleCap, drawn);
+            EXPECT_EQ(system->instances[0].capacity() >= kInstanceReserve, drawn);
+            EXPECT_EQ(system->fireWhirls.size(), kFireWhirlSlots) << "its spells work either way";
+        }
+    }
+}
+
 }  // namespace
 
 #include <algorithm>
