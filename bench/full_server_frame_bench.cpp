@@ -157,7 +157,7 @@ std::vector<Vector3> GuestPositions(const World& world, GuestLayout layout)
 // guest's reliable queue full of relays it never acknowledged.
 void FillGuestSlots(LanSession& lan, const std::vector<Vector3>& guests)
 {
-    lan.role = kLanRoleHost;
+    lan.role = LanRole::kHost;
     std::vector<std::uint8_t> relay(19, 0);
     PutLanHeader(relay, 32);
     for (std::size_t slot = 1; slot <= kGuests; ++slot) {

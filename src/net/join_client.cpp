@@ -28,7 +28,7 @@ std::array<std::uint8_t, kLanNameBytes> NameBytes(const LanSession& session)
 void EndAttempt(LanSession& session, std::string_view text)
 {
     session.SetStatus(text);
-    session.clientState = 0;
+    session.clientState = LanClientState::kIdle;
     session.joinRefused = true;
 }
 
@@ -63,7 +63,7 @@ bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> dat
     JoinAnswerMessage answer;
     if (!ParseJoinAnswer(datagram, answer) || answer.protocol != kLanProtocolNumber || answer.slot >= kLanPlayerSlots)
         return false;
-    const bool connected = session.clientState == kLanClientConnected;
+    const bool connected = session.clientState == LanClientState::kConnected;
     if (!connected) {
         session.snapshotTotal = 0;
         session.snapshotBytes.clear();
@@ -87,7 +87,7 @@ bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> dat
     session.charactersKept = (answer.flags & kAnswerCharactersKept) != 0;
     session.pvpAllowed = (answer.flags & kAnswerPvp) != 0;
     session.terrainVariant = (answer.flags & kAnswerTerrainVariant) != 0 ? 1 : 0;
-    session.clientState = kLanClientConnected;
+    session.clientState = LanClientState::kConnected;
     session.hostSilence = 0.0f;
     return true;
 }
@@ -101,7 +101,7 @@ void ClientTakeRefusal(LanSession& session, std::span<const std::uint8_t> datagr
         session.playerList.fill(LanPlayerListEntry{});
         return;
     }
-    if (session.clientState == kLanClientConnected) return;
+    if (session.clientState == LanClientState::kConnected) return;
     EndAttempt(session, RefusalText(reason, SentPassword(session)));
     if (reason == kRefusedPassword) session.passwordRefused = true;
 }
@@ -109,7 +109,7 @@ void ClientTakeRefusal(LanSession& session, std::span<const std::uint8_t> datagr
 bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> datagram)
 {
     JoinChallenge challenge;
-    if (session.clientState != 2 || !ParseJoinChallenge(datagram, challenge)) return false;
+    if (session.clientState != LanClientState::kJoining || !ParseJoinChallenge(datagram, challenge)) return false;
     JoinAnswer& answer = session.joinGuard.answer;
     answer.passwordProof = {};
     answer.identityProof = {};
@@ -150,7 +150,7 @@ bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> data
 void ClientTakeHostLeave(LanSession& session)
 {
     session.SetStatus(kLanHostClosedText);
-    session.clientState = 1;
+    session.clientState = LanClientState::kSearching;
     session.hostKnown = false;
     session.playerList.fill(LanPlayerListEntry{});
 }

@@ -75,7 +75,7 @@ bool HostHandlePackChunk(LanSession& session, int slot, std::span<const std::uin
 
 bool ClientHandleSnapshotChunk(LanSession& session, std::span<const std::uint8_t> datagram)
 {
-    if (session.clientState != kLanClientConnected) return true;
+    if (session.clientState != LanClientState::kConnected) return true;
     const auto chunk = ReadSnapshotChunk(datagram);
     if (!chunk) return true;
     const auto confirm =
@@ -135,7 +135,7 @@ void LanHostStreamSnapshots(LanSession& session, float seconds)
 
 bool LanSendWorldSnapshot(LanSession& session, int slot, std::vector<std::uint8_t>& bytes)
 {
-    if (session.role != kLanRoleHost || !IsClientSlot(slot) || !session.slots[static_cast<std::size_t>(slot)].used) {
+    if (session.role != LanRole::kHost || !IsClientSlot(slot) || !session.slots[static_cast<std::size_t>(slot)].used) {
         std::vector<std::uint8_t>().swap(bytes);
         return false;
     }
@@ -166,7 +166,7 @@ std::vector<std::uint8_t> LanTakeSnapshot(LanSession& session)
 
 void LanUploadGuestData(LanSession& session, std::span<const std::uint8_t> characterFile)
 {
-    if (session.role != kLanRoleClient || session.clientState != kLanClientConnected || !session.charactersKept)
+    if (session.role != LanRole::kClient || session.clientState != LanClientState::kConnected || !session.charactersKept)
         return;
     if (characterFile.empty() || characterFile.size() > kCharacterUploadMaxBytes) return;
     const std::uint64_t fingerprint = Fnv1a64(characterFile.data(), characterFile.size());
@@ -205,11 +205,11 @@ void LanSetOwnModelPack(LanSession& session, std::vector<std::uint8_t> pack)
 {
     session.ownModelPack = std::move(pack);
     session.hasModelPack = true;
-    if (session.role == kLanRoleHost && !session.dedicated) {
+    if (session.role == LanRole::kHost && !session.dedicated) {
         for (int slot = kFirstClientSlot; slot < static_cast<int>(kLanPlayerSlots); ++slot)
             if (session.slots[static_cast<std::size_t>(slot)].used)
                 LanSendModelPack(session, session.ownModelPack, 0, slot);
-    } else if (session.role == kLanRoleClient && session.clientState == kLanClientConnected) {
+    } else if (session.role == LanRole::kClient && session.clientState == LanClientState::kConnected) {
         LanSendModelPack(session, session.ownModelPack, session.mySlot, kLanToHost);
         session.sendPackOnAccept = false;
     }

@@ -40,7 +40,7 @@ void ReceiveFromHost(LanSession& session)
 {
     ReceiveWaiting(session.gameSocket, kDatagramsPerFrame, [&session](std::span<std::uint8_t> datagram, const PeerAddress& sender) {
         LanClientHandleDatagram(session, datagram, sender);
-        return session.role == kLanRoleClient;  // a handler may have closed the session
+        return session.role == LanRole::kClient;  // a handler may have closed the session
     });
 }
 
@@ -60,7 +60,7 @@ void StayConnected(LanSession& session, float seconds, const Vector3& position, 
     session.hostSilence += seconds;
     if (session.hostSilence > kLanHostSilenceLimit) {
         session.SetStatus("Conexion perdida con el host");
-        session.clientState = 1;
+        session.clientState = LanClientState::kSearching;
         session.hostKnown = false;
         session.playerList = {};
         return;
@@ -87,12 +87,12 @@ void LanClientPump(LanSession& session, float seconds, const Vector3& position, 
 {
     ListenForHosts(session);
     ReceiveFromHost(session);
-    if (session.role != kLanRoleClient) return;
-    if (session.clientState == 2 && session.hostKnown)
+    if (session.role != LanRole::kClient) return;
+    if (session.clientState == LanClientState::kJoining && session.hostKnown)
         KeepAsking(session, seconds);
-    else if (session.clientState == kLanClientConnected)
+    else if (session.clientState == LanClientState::kConnected)
         StayConnected(session, seconds, position, yaw, pitch, stateFlags);
-    else if (session.clientState == 1)
+    else if (session.clientState == LanClientState::kSearching)
         session.SetStatus("Buscando partidas en la LAN...");
 }
 

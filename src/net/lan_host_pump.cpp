@@ -44,7 +44,7 @@ void ReceiveAll(LanSession& session)
 {
     ReceiveWaiting(session.gameSocket, kDatagramsPerFrame, [&session](std::span<std::uint8_t> datagram, const PeerAddress& sender) {
         LanHostHandleDatagram(session, datagram, sender);
-        return session.role == kLanRoleHost;  // a handler may have closed the session
+        return session.role == LanRole::kHost;  // a handler may have closed the session
     });
 }
 
@@ -115,7 +115,7 @@ void LanHostPump(LanSession& session, float seconds, const Vector3& position, fl
 {
     FillOwnSlot(session, position, yaw, pitch, stateFlags);
     ReceiveAll(session);
-    if (session.role != kLanRoleHost) return;
+    if (session.role != LanRole::kHost) return;
     ServeGuests(session, seconds);
     SendPeriodic(session, seconds);
     LanHostStreamSnapshots(session, seconds);

@@ -17,18 +17,18 @@ bool LanClientHandleGameMessage(LanSession& session, std::uint8_t type, std::spa
 
 void LanHostSendNamesList(LanSession& session)
 {
-    if (session.Role() != kLanRoleHost) return;
+    if (session.Role() != LanRole::kHost) return;
     LanSendToOtherSide(session, BuildNamesDatagram(session), false);
 }
 
 void LanHostSendPlayerStates(LanSession& session)
 {
-    if (session.Role() != kLanRoleHost) return;
+    if (session.Role() != LanRole::kHost) return;
     LanSendToOtherSide(session, BuildPlayerStatesDatagram(session), false);
 }
 
 void LanClientSendOwnState(LanSession& session, const Vector3& position, float yaw, float pitch, std::uint8_t flags)
 {
-    if (session.Role() != kLanRoleClient) return;
+    if (session.Role() != LanRole::kClient) return;
     LanSendToOtherSide(session, BuildOwnStateDatagram(session, position, yaw, pitch, flags), false);
 }

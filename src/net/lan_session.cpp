@@ -49,7 +49,7 @@ LanSession::~LanSession() { Close(); }
 
 std::string LanSession::SlotName(int slot) const
 {
-    if (role != kLanRoleHost || slot < 0 || slot >= static_cast<int>(kLanPlayerSlots)) return {};
+    if (role != LanRole::kHost || slot < 0 || slot >= static_cast<int>(kLanPlayerSlots)) return {};
     const LanPeerSlot& peer = slots[static_cast<std::size_t>(slot)];
     return peer.used ? std::string(peer.name.data(), strnlen(peer.name.data(), peer.name.size())) : std::string();
 }
@@ -77,20 +77,20 @@ bool LanSession::HasUnackedReliable() const
 void LanSession::Pump(double seconds, const Vector3& position, float yaw, float pitch, std::uint8_t stateFlags)
 {
     const float dt = static_cast<float>(seconds);
-    if (role == kLanRoleHost) LanHostPump(*this, dt, position, yaw, pitch, stateFlags);
-    if (role == kLanRoleClient) LanClientPump(*this, dt, position, yaw, pitch, stateFlags);
+    if (role == LanRole::kHost) LanHostPump(*this, dt, position, yaw, pitch, stateFlags);
+    if (role == LanRole::kClient) LanClientPump(*this, dt, position, yaw, pitch, stateFlags);
 }
 
 void LanSession::Close()
 {
-    if (role == kLanRoleNone) return;
+    if (role == LanRole::kNone) return;
     const std::array<std::uint8_t, kLeaveBytes> leave = BuildLeave();
-    if (role == kLanRoleClient && clientState == kLanClientConnected) SendDatagram(gameSocket, leave, hostAddress);
-    if (role == kLanRoleHost) LanBroadcastUnreliable(*this, leave, kLanEveryPeer);
+    if (role == LanRole::kClient && clientState == LanClientState::kConnected) SendDatagram(gameSocket, leave, hostAddress);
+    if (role == LanRole::kHost) LanBroadcastUnreliable(*this, leave, kLanEveryPeer);
     gameSocket.Close();
     discoverySocket.Close();
-    role = kLanRoleNone;
-    clientState = 0;
+    role = LanRole::kNone;
+    clientState = LanClientState::kIdle;
     hostKnown = false;
     ForgetReceivedWorld(*this);
     slots = {};
@@ -101,7 +101,7 @@ void LanSession::Close()
 
 int LanSession::TakeSlotAwaitingWorld()
 {
-    if (role != kLanRoleHost) return -1;
+    if (role != LanRole::kHost) return -1;
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
         if (!slots[slot].used || !slots[slot].needsWorld) continue;
         slots[slot].needsWorld = false;
@@ -123,14 +123,14 @@ std::string LanPlayerName(const LanSession& session, int slot)
 {
     if (slot < 0 || slot >= static_cast<int>(kLanPlayerSlots)) return {};
     const auto text = [](const auto& field) { return std::string(field.data(), strnlen(field.data(), field.size())); };
-    if (session.role == kLanRoleClient) return text(session.peerNames[static_cast<std::size_t>(slot)]);
-    if (slot == 0) return session.role == kLanRoleHost && session.dedicated ? std::string() : text(session.playerName);
+    if (session.role == LanRole::kClient) return text(session.peerNames[static_cast<std::size_t>(slot)]);
+    if (slot == 0) return session.role == LanRole::kHost && session.dedicated ? std::string() : text(session.playerName);
     return session.SlotName(slot);
 }
 
 bool LanGuestMayLog(LanSession& session, int slot)
 {
-    if (session.role != kLanRoleHost || slot < 1 || slot >= static_cast<int>(kLanPlayerSlots)) return true;
+    if (session.role != LanRole::kHost || slot < 1 || slot >= static_cast<int>(kLanPlayerSlots)) return true;
     LanPeerSlot& peer = session.slots[static_cast<std::size_t>(slot)];
     return !peer.used || TakeGuestLogLine(peer.allowance);
 }
@@ -138,7 +138,7 @@ bool LanGuestMayLog(LanSession& session, int slot)
 void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t block,
                        std::uint8_t blast)
 {
-    if (lan.role == kLanRoleNone) return;
+    if (lan.role == LanRole::kNone) return;
     std::array<std::uint8_t, kBlockChangeBytes> bytes{};
     PutLanHeader(bytes, kBlockChangeType);
     PutU32(bytes, 5, static_cast<std::uint32_t>(x));
@@ -152,14 +152,14 @@ void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int
 
 void LanSendRecord(LanSession& lan, std::span<const std::uint8_t> bytes, std::int32_t toSlot, bool reliable)
 {
-    if (lan.role == kLanRoleClient) {
+    if (lan.role == LanRole::kClient) {
         if (reliable)
             LanSendReliable(lan, lan.hostChannel, lan.hostAddress, bytes);
         else
             SendDatagram(lan.gameSocket, bytes, lan.hostAddress);
         return;
     }
-    if (lan.role != kLanRoleHost) return;
+    if (lan.role != LanRole::kHost) return;
     if (toSlot == kLanEveryPeer) {
         if (reliable)
             LanBroadcastReliable(lan, bytes, kLanEveryPeer);

@@ -17,12 +17,9 @@
 #include "net/lan_join_guard.h"
 #include "net/lan_queues.h"
 #include "net/lan_reliable.h"
+#include "net/lan_role.h"
 #include "net/peer_address.h"
 
-inline constexpr std::uint8_t kLanRoleNone = 0;
-inline constexpr std::uint8_t kLanRoleHost = 1;
-inline constexpr std::uint8_t kLanRoleClient = 2;
-inline constexpr std::uint8_t kLanClientConnected = 3;
 inline constexpr std::size_t kLanPlayerSlots = 32;
 
 // LanSendRecord's slot for every peer.
@@ -98,8 +95,8 @@ public:
     LanSession(const LanSession&) = delete;
     LanSession& operator=(const LanSession&) = delete;
 
-    std::uint8_t Role() const { return role; }
-    std::uint8_t ClientState() const { return clientState; }
+    LanRole Role() const { return role; }
+    LanClientState ClientState() const { return clientState; }
     // The short text of the window title's "RED:" field.
     const std::string& StatusText() const { return statusText; }
     const std::string& LocalAddressText() const { return localAddressText; }
@@ -131,8 +128,8 @@ public:
     // The session's state, field by field; the pumps, the dispatchers and the senders work on it.
     bool pvpAllowed = false;
     ReliableChannel hostChannel;
-    std::uint8_t role = kLanRoleNone;
-    std::uint8_t clientState = 0;
+    LanRole role = LanRole::kNone;
+    LanClientState clientState = LanClientState::kIdle;
     UdpSocket gameSocket;
     UdpSocket discoverySocket;
     std::uint32_t worldSeed = 0;
