@@ -32,7 +32,7 @@
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
-#include "net/lan_host_pump.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_reliable.h"
 #include "net/lan_session.h"
 #include "net/server_config.h"

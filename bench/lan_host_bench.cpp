@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "guest_datagrams.h"
-#include "net/lan_host_pump.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_reliable.h"
 #include "net/lan_session.h"
 #include "net/wire_bytes.h"

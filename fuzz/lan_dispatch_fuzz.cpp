@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "net/lan_client_pump.h"
-#include "net/lan_host_pump.h"
+#include "net/lan_client_dispatch.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_reliable.h"
 #include "net/lan_session.h"
 

@@ -17,10 +17,10 @@ constexpr char kPasswordMissingText[] = "El servidor pide contraseña";
 
 std::string_view FieldText(std::span<const char> field) { return {field.data(), strnlen(field.data(), field.size())}; }
 
-std::array<std::uint8_t, kLanNameBytes> NameBytes(const LanSession& session)
+std::array<std::uint8_t, kLanNameBytes> NameBytes(const LanLocal& local)
 {
     std::array<std::uint8_t, kLanNameBytes> bytes{};
-    const std::string_view name = FieldText(session.playerName);
+    const std::string_view name = FieldText(local.playerName);
     std::memcpy(bytes.data(), name.data(), std::min(name.size(), kLanNameBytes - 1));
     return bytes;
 }
@@ -41,19 +41,19 @@ bool ComesFromHost(const LanSession& session, const PeerAddress& sender)
     return session.hostKnown && sender == session.hostAddress;
 }
 
-std::vector<std::uint8_t> BuildClientJoinRequest(const LanSession& session)
+std::vector<std::uint8_t> BuildClientJoinRequest(const LanLocal& local)
 {
     JoinRequest request;
     request.protocol = kLanProtocolNumber;
-    request.nameBytes = NameBytes(session);
-    request.contentFingerprint = session.contentFingerprint;
-    request.assetsFingerprint = session.assetsFingerprint;
-    if (session.joinGuard.answer.given) {
-        request.passwordProof = session.joinGuard.answer.passwordProof;
-        request.identityProof = session.joinGuard.answer.identityProof;
+    request.nameBytes = NameBytes(local);
+    request.contentFingerprint = local.contentFingerprint;
+    request.assetsFingerprint = local.assetsFingerprint;
+    if (local.joinGuard.answer.given) {
+        request.passwordProof = local.joinGuard.answer.passwordProof;
+        request.identityProof = local.joinGuard.answer.identityProof;
         request.answersChallenge = true;
-        request.answeredNonce = session.joinGuard.answer.nonce;
-        request.nameSignature = session.joinGuard.answer.nameSignature;
+        request.answeredNonce = local.joinGuard.answer.nonce;
+        request.nameSignature = local.joinGuard.answer.nameSignature;
     }
     return BuildJoinRequest(request);
 }

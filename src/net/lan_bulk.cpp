@@ -116,17 +116,17 @@ bool LanClientHandleBulk(LanSession& session, std::uint8_t type, std::span<const
     return false;
 }
 
-void LanHostStreamSnapshots(LanSession& session, float seconds)
+void LanHostStreamSnapshots(LanHost& host, const LanWire& wire, float seconds)
 {
     for (int slot = kFirstClientSlot; slot < static_cast<int>(kLanPlayerSlots); ++slot) {
-        LanPeerSlot& peer = session.slots[static_cast<std::size_t>(slot)];
+        LanPeerSlot& peer = host.slots[static_cast<std::size_t>(slot)];
         if (!peer.used || peer.snapshot.empty()) continue;
         for (const std::vector<std::uint8_t>& chunk : StepSlotSnapshot(peer, seconds))
-            SendStraight(session, peer.address, chunk);
+            SendDatagram(wire.gameSocket, chunk, peer.address);
         if (SlotSnapshotStalled(peer)) {
             // A guest that holds its slot without taking the world only costs the host bandwidth.
             LogPrintf("Servidor: %s (%s) no confirma el mundo en %.0f s; se cierra su plaza",
-                      session.SlotName(slot).c_str(), FormatPeerAddress(peer.address).c_str(),
+                      HostSlotName(host, slot).c_str(), FormatPeerAddress(peer.address).c_str(),
                       kSnapshotStallSeconds);
             peer = LanPeerSlot{};
         }
@@ -142,25 +142,25 @@ bool LanSendWorldSnapshot(LanSession& session, int slot, std::vector<std::uint8_
     return StartSlotSnapshot(session.slots[static_cast<std::size_t>(slot)], bytes);
 }
 
-bool LanSnapshotReady(const LanSession& session)
+bool LanSnapshotReady(const LanClient& client)
 {
-    return !session.snapshotComplete && session.snapshotTotal != 0 &&
-           session.snapshotBytes.size() == session.snapshotTotal;
+    return !client.snapshotComplete && client.snapshotTotal != 0 &&
+           client.snapshotBytes.size() == client.snapshotTotal;
 }
 
-float LanSnapshotProgress(const LanSession& session)
+float LanSnapshotProgress(const LanClient& client)
 {
-    if (session.snapshotTotal == 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(session.snapshotBytes.size()) / session.snapshotTotal);
+    if (client.snapshotTotal == 0) return 0.0f;
+    return static_cast<float>(static_cast<double>(client.snapshotBytes.size()) / client.snapshotTotal);
 }
 
-std::uint32_t LanSnapshotTotal(const LanSession& session) { return session.snapshotTotal; }
+std::uint32_t LanSnapshotTotal(const LanClient& client) { return client.snapshotTotal; }
 
-std::vector<std::uint8_t> LanTakeSnapshot(LanSession& session)
+std::vector<std::uint8_t> LanTakeSnapshot(LanClient& client)
 {
-    std::vector<std::uint8_t> bytes = std::move(session.snapshotBytes);
-    session.snapshotBytes.clear();
-    session.snapshotComplete = true;
+    std::vector<std::uint8_t> bytes = std::move(client.snapshotBytes);
+    client.snapshotBytes.clear();
+    client.snapshotComplete = true;
     return bytes;
 }
 

@@ -132,7 +132,7 @@ bool LanHostHandleJoining(LanSession& session, std::uint8_t type, std::span<cons
     case kLanMessageProbe:
         if (IsFullProbe(datagram)) {
             std::array<std::uint8_t, kLanAnnouncementBytes> announcement{};
-            LanBuildAnnouncement(session, announcement);
+            LanBuildAnnouncement(session, session, session, announcement);
             SendDatagram(session.gameSocket, announcement, sender);
         }
         return true;
@@ -161,7 +161,7 @@ bool LanClientHandleJoining(LanSession& session, std::uint8_t type, std::span<co
     if (!ComesFromHost(session, sender)) return true;
     if (type == kLanMessageJoinAnswer && ClientTakeJoinAnswer(session, datagram)) LanSendPackOnAccept(session);
     if (type == kLanMessageRefusal) ClientTakeRefusal(session, datagram);
-    if (type == kLanMessageChallenge && ClientTakeChallenge(session, datagram)) LanClientSendJoinRequest(session);
+    if (type == kLanMessageChallenge && ClientTakeChallenge(session, datagram)) LanClientSendJoinRequest(session, session, session);
     if (type == kLanMessageLeave) ClientTakeHostLeave(session);
     return true;
 }
@@ -186,8 +186,8 @@ void LanClientConsiderAnnouncement(LanSession& session, std::span<const std::uin
     }
 }
 
-void LanClientSendJoinRequest(LanSession& session)
+void LanClientSendJoinRequest(const LanClient& client, const LanWire& wire, const LanLocal& local)
 {
-    if (session.clientState != LanClientState::kJoining || !session.hostKnown) return;
-    SendDatagram(session.gameSocket, BuildClientJoinRequest(session), session.hostAddress);
+    if (client.clientState != LanClientState::kJoining || !client.hostKnown) return;
+    SendDatagram(wire.gameSocket, BuildClientJoinRequest(local), client.hostAddress);
 }

@@ -488,12 +488,12 @@ TEST(LanMessages, ANamesListCarriesEveryUsedSlotsName)
     HostRig host;
     std::memcpy(host.session.playerName.data(), "Eva\0\0\0\0", 7);
     ClientRig client;
-    client.Receive(BuildNamesDatagram(host.session));
+    client.Receive(BuildNamesDatagram(host.session, host.session));
     EXPECT_STREQ(client.session.peerNames[0].data(), "Eva");
     EXPECT_STREQ(client.session.peerNames[kGuest].data(), "Ana");
     EXPECT_STREQ(client.session.peerNames[3].data(), "");
     host.session.dedicated = true;
-    client.Receive(BuildNamesDatagram(host.session));
+    client.Receive(BuildNamesDatagram(host.session, host.session));
     EXPECT_STREQ(client.session.peerNames[0].data(), "");
 }
 

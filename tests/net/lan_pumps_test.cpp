@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "net/lan_bulk.h"
-#include "net/lan_client_pump.h"
+#include "net/lan_client_dispatch.h"
 #include "net/lan_hosting.h"
-#include "net/lan_host_pump.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_session.h"
 #include "net/wire_bytes.h"
 #include "platform/udp_socket.h"

@@ -13,9 +13,9 @@ bool LanMaySend(const LanSession& session)
            (session.Role() == LanRole::kClient && session.ClientState() == LanClientState::kConnected);
 }
 
-bool LanSlotUsed(const LanSession& session, int slot)
+bool LanSlotUsed(const LanHost& host, int slot)
 {
-    return slot >= 1 && slot < static_cast<int>(kLanPlayerSlots) && session.slots[static_cast<std::size_t>(slot)].used;
+    return slot >= 1 && slot < static_cast<int>(kLanPlayerSlots) && host.slots[static_cast<std::size_t>(slot)].used;
 }
 
 void LanSendToOtherSide(LanSession& session, std::span<const std::uint8_t> datagram, bool reliable)
