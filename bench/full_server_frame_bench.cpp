@@ -32,7 +32,7 @@
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
-#include "net/lan_host_pump.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_reliable.h"
 #include "net/lan_session.h"
 #include "net/server_config.h"
@@ -157,7 +157,7 @@ std::vector<Vector3> GuestPositions(const World& world, GuestLayout layout)
 // guest's reliable queue full of relays it never acknowledged.
 void FillGuestSlots(LanSession& lan, const std::vector<Vector3>& guests)
 {
-    lan.role = kLanRoleHost;
+    lan.role = LanRole::kHost;
     std::vector<std::uint8_t> relay(19, 0);
     PutLanHeader(relay, 32);
     for (std::size_t slot = 1; slot <= kGuests; ++slot) {

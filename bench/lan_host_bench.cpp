@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "guest_datagrams.h"
-#include "net/lan_host_pump.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_reliable.h"
 #include "net/lan_session.h"
 #include "net/wire_bytes.h"
@@ -22,7 +22,7 @@ PeerAddress GuestAddress(std::size_t slot) { return {0x0100007Fu, static_cast<st
 void BM_HostFrameWith31Guests(benchmark::State& state)
 {
     LanSession host;
-    host.role = kLanRoleHost;
+    host.role = LanRole::kHost;
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
         host.slots[slot].used = true;
         host.slots[slot].address = GuestAddress(slot);
@@ -51,7 +51,7 @@ BENCHMARK(BM_HostFrameWith31Guests);
 void BM_ResendAndAckOverAFullQueue(benchmark::State& state)
 {
     LanSession guest;
-    guest.role = kLanRoleClient;
+    guest.role = LanRole::kClient;
     std::vector<std::uint8_t> payload(64, 0);
     PutLanHeader(payload, 32);
     while (guest.hostChannel.resendQueue.size() < 4096)

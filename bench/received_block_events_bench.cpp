@@ -58,7 +58,7 @@ void DrainTimedEvents(benchmark::State& state, event_testing::EventRig& rig, Blo
 
 void BM_DrainBlockEvents(benchmark::State& state)
 {
-    event_testing::EventRig rig(kLanRoleHost);
+    event_testing::EventRig rig(LanRole::kHost);
     UseMeshedWorld(rig);
     bool breaking = true;
     for (auto _ : state) {
@@ -75,7 +75,7 @@ BENCHMARK(BM_DrainBlockEvents)->Unit(benchmark::kMillisecond);
 // smallest machines have, they share the frame's sections with it.
 void BM_DrainBlockEventsOverOneSecond(benchmark::State& state)
 {
-    event_testing::EventRig rig(kLanRoleHost);
+    event_testing::EventRig rig(LanRole::kHost);
     UseMeshedWorld(rig, static_cast<std::int32_t>(state.range(0)));
     bool breaking = true;
     for (auto _ : state) {
@@ -95,7 +95,7 @@ BENCHMARK(BM_DrainBlockEventsOverOneSecond)->ArgName("workers")->Arg(0)->Arg(2)-
 void BM_OneFrameOfEvents(benchmark::State& state)
 {
     const bool meshedAtEachEvent = state.range(0) != 0;
-    event_testing::EventRig rig(kLanRoleHost);
+    event_testing::EventRig rig(LanRole::kHost);
     UseMeshedWorld(rig);
     constexpr int kFrameEvents = kEvents / kFramesPerSecond;
     bool breaking = true;

@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vehicles.definitions.emplace_back().parts.emplace_back().name = "hull";
         OtherPlayersState state;
         LanSession lan;
-        lan.role = host ? kLanRoleHost : kLanRoleClient;
-        lan.clientState = kLanClientConnected;
+        lan.role = host ? LanRole::kHost : LanRole::kClient;
+        lan.clientState = LanClientState::kConnected;
         lan.mySlot = 4;
         for (std::size_t slot = 1; slot < 8; ++slot) {
             lan.slots[slot].used = true;

@@ -33,14 +33,14 @@ void Check(bool condition)
 void TryChallenge(std::span<const std::uint8_t> bytes)
 {
     LanSession client;
-    client.role = kLanRoleClient;
-    client.clientState = 2;
+    client.role = LanRole::kClient;
+    client.clientState = LanClientState::kJoining;
     client.hostKnown = true;
     JoinChallenge challenge;
     // Only cheap stretching is tried here: with many rounds the box stays empty.
     if (ParseJoinChallenge(bytes, challenge) && challenge.rounds <= kCheapRounds) client.joinPassword[0] = 'x';
     const bool answered = ClientTakeChallenge(client, bytes);
-    Check(!answered || client.clientState == 2);
+    Check(!answered || client.clientState == LanClientState::kJoining);
     Check(!answered || client.joinGuard.answer.given);
     if (answered && (challenge.flags & kChallengeAsksPassword) != 0) Check(PasswordRoundsAllowed(challenge.rounds));
     const bool namesAsked = (challenge.flags & (kChallengeNameKnown | kChallengeNameNew | kChallengeNameOldForm)) != 0;
@@ -51,14 +51,14 @@ void TryChallenge(std::span<const std::uint8_t> bytes)
         Check(JoinNameSignatureHolds(made.verifier, challenge.serverIdentity, challenge.nonce,
                                      std::span(request).subspan(kJoinRequestNameAt, kLanNameBytes), made.signature));
     }
-    Check(answered || client.clientState == 2 || client.joinRefused);
+    Check(answered || client.clientState == LanClientState::kJoining || client.joinRefused);
 }
 
 LanSession& Host()
 {
     static LanSession* const host = [] {
         auto* made = new LanSession();
-        made->role = kLanRoleHost;
+        made->role = LanRole::kHost;
         made->dedicated = true;
         made->joinGuard.challengeSecret.fill(0x42);
         made->joinGuard.hasPassword = true;

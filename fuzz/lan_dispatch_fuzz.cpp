@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "net/lan_client_pump.h"
-#include "net/lan_host_pump.h"
+#include "net/lan_client_dispatch.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_reliable.h"
 #include "net/lan_session.h"
 
@@ -20,16 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PeerAddress guest{0x0100007Fu, 40000};
     const PeerAddress stranger{0x0200007Fu, 40000};
     LanSession session;  // no socket: answers are built and dropped
-    session.role = (who & 1) == 0 ? kLanRoleHost : kLanRoleClient;
+    session.role = (who & 1) == 0 ? LanRole::kHost : LanRole::kClient;
     session.slots[5].used = true;
     session.slots[5].address = guest;
-    session.clientState = kLanClientConnected;
+    session.clientState = LanClientState::kConnected;
     session.hostKnown = true;
     session.hostAddress = guest;
     session.mySlot = 5;
     switch ((who >> 1) % 4) {
     case 0:
-        if (session.role == kLanRoleHost)
+        if (session.role == LanRole::kHost)
             LanHostHandleDatagram(session, datagram, (who & 8) != 0 ? stranger : guest);
         else
             LanClientHandleDatagram(session, datagram, guest);

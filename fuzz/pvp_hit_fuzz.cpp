@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     LanSession host;  // no socket
-    host.role = kLanRoleHost;
+    host.role = LanRole::kHost;
     host.pvpAllowed = true;
     for (std::size_t slot = 0; slot < kLanPlayerSlots; slot += 3) host.slots[slot].used = true;
     host.slots[static_cast<std::size_t>(sender)].used = true;

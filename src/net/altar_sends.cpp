@@ -31,14 +31,14 @@ void LanSendAltarOffering(LanSession& lan, const AltarRecord& record)
     std::vector<std::uint8_t> bytes(kAltarRecordBytes);
     PutLanHeader(bytes, lan_message::kAltarOffering);
     bytes[5] = record.kind;
-    bytes[6] = lan.Role() == kLanRoleHost ? record.slot : LanMySlot(lan);
+    bytes[6] = lan.Role() == LanRole::kHost ? record.slot : LanMySlot(lan);
     bytes[7] = record.result;
     PutU16(bytes, 9, record.item);
     PutU16(bytes, 11, record.unique);
     PutU32(bytes, 13, static_cast<std::uint32_t>(record.altar.x));
     PutU32(bytes, 17, static_cast<std::uint32_t>(record.altar.y));
     PutU32(bytes, 21, static_cast<std::uint32_t>(record.altar.z));
-    if (lan.Role() == kLanRoleHost) {
+    if (lan.Role() == LanRole::kHost) {
         LanSendToSlot(lan, record.slot, bytes, true);
         return;
     }

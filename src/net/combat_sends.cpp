@@ -13,7 +13,7 @@ constexpr std::size_t kStatusEffectBytes = 18;
 
 bool ConnectedClient(const LanSession& lan)
 {
-    return lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected;
+    return lan.Role() == LanRole::kClient && lan.ClientState() == LanClientState::kConnected;
 }
 
 void PutVector(std::span<std::uint8_t> out, std::size_t at, const Vector3& value)

@@ -30,12 +30,12 @@ void LanSendContainerContents(LanSession& lan, const ContainerUpdate& contents)
 
 void LanSendContainerContentsToSlot(LanSession& lan, const ContainerUpdate& contents, int slot)
 {
-    if (lan.Role() != kLanRoleHost || !LanSlotUsed(lan, slot)) return;
+    if (lan.Role() != LanRole::kHost || !LanSlotUsed(lan, slot)) return;
     LanSendToSlot(lan, slot, EncodeContainerContents(contents), true);
 }
 
 void LanRelayContainerContents(LanSession& lan, const ContainerUpdate& contents, int senderSlot)
 {
-    if (lan.Role() != kLanRoleHost) return;
+    if (lan.Role() != LanRole::kHost) return;
     LanRelayToOthers(lan, EncodeContainerContents(contents), senderSlot, true);
 }

@@ -53,7 +53,7 @@ std::vector<std::uint8_t> BuildCreatureStateDatagram(std::uint32_t batch, std::s
 void LanSendCreatureStates(LanSession& lan, std::int32_t slot, std::span<const std::uint8_t> records,
                            std::size_t count, const std::uint8_t* extras, std::uint32_t clockMilliseconds)
 {
-    if (lan.Role() != kLanRoleHost || !LanSlotUsed(lan, slot)) return;
+    if (lan.Role() != LanRole::kHost || !LanSlotUsed(lan, slot)) return;
     const auto previous = static_cast<std::uint32_t>(lan.creatureClock);
     const std::uint32_t batch =
         static_cast<std::int32_t>(clockMilliseconds - previous) > 0 ? clockMilliseconds : previous + 1;
@@ -73,7 +73,7 @@ void LanSendCreatureStates(LanSession& lan, std::int32_t slot, std::span<const s
 void LanSendCreatureAttack(LanSession& lan, std::uint8_t targetSlot, float damage, const Vector3& point,
                            std::int32_t level, const CreatureAttackBytes& attack)
 {
-    if (lan.Role() != kLanRoleHost) return;
+    if (lan.Role() != LanRole::kHost) return;
     std::vector<std::uint8_t> bytes(kAttackBytes);
     PutLanHeader(bytes, lan_message::kCreatureAttack);
     bytes[5] = targetSlot;

@@ -29,7 +29,7 @@ std::vector<std::vector<std::uint8_t>> HordeUnitDatagrams(std::span<const std::u
 
 void LanSendHordeUnits(LanSession& lan, std::int32_t slot, std::span<const std::uint8_t> rows, std::size_t count)
 {
-    if (lan.Role() != kLanRoleHost || !LanSlotUsed(lan, slot)) return;
+    if (lan.Role() != LanRole::kHost || !LanSlotUsed(lan, slot)) return;
     for (const std::vector<std::uint8_t>& datagram : HordeUnitDatagrams(rows, count))
         LanSendToSlot(lan, slot, datagram, false);
 }

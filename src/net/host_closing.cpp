@@ -4,7 +4,7 @@
 
 std::optional<std::string> LanHostClosingReason(const LanSession& session)
 {
-    if (session.role != kLanRoleClient || session.clientState == kLanClientConnected) return std::nullopt;
+    if (session.role != LanRole::kClient || session.clientState == LanClientState::kConnected) return std::nullopt;
     if (session.joinRefused) return session.statusText;
     if (session.hostSilence <= kLanHostSilenceLimit) return std::string(kLanHostClosedText);
     return std::nullopt;
@@ -12,5 +12,5 @@ std::optional<std::string> LanHostClosingReason(const LanSession& session)
 
 bool LanHostGone(const LanSession& session)
 {
-    return session.role != kLanRoleClient || session.clientState != kLanClientConnected;
+    return session.role != LanRole::kClient || session.clientState != LanClientState::kConnected;
 }

@@ -5,7 +5,7 @@
 void LanSendIncursionNotice(LanSession& lan, const std::array<std::uint8_t, kIncursionNoticeBytes>& bytes,
                             bool reliable)
 {
-    if (lan.Role() != kLanRoleHost) return;
+    if (lan.Role() != LanRole::kHost) return;
     LanSendToOtherSide(lan, bytes, reliable);
 }
 

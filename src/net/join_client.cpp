@@ -17,10 +17,10 @@ constexpr char kPasswordMissingText[] = "El servidor pide contraseña";
 
 std::string_view FieldText(std::span<const char> field) { return {field.data(), strnlen(field.data(), field.size())}; }
 
-std::array<std::uint8_t, kLanNameBytes> NameBytes(const LanSession& session)
+std::array<std::uint8_t, kLanNameBytes> NameBytes(const LanLocal& local)
 {
     std::array<std::uint8_t, kLanNameBytes> bytes{};
-    const std::string_view name = FieldText(session.playerName);
+    const std::string_view name = FieldText(local.playerName);
     std::memcpy(bytes.data(), name.data(), std::min(name.size(), kLanNameBytes - 1));
     return bytes;
 }
@@ -28,7 +28,7 @@ std::array<std::uint8_t, kLanNameBytes> NameBytes(const LanSession& session)
 void EndAttempt(LanSession& session, std::string_view text)
 {
     session.SetStatus(text);
-    session.clientState = 0;
+    session.clientState = LanClientState::kIdle;
     session.joinRefused = true;
 }
 
@@ -41,19 +41,19 @@ bool ComesFromHost(const LanSession& session, const PeerAddress& sender)
     return session.hostKnown && sender == session.hostAddress;
 }
 
-std::vector<std::uint8_t> BuildClientJoinRequest(const LanSession& session)
+std::vector<std::uint8_t> BuildClientJoinRequest(const LanLocal& local)
 {
     JoinRequest request;
     request.protocol = kLanProtocolNumber;
-    request.nameBytes = NameBytes(session);
-    request.contentFingerprint = session.contentFingerprint;
-    request.assetsFingerprint = session.assetsFingerprint;
-    if (session.joinGuard.answer.given) {
-        request.passwordProof = session.joinGuard.answer.passwordProof;
-        request.identityProof = session.joinGuard.answer.identityProof;
+    request.nameBytes = NameBytes(local);
+    request.contentFingerprint = local.contentFingerprint;
+    request.assetsFingerprint = local.assetsFingerprint;
+    if (local.joinGuard.answer.given) {
+        request.passwordProof = local.joinGuard.answer.passwordProof;
+        request.identityProof = local.joinGuard.answer.identityProof;
         request.answersChallenge = true;
-        request.answeredNonce = session.joinGuard.answer.nonce;
-        request.nameSignature = session.joinGuard.answer.nameSignature;
+        request.answeredNonce = local.joinGuard.answer.nonce;
+        request.nameSignature = local.joinGuard.answer.nameSignature;
     }
     return BuildJoinRequest(request);
 }
@@ -63,7 +63,7 @@ bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> dat
     JoinAnswerMessage answer;
     if (!ParseJoinAnswer(datagram, answer) || answer.protocol != kLanProtocolNumber || answer.slot >= kLanPlayerSlots)
         return false;
-    const bool connected = session.clientState == kLanClientConnected;
+    const bool connected = session.clientState == LanClientState::kConnected;
     if (!connected) {
         session.snapshotTotal = 0;
         session.snapshotBytes.clear();
@@ -87,7 +87,7 @@ bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> dat
     session.charactersKept = (answer.flags & kAnswerCharactersKept) != 0;
     session.pvpAllowed = (answer.flags & kAnswerPvp) != 0;
     session.terrainVariant = (answer.flags & kAnswerTerrainVariant) != 0 ? 1 : 0;
-    session.clientState = kLanClientConnected;
+    session.clientState = LanClientState::kConnected;
     session.hostSilence = 0.0f;
     return true;
 }
@@ -101,7 +101,7 @@ void ClientTakeRefusal(LanSession& session, std::span<const std::uint8_t> datagr
         session.playerList.fill(LanPlayerListEntry{});
         return;
     }
-    if (session.clientState == kLanClientConnected) return;
+    if (session.clientState == LanClientState::kConnected) return;
     EndAttempt(session, RefusalText(reason, SentPassword(session)));
     if (reason == kRefusedPassword) session.passwordRefused = true;
 }
@@ -109,7 +109,7 @@ void ClientTakeRefusal(LanSession& session, std::span<const std::uint8_t> datagr
 bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> datagram)
 {
     JoinChallenge challenge;
-    if (session.clientState != 2 || !ParseJoinChallenge(datagram, challenge)) return false;
+    if (session.clientState != LanClientState::kJoining || !ParseJoinChallenge(datagram, challenge)) return false;
     JoinAnswer& answer = session.joinGuard.answer;
     answer.passwordProof = {};
     answer.identityProof = {};
@@ -150,7 +150,7 @@ bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> data
 void ClientTakeHostLeave(LanSession& session)
 {
     session.SetStatus(kLanHostClosedText);
-    session.clientState = 1;
+    session.clientState = LanClientState::kSearching;
     session.hostKnown = false;
     session.playerList.fill(LanPlayerListEntry{});
 }

@@ -12,9 +12,10 @@
 #include "net/peer_address.h"
 
 class LanSession;
+struct LanLocal;
 
 // The request as this client sends it now.
-std::vector<std::uint8_t> BuildClientJoinRequest(const LanSession& session);
+std::vector<std::uint8_t> BuildClientJoinRequest(const LanLocal& local);
 // Type 3: connected (true), or the end of the attempt when the host opened another world.
 bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> datagram);
 // Type 4: the refusal's text; a kick counts even while connected.

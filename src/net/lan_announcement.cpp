@@ -11,10 +11,10 @@ constexpr std::size_t kGameNameAt = 15;
 constexpr std::size_t kPacksAt = 65;
 constexpr std::size_t kPackEntryBytes = 20;
 
-std::uint8_t UsedPlayerEntries(const LanSession& session)
+std::uint8_t UsedPlayerEntries(const LanLocal& local)
 {
     std::uint8_t used = 0;
-    for (const LanPlayerListEntry& entry : session.playerList) used += entry.used ? 1 : 0;
+    for (const LanPlayerListEntry& entry : local.playerList) used += entry.used ? 1 : 0;
     return used;
 }
 
@@ -22,27 +22,28 @@ std::string_view FieldText(const char* field, std::size_t width) { return {field
 
 }  // namespace
 
-void LanBuildAnnouncement(const LanSession& session, std::array<std::uint8_t, kLanAnnouncementBytes>& out)
+void LanBuildAnnouncement(const LanHost& host, const LanWire& wire, const LanLocal& local,
+                          std::array<std::uint8_t, kLanAnnouncementBytes>& out)
 {
     out.fill(0);
     PutLanHeader(out, kLanMessageAnnouncement);
     PutU16(out, 5, kLanProtocolNumber);
     // The port the game socket is bound to, which differs from the setting only when any free
     // port was asked for.
-    PutU16(out, 7, session.gameSocket.IsOpen() ? session.gameSocket.port : session.gamePort);
-    PutU32(out, 9, session.worldSeed);
-    const std::uint8_t ownPlayer = session.dedicated ? 0 : 1;
-    out[13] = static_cast<std::uint8_t>(UsedPlayerEntries(session) + ownPlayer);
-    out[14] = static_cast<std::uint8_t>(session.maxRemotePlayers + ownPlayer);
-    PutText(out, kGameNameAt, kLanNameBytes, FieldText(session.gameName.data(), session.gameName.size()));
-    PutU64(out, 47, session.contentFingerprint);
-    PutU64(out, 55, session.assetsFingerprint);
-    out[63] = session.worldOptions;
-    const std::size_t packs = std::min<std::size_t>(session.modCount, kLanMaxPacks);
+    PutU16(out, 7, wire.gameSocket.IsOpen() ? wire.gameSocket.port : local.gamePort);
+    PutU32(out, 9, local.worldSeed);
+    const std::uint8_t ownPlayer = host.dedicated ? 0 : 1;
+    out[13] = static_cast<std::uint8_t>(UsedPlayerEntries(local) + ownPlayer);
+    out[14] = static_cast<std::uint8_t>(host.maxRemotePlayers + ownPlayer);
+    PutText(out, kGameNameAt, kLanNameBytes, FieldText(local.gameName.data(), local.gameName.size()));
+    PutU64(out, 47, local.contentFingerprint);
+    PutU64(out, 55, local.assetsFingerprint);
+    out[63] = host.worldOptions;
+    const std::size_t packs = std::min<std::size_t>(local.modCount, kLanMaxPacks);
     out[64] = static_cast<std::uint8_t>(packs);
     for (std::size_t i = 0; i < packs; ++i) {
         const std::size_t at = kPacksAt + i * kPackEntryBytes;
-        const LanPackEntry& pack = session.modList[i];
+        const LanPackEntry& pack = local.modList[i];
         PutText(out, at, kLanPackLabelBytes, FieldText(pack.label.data(), pack.label.size()));
         PutU32(out, at + kLanPackLabelBytes, pack.hash);
     }

@@ -11,7 +11,9 @@
 #include "net/lan_identity.h"
 #include "net/messages/message_types.h"
 
-class LanSession;
+struct LanHost;
+struct LanLocal;
+struct LanWire;
 
 inline constexpr std::uint16_t kLanProtocolNumber = 28;
 inline constexpr std::uint8_t kLanMessageAnnouncement = lan_message::kAnnouncement;
@@ -33,6 +35,7 @@ struct LanAnnouncement {
 };
 
 // Fills the announcement of this host: its port, seed, players, name, fingerprints and packs.
-void LanBuildAnnouncement(const LanSession& session, std::array<std::uint8_t, kLanAnnouncementBytes>& out);
+void LanBuildAnnouncement(const LanHost& host, const LanWire& wire, const LanLocal& local,
+                          std::array<std::uint8_t, kLanAnnouncementBytes>& out);
 // Reads an announcement; false unless it is at least 865 bytes of "VELK" and type 1.
 bool ParseLanAnnouncement(std::span<const std::uint8_t> datagram, LanAnnouncement& out);

@@ -75,7 +75,7 @@ bool HostHandlePackChunk(LanSession& session, int slot, std::span<const std::uin
 
 bool ClientHandleSnapshotChunk(LanSession& session, std::span<const std::uint8_t> datagram)
 {
-    if (session.clientState != kLanClientConnected) return true;
+    if (session.clientState != LanClientState::kConnected) return true;
     const auto chunk = ReadSnapshotChunk(datagram);
     if (!chunk) return true;
     const auto confirm =
@@ -116,17 +116,17 @@ bool LanClientHandleBulk(LanSession& session, std::uint8_t type, std::span<const
     return false;
 }
 
-void LanHostStreamSnapshots(LanSession& session, float seconds)
+void LanHostStreamSnapshots(LanHost& host, const LanWire& wire, float seconds)
 {
     for (int slot = kFirstClientSlot; slot < static_cast<int>(kLanPlayerSlots); ++slot) {
-        LanPeerSlot& peer = session.slots[static_cast<std::size_t>(slot)];
+        LanPeerSlot& peer = host.slots[static_cast<std::size_t>(slot)];
         if (!peer.used || peer.snapshot.empty()) continue;
         for (const std::vector<std::uint8_t>& chunk : StepSlotSnapshot(peer, seconds))
-            SendStraight(session, peer.address, chunk);
+            SendDatagram(wire.gameSocket, chunk, peer.address);
         if (SlotSnapshotStalled(peer)) {
             // A guest that holds its slot without taking the world only costs the host bandwidth.
             LogPrintf("Servidor: %s (%s) no confirma el mundo en %.0f s; se cierra su plaza",
-                      session.SlotName(slot).c_str(), FormatPeerAddress(peer.address).c_str(),
+                      HostSlotName(host, slot).c_str(), FormatPeerAddress(peer.address).c_str(),
                       kSnapshotStallSeconds);
             peer = LanPeerSlot{};
         }
@@ -135,38 +135,38 @@ void LanHostStreamSnapshots(LanSession& session, float seconds)
 
 bool LanSendWorldSnapshot(LanSession& session, int slot, std::vector<std::uint8_t>& bytes)
 {
-    if (session.role != kLanRoleHost || !IsClientSlot(slot) || !session.slots[static_cast<std::size_t>(slot)].used) {
+    if (session.role != LanRole::kHost || !IsClientSlot(slot) || !session.slots[static_cast<std::size_t>(slot)].used) {
         std::vector<std::uint8_t>().swap(bytes);
         return false;
     }
     return StartSlotSnapshot(session.slots[static_cast<std::size_t>(slot)], bytes);
 }
 
-bool LanSnapshotReady(const LanSession& session)
+bool LanSnapshotReady(const LanClient& client)
 {
-    return !session.snapshotComplete && session.snapshotTotal != 0 &&
-           session.snapshotBytes.size() == session.snapshotTotal;
+    return !client.snapshotComplete && client.snapshotTotal != 0 &&
+           client.snapshotBytes.size() == client.snapshotTotal;
 }
 
-float LanSnapshotProgress(const LanSession& session)
+float LanSnapshotProgress(const LanClient& client)
 {
-    if (session.snapshotTotal == 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(session.snapshotBytes.size()) / session.snapshotTotal);
+    if (client.snapshotTotal == 0) return 0.0f;
+    return static_cast<float>(static_cast<double>(client.snapshotBytes.size()) / client.snapshotTotal);
 }
 
-std::uint32_t LanSnapshotTotal(const LanSession& session) { return session.snapshotTotal; }
+std::uint32_t LanSnapshotTotal(const LanClient& client) { return client.snapshotTotal; }
 
-std::vector<std::uint8_t> LanTakeSnapshot(LanSession& session)
+std::vector<std::uint8_t> LanTakeSnapshot(LanClient& client)
 {
-    std::vector<std::uint8_t> bytes = std::move(session.snapshotBytes);
-    session.snapshotBytes.clear();
-    session.snapshotComplete = true;
+    std::vector<std::uint8_t> bytes = std::move(client.snapshotBytes);
+    client.snapshotBytes.clear();
+    client.snapshotComplete = true;
     return bytes;
 }
 
 void LanUploadGuestData(LanSession& session, std::span<const std::uint8_t> characterFile)
 {
-    if (session.role != kLanRoleClient || session.clientState != kLanClientConnected || !session.charactersKept)
+    if (session.role != LanRole::kClient || session.clientState != LanClientState::kConnected || !session.charactersKept)
         return;
     if (characterFile.empty() || characterFile.size() > kCharacterUploadMaxBytes) return;
     const std::uint64_t fingerprint = Fnv1a64(characterFile.data(), characterFile.size());
@@ -205,11 +205,11 @@ void LanSetOwnModelPack(LanSession& session, std::vector<std::uint8_t> pack)
 {
     session.ownModelPack = std::move(pack);
     session.hasModelPack = true;
-    if (session.role == kLanRoleHost && !session.dedicated) {
+    if (session.role == LanRole::kHost && !session.dedicated) {
         for (int slot = kFirstClientSlot; slot < static_cast<int>(kLanPlayerSlots); ++slot)
             if (session.slots[static_cast<std::size_t>(slot)].used)
                 LanSendModelPack(session, session.ownModelPack, 0, slot);
-    } else if (session.role == kLanRoleClient && session.clientState == kLanClientConnected) {
+    } else if (session.role == LanRole::kClient && session.clientState == LanClientState::kConnected) {
         LanSendModelPack(session, session.ownModelPack, session.mySlot, kLanToHost);
         session.sendPackOnAccept = false;
     }

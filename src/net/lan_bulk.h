@@ -8,6 +8,9 @@
 #include <vector>
 
 class LanSession;
+struct LanClient;
+struct LanHost;
+struct LanWire;
 
 inline constexpr std::size_t kLanBulkQueueLimit = 64;
 inline constexpr int kLanToHost = -1;
@@ -18,18 +21,18 @@ bool LanHostHandleBulk(LanSession& session, int slot, std::uint8_t type, std::sp
 // Client: snapshot bytes 35, model pack chunk 72; false when the type is none of them.
 bool LanClientHandleBulk(LanSession& session, std::uint8_t type, std::span<const std::uint8_t> datagram);
 // Host pump: streams the world snapshots of every slot that has one.
-void LanHostStreamSnapshots(LanSession& session, float seconds);
+void LanHostStreamSnapshots(LanHost& host, const LanWire& wire, float seconds);
 
 // Host: the world snapshot built for a used client slot 1-31; `bytes` is consumed (emptied
 // and freed) in every case, and nothing is sent for an empty one or one above 64 MiB.
 bool LanSendWorldSnapshot(LanSession& session, int slot, std::vector<std::uint8_t>& bytes);
 // Client: the whole snapshot is here and not yet taken.
-bool LanSnapshotReady(const LanSession& session);
+bool LanSnapshotReady(const LanClient& client);
 // Client: the bytes here over the announced total, 0 while the total is unknown.
-float LanSnapshotProgress(const LanSession& session);
-std::uint32_t LanSnapshotTotal(const LanSession& session);
+float LanSnapshotProgress(const LanClient& client);
+std::uint32_t LanSnapshotTotal(const LanClient& client);
 // Client: moves the received bytes out and marks the transfer taken.
-std::vector<std::uint8_t> LanTakeSnapshot(LanSession& session);
+std::vector<std::uint8_t> LanTakeSnapshot(LanClient& client);
 
 // Client of a host that keeps characters: uploads the saved character file (1 byte to
 // 1 MiB) unless it is the same as the last one uploaded in this join.

@@ -1,19 +1,19 @@
-// A host's network step: what its guests sent, their reliable channels and silence, and the
-// periodic datagrams (names, announcement, player states, world snapshots).
+// A host's network step once what arrived was dispatched: its guests' reliable channels,
+// allowances and silence, the periodic datagrams (names, announcement, player states), the
+// world snapshots, the player list and the status line.
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "core/vector_math.h"
-#include "net/peer_address.h"
 
-class LanSession;
+struct LanHost;
+struct LanLocal;
+struct LanWire;
 
 inline constexpr float kLanPeerSilenceLimit = 8.0f;
 
-void LanHostPump(LanSession& session, float seconds, const Vector3& position, float yaw, float pitch,
-                 std::uint8_t stateFlags);
-// One datagram from the game socket or out of a guest's envelope; its bytes may be rewritten
-// (the sender's slot) before they are queued or relayed.
-void LanHostHandleDatagram(LanSession& session, std::span<std::uint8_t> datagram, const PeerAddress& sender);
+// The host's own slot 0 from the local player, before what arrived this frame is heard.
+void LanHostTakeOwnState(LanHost& host, const LanLocal& local, const Vector3& position, float yaw, float pitch,
+                         std::uint8_t stateFlags);
+void LanHostPump(LanHost& host, LanWire& wire, LanLocal& local, float seconds);

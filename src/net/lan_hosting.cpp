@@ -45,7 +45,7 @@ bool StartLanHost(LanSession& session, std::uint32_t worldSeed, const std::strin
         session.SetStatus("Error: puerto " + std::to_string(session.gamePort) + " ocupado");
         return false;
     }
-    session.role = kLanRoleHost;
+    session.role = LanRole::kHost;
     session.worldSeed = worldSeed;
     session.seedDiffers = false;
     session.announceTimer = 0.0f;
@@ -73,8 +73,8 @@ bool StartLanClient(LanSession& session, std::uint32_t expectedSeed)
         session.gameSocket.Close();
         return false;
     }
-    session.role = kLanRoleClient;
-    session.clientState = 1;
+    session.role = LanRole::kClient;
+    session.clientState = LanClientState::kSearching;
     session.worldSeed = expectedSeed;
     session.seedDiffers = false;
     session.hostFixed = false;
@@ -102,7 +102,7 @@ bool ConnectToHost(LanSession& session, const PeerAddress& host, std::uint32_t e
     session.hostFixed = true;
     session.creatureBatch = 0;
     session.hostAddress = host;
-    session.clientState = 2;
+    session.clientState = LanClientState::kJoining;
     session.joinTimer = kFirstRequestAtOnce;
     CopyName(session.gameName, hostGameName);
     session.SetStatus("Conectando a " + hostGameName.substr(0, kLanNameBytes - 1) + "...");
@@ -111,7 +111,7 @@ bool ConnectToHost(LanSession& session, const PeerAddress& host, std::uint32_t e
 
 void LanKickPlayer(LanSession& session, int slot)
 {
-    if (session.role != kLanRoleHost || slot < 1 || slot >= static_cast<int>(kLanPlayerSlots)) return;
+    if (session.role != LanRole::kHost || slot < 1 || slot >= static_cast<int>(kLanPlayerSlots)) return;
     LanPeerSlot& peer = session.slots[static_cast<std::size_t>(slot)];
     if (!peer.used) return;
     const auto refusal = BuildRefusal(kRefusedKicked);
@@ -132,7 +132,7 @@ bool LanHostHandleJoining(LanSession& session, std::uint8_t type, std::span<cons
     case kLanMessageProbe:
         if (IsFullProbe(datagram)) {
             std::array<std::uint8_t, kLanAnnouncementBytes> announcement{};
-            LanBuildAnnouncement(session, announcement);
+            LanBuildAnnouncement(session, session, session, announcement);
             SendDatagram(session.gameSocket, announcement, sender);
         }
         return true;
@@ -161,7 +161,7 @@ bool LanClientHandleJoining(LanSession& session, std::uint8_t type, std::span<co
     if (!ComesFromHost(session, sender)) return true;
     if (type == kLanMessageJoinAnswer && ClientTakeJoinAnswer(session, datagram)) LanSendPackOnAccept(session);
     if (type == kLanMessageRefusal) ClientTakeRefusal(session, datagram);
-    if (type == kLanMessageChallenge && ClientTakeChallenge(session, datagram)) LanClientSendJoinRequest(session);
+    if (type == kLanMessageChallenge && ClientTakeChallenge(session, datagram)) LanClientSendJoinRequest(session, session, session);
     if (type == kLanMessageLeave) ClientTakeHostLeave(session);
     return true;
 }
@@ -180,14 +180,14 @@ void LanClientConsiderAnnouncement(LanSession& session, std::span<const std::uin
     session.hostAddress = {sender.address, sender.port != 0 ? sender.port : announcement.gamePort};
     session.seedDiffers = announcement.worldSeed != session.worldSeed;
     CopyName(session.gameName, announcement.gameName);
-    if (session.clientState == 1) {
-        session.clientState = 2;
+    if (session.clientState == LanClientState::kSearching) {
+        session.clientState = LanClientState::kJoining;
         session.joinTimer = kFirstRequestAtOnce;
     }
 }
 
-void LanClientSendJoinRequest(LanSession& session)
+void LanClientSendJoinRequest(const LanClient& client, const LanWire& wire, const LanLocal& local)
 {
-    if (session.clientState != 2 || !session.hostKnown) return;
-    SendDatagram(session.gameSocket, BuildClientJoinRequest(session), session.hostAddress);
+    if (client.clientState != LanClientState::kJoining || !client.hostKnown) return;
+    SendDatagram(wire.gameSocket, BuildClientJoinRequest(local), client.hostAddress);
 }

@@ -9,6 +9,9 @@
 #include "net/peer_address.h"
 
 class LanSession;
+struct LanClient;
+struct LanLocal;
+struct LanWire;
 
 bool StartLanHost(LanSession& session, std::uint32_t worldSeed, const std::string& gameName);
 // A client that searches the LAN for a host.
@@ -34,4 +37,4 @@ bool LanClientHandleJoining(LanSession& session, std::uint8_t type, std::span<co
 void LanClientConsiderAnnouncement(LanSession& session, std::span<const std::uint8_t> datagram,
                                    const PeerAddress& sender);
 // A client's join step: sends the join request to the chosen host.
-void LanClientSendJoinRequest(LanSession& session);
+void LanClientSendJoinRequest(const LanClient& client, const LanWire& wire, const LanLocal& local);

@@ -4,6 +4,7 @@
 #include "net/messages/game_rows.h"
 #include "net/messages/lan_routes.h"
 #include "net/messages/state_streams.h"
+#include "net/udp_transport.h"
 
 bool LanHostHandleGameMessage(LanSession& session, int slot, std::uint8_t type, std::span<std::uint8_t> datagram)
 {
@@ -15,20 +16,19 @@ bool LanClientHandleGameMessage(LanSession& session, std::uint8_t type, std::spa
     return HandleClientGameRow(session, type, datagram);
 }
 
-void LanHostSendNamesList(LanSession& session)
+void LanHostSendNamesList(const LanHost& host, const LanWire& wire, const LanLocal& local)
 {
-    if (session.Role() != kLanRoleHost) return;
-    LanSendToOtherSide(session, BuildNamesDatagram(session), false);
+    LanBroadcastUnreliable(host, wire, BuildNamesDatagram(host, local), kLanEveryPeer);
 }
 
-void LanHostSendPlayerStates(LanSession& session)
+void LanHostSendPlayerStates(const LanHost& host, const LanWire& wire)
 {
-    if (session.Role() != kLanRoleHost) return;
-    LanSendToOtherSide(session, BuildPlayerStatesDatagram(session), false);
+    LanBroadcastUnreliable(host, wire, BuildPlayerStatesDatagram(host), kLanEveryPeer);
 }
 
-void LanClientSendOwnState(LanSession& session, const Vector3& position, float yaw, float pitch, std::uint8_t flags)
+void LanClientSendOwnState(const LanClient& client, const LanWire& wire, const LanLocal& local, const Vector3& position,
+                           float yaw, float pitch, std::uint8_t flags)
 {
-    if (session.Role() != kLanRoleClient) return;
-    LanSendToOtherSide(session, BuildOwnStateDatagram(session, position, yaw, pitch, flags), false);
+    if (client.clientState != LanClientState::kConnected) return;
+    SendDatagram(wire.gameSocket, BuildOwnStateDatagram(local, position, yaw, pitch, flags), client.hostAddress);
 }

@@ -9,6 +9,10 @@
 #include "core/vector_math.h"
 
 class LanSession;
+struct LanClient;
+struct LanHost;
+struct LanLocal;
+struct LanWire;
 
 // Host: one datagram of a client in `slot`; false when the type is not a game message.
 // The receiver may rewrite bytes (the sender's slot) before it queues or relays.
@@ -17,8 +21,9 @@ bool LanHostHandleGameMessage(LanSession& session, int slot, std::uint8_t type, 
 bool LanClientHandleGameMessage(LanSession& session, std::uint8_t type, std::span<std::uint8_t> datagram);
 
 // Host pump: the names list (type 59) to every client.
-void LanHostSendNamesList(LanSession& session);
+void LanHostSendNamesList(const LanHost& host, const LanWire& wire, const LanLocal& local);
 // Host pump: the player states (type 17) to every client.
-void LanHostSendPlayerStates(LanSession& session);
+void LanHostSendPlayerStates(const LanHost& host, const LanWire& wire);
 // Client pump: the own player state (type 16) to the host.
-void LanClientSendOwnState(LanSession& session, const Vector3& position, float yaw, float pitch, std::uint8_t flags);
+void LanClientSendOwnState(const LanClient& client, const LanWire& wire, const LanLocal& local, const Vector3& position,
+                           float yaw, float pitch, std::uint8_t flags);

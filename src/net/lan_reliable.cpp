@@ -4,8 +4,8 @@
 #include <array>
 #include <bit>
 
-#include "net/lan_client_pump.h"
-#include "net/lan_host_pump.h"
+#include "net/lan_client_dispatch.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_session.h"
 #include "net/messages/message_types.h"
 #include "net/udp_transport.h"
@@ -111,7 +111,7 @@ void Deliver(LanSession& session, std::span<const std::uint8_t> payload, const P
 
 }  // namespace
 
-void LanSendReliable(LanSession& session, ReliableChannel& channel, const PeerAddress& destination,
+void LanSendReliable(LanWire& wire, ReliableChannel& channel, const PeerAddress& destination,
                      std::span<const std::uint8_t> payload)
 {
     if (payload.empty() || payload.size() > kMaxPayload || channel.resendQueue.size() >= kQueueLimit) return;
@@ -123,18 +123,18 @@ void LanSendReliable(LanSession& session, ReliableChannel& channel, const PeerAd
     PutU32(pending.datagram, 5, pending.sequence);
     PutU16(pending.datagram, 9, static_cast<std::uint16_t>(payload.size()));
     std::copy(payload.begin(), payload.end(), pending.datagram.begin() + kEnvelopeHeader);
-    SendDatagram(session.gameSocket, pending.datagram, destination);
+    SendDatagram(wire.gameSocket, pending.datagram, destination);
     DropAcknowledgedYoung(channel);
     channel.youngBySendTime.push_back(pending.sequence);
     channel.resendQueue.push_back(std::move(pending));
 }
 
-void LanBroadcastReliable(LanSession& session, std::span<const std::uint8_t> payload, int excludedSlot)
+void LanBroadcastReliable(LanHost& host, LanWire& wire, std::span<const std::uint8_t> payload, int excludedSlot)
 {
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
-        LanPeerSlot& peer = session.slots[slot];
+        LanPeerSlot& peer = host.slots[slot];
         if (!peer.used || static_cast<int>(slot) == excludedSlot) continue;
-        LanSendReliable(session, peer.channel, peer.address, payload);
+        LanSendReliable(wire, peer.channel, peer.address, payload);
     }
 }
 
@@ -178,14 +178,14 @@ void LanHandleAck(ReliableChannel& channel, std::span<const std::uint8_t> datagr
     }
 }
 
-void LanResendAndAck(LanSession& session, ReliableChannel& channel, const PeerAddress& destination, float seconds)
+void LanResendAndAck(LanWire& wire, ReliableChannel& channel, const PeerAddress& destination, float seconds)
 {
     if (channel.ackPending) {
         channel.ackPending = false;
         std::array<std::uint8_t, kAckBytes> ack{};
         PutLanHeader(ack, kAckType);
         PutU32(ack, 5, channel.nextReceiveSequence - 1);
-        SendDatagram(session.gameSocket, ack, destination);
+        SendDatagram(wire.gameSocket, ack, destination);
     }
     // The young envelopes stay in send order only while the clock never runs back.
     if (seconds > 0.0f) channel.clock += seconds;
@@ -196,6 +196,6 @@ void LanResendAndAck(LanSession& session, ReliableChannel& channel, const PeerAd
         PendingEnvelope& pending = *Unacknowledged(channel, sequence);
         pending.lastSent = channel.clock;
         channel.youngBySendTime.push_back(sequence);
-        SendDatagram(session.gameSocket, pending.datagram, destination);
+        SendDatagram(wire.gameSocket, pending.datagram, destination);
     }
 }

@@ -13,6 +13,8 @@
 #include "net/peer_address.h"
 
 class LanSession;
+struct LanHost;
+struct LanWire;
 
 struct PendingEnvelope {
     std::uint32_t sequence = 0;
@@ -38,14 +40,14 @@ struct ReliableChannel {
 };
 
 // Sends one payload reliably to one peer.
-void LanSendReliable(LanSession& session, ReliableChannel& channel, const PeerAddress& destination,
+void LanSendReliable(LanWire& wire, ReliableChannel& channel, const PeerAddress& destination,
                      std::span<const std::uint8_t> payload);
 // Host only: LanSendReliable for every used slot 1-31 but the excluded one (-1 excludes none).
-void LanBroadcastReliable(LanSession& session, std::span<const std::uint8_t> payload, int excludedSlot);
+void LanBroadcastReliable(LanHost& host, LanWire& wire, std::span<const std::uint8_t> payload, int excludedSlot);
 // One received envelope; delivered payloads go to the host or the client dispatcher.
 void LanReceiveReliable(LanSession& session, ReliableChannel& channel, std::span<const std::uint8_t> datagram,
                         const PeerAddress& sender, bool hostSide);
 // One received acknowledgement.
 void LanHandleAck(ReliableChannel& channel, std::span<const std::uint8_t> datagram);
 // Once per frame per peer: resends what is overdue and acknowledges what arrived.
-void LanResendAndAck(LanSession& session, ReliableChannel& channel, const PeerAddress& destination, float seconds);
+void LanResendAndAck(LanWire& wire, ReliableChannel& channel, const PeerAddress& destination, float seconds);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "net/join_messages.h"
+#include "net/lan_client_dispatch.h"
 #include "net/lan_client_pump.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_host_pump.h"
 #include "net/messages/message_types.h"
 #include "net/udp_transport.h"
@@ -47,14 +49,16 @@ void ForgetReceivedWorld(LanSession& session)
 
 LanSession::~LanSession() { Close(); }
 
-std::string LanSession::SlotName(int slot) const
+std::string LanSession::SlotName(int slot) const { return role == LanRole::kHost ? HostSlotName(*this, slot) : std::string(); }
+
+std::string HostSlotName(const LanHost& host, int slot)
 {
-    if (role != kLanRoleHost || slot < 0 || slot >= static_cast<int>(kLanPlayerSlots)) return {};
-    const LanPeerSlot& peer = slots[static_cast<std::size_t>(slot)];
+    if (slot < 0 || slot >= static_cast<int>(kLanPlayerSlots)) return {};
+    const LanPeerSlot& peer = host.slots[static_cast<std::size_t>(slot)];
     return peer.used ? std::string(peer.name.data(), strnlen(peer.name.data(), peer.name.size())) : std::string();
 }
 
-std::uint32_t LanSession::RemotePlayerCount() const
+std::uint32_t LanLocal::RemotePlayerCount() const
 {
     return static_cast<std::uint32_t>(
         std::count_if(playerList.begin(), playerList.end(), [](const LanPlayerListEntry& e) { return e.used; }));
@@ -77,20 +81,28 @@ bool LanSession::HasUnackedReliable() const
 void LanSession::Pump(double seconds, const Vector3& position, float yaw, float pitch, std::uint8_t stateFlags)
 {
     const float dt = static_cast<float>(seconds);
-    if (role == kLanRoleHost) LanHostPump(*this, dt, position, yaw, pitch, stateFlags);
-    if (role == kLanRoleClient) LanClientPump(*this, dt, position, yaw, pitch, stateFlags);
+    if (role == LanRole::kHost) {
+        // The own slot first: what arrives this frame meets the local player where he is now.
+        LanHostTakeOwnState(*this, *this, position, yaw, pitch, stateFlags);
+        LanHostReceive(*this);
+        if (role == LanRole::kHost) LanHostPump(*this, *this, *this, dt);  // a message may have closed it
+    }
+    if (role == LanRole::kClient) {
+        LanClientReceive(*this);
+        if (role == LanRole::kClient) LanClientPump(*this, *this, *this, dt, position, yaw, pitch, stateFlags);
+    }
 }
 
 void LanSession::Close()
 {
-    if (role == kLanRoleNone) return;
+    if (role == LanRole::kNone) return;
     const std::array<std::uint8_t, kLeaveBytes> leave = BuildLeave();
-    if (role == kLanRoleClient && clientState == kLanClientConnected) SendDatagram(gameSocket, leave, hostAddress);
-    if (role == kLanRoleHost) LanBroadcastUnreliable(*this, leave, kLanEveryPeer);
+    if (role == LanRole::kClient && clientState == LanClientState::kConnected) SendDatagram(gameSocket, leave, hostAddress);
+    if (role == LanRole::kHost) LanBroadcastUnreliable(*this, *this, leave, kLanEveryPeer);
     gameSocket.Close();
     discoverySocket.Close();
-    role = kLanRoleNone;
-    clientState = 0;
+    role = LanRole::kNone;
+    clientState = LanClientState::kIdle;
     hostKnown = false;
     ForgetReceivedWorld(*this);
     slots = {};
@@ -101,7 +113,7 @@ void LanSession::Close()
 
 int LanSession::TakeSlotAwaitingWorld()
 {
-    if (role != kLanRoleHost) return -1;
+    if (role != LanRole::kHost) return -1;
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
         if (!slots[slot].used || !slots[slot].needsWorld) continue;
         slots[slot].needsWorld = false;
@@ -110,12 +122,12 @@ int LanSession::TakeSlotAwaitingWorld()
     return -1;
 }
 
-void LanSession::SetStatus(std::string_view text) { statusText = std::string(text.substr(0, kStatusBytes)); }
+void LanLocal::SetStatus(std::string_view text) { statusText = std::string(text.substr(0, kStatusBytes)); }
 
-int FindSlotByAddress(const LanSession& session, const PeerAddress& sender)
+int FindSlotByAddress(const LanHost& host, const PeerAddress& sender)
 {
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot)
-        if (session.slots[slot].used && session.slots[slot].address == sender) return static_cast<int>(slot);
+        if (host.slots[slot].used && host.slots[slot].address == sender) return static_cast<int>(slot);
     return -1;
 }
 
@@ -123,14 +135,14 @@ std::string LanPlayerName(const LanSession& session, int slot)
 {
     if (slot < 0 || slot >= static_cast<int>(kLanPlayerSlots)) return {};
     const auto text = [](const auto& field) { return std::string(field.data(), strnlen(field.data(), field.size())); };
-    if (session.role == kLanRoleClient) return text(session.peerNames[static_cast<std::size_t>(slot)]);
-    if (slot == 0) return session.role == kLanRoleHost && session.dedicated ? std::string() : text(session.playerName);
+    if (session.role == LanRole::kClient) return text(session.peerNames[static_cast<std::size_t>(slot)]);
+    if (slot == 0) return session.role == LanRole::kHost && session.dedicated ? std::string() : text(session.playerName);
     return session.SlotName(slot);
 }
 
 bool LanGuestMayLog(LanSession& session, int slot)
 {
-    if (session.role != kLanRoleHost || slot < 1 || slot >= static_cast<int>(kLanPlayerSlots)) return true;
+    if (session.role != LanRole::kHost || slot < 1 || slot >= static_cast<int>(kLanPlayerSlots)) return true;
     LanPeerSlot& peer = session.slots[static_cast<std::size_t>(slot)];
     return !peer.used || TakeGuestLogLine(peer.allowance);
 }
@@ -138,7 +150,7 @@ bool LanGuestMayLog(LanSession& session, int slot)
 void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t block,
                        std::uint8_t blast)
 {
-    if (lan.role == kLanRoleNone) return;
+    if (lan.role == LanRole::kNone) return;
     std::array<std::uint8_t, kBlockChangeBytes> bytes{};
     PutLanHeader(bytes, kBlockChangeType);
     PutU32(bytes, 5, static_cast<std::uint32_t>(x));
@@ -152,19 +164,19 @@ void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int
 
 void LanSendRecord(LanSession& lan, std::span<const std::uint8_t> bytes, std::int32_t toSlot, bool reliable)
 {
-    if (lan.role == kLanRoleClient) {
+    if (lan.role == LanRole::kClient) {
         if (reliable)
             LanSendReliable(lan, lan.hostChannel, lan.hostAddress, bytes);
         else
             SendDatagram(lan.gameSocket, bytes, lan.hostAddress);
         return;
     }
-    if (lan.role != kLanRoleHost) return;
+    if (lan.role != LanRole::kHost) return;
     if (toSlot == kLanEveryPeer) {
         if (reliable)
-            LanBroadcastReliable(lan, bytes, kLanEveryPeer);
+            LanBroadcastReliable(lan, lan, bytes, kLanEveryPeer);
         else
-            LanBroadcastUnreliable(lan, bytes, kLanEveryPeer);
+            LanBroadcastUnreliable(lan, lan, bytes, kLanEveryPeer);
         return;
     }
     if (toSlot < 1 || toSlot >= static_cast<std::int32_t>(kLanPlayerSlots)) return;
@@ -176,11 +188,12 @@ void LanSendRecord(LanSession& lan, std::span<const std::uint8_t> bytes, std::in
         SendDatagram(lan.gameSocket, bytes, peer.address);
 }
 
-void LanBroadcastUnreliable(LanSession& lan, std::span<const std::uint8_t> bytes, int excludedSlot)
+void LanBroadcastUnreliable(const LanHost& host, const LanWire& wire, std::span<const std::uint8_t> bytes,
+                            int excludedSlot)
 {
-    if (!lan.gameSocket.IsOpen() || bytes.empty()) return;
+    if (!wire.gameSocket.IsOpen() || bytes.empty()) return;
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
-        const LanPeerSlot& peer = lan.slots[slot];
-        if (peer.used && static_cast<int>(slot) != excludedSlot) SendDatagram(lan.gameSocket, bytes, peer.address);
+        const LanPeerSlot& peer = host.slots[slot];
+        if (peer.used && static_cast<int>(slot) != excludedSlot) SendDatagram(wire.gameSocket, bytes, peer.address);
     }
 }

@@ -64,6 +64,6 @@ void LanSendPetPose(LanSession& lan, bool standsStill, float yaw, const Vector3&
 
 void LanRelayBoatState(LanSession& lan, std::span<const std::uint8_t, kBoatRecordBytes> record, int senderSlot)
 {
-    if (lan.Role() != kLanRoleHost) return;
+    if (lan.Role() != LanRole::kHost) return;
     LanRelayToOthers(lan, record, senderSlot, false);
 }

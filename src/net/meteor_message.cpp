@@ -56,7 +56,7 @@ std::optional<MeteorMessage> DecodeMeteorMessage(std::span<const std::uint8_t> b
 
 void LanSendMeteor(LanSession& lan, const MeteorMessage& message)
 {
-    if (lan.Role() != kLanRoleHost) return;
+    if (lan.Role() != LanRole::kHost) return;
     LanSendToOtherSide(lan, EncodeMeteorMessage(message), true);
 }
 

@@ -71,7 +71,7 @@ bool HostTakesPvpRecord(const LanSession& session, int senderSlot, std::span<std
 void LanSendPvpHit(LanSession& lan, const PvpHitRecord& record)
 {
     const std::array<std::uint8_t, kPvpHitBytes> bytes = PvpHitBytes(record);
-    if (lan.Role() == kLanRoleHost)
+    if (lan.Role() == LanRole::kHost)
         LanSendToSlot(lan, record.targetSlot, bytes, true);
     else
         LanSendToOtherSide(lan, bytes, true);

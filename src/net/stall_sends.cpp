@@ -9,7 +9,7 @@
 
 void LanSendStallPurchase(LanSession& lan, const std::array<std::uint8_t, kStallPurchaseBytes>& bytes)
 {
-    if (lan.Role() == kLanRoleHost) {
+    if (lan.Role() == LanRole::kHost) {
         std::array<std::uint8_t, kStallPurchaseBytes> record = bytes;
         LanHandleStallPurchase(lan, record, 0);
         return;

@@ -48,7 +48,7 @@ TEST(BoatStateRows, TheHostKeepsAGuestsBoatStateWithItsSenderAndRelaysNothingByI
 TEST(BoatStateRows, AClientTakesTheHostsBoatStatesButNotItsOwnDrivingEchoed)
 {
     LanSession client;
-    GiveLanRole(client, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(client, LanRole::kClient, LanClientState::kConnected);
     client.mySlot = 4;
     std::vector<std::uint8_t> own = BoatDatagram(0x02, 4);
     std::vector<std::uint8_t> other = BoatDatagram(0x02, 5);

@@ -64,7 +64,7 @@ TEST(CreatureStateSends, RecordsFillDatagramsOfFortyOrOfTwelveHundredBytes)
         const auto sent = rig.guest.Received();
         ASSERT_EQ(sent.size(), c.counts.size()) << c.what;
         LanSession client;
-        GiveLanRole(client, kLanRoleClient, kLanClientConnected);
+        GiveLanRole(client, LanRole::kClient, LanClientState::kConnected);
         for (std::size_t k = 0; k < sent.size(); ++k) {
             EXPECT_LE(sent[k].size(), 1200u) << c.what;
             EXPECT_EQ(sent[k][4], 18) << c.what;
@@ -101,7 +101,7 @@ TEST(CreatureStateSends, TheBatchNumberIsTheClockAndAlwaysMovesOn)
     EXPECT_EQ(batchOf(), 1050u);
 
     LanSendCreatureStates(rig.host, 3, made.records, 1, nullptr, 2000);  // nobody there
-    rig.host.role = kLanRoleClient;
+    rig.host.role = LanRole::kClient;
     LanSendCreatureStates(rig.host, 2, made.records, 1, nullptr, 2000);
     EXPECT_TRUE(rig.guest.Received().empty());
 }
@@ -121,7 +121,7 @@ TEST(CreatureStateSends, AnAttackReachesOnlyItsTarget)
     ASSERT_EQ(sent[0].size(), 35u);
 
     LanSession target;
-    GiveLanRole(target, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(target, LanRole::kClient, LanClientState::kConnected);
     target.mySlot = 3;
     EXPECT_FALSE(ApplyCreatureAttack(target, sent[0])) << "aimed at slot 2";
     target.mySlot = 2;

@@ -54,11 +54,11 @@ TEST(HordeSends, OnlyAHostSendsAndOnlyToAPresentGuest)
     SeatGuest(lan, 3, guest.Address());
     SeatGuest(lan, 4, other.Address());
     OpenLoopbackHost(lan);
-    lan.role = kLanRoleNone;
+    lan.role = LanRole::kNone;
     LanSendHordeUnits(lan, 3, rows, 50);
     EXPECT_TRUE(guest.Received().empty());  // no network role
 
-    lan.role = kLanRoleHost;
+    lan.role = LanRole::kHost;
     for (std::int32_t slot : {0, 2, 32, -1}) LanSendHordeUnits(lan, slot, rows, 50);
     EXPECT_TRUE(guest.Received().empty());  // the host itself, an empty slot, beyond the slots
 

@@ -33,14 +33,14 @@ struct JoinedPair {
         EXPECT_TRUE(StartLanHost(host, kSeed, "Isla")) << host.StatusText();
         SetText(guest.playerName, "Ana");
         EXPECT_TRUE(ConnectToHost(guest, {kLoopbackAddress, host.gameSocket.port}, kSeed, "Isla"));
-        EXPECT_TRUE(PumpUntil([&] { return guest.ClientState() == kLanClientConnected; }));
+        EXPECT_TRUE(PumpUntil([&] { return guest.ClientState() == LanClientState::kConnected; }));
     }
 
     template <class Condition>
     bool PumpUntil(Condition condition)
     {
         return testing_support::WaitUntil([&] {
-            if (host.Role() == kLanRoleHost) host.Pump(1.0 / 60.0, {}, 0.0f, 0.0f, 0);
+            if (host.Role() == LanRole::kHost) host.Pump(1.0 / 60.0, {}, 0.0f, 0.0f, 0);
             guest.Pump(1.0 / 60.0, {}, 0.0f, 0.0f, 0);
             return condition();
         });
@@ -50,7 +50,7 @@ struct JoinedPair {
 TEST(HostClosing, AConnectedGuestHasNoReasonAndStillHasItsHost)
 {
     JoinedPair pair;
-    ASSERT_EQ(pair.guest.ClientState(), kLanClientConnected);
+    ASSERT_EQ(pair.guest.ClientState(), LanClientState::kConnected);
     EXPECT_FALSE(LanHostClosingReason(pair.guest));
     EXPECT_FALSE(LanHostGone(pair.guest));
 }

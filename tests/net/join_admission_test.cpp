@@ -33,7 +33,7 @@ void SetText(std::span<char> field, std::string_view text)
 std::unique_ptr<LanSession> MakeHost(std::string_view password = {})
 {
     auto host = std::make_unique<LanSession>();
-    host->role = kLanRoleHost;
+    host->role = LanRole::kHost;
     host->worldSeed = kSeed;
     host->contentFingerprint = kContent;
     host->maxRemotePlayers = 7;
@@ -55,8 +55,8 @@ struct Guest {
     Guest(std::string_view name, PeerAddress at, std::string_view password = {}, std::uint8_t identity = 0x11)
         : address(at)
     {
-        session->role = kLanRoleClient;
-        session->clientState = 2;
+        session->role = LanRole::kClient;
+        session->clientState = LanClientState::kJoining;
         session->hostKnown = true;
         session->contentFingerprint = kContent;
         session->worldSeed = kSeed;
@@ -82,7 +82,7 @@ NameVerifier VerifierOf(std::uint8_t identity, const ServerIdentity& server)
 std::vector<std::uint8_t> Join(LanSession& host, Guest& guest, double now = kNow)
 {
     std::vector<std::uint8_t> last;
-    for (int exchange = 0; exchange < 3 && guest.session->clientState == 2; ++exchange) {
+    for (int exchange = 0; exchange < 3 && guest.session->clientState == LanClientState::kJoining; ++exchange) {
         const auto request = BuildClientJoinRequest(*guest.session);
         last = AdmitJoinRequest(host, request, guest.address, now).datagram;
         if (last.size() < 5) break;
@@ -93,7 +93,7 @@ std::vector<std::uint8_t> Join(LanSession& host, Guest& guest, double now = kNow
     return last;
 }
 
-bool Admitted(const Guest& guest) { return guest.session->clientState == kLanClientConnected; }
+bool Admitted(const Guest& guest) { return guest.session->clientState == LanClientState::kConnected; }
 
 // A dedicated server's players folder, as the name look-up and the reservation see it.
 struct PlayersFolder {
@@ -361,7 +361,7 @@ TEST(JoinAdmission, APlayerJoinsThroughAFloodFromItsOwnMachine)
         for (int tick = 0; tick < 50 * 30; ++tick) {
             const double now = kNow + tick / 50.0;
             if (c.floodAnswers) {
-                flood.session->clientState = 2;
+                flood.session->clientState = LanClientState::kJoining;
                 floodAnswered += Join(*host, flood, now).empty() ? 0 : 1;
             } else {
                 JoinRequest bare;
@@ -665,13 +665,13 @@ TEST(JoinAdmission, TheClientEndsAnAttemptOnUnreasonableRoundsOrAnotherWorld)
         guest.session->joinGuard.answer.keyKnown = true;
         guest.session->joinGuard.answer.stretched.rounds = c.rounds;
         EXPECT_EQ(ClientTakeChallenge(*guest.session, BuildJoinChallenge(challenge)), c.goesOn) << c.rounds;
-        EXPECT_EQ(guest.session->clientState == 2, c.goesOn) << c.rounds;
+        EXPECT_EQ(guest.session->clientState == LanClientState::kJoining, c.goesOn) << c.rounds;
     }
     auto host = MakeHost();
     host->worldSeed = kSeed + 1;
     Guest guest("Ana", {kLoopback, 40001});
     Join(*host, guest);
-    EXPECT_EQ(guest.session->clientState, 0);
+    EXPECT_EQ(guest.session->clientState, LanClientState::kIdle);
     EXPECT_TRUE(guest.session->joinRefused);
     EXPECT_EQ(guest.session->statusText, "El anfitrión ha abierto otro mundo: vuelve a elegirlo en la lista");
 }

@@ -137,8 +137,8 @@ TEST(LanBulk, AnUnchangedCharacterIsUploadedOnce)
     EXPECT_EQ(taken, changed);
 
     LanSession alone;
-    alone.role = kLanRoleClient;
-    alone.clientState = kLanClientConnected;
+    alone.role = LanRole::kClient;
+    alone.clientState = LanClientState::kConnected;
     LanUploadGuestData(alone, hero);  // a host that keeps nothing
     EXPECT_TRUE(alone.hostChannel.resendQueue.empty());
     twins.guest.lastUploadFingerprint = 0;

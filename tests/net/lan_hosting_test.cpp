@@ -61,7 +61,7 @@ bool PumpUntil(LanSession& host, LanSession& guest, Condition condition)
 bool Settle(LanSession& host, LanSession& guest)
 {
     return PumpUntil(host, guest,
-                     [&] { return guest.ClientState() == kLanClientConnected || guest.ClientState() == 0; });
+                     [&] { return guest.ClientState() == LanClientState::kConnected || guest.ClientState() == LanClientState::kIdle; });
 }
 
 // Over real sockets the password never leaves either game: a guess is refused, then the right
@@ -79,7 +79,7 @@ TEST(LanHosting, AGuestJoinsOverLoopbackOnlyWithTheRightPassword)
     LanSession guest;
     Connect(guest, host, "Ana", "bien");
     ASSERT_TRUE(Settle(host, guest));
-    ASSERT_EQ(guest.ClientState(), kLanClientConnected) << guest.StatusText();
+    ASSERT_EQ(guest.ClientState(), LanClientState::kConnected) << guest.StatusText();
     EXPECT_EQ(guest.MySlot(), 1);
     EXPECT_STREQ(host.slots[1].name.data(), "Ana");
     EXPECT_EQ(host.slots[1].address.port, guest.gameSocket.port);
@@ -92,11 +92,11 @@ TEST(LanHosting, AKickedGuestIsToldEvenWhenConnected)
     LanSession guest;
     Connect(guest, host, "Ana", "");
     ASSERT_TRUE(Settle(host, guest));
-    ASSERT_EQ(guest.ClientState(), kLanClientConnected);
+    ASSERT_EQ(guest.ClientState(), LanClientState::kConnected);
     LanKickPlayer(host, 1);
     EXPECT_FALSE(host.slots[1].used);
-    ASSERT_TRUE(PumpUntil(host, guest, [&] { return guest.ClientState() == 0; }));
-    EXPECT_EQ(guest.ClientState(), 0);
+    ASSERT_TRUE(PumpUntil(host, guest, [&] { return guest.ClientState() == LanClientState::kIdle; }));
+    EXPECT_EQ(guest.ClientState(), LanClientState::kIdle);
     EXPECT_TRUE(guest.joinRefused);
     EXPECT_EQ(guest.StatusText(), "El servidor te ha echado");
 }

@@ -27,7 +27,7 @@ struct HostRig {
     LanSession session;
     HostRig()
     {
-        session.role = kLanRoleHost;
+        session.role = LanRole::kHost;
         LanPeerSlot& guest = session.slots[kGuest];
         guest.used = true;
         std::memcpy(guest.name.data(), "Ana", 3);
@@ -44,8 +44,8 @@ struct ClientRig {
     LanSession session;
     ClientRig()
     {
-        session.role = kLanRoleClient;
-        session.clientState = kLanClientConnected;
+        session.role = LanRole::kClient;
+        session.clientState = LanClientState::kConnected;
         session.mySlot = 4;
         session.hostSilence = 3.0f;
     }
@@ -488,12 +488,12 @@ TEST(LanMessages, ANamesListCarriesEveryUsedSlotsName)
     HostRig host;
     std::memcpy(host.session.playerName.data(), "Eva\0\0\0\0", 7);
     ClientRig client;
-    client.Receive(BuildNamesDatagram(host.session));
+    client.Receive(BuildNamesDatagram(host.session, host.session));
     EXPECT_STREQ(client.session.peerNames[0].data(), "Eva");
     EXPECT_STREQ(client.session.peerNames[kGuest].data(), "Ana");
     EXPECT_STREQ(client.session.peerNames[3].data(), "");
     host.session.dedicated = true;
-    client.Receive(BuildNamesDatagram(host.session));
+    client.Receive(BuildNamesDatagram(host.session, host.session));
     EXPECT_STREQ(client.session.peerNames[0].data(), "");
 }
 
@@ -562,14 +562,14 @@ TEST(LanMessages, OnlyAConnectedClientOrAHostSends)
 {
     LanSession session;
     EXPECT_FALSE(LanMaySend(session));
-    session.role = kLanRoleClient;
-    session.clientState = 2;
+    session.role = LanRole::kClient;
+    session.clientState = LanClientState::kJoining;
     EXPECT_FALSE(LanMaySend(session));
     session.mySlot = 5;
     EXPECT_EQ(LanMySlot(session), 5);
-    session.clientState = kLanClientConnected;
+    session.clientState = LanClientState::kConnected;
     EXPECT_TRUE(LanMaySend(session));
-    session.role = kLanRoleHost;
+    session.role = LanRole::kHost;
     EXPECT_TRUE(LanMaySend(session));
     EXPECT_EQ(LanMySlot(session), 0);
 }

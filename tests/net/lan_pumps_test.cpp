@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "net/lan_bulk.h"
-#include "net/lan_client_pump.h"
+#include "net/lan_client_dispatch.h"
 #include "net/lan_hosting.h"
-#include "net/lan_host_pump.h"
+#include "net/lan_host_dispatch.h"
 #include "net/lan_session.h"
 #include "net/wire_bytes.h"
 #include "platform/udp_socket.h"
@@ -81,7 +81,7 @@ TEST(HostPump, ListsItsGuestsButNotItself)
 TEST(HostDispatch, HearsOnlyTheAddressAndPortOfASlot)
 {
     LanSession host;
-    host.role = kLanRoleHost;
+    host.role = LanRole::kHost;
     const PeerAddress seated{kLoopbackAddress, 40000};
     SeatGuest(host, 4, seated);
     LanSendReliable(host, host.slots[4].channel, seated, BlockChange(1));
@@ -128,8 +128,8 @@ TEST(ClientDispatch, HearsTheHostsAddressOnAnyPortAndNobodyElse)
     };
     for (const Case& c : cases) {
         LanSession guest;
-        guest.role = kLanRoleClient;
-        guest.clientState = kLanClientConnected;
+        guest.role = LanRole::kClient;
+        guest.clientState = LanClientState::kConnected;
         guest.hostAddress = host;
         guest.hostKnown = c.hostKnown;
         guest.hostSilence = 3.0f;
@@ -155,7 +155,7 @@ TEST(ClientPump, ASilentHostSendsTheClientBackToSearching)
     EXPECT_EQ(guest.StatusText(), "CLIENTE id 2 | 1 jugador(es) | vox env 0 rec 0 | SEMILLA DISTINTA | MODELOS DISTINTOS");
     guest.Pump(7.1, {}, 0.0f, 0.0f, 0);
     EXPECT_EQ(guest.StatusText(), "Conexion perdida con el host");
-    EXPECT_EQ(guest.ClientState(), 1);
+    EXPECT_EQ(guest.ClientState(), LanClientState::kSearching);
     EXPECT_FALSE(guest.hostKnown);
     EXPECT_EQ(guest.RemotePlayerCount(), 0u);
     guest.Pump(kFrame, {}, 0.0f, 0.0f, 0);
@@ -165,8 +165,8 @@ TEST(ClientPump, ASilentHostSendsTheClientBackToSearching)
 TEST(ClientPump, ShowsTheHostItJoins)
 {
     LanSession guest;
-    guest.role = kLanRoleClient;
-    guest.clientState = 2;
+    guest.role = LanRole::kClient;
+    guest.clientState = LanClientState::kJoining;
     guest.hostKnown = true;
     guest.hostAddress = {kLoopbackAddress, 27015};
     guest.Pump(kFrame, {}, 0.0f, 0.0f, 0);
@@ -201,7 +201,7 @@ TEST(Pumps, AFloodOfEmptyDatagramsDropsNobody)
         if (hosting) {
             EXPECT_TRUE(session.slots[3].used) << "the host kept its guest";
         } else {
-            EXPECT_EQ(session.ClientState(), kLanClientConnected) << "the client kept its host";
+            EXPECT_EQ(session.ClientState(), LanClientState::kConnected) << "the client kept its host";
         }
     }
 }
@@ -260,7 +260,7 @@ TEST(TwinSessions, EveryReliableRecordCrossesALossyLinkOnceInOrder)
     EXPECT_EQ(guest.hostChannel.nextReceiveSequence, 101u);
     EXPECT_TRUE(host.slots[1].channel.reorderBuffer.empty());
     EXPECT_TRUE(guest.hostChannel.reorderBuffer.empty());
-    EXPECT_EQ(guest.ClientState(), kLanClientConnected);
+    EXPECT_EQ(guest.ClientState(), LanClientState::kConnected);
     EXPECT_TRUE(host.slots[1].used);
 }
 
@@ -287,7 +287,7 @@ TEST(Session, SendsNothingWithoutARoleAndForgetsEverythingOnClose)
     const auto told = guest.Received();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(IsLanMessage(told[0], 48, 5));
-    EXPECT_EQ(lan.Role(), kLanRoleNone);
+    EXPECT_EQ(lan.Role(), LanRole::kNone);
     EXPECT_FALSE(lan.gameSocket.IsOpen());
     EXPECT_FALSE(lan.slots[5].used);
     EXPECT_TRUE(lan.BlockEvents().empty());
@@ -299,7 +299,7 @@ TEST(Session, NamesPlayersBySlot)
     LanSession lan;
     EXPECT_EQ(LanPlayerName(lan, 0), "Jugador");
     EXPECT_EQ(LanPlayerName(lan, 3), "");
-    lan.role = kLanRoleHost;
+    lan.role = LanRole::kHost;
     SeatGuest(lan, 3, {kLoopbackAddress, 1});
     std::copy_n("Ana", 3, lan.slots[3].name.begin());
     EXPECT_EQ(LanPlayerName(lan, 3), "Ana");
@@ -307,7 +307,7 @@ TEST(Session, NamesPlayersBySlot)
     EXPECT_EQ(LanPlayerName(lan, 32), "");
     lan.dedicated = true;
     EXPECT_EQ(LanPlayerName(lan, 0), "") << "a dedicated server has no player of its own";
-    lan.role = kLanRoleClient;
+    lan.role = LanRole::kClient;
     std::copy_n("Bea", 3, lan.peerNames[6].begin());
     EXPECT_EQ(LanPlayerName(lan, 6), "Bea");
 }
@@ -365,7 +365,7 @@ RecordedExchange JoinDigAndLeave()
     LanSetOwnModelPack(host, Pattern(300, 5));
     LanSetOwnModelPack(guest, Pattern(200, 11));
     frame(40);
-    EXPECT_EQ(guest.ClientState(), kLanClientConnected) << guest.StatusText();
+    EXPECT_EQ(guest.ClientState(), LanClientState::kConnected) << guest.StatusText();
     const int slot = host.TakeSlotAwaitingWorld();
     EXPECT_EQ(slot, 1);
     std::vector<std::uint8_t> world = Pattern(3000, 7);

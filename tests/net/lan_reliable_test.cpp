@@ -135,7 +135,7 @@ TEST(ReliableChannel, ResendsAtMost64OverdueEnvelopesAFrame)
 TEST(ReliableChannel, AnAcknowledgementRemovesWhatItCovers)
 {
     LanSession guest;
-    guest.role = kLanRoleClient;
+    guest.role = LanRole::kClient;
     for (int i = 0; i < 10; ++i) LanSendReliable(guest, guest.hostChannel, {}, Payload(19));
     const auto ack = [](std::uint32_t number) {
         std::vector<std::uint8_t> bytes(9);

@@ -25,7 +25,7 @@ struct PvpHost {
     LanSession session;
     PvpHost()
     {
-        session.role = kLanRoleHost;
+        session.role = LanRole::kHost;
         session.pvpAllowed = true;
         session.slots[0].used = true;
         for (const int slot : {kAna, kBea}) session.slots[static_cast<std::size_t>(slot)].used = true;
@@ -183,7 +183,7 @@ TEST(PvpHits, TheHostKeepsForItsOwnPlayerOnlyWhatItMayTake)
 TEST(PvpHits, AClientSendsToItsHostAndAHostToTheTargetsSlot)
 {
     LanSession client;
-    GiveLanRole(client, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(client, LanRole::kClient, LanClientState::kConnected);
     LanSendPvpHit(client, HitOn(kBea));
     EXPECT_EQ(UnackedPayloads(client.hostChannel).size(), 1u);
 

@@ -36,8 +36,8 @@ struct CommandRig {
         std::vector<std::string> arguments;
     };
 
-    std::uint8_t role = kLanRoleNone;
-    std::uint8_t clientState = 0;
+    LanRole role = LanRole::kNone;
+    LanClientState clientState = LanClientState::kIdle;
     std::uint8_t ownSlot = 0;
     std::array<std::string, kLanPlayerSlots> names{};
     std::array<bool, kLanPlayerSlots> positionKnown{};
@@ -83,7 +83,7 @@ struct CommandRig {
             chatLog.emplace_back(text);
         };
         output.consoleWrite = [this](std::string_view text) { console += text; };
-        const std::string ownName = role == kLanRoleNone ? std::string("Aria") : names[ownSlot];
+        const std::string ownName = role == LanRole::kNone ? std::string("Aria") : names[ownSlot];
         records.push_back(PlayerCommandRecords{
             Teleporter{player, use, pet, &terrain, [this](const Vector3& centre) { columnWaits.push_back(centre); },
                        nullptr},

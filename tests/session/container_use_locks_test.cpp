@@ -17,22 +17,22 @@ TEST(ContainerUseLocks, AChestOpensForOnePlayerAtATime)
 {
     struct Case {
         const char* name;
-        std::uint8_t role;
+        LanRole role;
         bool heldByAnother;
         bool opens;
         bool asksTheHost;
         bool refused;
     };
     const Case cases[] = {
-        {"alone", kLanRoleNone, false, true, false, false},
-        {"hosting, free", kLanRoleHost, false, true, false, false},
-        {"hosting, open in a guest's panel", kLanRoleHost, true, false, false, true},
-        {"joined", kLanRoleClient, false, false, true, false},
+        {"alone", LanRole::kNone, false, true, false, false},
+        {"hosting, free", LanRole::kHost, false, true, false, false},
+        {"hosting, open in a guest's panel", LanRole::kHost, true, false, false, true},
+        {"joined", LanRole::kClient, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UseSession fixture;
-        GiveLanRole(fixture.session.lanSession, c.role, 0);
+        GiveLanRole(fixture.session.lanSession, c.role, LanClientState::kIdle);
         fixture.Put(kChest.x, kChest.y, kChest.z, blocks::kChest);
         UseLocks& locks = fixture.session.use.locks;
         if (c.heldByAnother) GrantUseLock(locks, kChest, 4);
@@ -41,7 +41,7 @@ TEST(ContainerUseLocks, AChestOpensForOnePlayerAtATime)
         EXPECT_EQ(fixture.session.use.panels.containerOpen, c.opens);
         EXPECT_EQ(locks.pending.active, c.asksTheHost);
         EXPECT_EQ(fixture.Said("Lo está usando otro jugador"), c.refused);
-        if (c.role == kLanRoleHost && c.opens) {
+        if (c.role == LanRole::kHost && c.opens) {
             ASSERT_NE(FindUseLock(locks, kChest), nullptr);
             EXPECT_EQ(FindUseLock(locks, kChest)->slot, 0);
         }

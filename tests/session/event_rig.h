@@ -33,11 +33,11 @@ struct EventRig {
     GameSession session{app, start};
     LanListeners listeners;  // what the session sends, as its peers hear it
 
-    explicit EventRig(std::uint8_t role, const world_testing::BlockFill& fill = StoneGround)
+    explicit EventRig(LanRole role, const world_testing::BlockFill& fill = StoneGround)
     {
         session.world.world = std::make_unique<World>();
         world_testing::AddColumn(TheWorld(), 0, 0, fill);
-        if (role != kLanRoleNone) listeners.Listen(session.lanSession, role);
+        if (role != LanRole::kNone) listeners.Listen(session.lanSession, role);
     }
 
     World& TheWorld() { return *session.world.world; }

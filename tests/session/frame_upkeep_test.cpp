@@ -41,7 +41,7 @@ void RunWorldSteps(EventRig& rig, int frames, double seconds)
 
 TEST(FrameUpkeep, FireHurtsEveryHalfSecondOfSimulationTimeAndNotWhilePaused)
 {
-    EventRig rig(kLanRoleNone);
+    EventRig rig(LanRole::kNone);
     StandAt(rig, 100.0f);
     rig.TheWorld().SetBlock(10, kFeetY, 10, blocks::kFire);
     RunWorldSteps(rig, 8, 0.25);  // 2 s: hurt at 0, 0.5, 1 and 1.5 s
@@ -61,7 +61,7 @@ TEST(FrameUpkeep, FallingBlocksHurtByHowManyLandOnThePlayer)
         float damage;
     };
     for (const Case c : {Case{3, 1.8f}, Case{1, 1.0f}}) {
-        EventRig rig(kLanRoleNone);
+        EventRig rig(LanRole::kNone);
         StandAt(rig, 20.0f);
         for (int i = 0; i < c.blocks; ++i) rig.TheWorld().SetBlock(10, kFeetY + 5 + i, 10, blocks::kGravel);
         RunWorldSteps(rig, 120, 1.0 / 60.0);
@@ -80,7 +80,7 @@ TEST(FrameUpkeep, TheWeathersRainReachesTheFire)
         std::uint32_t outByRain;
     };
     for (const Case c : {Case{1.0f, false, 1u}, Case{0.0f, true, 0u}}) {
-        EventRig rig(kLanRoleNone);
+        EventRig rig(LanRole::kNone);
         StandAt(rig, 100.0f);
         rig.session.world.sky.weather.precipitation = c.precipitation;
         rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kFire);
@@ -94,7 +94,7 @@ TEST(FrameUpkeep, TheWeathersRainReachesTheFire)
 // audio engine through the same effects.
 TEST(FrameUpkeep, ALandingColumnRaisesDustWhereItLands)
 {
-    EventRig rig(kLanRoleNone);
+    EventRig rig(LanRole::kNone);
     StandAt(rig, 100.0f);
     for (int i = 0; i < 3; ++i) rig.TheWorld().SetBlock(20, kFeetY + 6 + i, 20, blocks::kSand);
     RunWorldSteps(rig, 120, 1.0 / 60.0);
@@ -114,12 +114,12 @@ TEST(FrameUpkeep, ALandingColumnRaisesDustWhereItLands)
 TEST(FrameUpkeep, AJoinedClientRunsNoLiquidsAndSendsNothing)
 {
     struct Case {
-        std::uint8_t role;
+        LanRole role;
         bool flows;
         bool sends;
     };
-    for (const Case c : {Case{kLanRoleClient, false, false}, Case{kLanRoleHost, true, true},
-                         Case{kLanRoleNone, true, false}}) {
+    for (const Case c : {Case{LanRole::kClient, false, false}, Case{LanRole::kHost, true, true},
+                         Case{LanRole::kNone, true, false}}) {
         EventRig rig(c.role);
         rig.TheWorld().SetBlock(10, kFeetY, 10, blocks::kWater);
         rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kMagma);
@@ -133,7 +133,7 @@ TEST(FrameUpkeep, AJoinedClientRunsNoLiquidsAndSendsNothing)
 // Every cell where the liquids met and hardened this frame steams above itself.
 TEST(FrameUpkeep, WaterMeetingLavaSteamsAboveEveryHardenedCell)
 {
-    EventRig rig(kLanRoleNone);
+    EventRig rig(LanRole::kNone);
     StandAt(rig, 100.0f);
     rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kWater);
     rig.TheWorld().SetBlock(21, kFeetY, 20, blocks::kMagma);

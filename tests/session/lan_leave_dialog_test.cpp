@@ -18,7 +18,7 @@ TEST(LanLeaveQuestion, AConfirmPressedAtOnceKeepsPlaying)
     for (const bool host : {true, false}) {
         PanelsRig rig;
         GameSession& session = *rig.session;
-        session.lanSession.role = host ? kLanRoleHost : kLanRoleClient;
+        session.lanSession.role = host ? LanRole::kHost : LanRole::kClient;
         session.flow.joinedAsClient = !host;
         rig.window.mouseX = static_cast<std::int32_t>(rig.window.width / 2);
         rig.window.mouseY = static_cast<std::int32_t>(rig.window.height / 2);
@@ -32,11 +32,11 @@ TEST(LanLeaveQuestion, AConfirmPressedAtOnceKeepsPlaying)
         RunSessionDialog(DialogWorldOf(session));
         EXPECT_FALSE(session.menus.dialog.open);
         EXPECT_FALSE(session.flow.leaveRequested) << (host ? "host" : "guest");
-        EXPECT_EQ(session.lanSession.Role(), host ? kLanRoleHost : kLanRoleClient);
+        EXPECT_EQ(session.lanSession.Role(), host ? LanRole::kHost : LanRole::kClient);
         EXPECT_EQ(MenuListEntryAt(session.menus.dialog.menu, platform::UiMouseX(rig.window), platform::UiMouseY(rig.window)),
                   0)
             << "the resting mouse lay over the first entry";
-        session.lanSession.role = kLanRoleNone;
+        session.lanSession.role = LanRole::kNone;
     }
 }
 

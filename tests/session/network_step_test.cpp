@@ -44,12 +44,12 @@ struct ChestRig : ::testing::Test {
 
     ChestRig()
     {
-        listeners.Listen(lan, kLanRoleHost);
+        listeners.Listen(lan, LanRole::kHost);
         stone = Add("stone", 99);
         sword = Add("sword", 1);
         rarity.rarities.resize(5);
         rarity.affixes.resize(4);
-        link.role = kLanRoleHost;
+        link.role = LanRole::kHost;
         link.lan = &lan;
         Chest().assign(2, game::ItemStack{});
         Chest()[0] = {stone, 12};
@@ -205,9 +205,9 @@ TEST_F(ChestRig, OnAGuestTheHostsContentsCountAndTheOpenChestKeepsThemAsItsOwn)
 {
     LanSession guest;
     LanListeners hostSide;
-    hostSide.Listen(guest, kLanRoleClient);
+    hostSide.Listen(guest, LanRole::kClient);
     SharedObjectLink guestLink;
-    guestLink.role = kLanRoleClient;
+    guestLink.role = LanRole::kClient;
     guestLink.connected = true;
     guestLink.lan = &guest;
     ChestNetwork network{containers, locks, items, rarity, shared, guestLink, guest, true, cell, lastContents, saves};

@@ -32,7 +32,7 @@ CommandTextMessage Line(std::uint8_t slot, std::string text)
 TEST(ReceivedCommands, TheHostRunsAForwardedLineCleaned)
 {
     CommandRig rig;
-    rig.role = kLanRoleHost;
+    rig.role = LanRole::kHost;
     rig.names[0] = "Aria";
     rig.names[3] = "Bea";
     ChatCommandContext context = rig.Context();
@@ -68,8 +68,8 @@ TEST(ReceivedCommands, TheHostRunsAForwardedLineCleaned)
 TEST(ReceivedCommands, AClientTakesRepliesTeleportsAndItsOperatorStatus)
 {
     CommandRig rig;
-    rig.role = kLanRoleClient;
-    rig.clientState = kLanClientConnected;
+    rig.role = LanRole::kClient;
+    rig.clientState = LanClientState::kConnected;
     ChatCommandContext context = rig.Context();
     int creativeEnded = 0;
     const std::function<void()> endCreative = [&creativeEnded] { ++creativeEnded; };
@@ -123,8 +123,8 @@ TEST(ReceivedCommands, ADeadClientIsNotToldTheHostMovedIt)
     };
     for (const Case& c : cases) {
         CommandRig rig;
-        rig.role = kLanRoleClient;
-        rig.clientState = kLanClientConnected;
+        rig.role = LanRole::kClient;
+        rig.clientState = LanClientState::kConnected;
         rig.player.playerDead = c.dead;
         ChatCommandContext context = rig.Context();
         CommandTextMessage move;
@@ -141,7 +141,7 @@ TEST(ReceivedCommands, ADeadClientIsNotToldTheHostMovedIt)
 TEST(ReceivedCommands, TheHostTellsOperatorsTheirStatus)
 {
     CommandRig rig;
-    rig.role = kLanRoleHost;
+    rig.role = LanRole::kHost;
     rig.names[0] = "Aria";
     rig.names[3] = "Bea";
     rig.names[31] = "Cris";

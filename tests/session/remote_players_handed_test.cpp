@@ -42,14 +42,14 @@ TEST(RemotePlayersHanded, TheCreaturesSeeTheHostsGuestsNoOneAloneAndAGuestKeepsI
     }
     {
         HandedSession host;
-        GiveLanRole(host.session.lanSession, kLanRoleHost, 0);
+        GiveLanRole(host.session.lanSession, LanRole::kHost, LanClientState::kIdle);
         const std::vector<Vector3> expected{{20.0f, 64.0f, 0.0f}, {-8.0f, 70.0f, 4.0f}};
         ASSERT_EQ(host.Handed().size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(host.Handed()[i].x, expected[i].x) << i;
     }
     {
         HandedSession guest;
-        GiveLanRole(guest.session.lanSession, kLanRoleClient, kLanClientConnected);
+        GiveLanRole(guest.session.lanSession, LanRole::kClient, LanClientState::kConnected);
         ASSERT_EQ(guest.Handed().size(), 1u);
         EXPECT_FLOAT_EQ(guest.Handed()[0].z, 3.0f);
     }

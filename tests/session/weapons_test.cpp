@@ -218,7 +218,7 @@ TEST(MeleeWeapon, ASwingStrikesTheOtherPlayersInItsArcAndInSight)
         SCOPED_TRACE(c.what);
         WeaponSession fixture;
         GameSession& session = fixture.session;
-        GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+        GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
         session.lanSession.mySlot = 4;
         ListPlayer(session.lanSession, 1, true, c.feet);
         if (c.wall) {

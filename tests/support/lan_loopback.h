@@ -50,7 +50,7 @@ struct LoopbackPeer {
 };
 
 // A role for a session whose sends the test does not read: no socket, nothing goes out.
-inline void GiveLanRole(LanSession& lan, std::uint8_t role, std::uint8_t clientState)
+inline void GiveLanRole(LanSession& lan, LanRole role, LanClientState clientState)
 {
     lan.role = role;
     lan.clientState = clientState;
@@ -60,7 +60,7 @@ inline void GiveLanRole(LanSession& lan, std::uint8_t role, std::uint8_t clientS
 inline void OpenLoopbackHost(LanSession& lan)
 {
     OpenLoopbackSocket(lan.gameSocket);
-    lan.role = kLanRoleHost;
+    lan.role = LanRole::kHost;
 }
 
 // A guest admitted into `slot` at `address`, standing at `position`, as the host's pump lists it.
@@ -89,8 +89,8 @@ inline void ListPlayer(LanSession& lan, std::size_t slot, bool used, const Vecto
 inline void ConnectLoopbackClient(LanSession& lan, const PeerAddress& host, std::uint8_t mySlot = 1)
 {
     OpenLoopbackSocket(lan.gameSocket);
-    lan.role = kLanRoleClient;
-    lan.clientState = kLanClientConnected;
+    lan.role = LanRole::kClient;
+    lan.clientState = LanClientState::kConnected;
     lan.hostAddress = host;
     lan.hostKnown = true;
     lan.mySlot = mySlot;
@@ -145,17 +145,17 @@ inline std::vector<HeardBlockChange> BlockChangesIn(const std::vector<HeardRecor
 class LanListeners {
 public:
     // The session takes the role: a host, or a client in the given state with its host here.
-    void Listen(LanSession& lan, std::uint8_t role, std::uint8_t clientState = kLanClientConnected)
+    void Listen(LanSession& lan, LanRole role, LanClientState clientState = LanClientState::kConnected)
     {
         if (!lan.gameSocket.IsOpen()) OpenLoopbackSocket(lan.gameSocket);
         lan.role = role;
-        lan.clientState = role == kLanRoleClient ? clientState : 0;
-        if (role == kLanRoleClient) {
+        lan.clientState = role == LanRole::kClient ? clientState : LanClientState::kIdle;
+        if (role == LanRole::kClient) {
             if (!peers_[0]) peers_[0] = std::make_unique<LoopbackPeer>();
             lan.hostAddress = peers_[0]->Address();
             lan.hostKnown = true;
         }
-        if (role != kLanRoleHost) return;
+        if (role != LanRole::kHost) return;
         for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
             if (!peers_[slot]) peers_[slot] = std::make_unique<LoopbackPeer>();
             lan.slots[slot].used = true;

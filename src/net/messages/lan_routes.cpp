@@ -4,18 +4,18 @@
 
 std::uint8_t LanMySlot(const LanSession& session)
 {
-    return session.Role() == kLanRoleClient ? session.mySlot : std::uint8_t{0};
+    return session.Role() == LanRole::kClient ? session.mySlot : std::uint8_t{0};
 }
 
 bool LanMaySend(const LanSession& session)
 {
-    return session.Role() == kLanRoleHost ||
-           (session.Role() == kLanRoleClient && session.ClientState() == kLanClientConnected);
+    return session.Role() == LanRole::kHost ||
+           (session.Role() == LanRole::kClient && session.ClientState() == LanClientState::kConnected);
 }
 
-bool LanSlotUsed(const LanSession& session, int slot)
+bool LanSlotUsed(const LanHost& host, int slot)
 {
-    return slot >= 1 && slot < static_cast<int>(kLanPlayerSlots) && session.slots[static_cast<std::size_t>(slot)].used;
+    return slot >= 1 && slot < static_cast<int>(kLanPlayerSlots) && host.slots[static_cast<std::size_t>(slot)].used;
 }
 
 void LanSendToOtherSide(LanSession& session, std::span<const std::uint8_t> datagram, bool reliable)
@@ -26,13 +26,13 @@ void LanSendToOtherSide(LanSession& session, std::span<const std::uint8_t> datag
 
 void LanSendToSlot(LanSession& session, int slot, std::span<const std::uint8_t> datagram, bool reliable)
 {
-    if (session.Role() != kLanRoleHost || !LanSlotUsed(session, slot)) return;
+    if (session.Role() != LanRole::kHost || !LanSlotUsed(session, slot)) return;
     LanSendRecord(session, datagram, slot, reliable);
 }
 
 void LanRelayToOthers(LanSession& session, std::span<const std::uint8_t> datagram, int excludedSlot, bool reliable)
 {
-    if (session.Role() != kLanRoleHost) return;
+    if (session.Role() != LanRole::kHost) return;
     for (int slot = 1; slot < static_cast<int>(kLanPlayerSlots); ++slot)
         if (slot != excludedSlot && session.slots[static_cast<std::size_t>(slot)].used)
             LanSendRecord(session, datagram, slot, reliable);

@@ -7,13 +7,14 @@
 #include <span>
 
 class LanSession;
+struct LanHost;
 
 // The slot this instance plays in: 0 on a host and without a role, the joined slot on a client.
 std::uint8_t LanMySlot(const LanSession& session);
 // True on a host, and on a client only while it is connected: the senders send nothing else.
 bool LanMaySend(const LanSession& session);
 // True when the slot (1-31) holds a client on this host.
-bool LanSlotUsed(const LanSession& session, int slot);
+bool LanSlotUsed(const LanHost& host, int slot);
 
 // A host to every client, a connected client to its host.
 void LanSendToOtherSide(LanSession& session, std::span<const std::uint8_t> datagram, bool reliable);

@@ -92,21 +92,21 @@ std::int16_t EncodeLanAngle(float radians)
 
 float DecodeLanAngle(std::int16_t value) { return static_cast<float>(value) / kAngleScale; }
 
-std::vector<std::uint8_t> BuildOwnStateDatagram(const LanSession& session, const Vector3& position, float yaw,
-                                                float pitch, std::uint8_t flags)
+std::vector<std::uint8_t> BuildOwnStateDatagram(const LanLocal& local, const Vector3& position, float yaw, float pitch,
+                                                std::uint8_t flags)
 {
     std::vector<std::uint8_t> bytes(kOwnStateBytes);
     PutLanHeader(bytes, kOwnState);
-    PutU32(bytes, 5, session.clientStateSequence);
+    PutU32(bytes, 5, local.clientStateSequence);
     PutF32(bytes, 9, position.x);
     PutF32(bytes, 13, position.y);
     PutF32(bytes, 17, position.z);
     PutU16(bytes, 21, static_cast<std::uint16_t>(EncodeLanAngle(pitch)));
     PutU16(bytes, 23, static_cast<std::uint16_t>(EncodeLanAngle(yaw)));
     bytes[25] = flags;
-    PutU16(bytes, 26, static_cast<std::uint16_t>(session.stateWord));
-    PutU16(bytes, 28, static_cast<std::uint16_t>(session.heldItem));
-    std::copy(session.stateBytes.begin(), session.stateBytes.end(), bytes.begin() + 30);
+    PutU16(bytes, 26, static_cast<std::uint16_t>(local.stateWord));
+    PutU16(bytes, 28, static_cast<std::uint16_t>(local.heldItem));
+    std::copy(local.stateBytes.begin(), local.stateBytes.end(), bytes.begin() + 30);
     return bytes;
 }
 
@@ -127,20 +127,20 @@ bool StoreOwnState(LanPeerSlot& slot, std::span<const std::uint8_t> datagram)
     return true;
 }
 
-std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanSession& session)
+std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanHost& host)
 {
     std::vector<std::uint8_t> bytes(kPlayerStatesHeaderBytes + kPlayerStateEntryBytes * kLanPlayerSlots);
     PutLanHeader(bytes, kPlayerStates);
-    PutU32(bytes, 5, session.stateSequence);
-    const float clock = std::clamp(session.timeOfDay * kClockScale, 0.0f, kClockLimit);
+    PutU32(bytes, 5, host.stateSequence);
+    const float clock = std::clamp(host.timeOfDay * kClockScale, 0.0f, kClockLimit);
     PutU16(bytes, 9, static_cast<std::uint16_t>(clock == clock ? clock : 0.0f));
-    PutU32(bytes, 11, session.dayValue);
-    bytes[15] = session.weather;
+    PutU32(bytes, 11, host.dayValue);
+    bytes[15] = host.weather;
     std::size_t count = 0;
-    for (std::size_t slot = session.dedicated ? 1 : 0; slot < kLanPlayerSlots; ++slot) {
-        if (!session.slots[slot].used) continue;
+    for (std::size_t slot = host.dedicated ? 1 : 0; slot < kLanPlayerSlots; ++slot) {
+        if (!host.slots[slot].used) continue;
         PutEntry(bytes, kPlayerStatesHeaderBytes + kPlayerStateEntryBytes * count, static_cast<std::uint8_t>(slot),
-                 StateOf(session.slots[slot]));
+                 StateOf(host.slots[slot]));
         ++count;
     }
     bytes[16] = static_cast<std::uint8_t>(count);
@@ -172,18 +172,18 @@ bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagr
     return true;
 }
 
-std::vector<std::uint8_t> BuildNamesDatagram(const LanSession& session)
+std::vector<std::uint8_t> BuildNamesDatagram(const LanHost& host, const LanLocal& local)
 {
     std::vector<std::uint8_t> bytes(kNamesBytes);
     PutLanHeader(bytes, kNames);
     for (std::size_t slot = 0; slot < kLanPlayerSlots; ++slot) {
         const std::size_t at = 5 + kNameFieldBytes * slot;
         if (slot == 0) {
-            if (session.dedicated) continue;
+            if (host.dedicated) continue;
             PutText(bytes, at, kNameFieldBytes,
-                    std::string_view(session.playerName.data(), strnlen(session.playerName.data(), kLanNameBytes)));
-        } else if (session.slots[slot].used) {
-            const auto& name = session.slots[slot].name;
+                    std::string_view(local.playerName.data(), strnlen(local.playerName.data(), kLanNameBytes)));
+        } else if (host.slots[slot].used) {
+            const auto& name = host.slots[slot].name;
             PutText(bytes, at, kNameFieldBytes, std::string_view(name.data(), strnlen(name.data(), name.size())));
         }
     }

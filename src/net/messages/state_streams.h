@@ -10,6 +10,8 @@
 #include "core/vector_math.h"
 
 class LanSession;
+struct LanHost;
+struct LanLocal;
 struct LanPeerSlot;
 struct LanPlayerListEntry;
 
@@ -18,8 +20,8 @@ std::int16_t EncodeLanAngle(float radians);
 float DecodeLanAngle(std::int16_t value);
 
 // The own state a client sends (36 bytes).
-std::vector<std::uint8_t> BuildOwnStateDatagram(const LanSession& session, const Vector3& position, float yaw,
-                                                float pitch, std::uint8_t flags);
+std::vector<std::uint8_t> BuildOwnStateDatagram(const LanLocal& local, const Vector3& position, float yaw, float pitch,
+                                                std::uint8_t flags);
 // The host stores a client's own state in its slot; false (nothing stored) when the
 // position lies outside the world's reach, is not a number, or lies farther from the last
 // stored one than play could have moved it since (see TakeGuestPlace).
@@ -27,13 +29,13 @@ bool StoreOwnState(LanPeerSlot& slot, std::span<const std::uint8_t> datagram);
 
 // Every used slot's state and the host's clock (17 + 28 × n bytes); a dedicated server
 // leaves its own slot 0 out.
-std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanSession& session);
+std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanHost& host);
 // A client takes the host's clock and rebuilds its player list; false (nothing changed)
 // when the datagram lists more than 32 entries or is shorter than its count says.
 bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagram);
 
 // The names of the 32 slots (773 bytes).
-std::vector<std::uint8_t> BuildNamesDatagram(const LanSession& session);
+std::vector<std::uint8_t> BuildNamesDatagram(const LanHost& host, const LanLocal& local);
 void ApplyNames(LanSession& session, std::span<const std::uint8_t> datagram);
 
 // One batch of creature states near this client; false when ignored.

@@ -17,7 +17,7 @@ void RunSessionStructurePass(GameSession& session)
                             session.panels.hudMessages,
                             VehicleNetwork{session.rules.vehicles, session.network.others, session.lanSession,
                                            session.world.groundObjects.shared.epoch},
-                            session.lanSession.Role() == kLanRoleClient,
+                            session.lanSession.Role() == LanRole::kClient,
                             session.player.playerBody.position,
                             session.player.playerDead,
                             session.app.sessionNumbering.sessionsBefore};

@@ -37,7 +37,7 @@ DungeonPlay DungeonPlayOf(GameSession& session)
     play.cursorStack = &session.inventory.cursorStack;
     play.worldPlaySeconds = session.world.worldPlaySeconds;
     play.frameSeconds = static_cast<float>(session.timing.frameDt);
-    play.host = session.lanSession.Role() == kLanRoleHost;
+    play.host = session.lanSession.Role() == LanRole::kHost;
     play.localActive = !session.player.playerDead && session.server.config == nullptr;
     return play;
 }
@@ -46,7 +46,7 @@ void RunSessionDungeons(GameSession& session)
 {
     World* world = session.world.world.get();
     if (world == nullptr || session.world.creatureWorld == nullptr) return;
-    if (session.lanSession.Role() == kLanRoleClient) return;
+    if (session.lanSession.Role() == LanRole::kClient) return;
     DungeonPlay play = DungeonPlayOf(session);
     SessionDungeons& dungeons = session.dungeons;
     DungeonRuntime& runtime = session.world.dungeons;

@@ -279,8 +279,8 @@ void DrainReceivedBlockEvents(BlockEventsWorld records)
         return;
     }
     Drain drain{records, *records.world.world};
-    drain.host = lan.Role() == kLanRoleHost;
-    drain.guest = lan.Role() == kLanRoleClient;
+    drain.host = lan.Role() == LanRole::kHost;
+    drain.guest = lan.Role() == LanRole::kClient;
     drain.calendarSeconds = CalendarSecondsNow();
     const std::vector<BlockEvent>& events = lan.BlockEvents();
     for (std::size_t i = 0; i < events.size(); ++i) {

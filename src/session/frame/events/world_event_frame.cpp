@@ -32,7 +32,7 @@ void RunSessionWorldChanges(GameSession& session)
     static const bool repairAtOnce = IsProbeVariableSet("VELK_SONDA_REPARA");
     const ServerConfig* server = session.server.config;
     std::vector<Vector3> players;
-    if (session.lanSession.Role() == kLanRoleHost) {
+    if (session.lanSession.Role() == LanRole::kHost) {
         for (const LanPlayerListEntry& remote : session.lanSession.PlayerList()) {
             if (remote.used) players.push_back(remote.position);
         }

@@ -43,7 +43,7 @@ void CollectNameTags(const GameSession& session, std::vector<NameTag>& tags)
     if (drawn.localBodyVisible != 0 && drawn.localDrawn.drawn != 0 && !hero.name.empty())
         tags.push_back({drawn.localDrawn.position, hero.name, !hero.title.empty()});
     const LanSession& lan = session.lanSession;
-    if (lan.Role() == kLanRoleNone) return;
+    if (lan.Role() == LanRole::kNone) return;
     for (const LanPlayerListEntry& entry : lan.PlayerList()) {
         if (!entry.used || entry.slot == lan.MySlot() || entry.slot >= game::kRemoteSlotCount) continue;
         std::string name = LanPlayerName(lan, entry.slot);

@@ -22,9 +22,9 @@ HandWorld WorldOfHand(GameSession& session)
     world.particles = &session.upkeep.particles;
     world.map = &session.world.map;
     world.fights = session.dungeons.encounters;
-    if (session.lanSession.Role() != kLanRoleClient)
+    if (session.lanSession.Role() != LanRole::kClient)
         world.owners.emplace(SettlementOwners{CrimeWorldOf(session), session.crime, session.timing.realTime});
-    if (session.lanSession.Role() == kLanRoleHost) {
+    if (session.lanSession.Role() == LanRole::kHost) {
         world.locks = &session.use.locks;
         world.ownSlot = OwnSlotOrZero(session.lanSession);
     }

@@ -25,7 +25,7 @@ void ConfirmLeaveDialog(GameSession& session)
 {
     // Neither the press that asked nor the mouse resting at the centre may choose an entry.
     platform::AppWindow* window = session.window;
-    OpenLanLeaveDialog(session.menus.dialog, session.lanSession.Role() == kLanRoleHost,
+    OpenLanLeaveDialog(session.menus.dialog, session.lanSession.Role() == LanRole::kHost,
                        window != nullptr ? platform::UiMouseX(*window) : 0.0f,
                        window != nullptr ? platform::UiMouseY(*window) : 0.0f);
     if (window != nullptr) window->ResetInput();

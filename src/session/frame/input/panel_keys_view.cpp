@@ -77,7 +77,7 @@ void RunViewDistanceKeys(GameSession& session)
 
 void RunLanKeys(GameSession& session)
 {
-    const bool networked = session.lanSession.Role() != kLanRoleNone;
+    const bool networked = session.lanSession.Role() != LanRole::kNone;
     if (PanelKeyPressed(session, "host_lan") && !networked) {
         LogPrintf("%s", kLanOpenLogLine);
         OpenSessionToLan(session);

@@ -34,7 +34,7 @@ bool Clickable(const UsePanels& panels, float x, float y)
 void DrawUniqueGraceNotice(GameSession& session, UiBatch& batch)
 {
     const screens::BoardPanel& panel = session.use.panels.boardPanel;
-    if (panel.tab == kVillageTab || session.lanSession.Role() == kLanRoleClient) return;
+    if (panel.tab == kVillageTab || session.lanSession.Role() == LanRole::kClient) return;
     const std::string notice = UniqueGraceNotice(session.timing.realTime, session.rules.uniqueRules);
     if (notice.empty()) return;
     batch.DrawTextShadowed(panel.left + kGraceNoticeInset, panel.top + panel.height - kGraceNoticeRise, notice.c_str(),

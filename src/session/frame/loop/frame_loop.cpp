@@ -61,7 +61,7 @@ constexpr float kUnfocusedGain = 0.3f;
 
 bool Networked(const GameSession& session)
 {
-    return session.lanSession.Role() != kLanRoleNone;
+    return session.lanSession.Role() != LanRole::kNone;
 }
 
 bool DedicatedServer(const GameSession& session)

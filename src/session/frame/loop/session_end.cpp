@@ -59,10 +59,10 @@ void ResetAudio(GameSession& session)
 void FlushHandOver(GameSession& session)
 {
     LanSession& lan = session.lanSession;
-    if (!session.character.serverKeptCharacter || lan.Role() != kLanRoleClient)
+    if (!session.character.serverKeptCharacter || lan.Role() != LanRole::kClient)
         return;
     for (int pass = 0; pass < kHandOverPasses; ++pass) {
-        if (!lan.HasUnackedReliable() || lan.ClientState() != kLanClientConnected)
+        if (!lan.HasUnackedReliable() || lan.ClientState() != LanClientState::kConnected)
             break;
         lan.Pump(kHandOverPumpSeconds, session.player.playerBody.position, session.player.camera.yaw,
                  session.player.camera.pitch, 0);

@@ -104,7 +104,7 @@ void RunLinkCheck(GameSession& session)
     const SessionDialog& dialog = session.menus.dialog;
     LinkCheckFacts facts;
     facts.joined = session.flow.joinedAsClient;
-    facts.connected = session.lanSession.ClientState() == kLanClientConnected;
+    facts.connected = session.lanSession.ClientState() == LanClientState::kConnected;
     facts.ending = session.flow.leaveRequested;
     facts.linked = session.character.hero.ranking.hardLinkPresent;
     facts.darkVelkWorld = session.rules.challenge.challenge == game::kHardChallenge;

@@ -52,9 +52,9 @@ void RunGuestCreatures(GameSession& session, creatures::CreatureWorld& world)
 void RunCreaturesAcrossNetwork(GameSession& session)
 {
     creatures::CreatureWorld* world = session.world.creatureWorld.get();
-    const std::uint8_t role = session.lanSession.Role();
-    if (world != nullptr && role == kLanRoleHost) RunHostCreatures(session, *world);
-    if (world != nullptr && role == kLanRoleClient) RunGuestCreatures(session, *world);
+    const LanRole role = session.lanSession.Role();
+    if (world != nullptr && role == LanRole::kHost) RunHostCreatures(session, *world);
+    if (world != nullptr && role == LanRole::kClient) RunGuestCreatures(session, *world);
     LanReceiveQueues& queues = session.lanSession.queues;
     queues.creatureAttacks.clear();
     queues.creatureDeaths.clear();

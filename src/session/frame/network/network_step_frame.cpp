@@ -90,7 +90,7 @@ void HandLocalPlayerToNetwork(GameSession& session)
                                   session.darkVelk.attackClock, session.player.step.flaskElapsed});
     LanSession& lan = session.lanSession;
     HandLooksToLan(lan, LooksOf(session, counters));
-    if (lan.Role() == kLanRoleHost)
+    if (lan.Role() == LanRole::kHost)
         HandHostStateToLan(lan, {session.world.clock.Hour(), session.world.clock.Day(),
                                  EncodeHostWeather(session.world.sky.weather), session.rules.announcement});
     NetworkStepState& step = session.network.step;
@@ -104,7 +104,7 @@ void DrainNetworkStepQueues(GameSession& session)
 {
     LanSession& lan = session.lanSession;
     LanReceiveQueues& queues = lan.queues;
-    if (lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected) {
+    if (lan.Role() == LanRole::kClient && lan.ClientState() == LanClientState::kConnected) {
         const float regenDelay = session.app.combatRules != nullptr ? session.app.combatRules->regenDelay : 0.0f;
         ApplyHostAnnouncement(session.rules, lan.HostWorldOptions(), regenDelay);
     }

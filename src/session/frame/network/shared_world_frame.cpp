@@ -38,7 +38,7 @@ void RunAltarOfferings(GameSession& session)
     LanSession& lan = session.lanSession;
     if (received.empty() && session.network.shared.pendingOffering.IsEmpty()) return;
     const UniqueWorld uniques = UniqueWorldOf(session);
-    if (lan.Role() == kLanRoleHost) {
+    if (lan.Role() == LanRole::kHost) {
         const AltarJudge judge{session.world.world.get(), session.app.furniture, session.items, &uniques};
         for (const auto& bytes : received) {
             const std::optional<AltarRecord> offering = ReadAltarRecord(bytes);
@@ -64,7 +64,7 @@ void FollowTheHostsSky(GameSession& session)
 {
     const LanSession& lan = session.lanSession;
     HostSky host;
-    host.guest = lan.Role() == kLanRoleClient;
+    host.guest = lan.Role() == LanRole::kClient;
     host.arrived = lan.clockReceived;
     host.hour = lan.hostTimeOfDay;
     host.day = lan.hostDayValue;

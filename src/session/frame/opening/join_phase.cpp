@@ -89,7 +89,7 @@ JoinFacts FactsOf(const LanSession& lan, bool restart, const std::string& hostNa
 {
     JoinFacts facts;
     facts.restart = restart;
-    facts.connected = lan.ClientState() == kLanClientConnected;
+    facts.connected = lan.ClientState() == LanClientState::kConnected;
     facts.failed = lan.joinRefused;
     facts.received = static_cast<std::uint32_t>(lan.snapshotBytes.size());
     facts.total = LanSnapshotTotal(lan);

@@ -66,7 +66,7 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
         const float fraction = static_cast<float>(done) / static_cast<float>(total);
 
         // A joined client keeps its network session alive while it waits.
-        if (context.lanSession.Role() == kLanRoleClient) {
+        if (context.lanSession.Role() == LanRole::kClient) {
             const std::int64_t pumpTime = now();
             const double seconds = std::min(
                 static_cast<double>(pumpTime - context.lastPumpNanoseconds) * 1e-9, kLoadingMaxPumpSeconds);

@@ -118,7 +118,7 @@ namespace {
 void StartJoining(GameSession& session)
 {
     LanSession& lan = session.lanSession;
-    const bool connected = lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected;
+    const bool connected = lan.Role() == LanRole::kClient && lan.ClientState() == LanClientState::kConnected;
     if (!connected) {
         CopyCut(session.character.playerName, lan.playerName);
         const DiscoveredServer& host = session.start.host;

@@ -61,7 +61,7 @@ EndOfFrameScene EndOfFrameSceneOf(GameSession& session, UiBatch& batch)
         .mouseX = window != nullptr ? platform::UiMouseX(*window) : 0.0f,
         .mouseY = window != nullptr ? platform::UiMouseY(*window) : 0.0f,
         .frameSeconds = static_cast<float>(session.timing.frameDt),
-        .networked = session.lanSession.Role() != kLanRoleNone,
+        .networked = session.lanSession.Role() != LanRole::kNone,
         .layers = session.screenLayers,
         .panels = session.panels,
         .panelKeys = session.panelKeys,

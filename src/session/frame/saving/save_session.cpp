@@ -65,12 +65,12 @@ bool SaveHero(const SaveContext& context, std::string& error)
 // host's, so the next join plays it instead of the host's older one; an upload clears the mark.
 void UploadSavedHero(LanSession& lan, const SaveContext& context)
 {
-    if (lan.Role() != kLanRoleClient || !lan.charactersKept || context.hero == nullptr)
+    if (lan.Role() != LanRole::kClient || !lan.charactersKept || context.hero == nullptr)
         return;
     const std::string file = context.hero->load.characterFolder + "/" + SanitizeFileName(context.hero->hero.name);
     const std::string mark = file + kNotUploadedSuffix;
     std::string error;
-    if (lan.ClientState() != kLanClientConnected) {
+    if (lan.ClientState() != LanClientState::kConnected) {
         constexpr char kMark[] = "1";
         if (!WriteFileAtomicOrQueue(mark, kMark, sizeof kMark - 1, error))
             LogPrintf("Servidor: no se pudo marcar la copia sin subir (%s)", error.c_str());
@@ -224,7 +224,7 @@ bool WorldLeftUnsaved(const SaveContext& context, std::string& error)
 // frame's drain of the world's edits.
 void LandFallingColumns(const SavingWorld& saving)
 {
-    if (saving.world.world == nullptr || saving.lan.Role() == kLanRoleClient)
+    if (saving.world.world == nullptr || saving.lan.Role() == LanRole::kClient)
         return;
     World& world = *saving.world.world;
     std::vector<BlockChange> changes;

@@ -108,7 +108,7 @@ CrimeWorld CrimeWorldOf(GameSession& session)
 
 void RunSettlementWatch(GameSession& session)
 {
-    if (session.world.world == nullptr || session.lanSession.Role() == kLanRoleClient) {
+    if (session.world.world == nullptr || session.lanSession.Role() == LanRole::kClient) {
         session.combat.lastHitEntity = kNoHitEntity;  // a joined client judges no crime
         return;
     }

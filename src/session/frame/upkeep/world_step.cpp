@@ -37,7 +37,7 @@ void RunWorldStep(GameSession& session)
     World& world = *session.world.world;
     SessionUpkeep& upkeep = session.upkeep;
     // Solo games and hosts run the world; a joined client only shows what the host sends.
-    const bool host = session.lanSession.Role() != kLanRoleClient;
+    const bool host = session.lanSession.Role() != LanRole::kClient;
 
     BlockSimulationFrame frame;
     frame.dt = static_cast<float>(session.timing.simDt);

@@ -78,7 +78,7 @@ void UseBed(UseWorld& world, const LookTarget& target)
     use.inBed = true;
     use.sleptThisNight = false;
     use.sleepTimer = 0.0f;
-    PushUseNotice(world.messages, world.lan.Role() == kLanRoleNone
+    PushUseNotice(world.messages, world.lan.Role() == LanRole::kNone
                                ? "Te acuestas. Reaparecerás en esta cama"
                                : "Te acuestas: se hará de día cuando estéis todos en la cama");
 }

@@ -38,7 +38,7 @@ void PassTheNight(UseWorld& world, const SleepCount& count, float frameSeconds)
     SessionUse& use = world.use;
     const game::SleepRules& rules = world.rules.sleep;
     const bool everyone = count.inBed >= count.players;
-    if (world.lan.Role() == kLanRoleClient || !everyone || use.sleepFade < 1.0f) {
+    if (world.lan.Role() == LanRole::kClient || !everyone || use.sleepFade < 1.0f) {
         use.sleepTimer = 0.0f;
         return;
     }

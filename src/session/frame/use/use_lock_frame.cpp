@@ -51,7 +51,7 @@ void ShareOpenChest(GameSession& session, bool justOpened)
 {
     std::vector<game::ItemStack>* slots = OpenChestSlots(session);
     std::vector<game::ItemStack>& last = session.network.step.lastContainerContents;
-    if (slots == nullptr || session.lanSession.Role() == kLanRoleNone) {
+    if (slots == nullptr || session.lanSession.Role() == LanRole::kNone) {
         last.clear();
         return;
     }
@@ -69,13 +69,13 @@ void RunUseLocks(GameSession& session)
     std::vector<LanBytes<19>> received;
     received.swap(session.lanSession.queues.useLocks);
     LanSession& lan = session.lanSession;
-    if (lan.Role() == kLanRoleHost) {
+    if (lan.Role() == LanRole::kHost) {
         const SharedObjectLink link = SharedLinkOf(lan, session.server);
         LockHost host{session.use.locks, lan,         session.world,
                       session.loot,      session.dungeons.dungeonMarks, session.rules, session.items,
                       session.world.groundObjects.shared, link};
         AnswerUseLockRecords(host, received);
-    } else if (lan.Role() == kLanRoleClient) {
+    } else if (lan.Role() == LanRole::kClient) {
         TakeLockAnswers(session, received);
     }
     UseLocks& locks = session.use.locks;

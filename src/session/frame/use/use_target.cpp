@@ -48,12 +48,12 @@ std::string PieceItemId(const UseWorld& world, const PlacedFurniture& piece)
     return item != nullptr ? item->id : std::string{};
 }
 
-bool IsJoinedClient(const UseWorld& world) { return world.lan.Role() == kLanRoleClient; }
+bool IsJoinedClient(const UseWorld& world) { return world.lan.Role() == LanRole::kClient; }
 
 // On the host, a container another player has open; its hint is told.
 bool HeldByAnotherPlayer(UseWorld& world, const Vector3i& cell)
 {
-    if (world.lan.Role() != kLanRoleHost || !IsLockedByAnother(world.use.locks, cell, OwnSlotOrZero(world.lan)))
+    if (world.lan.Role() != LanRole::kHost || !IsLockedByAnother(world.use.locks, cell, OwnSlotOrZero(world.lan)))
         return false;
     PushUseHint(world.messages, world.hand, "Lo está usando otro jugador");
     return true;
@@ -80,7 +80,7 @@ void OpenContainer(UseWorld& world, const Vector3i& cell, std::uint8_t slots, co
         return;
     }
     if (HeldByAnotherPlayer(world, cell)) return;
-    if (world.lan.Role() == kLanRoleHost) GrantUseLock(world.use.locks, cell, OwnSlotOrZero(world.lan));
+    if (world.lan.Role() == LanRole::kHost) GrantUseLock(world.use.locks, cell, OwnSlotOrZero(world.lan));
     FillChestOnFirstOpen(world.world, world.loot, world.dungeonMarks, world.rules, world.items, cell);
     OpenSharedContainer(world.use.panels, cell, slots, title);
 }

@@ -43,7 +43,7 @@ void RunRailCarts(GameSession& session)
     CarryOutDrillRequests(drill, DrivesVehicle(session.player.ride) ? session.player.ride.ridingVehicleId : 0);
 
     creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
-    if (session.lanSession.Role() != kLanRoleClient && creatureWorld != nullptr && session.app.models != nullptr)
+    if (session.lanSession.Role() != LanRole::kClient && creatureWorld != nullptr && session.app.models != nullptr)
         UpdateKoboldConvoy(rails.convoy, simDt, *world, vehicles, *creatureWorld, Species(*session.app.models),
                            RiddenRailVehicle(session));
 

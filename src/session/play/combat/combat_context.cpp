@@ -150,7 +150,7 @@ void BuildHitContext(CombatWorld& fight, game::HitContext& context, bool ownHit)
         context.effects = &combat.itemEffects;
         context.dotTargets = &combat.lastingEffects;
     }
-    if (fight.lan.Role() == kLanRoleClient) {
+    if (fight.lan.Role() == LanRole::kClient) {
         context.forwardHit = [&fight](std::uint32_t id, float amount, std::int32_t level, game::DamageKind kind,
                                       float extra, const Vector3& position, bool batch) {
             ReportClientHit(fight, id, amount, level, kind, extra, position, batch);

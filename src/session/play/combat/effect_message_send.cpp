@@ -7,7 +7,7 @@ void SendEffectMessage(LanSession& lan, std::uint8_t ownSlot, EffectKind kind, s
                        const Vector3& first, const Vector3& second, const Vector3& third, float power,
                        float parameter)
 {
-    if (lan.Role() == kLanRoleNone) return;
+    if (lan.Role() == LanRole::kNone) return;
     const EffectMessage message{ownSlot, kind, spell, first, second, third, power, parameter};
     const std::array<std::uint8_t, kEffectMessageBytes> bytes = EncodeEffectMessage(message);
     LanSendCombatDatagram(lan, bytes);

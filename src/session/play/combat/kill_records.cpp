@@ -46,14 +46,14 @@ void RecordKillAsUniqueDefeat(CombatWorld fight, const game::KillRecord& record)
 
 void HandleKillRecord(CombatWorld fight, const game::KillRecord& record, std::uint8_t killerSlot)
 {
-    if (fight.lan.Role() == kLanRoleHost) {
+    if (fight.lan.Role() == LanRole::kHost) {
         const auto bytes = EncodeKillEvent(record, killerSlot);
         for (int copy = 0; copy < kKillEventCopies; ++copy) LanSendCombatDatagram(fight.lan, bytes);
     }
     const std::uint8_t ownSlot = OwnSlotOrZero(fight.lan);
     // A guest's blows only report to the host, so his own kills come back as credits; the
     // host (slot 0) rewarded its own when they were made.
-    const bool guest = fight.lan.Role() == kLanRoleClient && ownSlot != 0;
+    const bool guest = fight.lan.Role() == LanRole::kClient && ownSlot != 0;
     if (killerSlot == ownSlot && !guest) return;
     if (killerSlot == ownSlot || KillCountsForPlayer(record, ownSlot, fight.player.playerBody.position)) {
         fight.combat.receivedKills.push_back(record);

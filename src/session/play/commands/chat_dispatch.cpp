@@ -19,11 +19,11 @@ std::string FillPlaceholder(std::string_view pattern, std::string_view value)
     });
 }
 
-bool JoinedClient(const ChatCommandContext& context) { return context.network.role == kLanRoleClient; }
+bool JoinedClient(const ChatCommandContext& context) { return context.network.role == LanRole::kClient; }
 
 bool ClientConnected(const ChatCommandContext& context)
 {
-    return JoinedClient(context) && context.network.clientState == kLanClientConnected;
+    return JoinedClient(context) && context.network.clientState == LanClientState::kConnected;
 }
 
 // A remote sender reaches the host's commands only as an operator, and then only the
@@ -166,7 +166,7 @@ std::string PlayerNameOf(const ChatCommandContext& context, std::int32_t slot)
 std::size_t MatchPlayerName(const ChatCommandContext& context, const std::vector<std::string>& words,
                             std::size_t from, std::size_t to, std::int32_t& slot)
 {
-    const bool networked = context.network.role != kLanRoleNone;
+    const bool networked = context.network.role != LanRole::kNone;
     const std::int32_t candidates = networked ? static_cast<std::int32_t>(kLanPlayerSlots) : 1;
     std::size_t count = 0;
     for (std::int32_t candidate = 0; candidate < candidates; ++candidate) {
@@ -190,10 +190,10 @@ std::size_t MatchPlayerName(const ChatCommandContext& context, const std::vector
 
 bool PlayerPositionBySlot(const ChatCommandContext& context, std::int32_t slot, Vector3& position)
 {
-    const std::int32_t own = context.network.role != kLanRoleNone ? context.network.ownSlot : 0;
+    const std::int32_t own = context.network.role != LanRole::kNone ? context.network.ownSlot : 0;
     if (slot == own) {
         // The dedicated server hosts without a body of its own.
-        if (context.dedicatedServer && context.network.role == kLanRoleHost)
+        if (context.dedicatedServer && context.network.role == LanRole::kHost)
             return false;
         position = context.bodyPosition;
         return true;

@@ -5,7 +5,7 @@
 
 std::int32_t OwnSlot(const ChatCommandContext& context)
 {
-    return context.network.role != kLanRoleNone ? context.network.ownSlot : 0;
+    return context.network.role != LanRole::kNone ? context.network.ownSlot : 0;
 }
 
 std::string SenderName(const ChatCommandContext& context)
@@ -15,7 +15,7 @@ std::string SenderName(const ChatCommandContext& context)
 
 std::string MatchedPlayerName(const ChatCommandContext& context, std::int32_t slot)
 {
-    return context.network.role != kLanRoleNone ? PlayerNameOf(context, slot) : RemoveControlBytes(context.ownName);
+    return context.network.role != LanRole::kNone ? PlayerNameOf(context, slot) : RemoveControlBytes(context.ownName);
 }
 
 std::optional<std::int32_t> PlayerNamedBy(const ChatCommandContext& context, const std::vector<std::string>& words,

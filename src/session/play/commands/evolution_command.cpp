@@ -33,7 +33,7 @@ std::int32_t LeadingNumber(const std::string& word)
 
 void ClearSteps(ChatCommandContext& context, const EvolutionCommandRecords& records)
 {
-    if (context.network.role == kLanRoleClient || !(context.world.cheats || context.world.creative)) {
+    if (context.network.role == LanRole::kClient || !(context.world.cheats || context.world.creative)) {
         ReplyToCommand(context, "Los escalones los deshace el curandero de una aldea (mira a un aldeano y pulsa E), "
                                 "pagando; o /evo borrar con trucos en tu mundo");
         return;

@@ -31,7 +31,7 @@ void ReplyWhetherReportSaved(ChatCommandContext& context, bool saved)
 
 void ReportToHost(ChatCommandContext& context, const CommandRun& run)
 {
-    if (context.network.clientState != kLanClientConnected) {
+    if (context.network.clientState != LanClientState::kConnected) {
         ReplyToCommand(context, kNoHostReply);
         return;
     }
@@ -91,7 +91,7 @@ void RunReportCommand(ChatCommandContext& context, const CommandRun& run)
         ReplyToCommand(context, kReportUsage);
         return;
     }
-    if (context.network.role == kLanRoleClient) {
+    if (context.network.role == LanRole::kClient) {
         ReportToHost(context, run);
         return;
     }

@@ -171,7 +171,7 @@ void RunCreativeCommand(ChatCommandContext& context, const CommandRun& run)
         ReplyToCommand(context, "Dark Velk no permite el modo creativo");
         return;
     }
-    const bool joined = context.network.role == kLanRoleClient;
+    const bool joined = context.network.role == LanRole::kClient;
     // A joined operator's creative is his own; in one's own world it is the world's.
     bool* flag = joined ? (context.cheatWorld != nullptr ? &context.cheatWorld->personalCreative : nullptr)
                         : &context.world.creative;

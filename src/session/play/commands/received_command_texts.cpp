@@ -35,7 +35,7 @@ void TakeOperatorStatus(ChatCommandContext& context, bool isOperator, const std:
 
 void RunOperatorStatus(ChatCommandContext& context, OperatorStatusState& state, float frameSeconds)
 {
-    if (context.network.role != kLanRoleHost)
+    if (context.network.role != LanRole::kHost)
         return;
     state.timer -= frameSeconds;
     const bool restarted = state.timer <= 0.0f;
@@ -110,9 +110,9 @@ void DrainCommandTexts(ChatCommandContext& context, std::vector<std::vector<std:
         const std::optional<CommandTextMessage> message = DecodeCommandText(bytes);
         if (!message)
             continue;
-        if (context.network.role == kLanRoleHost)
+        if (context.network.role == LanRole::kHost)
             HandleHostCommandText(context, *message);
-        else if (context.network.role == kLanRoleClient)
+        else if (context.network.role == LanRole::kClient)
             HandleClientCommandText(context, *message, endPersonalCreative);
     }
 }

@@ -25,11 +25,11 @@ CommandNetwork NetworkOf(const CommandWorld& world)
     network.clientState = lan.ClientState();
     network.ownSlot = lan.MySlot();
     network.lan = &lan;
-    if (lan.Role() == kLanRoleNone)
+    if (lan.Role() == LanRole::kNone)
         return network;
     for (std::size_t slot = 0; slot < kLanPlayerSlots; ++slot)
         network.playerNames[slot] = LanPlayerName(lan, static_cast<int>(slot));
-    if (lan.Role() == kLanRoleHost && !world.dedicatedServer)
+    if (lan.Role() == LanRole::kHost && !world.dedicatedServer)
         network.playerNames[0] = world.character.playerName;
     return network;
 }
@@ -114,7 +114,7 @@ void RunSessionCommands(const CommandWorld& world, float frameSeconds)
 {
     SessionCommands& commands = world.commands;
     // Only a host tells operators; without messages or a host nothing is built this frame.
-    if (!commands.received.commandTexts.empty() || world.lan.Role() == kLanRoleHost) {
+    if (!commands.received.commandTexts.empty() || world.lan.Role() == LanRole::kHost) {
         ChatCommandContext context = SessionCommandContext(world);
         DrainCommandTexts(context, commands.received.commandTexts, [&commands] { commands.personalCreative = false; });
         RunOperatorStatus(context, commands.operatorStatus, frameSeconds);

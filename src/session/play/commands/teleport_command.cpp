@@ -65,8 +65,8 @@ void TeleportToPlayer(ChatCommandContext& context, std::int32_t slot)
 
 void MovePlayerToPlayer(ChatCommandContext& context, const PlayerPair& pair, std::string_view line)
 {
-    if (context.network.role == kLanRoleClient) {
-        if (context.network.clientState == kLanClientConnected)
+    if (context.network.role == LanRole::kClient) {
+        if (context.network.clientState == LanClientState::kConnected)
             ForwardCommandLine(context.network, line);
         else
             ReplyToCommand(context, kNoHostReply);

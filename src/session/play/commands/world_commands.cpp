@@ -34,7 +34,7 @@ constexpr char kOperatorGranted[] =
     "Ahora eres operador: /volar, /tp, /dar, /creativo (sólo para ti), /hora, /clima, /echar, /guardar y /op";
 constexpr char kOperatorUsage[] = "Uso: /op jugador [quitar] o /op lista";
 
-bool JoinedClient(const ChatCommandContext& context) { return context.network.role == kLanRoleClient; }
+bool JoinedClient(const ChatCommandContext& context) { return context.network.role == LanRole::kClient; }
 
 bool IsOneOf(std::string_view folded, std::initializer_list<std::string_view> words)
 {
@@ -116,7 +116,7 @@ void RunCheatsSwitchCommand(ChatCommandContext& context, const CommandRun& run)
 
 void RunKickCommand(ChatCommandContext& context, const CommandRun& run)
 {
-    if (context.network.role != kLanRoleHost) {
+    if (context.network.role != LanRole::kHost) {
         ReplyToCommand(context, "No hay nadie más en la partida");
         return;
     }
@@ -155,7 +155,7 @@ void RunSaveCommand(ChatCommandContext& context, const CommandRun& run)
     if (SaveWorldFor(context, "Guardado con /guardar"))
         ReplyToCommand(context, JoinedClient(context) ? "Tu personaje se ha guardado" : "Partida guardada");
     // An operator's save reaches the host, so the world is saved too.
-    if (JoinedClient(context) && context.clientOperator && context.network.clientState == kLanClientConnected)
+    if (JoinedClient(context) && context.clientOperator && context.network.clientState == LanClientState::kConnected)
         ForwardCommandLine(context.network, run.line);
 }
 

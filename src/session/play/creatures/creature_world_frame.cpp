@@ -78,13 +78,13 @@ void HandFrameToCreatureWorld(const CreatureFrameRecords& records)
     creatureWorld->combatRules = records.app.combatRules;
     creatureWorld->challenge = &records.rules.challenge.published;
     creatureWorld->particles = &records.particles;
-    creatureWorld->joinedClient = records.lan.Role() == kLanRoleClient ? 1 : 0;
+    creatureWorld->joinedClient = records.lan.Role() == LanRole::kClient ? 1 : 0;
     creatureWorld->noLocalPlayer = records.dedicatedServer ? 1 : 0;
     // Alone there are no other players; a host runs the creatures for its guests too; a
     // guest's creatures are the host's copies and keep what they have.
-    if (records.lan.Role() == kLanRoleNone)
+    if (records.lan.Role() == LanRole::kNone)
         creatureWorld->remotePlayers.clear();
-    else if (records.lan.Role() == kLanRoleHost)
+    else if (records.lan.Role() == LanRole::kHost)
         records.lan.RemotePlayerPositions(creatureWorld->remotePlayers);
     const float range = records.settings != nullptr ? CreatureRangeFactor(*records.settings) : 1.0f;
     creatureWorld->drawDistanceFactor = std::clamp(range, kLeastDrawFactor, kMostDrawFactor);

@@ -14,7 +14,7 @@ void ShareHordeUnitsWithGuests(const SessionWorld& world, LanSession& lan, float
     if (clock < kHordeShareSeconds) return;
     clock = 0.0f;
     const creatures::CreatureWorld* creatureWorld = world.creatureWorld.get();
-    if (lan.Role() != kLanRoleHost || creatureWorld == nullptr || creatureWorld->hordes.livingCount == 0) return;
+    if (lan.Role() != LanRole::kHost || creatureWorld == nullptr || creatureWorld->hordes.livingCount == 0) return;
     std::vector<creatures::HordeUnitSnapshot> near;
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
         const LanPlayerListEntry& guest = lan.PlayerList()[slot];

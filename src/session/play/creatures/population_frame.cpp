@@ -39,7 +39,7 @@ void WakeSessionFauna(const PopulationRecords& records)
     if (creatureWorld == nullptr || world.world == nullptr || records.app.models == nullptr) return;
     const LoadingFrame frame = BeginLoadingFrame(records);
     if (frame) frame(kWakingProgress, "Despertando a la fauna", std::string());
-    creatureWorld->joinedClient = records.lan.Role() == kLanRoleClient ? 1 : 0;
+    creatureWorld->joinedClient = records.lan.Role() == LanRole::kClient ? 1 : 0;
     creatureWorld->combatRules = records.app.combatRules;
     creatureWorld->challenge = &records.rules.challenge.published;
     creatureWorld->hour = world.clock.Hour();
@@ -61,7 +61,7 @@ void TrackSessionGuests(const PopulationRecords& records)
     SessionWorld& world = records.world;
     creatures::CreatureWorld* creatureWorld = world.creatureWorld.get();
     if (creatureWorld == nullptr || world.world == nullptr || records.app.models == nullptr ||
-        records.lan.Role() != kLanRoleHost) {
+        records.lan.Role() != LanRole::kHost) {
         return;
     }
     std::vector<creatures::GuestPosition> guests;

@@ -84,7 +84,7 @@ const game::CreatureSpecies* AttackerSpecies(const AppContext& app, const creatu
 // it lands within reach of him; the host's own player takes nothing either way.
 bool HandedToGuest(LanSession& lan, const creatures::PlayerHitEvent& hit, float localDistanceSquared)
 {
-    if (lan.Role() != kLanRoleHost)
+    if (lan.Role() != LanRole::kHost)
         return false;
     const auto& players = lan.PlayerList();
     std::size_t nearest = 0;
@@ -132,7 +132,7 @@ bool Parried(PlayerHitWorld& hitWorld, creatures::CreatureWorld& world, const cr
     const game::CreatureSpecies* species = AttackerSpecies(hitWorld.fight.app, world, hit.attacker);
     const char* name = species != nullptr ? species->id.c_str() : "?";
     // A guest's creatures are the host's: the host freezes the real attacker.
-    if (hitWorld.fight.lan.Role() == kLanRoleClient) {
+    if (hitWorld.fight.lan.Role() == LanRole::kClient) {
         LanSendStatusEffect(hitWorld.fight.lan, static_cast<std::uint32_t>(hit.attacker), kGuestParryAction,
                             kParryStaggerSeconds, 0.0f);
         LogPrintf("Dark Velk: parada a %s (de invitado)", name);

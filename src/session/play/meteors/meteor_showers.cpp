@@ -133,7 +133,7 @@ void RunShower(CombatWorld& fight, const MeteorFrame& frame)
 
 void DecideMeteors(CombatWorld& fight, const MeteorFrame& frame)
 {
-    if (fight.lan.Role() == kLanRoleClient || !(frame.simSeconds > 0.0f) || fight.player.playerDead ||
+    if (fight.lan.Role() == LanRole::kClient || !(frame.simSeconds > 0.0f) || fight.player.playerDead ||
         !frame.hasFocus)
         return;
     CheckTheSky(fight, frame);
@@ -219,7 +219,7 @@ void StrikeImpact(CombatWorld& fight, ParticleSystem* particles, const MeteorImp
     StartCameraShake(fight.player.shake, juice,
                      juice.shakeExplosion * std::max(0.0f, 1.0f - away.Length() / kImpactShakeRange), away);
     BurnThePlayer(fight, ground, level);
-    if (fight.lan.Role() != kLanRoleClient) BlastCrater(fight, particles, point, impact.size, level);
+    if (fight.lan.Role() != LanRole::kClient) BlastCrater(fight, particles, point, impact.size, level);
 }
 
 }  // namespace

@@ -103,6 +103,6 @@ void WaitForAltarAnswer(AltarGuest& guest, float seconds)
 {
     if (guest.shared.pendingOffering.IsEmpty()) return;
     guest.shared.offeringWait += seconds;
-    const bool connectedGuest = guest.link.role == kLanRoleClient && guest.link.connected;
+    const bool connectedGuest = guest.link.role == LanRole::kClient && guest.link.connected;
     if (!connectedGuest || guest.shared.offeringWait > kOfferingWaitSeconds) GiveOfferingBack(guest);
 }

@@ -52,7 +52,7 @@ ContainerUpdate PackChestContents(const ChestNetwork& network, const Vector3i& c
 
 void ApplyReceivedChests(ChestNetwork& network, std::span<const ContainerUpdate> records)
 {
-    const bool host = network.lan.Role() == kLanRoleHost;
+    const bool host = network.lan.Role() == LanRole::kHost;
     for (const ContainerUpdate& record : records) {
         if (host && record.senderSlot != 0) {
             if (!FromLockHolder(network, record)) {

@@ -187,7 +187,7 @@ float LargestPossibleHit(const game::ItemRegistry* items, const game::RarityRule
 void ApplyGuestHits(CombatWorld fight, std::vector<LanBytes<45>>& hits, float largestHit)
 {
     creatures::CreatureWorld* world = fight.world.creatureWorld.get();
-    if (world != nullptr && fight.lan.Role() == kLanRoleHost)
+    if (world != nullptr && fight.lan.Role() == LanRole::kHost)
         for (const LanBytes<45>& record : hits) ApplyGuestHit(fight, *world, record, largestHit);
     hits.clear();
 }
@@ -195,7 +195,7 @@ void ApplyGuestHits(CombatWorld fight, std::vector<LanBytes<45>>& hits, float la
 void ApplyGuestCreatureActions(CombatWorld fight, std::vector<LanBytes<18>>& actions)
 {
     creatures::CreatureWorld* world = fight.world.creatureWorld.get();
-    if (world == nullptr || fight.lan.Role() != kLanRoleHost) {
+    if (world == nullptr || fight.lan.Role() != LanRole::kHost) {
         actions.clear();
         return;
     }
@@ -224,7 +224,7 @@ void ApplyGuestCreatureActions(CombatWorld fight, std::vector<LanBytes<18>>& act
 void SendCreatureStatesToGuests(const creatures::CreatureWorld& world, LanSession& lan,
                                 NetworkCreaturesState& state, double frameSeconds, std::uint32_t clockMilliseconds)
 {
-    if (lan.Role() != kLanRoleHost) return;
+    if (lan.Role() != LanRole::kHost) return;
     state.creatureSyncTimer += static_cast<float>(frameSeconds);
     if (state.creatureSyncTimer < kCreatureStatesSeconds) return;
     if (state.creatureSyncTimer >= kCreatureStatesBacklogSeconds)
@@ -265,7 +265,7 @@ void CreditHostKills(CombatWorld fight, std::vector<LanBytes<32>>& credits,
 void FollowHostCreatures(creatures::CreatureWorld& world, creatures::SnapshotScratch& scratch, LanSession& lan,
                          const creatures::SpeciesList& species, float frameSeconds)
 {
-    if (lan.Role() != kLanRoleClient) return;
+    if (lan.Role() != LanRole::kClient) return;
     LanReceiveQueues& queues = lan.queues;
     if (lan.creaturesUpdated) {
         const bool leaps = queues.creatureExtras.size() == queues.creatureStates.size();

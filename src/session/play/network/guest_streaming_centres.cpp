@@ -5,7 +5,7 @@
 std::vector<Vector3> GuestStreamingCentres(const LanSession& lan)
 {
     std::vector<Vector3> centres;
-    if (lan.Role() == kLanRoleHost)
+    if (lan.Role() == LanRole::kHost)
         lan.RemotePlayerPositions(centres);
     return centres;
 }

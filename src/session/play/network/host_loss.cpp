@@ -12,7 +12,7 @@ void WatchForHostLoss(const HostLossWorld& world)
     SessionFlow& flow = world.flow;
     if (!flow.joinedAsClient)
         return;
-    if (world.lan.ClientState() == kLanClientConnected)
+    if (world.lan.ClientState() == LanClientState::kConnected)
         flow.connectedOnce = true;
     if (!flow.connectedOnce || flow.leaveRequested)
         return;

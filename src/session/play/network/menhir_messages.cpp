@@ -121,7 +121,7 @@ std::optional<TravelEffectMessage> DecodeTravelEffect(std::span<const std::uint8
 
 void SendMenhirToSlot(LanSession& lan, std::int32_t slot, const TravelMenhir& menhir, std::uint8_t baseFlags)
 {
-    if (lan.Role() != kLanRoleHost || !IsMenhirSlot(lan, slot)) return;
+    if (lan.Role() != LanRole::kHost || !IsMenhirSlot(lan, slot)) return;
     std::uint8_t flags = baseFlags;
     if (MenhirAllowsPlayer(menhir, lan.SlotName(slot))) flags |= kMenhirMayTravel;
     if (menhir.isPublic) flags |= kMenhirPublic;
@@ -131,14 +131,14 @@ void SendMenhirToSlot(LanSession& lan, std::int32_t slot, const TravelMenhir& me
 
 void BroadcastMenhir(LanSession& lan, const TravelMenhir& menhir, std::uint8_t baseFlags)
 {
-    if (lan.Role() != kLanRoleHost) return;
+    if (lan.Role() != LanRole::kHost) return;
     for (std::int32_t slot = 1; slot < static_cast<std::int32_t>(kLanPlayerSlots); ++slot)
         SendMenhirToSlot(lan, slot, menhir, baseFlags);
 }
 
 bool SendMenhirRequest(LanSession& lan, std::uint8_t action, const Vector3i& position, std::string_view name)
 {
-    if (lan.Role() != kLanRoleClient || lan.ClientState() != kLanClientConnected) return false;
+    if (lan.Role() != LanRole::kClient || lan.ClientState() != LanClientState::kConnected) return false;
     const auto bytes = EncodeMenhirRequest({action, position, std::string(name)});
     LanSendRecord(lan, bytes, 0, true);
     return true;
@@ -146,6 +146,6 @@ bool SendMenhirRequest(LanSession& lan, std::uint8_t action, const Vector3i& pos
 
 void SendTravelEffect(LanSession& lan, std::uint8_t kind, const Vector3& position)
 {
-    if (lan.Role() == kLanRoleClient && lan.ClientState() != kLanClientConnected) return;
+    if (lan.Role() == LanRole::kClient && lan.ClientState() != LanClientState::kConnected) return;
     LanSendRecord(lan, EncodeTravelEffect({kind, position}), kLanEveryPeer, true);
 }

@@ -197,7 +197,7 @@ AppearanceMessage BuildOwnAppearance(std::uint8_t slot, const OwnLooks& looks)
 void SendOwnLooks(LanSession& lan, OtherPlayersState& state, LooksRunMemory& memory, const OwnLooks& looks,
                   float frameSeconds)
 {
-    if (lan.Role() == kLanRoleNone || lan.dedicated) return;
+    if (lan.Role() == LanRole::kNone || lan.dedicated) return;
     AppearanceMessage record = BuildOwnAppearance(LanMySlot(lan), looks);
     PutLanHeader(record, kAppearanceMessageType);
     SendOwnSculpture(lan, memory, looks.inventory, frameSeconds);
@@ -216,7 +216,7 @@ void SendOwnLooks(LanSession& lan, OtherPlayersState& state, LooksRunMemory& mem
 
 void ShareOwnSkin(LanSession& lan, OtherPlayersState& state, const ModelAssets& assets, std::int32_t raceRow)
 {
-    if (lan.Role() == kLanRoleNone || lan.dedicated) return;
+    if (lan.Role() == LanRole::kNone || lan.dedicated) return;
     if (state.skinSent && state.skinRow == raceRow && state.skinOnForm == assets.skinOnForm) return;
     state.skinRow = raceRow;
     state.skinOnForm = assets.skinOnForm;

@@ -12,7 +12,7 @@ constexpr std::string_view kSmallImagePrefix = "race_";
 
 std::string ModeText(const PresenceFacts& facts)
 {
-    if (facts.networkRole == kLanRoleNone)
+    if (facts.networkRole == LanRole::kNone)
         return TranslateString("Solo");
     const std::string players = std::to_string(facts.remotePlayers + 1);
     return TranslateKeyed("En LAN ({0} jugadores)", {players});

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "net/discord_presence.h"
+#include "net/lan_role.h"
 
 namespace game {
 struct RaceTraits;
@@ -15,7 +16,7 @@ struct RaceTraits;
 struct PresenceFacts {
     std::string_view biomeName;               // display name of the biome under the player; empty: none
     const game::RaceTraits* race = nullptr;   // none: no race name and no small image
-    std::uint8_t networkRole = 0;             // kLanRoleNone, host or client
+    LanRole networkRole = LanRole::kNone;
     std::uint32_t remotePlayers = 0;          // the other players present
     std::int32_t level = 1;
     std::int64_t startSeconds = 0;            // when the session began, seconds since 1970

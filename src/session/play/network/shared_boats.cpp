@@ -116,7 +116,7 @@ void SharePass(const BoatsWorld& world)
     OtherPlayersState& state = world.state;
     std::erase_if(state.sharedVehicles, [&](const auto& entry) { return FindVehicle(world.vehicles, entry.first) == nullptr; });
     const std::uint8_t self = LanMySlot(world.lan);
-    const bool host = world.lan.Role() == kLanRoleHost;
+    const bool host = world.lan.Role() == LanRole::kHost;
     const auto& players = world.lan.PlayerList();
     for (auto& [id, shared] : state.sharedVehicles) {
         if (id == world.drivenVehicle) continue;
@@ -184,7 +184,7 @@ bool GuestBoatStateCounts(const OtherPlayersState& state, const LanSession& lan,
 BoatsOutcome ApplyReceivedBoats(const BoatsWorld& world, std::span<const BoatStateRecord> records)
 {
     BoatsOutcome outcome;
-    const bool host = world.lan.Role() == kLanRoleHost;
+    const bool host = world.lan.Role() == LanRole::kHost;
     for (const BoatStateRecord& record : records) {
         const BoatState boat = ReadBoatState(record.bytes);
         if (host) {
@@ -198,7 +198,7 @@ BoatsOutcome ApplyReceivedBoats(const BoatsWorld& world, std::span<const BoatSta
 
 void ShareOwnBoats(const BoatsWorld& world, float frameSeconds)
 {
-    if (world.lan.Role() == kLanRoleNone) return;
+    if (world.lan.Role() == LanRole::kNone) return;
     for (auto& [id, shared] : world.state.sharedVehicles) shared.sinceLastState += frameSeconds;
     SendDrivenBoat(world, frameSeconds);
     OtherPlayersState& state = world.state;

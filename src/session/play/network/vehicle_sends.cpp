@@ -35,7 +35,7 @@ std::uint8_t PitchByte(float pitch)
     return static_cast<std::uint8_t>(std::clamp(pitch / kPi + 0.5f, 0.0f, 1.0f) * 255.0f);
 }
 
-bool Networked(const LanSession& lan) { return lan.Role() != kLanRoleNone && LanMaySend(lan); }
+bool Networked(const LanSession& lan) { return lan.Role() != LanRole::kNone && LanMaySend(lan); }
 
 }  // namespace
 

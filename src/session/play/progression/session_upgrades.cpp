@@ -41,7 +41,7 @@ bool TryUpgradeInSession(const ProgressionWorld& world, const CommandWorld& chat
             EyePosition(world.player.playerBody) + CameraForward(world.player.camera) * kUpgradeEffectReach;
         world.particles->EmitBurst(point, click.burstBlock, click.burstCount, kUpgradeBurstSize);
     }
-    if (!click.chatLine.empty() && chat.lan.Role() != kLanRoleNone)
+    if (!click.chatLine.empty() && chat.lan.Role() != LanRole::kNone)
         SendLocalChatLine(chat, kChatKindText, click.chatLine);
     if (!click.logLine.empty()) LogPrintf("%s", click.logLine.c_str());
     if (click.changed) RecomputeEquipment(world);

@@ -151,7 +151,7 @@ void RunKeptFoesPass(const UniqueWorld& world, float frameSeconds)
     uniques.persistTimer = 0.0f;
     creatures::CreatureWorld* creatures = world.world.creatureWorld.get();
     const World* blocks = world.world.world.get();
-    if (world.lan.Role() == kLanRoleClient || creatures == nullptr || blocks == nullptr) return;
+    if (world.lan.Role() == LanRole::kClient || creatures == nullptr || blocks == nullptr) return;
     const std::vector<Vector3> players = UniquePlayerPositions(world);
     WatchRoamingUniques(world, *creatures, players, step);
     while (ReturnOneUnique(world, *blocks, players)) {

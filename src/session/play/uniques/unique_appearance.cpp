@@ -115,7 +115,7 @@ void StepUniqueAppearance(const UniqueWorld& world, float stepSeconds)
 {
     const World* blocks = world.world.world.get();
     creatures::CreatureWorld* creatures = world.world.creatureWorld.get();
-    if (world.lan.Role() == kLanRoleClient || world.player.playerDead || blocks == nullptr || creatures == nullptr ||
+    if (world.lan.Role() == LanRole::kClient || world.player.playerDead || blocks == nullptr || creatures == nullptr ||
         world.models == nullptr || game::InUniqueGrace(world.elapsedSeconds, world.rules.uniqueRules))
         return;
     const std::vector<Vector3> players = UniquePlayerPositions(world);

@@ -190,7 +190,7 @@ bool SpawnUnique(const UniqueWorld& world, std::int32_t speciesIndex, const Vect
 game::TriggerResult TryWakeUnique(const UniqueWorld& world, std::uint8_t kind, std::uint16_t id, const Vector3& point)
 {
     game::TriggerResult result;
-    if (world.lan.Role() == kLanRoleClient || world.player.playerDead) return result;
+    if (world.lan.Role() == LanRole::kClient || world.player.playerDead) return result;
     if (kind != game::kUniqueTriggerAltar && game::InUniqueGrace(world.elapsedSeconds, world.rules.uniqueRules))
         return result;
     if (!NearAPlayer(world, point, world.rules.uniqueRules.triggerRadius)) return result;

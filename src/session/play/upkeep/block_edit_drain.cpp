@@ -4,13 +4,13 @@
 #include "world/mesh_uploads.h"
 #include "world/world.h"
 
-bool SendsBlockEdit(BlockEditCause cause, std::uint8_t role)
+bool SendsBlockEdit(BlockEditCause cause, LanRole role)
 {
     switch (SendOfCause(cause)) {
         case BlockEditSend::kEveryRole:
-            return role != kLanRoleNone;
+            return role != LanRole::kNone;
         case BlockEditSend::kHostOnly:
-            return role == kLanRoleHost;
+            return role == LanRole::kHost;
         case BlockEditSend::kNever:
             break;
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "net/lan_role.h"
 #include "world/block_edit_list.h"
 
 class IRenderDevice;
@@ -17,7 +18,7 @@ struct World;
 struct WorldDrawing;
 
 // Whether an edit of this cause goes to the peers from an instance in this network role.
-bool SendsBlockEdit(BlockEditCause cause, std::uint8_t role);
+bool SendsBlockEdit(BlockEditCause cause, LanRole role);
 
 // The drain over the records it uses; `drained` is the caller's reused buffer.
 void DrainBlockEdits(World& world, WorldDrawing& drawing, IRenderDevice* device, LanSession& lan,

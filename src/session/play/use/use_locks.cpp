@@ -27,7 +27,7 @@ bool HolderStillThere(const LanSession& lan, const UseLock& lock)
 void ReleaseHeldLock(UseLocks& locks, LanSession& lan, std::uint8_t ownSlot)
 {
     locks.held = false;
-    if (lan.Role() == kLanRoleHost) {
+    if (lan.Role() == LanRole::kHost) {
         ReleaseUseLock(locks, locks.heldCell, ownSlot);
         return;
     }
@@ -138,18 +138,18 @@ std::optional<UseLockRecord> TickPendingUseLock(UseLocks& locks, LanSession& lan
 void KeepUseLocks(UseLocks& locks, LanSession& lan, const UsePanels& panels, float seconds,
                   HudMessageList& messages, std::uint8_t ownSlot)
 {
-    if (lan.Role() == kLanRoleNone) {
+    if (lan.Role() == LanRole::kNone) {
         locks = UseLocks{};
         return;
     }
-    if (lan.Role() == kLanRoleClient) TickPendingUseLock(locks, lan, seconds, messages, ownSlot);
+    if (lan.Role() == LanRole::kClient) TickPendingUseLock(locks, lan, seconds, messages, ownSlot);
     if (locks.held && (!panels.containerOpen || panels.containerCell != locks.heldCell))
         ReleaseHeldLock(locks, lan, ownSlot);
     if (panels.containerOpen && !locks.held) {
         locks.held = true;
         locks.heldCell = panels.containerCell;
     }
-    if (lan.Role() == kLanRoleHost) {
+    if (lan.Role() == LanRole::kHost) {
         std::erase_if(locks.locks, [&](const auto& entry) {
             return entry.second.slot != ownSlot && !HolderStillThere(lan, entry.second);
         });

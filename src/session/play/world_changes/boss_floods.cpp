@@ -19,7 +19,7 @@ constexpr float kFloodShakeShare = 0.35f;
 
 std::size_t RunBossFloods(CombatWorld& fight, std::vector<Vector3i>& list)
 {
-    if (fight.lan.Role() == kLanRoleClient || fight.world.world == nullptr) {
+    if (fight.lan.Role() == LanRole::kClient || fight.world.world == nullptr) {
         list.clear();
         return 0;
     }

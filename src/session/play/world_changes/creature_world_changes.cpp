@@ -117,7 +117,7 @@ bool AnyPlayerNear(const WorldChangeFrame& frame, const Vector3i& cell)
 void RepairSettlements(CombatWorld& fight, const WorldChangeFrame& frame)
 {
     SettlementRepairs& repairs = fight.world.settlementRepairs;
-    if (fight.lan.Role() == kLanRoleClient || repairs.entries.empty()) return;
+    if (fight.lan.Role() == LanRole::kClient || repairs.entries.empty()) return;
     repairs.timer += frame.stepSeconds;
     if (repairs.timer < kSettlementRepairPassSeconds) return;
     repairs.timer = 0.0f;
@@ -142,7 +142,7 @@ void RunBossBreaks(CombatWorld& fight, std::vector<Vector3i>& list)
     std::optional<Vector3i> first;
     std::size_t broken = 0;
     for (const Vector3i& cell : list) {
-        if (fight.lan.Role() == kLanRoleClient) break;
+        if (fight.lan.Role() == LanRole::kClient) break;
         if (!BossMayBreakBlock(*fight.world.world, cell)) continue;
         BreakToAir(fight, cell);
         if (!first.has_value()) first = cell;
@@ -182,7 +182,7 @@ void RunCreatureWorldChanges(CombatWorld fight, const WorldChangeFrame& frame)
     RunBossBreaks(fight, requests.bossBreaks);
     RunBossFloods(fight, requests.bossFloods);
     // Chasers break walls only where blocks may be broken, and never on a joined client.
-    requests.bossesBreakBlocks = frame.worldDamageAllowed && fight.lan.Role() != kLanRoleClient;
+    requests.bossesBreakBlocks = frame.worldDamageAllowed && fight.lan.Role() != LanRole::kClient;
     WeatherState& weather = fight.world.sky.weather;
     const Vector3& player = fight.player.playerBody.position;
     weather.bossStorm = game::StormBossOverhead(creatures, player) ? 1 : 0;

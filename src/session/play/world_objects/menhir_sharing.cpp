@@ -23,8 +23,8 @@ constexpr float kDiscoveryVolume = 0.5f;
 constexpr float kDiscoveryReferenceDistance = 1.5f;
 constexpr float kDiscoveryMaxDistance = 48.0f;
 
-bool IsClient(const MenhirWorld& world) { return world.lan.Role() == kLanRoleClient; }
-bool IsHost(const MenhirWorld& world) { return world.lan.Role() == kLanRoleHost; }
+bool IsClient(const MenhirWorld& world) { return world.lan.Role() == LanRole::kClient; }
+bool IsHost(const MenhirWorld& world) { return world.lan.Role() == LanRole::kHost; }
 
 TravelMenhir* Find(MenhirWorld& world, const Vector3i& at) { return FindMenhirAt(world.list, at.x, at.y, at.z); }
 

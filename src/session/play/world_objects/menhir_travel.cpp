@@ -125,7 +125,7 @@ std::optional<TravelLanding> UpdateTravel(MenhirWorld& world, const Traveller& t
     if (piece != nullptr && piece->item == world.menhirItem) {
         landing.menhirThere = true;
         landing.facing = piece->facing;
-    } else if (world.lan.Role() == kLanRoleClient && FindMenhirAt(world.list, at.x, at.y, at.z) != nullptr) {
+    } else if (world.lan.Role() == LanRole::kClient && FindMenhirAt(world.list, at.x, at.y, at.z) != nullptr) {
         landing.menhirThere = true;
     }
     return landing;

@@ -77,7 +77,7 @@ SharedObjectLink SharedLinkOf(LanSession& lan, const SessionServer& server)
 {
     SharedObjectLink link;
     link.role = lan.Role();
-    link.connected = lan.ClientState() == kLanClientConnected;
+    link.connected = lan.ClientState() == LanClientState::kConnected;
     link.dedicatedServer = server.config != nullptr;
     link.ownSlot = lan.MySlot();
     link.lan = &lan;

@@ -24,8 +24,8 @@ struct CheatWorld;
 // Who this instance is on the network and where its command texts and chat records go.
 // No network session: nobody else is there and nothing is sent.
 struct CommandNetwork {
-    std::uint8_t role = kLanRoleNone;
-    std::uint8_t clientState = 0;
+    LanRole role = LanRole::kNone;
+    LanClientState clientState = LanClientState::kIdle;
     std::uint8_t ownSlot = 0;
     std::array<std::string, kLanPlayerSlots> playerNames{};  // empty for a free slot
     LanSession* lan = nullptr;

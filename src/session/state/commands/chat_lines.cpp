@@ -120,7 +120,7 @@ void SendChatLine(ChatLineContext& context, const CommandNetwork& network, std::
     const std::string text = CleanChatText(rawText);
     if (text.empty())
         return;
-    if (network.role == kLanRoleNone) {
+    if (network.role == LanRole::kNone) {
         AddChatLine(context, kind, 0, ownName, text);
         return;
     }

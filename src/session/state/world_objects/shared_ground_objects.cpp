@@ -55,8 +55,8 @@ float FloatAt(const std::uint8_t* at)
     return value;
 }
 
-bool Networked(const SharedObjectLink& link) { return link.role != kLanRoleNone; }
-bool IsHost(const SharedObjectLink& link) { return link.role == kLanRoleHost; }
+bool Networked(const SharedObjectLink& link) { return link.role != LanRole::kNone; }
+bool IsHost(const SharedObjectLink& link) { return link.role == LanRole::kHost; }
 std::uint8_t CreatorByte(std::uint32_t id) { return static_cast<std::uint8_t>(id >> 24); }
 
 // A new far object fits below both caps; one already kept is only brought up to date.
@@ -349,7 +349,7 @@ void GiveTakenStack(SharedObjectState& state, const SharedObjectLink& link, Shar
 
 void ScheduleItemSave(SharedObjectState& state, const SharedObjectLink& link)
 {
-    if (link.role == kLanRoleClient && link.connected && state.itemSaveTimer < 0.0f)
+    if (link.role == LanRole::kClient && link.connected && state.itemSaveTimer < 0.0f)
         state.itemSaveTimer = kItemSaveSeconds;
 }
 

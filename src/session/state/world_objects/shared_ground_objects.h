@@ -51,7 +51,7 @@ std::array<std::uint8_t, kSculptTextRecordBytes> EncodeSculptTextRecord(const Co
 // How this instance takes part: its role and slot, and the network session its records go
 // through (none: nothing is sent).
 struct SharedObjectLink {
-    std::uint8_t role = 0;  // kLanRoleNone, kLanRoleHost or kLanRoleClient
+    LanRole role = LanRole::kNone;
     bool connected = false;  // a client that reached the host
     std::uint8_t ownSlot = 0;  // the host is slot 0
     bool dedicatedServer = false;

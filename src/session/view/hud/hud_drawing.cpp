@@ -84,7 +84,7 @@ StatusColumnView StatusColumnOf(const HudSources& sources)
 {
     StatusColumnView view;
     view.networkText = sources.lan.StatusText();
-    view.networked = sources.lan.Role() != kLanRoleNone;
+    view.networked = sources.lan.Role() != LanRole::kNone;
     const float hour = sources.world.clock.Hour();
     if (const World* world = sources.world.world.get())
         view.dangerLevel = world->ZoneLevelAtPosition(PlayerPosition(sources), IsNight(hour));

@@ -34,7 +34,7 @@ float BlockCentre(std::int32_t block) { return static_cast<float>(block) + 0.5f;
 void ListRemotePlayers(const LanSession& lan, std::vector<RemotePlayerEntry>& out)
 {
     out.clear();
-    if (lan.Role() == kLanRoleNone)
+    if (lan.Role() == LanRole::kNone)
         return;
     const auto& slots = lan.PlayerList();
     for (std::uint32_t slot = 0; slot < slots.size(); ++slot) {

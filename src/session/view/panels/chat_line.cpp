@@ -40,7 +40,7 @@ void SubmitChatLine(const ChatLineWorld& world)
     const bool blank = chat.text.find_first_not_of(" \t") == std::string::npos;
     if (IsSlashCommand(chat.text, command)) {
         RunLocalChatCommand(world.commands, command);
-    } else if (!blank && !chat.rulesAccepted && world.commands.lan.Role() != kLanRoleNone && !menus.dialog.open) {
+    } else if (!blank && !chat.rulesAccepted && world.commands.lan.Role() != LanRole::kNone && !menus.dialog.open) {
         OpenChatRulesDialog(menus, chat.text);
         if (world.window != nullptr)
             world.window->ResetInput();

@@ -54,7 +54,7 @@ TradeNetwork NetworkOf(const TradeWorld& trading)
 {
     LanSession& lan = trading.lan;
     TradeNetwork network;
-    network.connectedClient = lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected;
+    network.connectedClient = lan.Role() == LanRole::kClient && lan.ClientState() == LanClientState::kConnected;
     network.slotPresent = [&lan](std::uint8_t slot) {
         return slot < kLanPlayerSlots && lan.PlayerList()[slot].used;
     };
@@ -99,7 +99,7 @@ StallCustomers CustomersOf(const TradeWorld& trading)
     };
     customers.onErrand = [&trading](std::int32_t entity) { return IsOnErrand(trading.world, entity); };
     customers.reachedErrand = [&trading](std::int32_t entity) { return HasReachedErrand(trading.world, entity); };
-    customers.mirrorsHost = trading.lan.Role() == kLanRoleClient;
+    customers.mirrorsHost = trading.lan.Role() == LanRole::kClient;
     customers.random = [&random = trading.random] { return DrawSessionRandom(random); };
     // A seller in a used slot within reach whose stall list has arrived.
     customers.remoteStallNear = [&trading](std::int32_t slot) {
@@ -116,7 +116,7 @@ StallCustomers CustomersOf(const TradeWorld& trading)
 
 bool BrowseNearbyStall(const TradeWorld& trading, const Vector3& eye, const Vector3& direction)
 {
-    if (trading.lan.Role() == kLanRoleNone) return false;
+    if (trading.lan.Role() == LanRole::kNone) return false;
     const auto& players = trading.lan.PlayerList();
     for (std::size_t slot = 0; slot < players.size(); ++slot) {
         // A seller whose stall list has arrived; the table keeps no stall flag of its own.

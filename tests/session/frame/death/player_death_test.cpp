@@ -422,7 +422,7 @@ TEST(PlayerDeath, TheRespawnNeverStandsInsideAnotherPlayerAtTheSpawn)
 
     // A host whose guests stand on that spot and just beside it.
     DeathSession fixture;
-    GiveLanRole(fixture.session.lanSession, kLanRoleHost, 0);
+    GiveLanRole(fixture.session.lanSession, LanRole::kHost, LanClientState::kIdle);
     SeatGuest(fixture.session.lanSession, 1, {0x0100007Fu, 4242}, spawnSpot);
     SeatGuest(fixture.session.lanSession, 2, {0x0100007Fu, 4243}, spawnSpot + Vector3{0.4f, 0.0f, 0.3f});
     ASSERT_TRUE(RespawnLocalPlayer(fixture.session));

@@ -66,7 +66,7 @@ TEST(ReceivedBlockEvents, ABlastBreaksItsSphereAndShakesTheCameraByDistance)
         float strength;
     };
     for (const Case c : {Case{3.0f, shake * (1.0f - 3.0f / 32.0f)}, Case{40.0f, 0.0f}}) {
-        EventRig rig(kLanRoleClient);
+        EventRig rig(LanRole::kClient);
         const Vector3i cell{16, 20, 16};
         rig.session.player.playerBody.position = {16.5f + c.distance, 20.5f, 16.5f};
         rig.Receive(BlastAt(cell, 35));
@@ -104,7 +104,7 @@ TEST(ReceivedBlockEvents, TwoForgesPairOnlyWithinASecondSideBySide)
         {0.5, {10, 40, 11}, false},  // beside it, but not on the facing's side
     };
     for (const Case& c : cases) {
-        EventRig rig(kLanRoleClient);
+        EventRig rig(LanRole::kClient);
         rig.session.timing.realTime = 100.0;
         rig.Receive(BlockChangeAt(10, 40, 10, blocks::kForge));
         DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
@@ -123,13 +123,13 @@ TEST(ReceivedBlockEvents, TwoForgesPairOnlyWithinASecondSideBySide)
 TEST(ReceivedBlockEvents, AForgeOfTheLastWorldPairsWithNothingInTheNext)
 {
     {
-        EventRig earlier(kLanRoleClient);
+        EventRig earlier(LanRole::kClient);
         earlier.session.timing.realTime = 100.0;
         earlier.Receive(BlockChangeAt(10, 40, 10, blocks::kForge));
         DrainReceivedBlockEvents(BlockEventsWorldOf(earlier.session));
     }
     // The next world has a forge of its own where the last one stood, and its clock starts again.
-    EventRig next(kLanRoleClient);
+    EventRig next(LanRole::kClient);
     next.TheWorld().SetBlock(10, 40, 10, blocks::kForge, BlockEditCause::kWorld);
     next.session.timing.realTime = 5.0;
     next.Receive(BlockChangeAt(11, 40, 10, blocks::kForge));
@@ -150,7 +150,7 @@ TEST(ReceivedBlockEvents, ACropEventGrowsOnlyTheCropItNames)
         float growth;
     };
     for (const Case c : {Case{0, 6.0f}, Case{1, 0.5f}}) {
-        EventRig rig(kLanRoleClient);
+        EventRig rig(LanRole::kClient);
         rig.app.farming = &farming;
         rig.TheWorld().marks.cropRecords[MakeBlockPosKey(5, 40, 5)] = CropRecord{0, 0.5f, 7};
         BlockEvent event = BlockChangeAt(5, 40, 5, blocks::kCrop);
@@ -167,7 +167,7 @@ TEST(ReceivedBlockEvents, ACropEventGrowsOnlyTheCropItNames)
 
 TEST(ReceivedBlockEvents, ADoorEventOnlyMovesThePieceAtItsOrigin)
 {
-    EventRig rig(kLanRoleClient);
+    EventRig rig(LanRole::kClient);
     PlacePiece(rig, {5, 40, 5}, 2);
     BlockEvent event = BlockChangeAt(6, 40, 5, blocks::kAir);
     event.door = 1;
@@ -199,7 +199,7 @@ TEST(ReceivedBlockEvents, APlacedChestFacesTheNearestOtherPlayerWithinTwelveBloc
         {{5.0f, 0.0f, 0.0f}, false, 0},
     };
     for (const Case& c : cases) {
-        EventRig rig(kLanRoleHost);
+        EventRig rig(LanRole::kHost);
         LanPlayerListEntry& other = rig.session.lanSession.playerList[3];
         other.used = c.present;
         other.position = Vector3{10.5f, 40.5f, 10.5f} + c.offset;
@@ -214,7 +214,7 @@ TEST(ReceivedBlockEvents, APlacedChestFacesTheNearestOtherPlayerWithinTwelveBloc
 // animation and is re-meshed once, after the last event.
 TEST(ReceivedBlockEvents, AGuestWritesSandFallingQuietlyAndMeshesOnce)
 {
-    EventRig rig(kLanRoleClient);
+    EventRig rig(LanRole::kClient);
     int meshings = 0;
     rig.TheWorld().streaming.jobPool.mesher = [&meshings](const SectionMeshInput&, MeshData&) { ++meshings; };
     rig.Put(10, 50, 10, blocks::kSand);
@@ -239,7 +239,7 @@ TEST(ReceivedBlockEvents, AGuestWritesSandFallingQuietlyAndMeshesOnce)
 // for that frame's own changes. A cell on the column's border touches the section beside it.
 TEST(ReceivedBlockEvents, AFramesChangesMeshEachTouchedSectionOnceInTheDrain)
 {
-    EventRig rig(kLanRoleHost);
+    EventRig rig(LanRole::kHost);
     world_testing::AddColumn(rig.TheWorld(), -1, 0, event_testing::StoneGround);
     std::vector<std::array<std::int32_t, 3>> meshed;
     rig.TheWorld().streaming.jobPool.mesher = [&meshed](const SectionMeshInput& input, MeshData&) {
@@ -341,7 +341,7 @@ TEST(ReceivedBlockEvents, TheHostKeepsWhatTheHandCouldNotBreak)
         {"plain stone", {4, 30, 4}, blocks::kStone, false, false, false},
     };
     for (const Case& c : cases) {
-        EventRig rig(kLanRoleHost);
+        EventRig rig(LanRole::kHost);
         rig.Put(c.cell.x, c.cell.y, c.cell.z, c.block);
         if (c.protect) rig.TheWorld().marks.protectedBoxes.push_back({0, 8, 20, 35, 0, 8});
         game::ItemStack coins;
@@ -357,7 +357,7 @@ TEST(ReceivedBlockEvents, TheHostKeepsWhatTheHandCouldNotBreak)
 
 TEST(ReceivedBlockEvents, TheHostDropsTheStacksOfAContainerAnEventRemoves)
 {
-    EventRig rig(kLanRoleHost);
+    EventRig rig(LanRole::kHost);
     PlacePiece(rig, {8, 40, 8}, 1);
     ASSERT_TRUE(rig.TheWorld().SetPieceState({8, 40, 8}, 1));  // swung open: its cell is air
     game::ItemStack coins;
@@ -402,19 +402,19 @@ TEST(ReceivedBlockEvents, AGuestSteamsWhereTheHostsWaterHardenedLava)
 {
     struct Case {
         const char* name;
-        std::uint8_t role;
+        LanRole role;
         BlockId before;
         BlockId above;
         BlockId after;
         bool steams;
     };
     const Case cases[] = {
-        {"lava to obsidian", kLanRoleClient, blocks::kMagma, blocks::kAir, blocks::kObsidian, true},
-        {"lava to cobblestone", kLanRoleClient, blocks::kMagma, blocks::kAir, blocks::kCobblestone, true},
-        {"water to stone under lava", kLanRoleClient, blocks::kWater, blocks::kMagma, blocks::kStone, true},
-        {"water to stone under air", kLanRoleClient, blocks::kWater, blocks::kAir, blocks::kStone, false},
-        {"air to obsidian", kLanRoleClient, blocks::kAir, blocks::kAir, blocks::kObsidian, false},
-        {"the host runs its own liquids", kLanRoleHost, blocks::kMagma, blocks::kAir, blocks::kObsidian, false},
+        {"lava to obsidian", LanRole::kClient, blocks::kMagma, blocks::kAir, blocks::kObsidian, true},
+        {"lava to cobblestone", LanRole::kClient, blocks::kMagma, blocks::kAir, blocks::kCobblestone, true},
+        {"water to stone under lava", LanRole::kClient, blocks::kWater, blocks::kMagma, blocks::kStone, true},
+        {"water to stone under air", LanRole::kClient, blocks::kWater, blocks::kAir, blocks::kStone, false},
+        {"air to obsidian", LanRole::kClient, blocks::kAir, blocks::kAir, blocks::kObsidian, false},
+        {"the host runs its own liquids", LanRole::kHost, blocks::kMagma, blocks::kAir, blocks::kObsidian, false},
     };
     const Vector3i cell{10, 50, 10};
     for (const Case& c : cases) {
@@ -490,7 +490,7 @@ TEST(ReceivedBlockEvents, TheHostPassesOnAGuestsEditOnlyOnceItsWorldTookIt)
         {"a door where no piece stands", BuildPieceEventDatagram(33, 6, 40, 6, 0, 192), false},
     };
     for (const Case& c : cases) {
-        EventRig rig(kLanRoleHost);
+        EventRig rig(LanRole::kHost);
         ReceiveGuestEdit(rig, c.datagram);
         ASSERT_EQ(rig.session.lanSession.BlockEvents().size(), 1u) << c.name;
         DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
@@ -560,7 +560,7 @@ TEST(ReceivedBlockEvents, AGuestBlastsOnlyWithAWeaponThatMakesThatCraterAtItsRat
         {"twenty at once: a late shot and the next", true, false, 30, 20, 2},
     };
     for (const Case& c : cases) {
-        EventRig rig(kLanRoleHost);
+        EventRig rig(LanRole::kHost);
         rig.session.items = &weapons.items;
         rig.session.lanSession.slots[2].heldItem =
             c.launcherHeld ? weapons.launcher : c.swordHeld ? weapons.sword : std::int16_t{-1};
@@ -589,7 +589,7 @@ TEST(ReceivedBlockEvents, AGuestBlastsOnlyWithAWeaponThatMakesThatCraterAtItsRat
 TEST(ReceivedBlockEvents, AGuestsBlastSparesTheProtectedBoxBesideIt)
 {
     GuestWeapons weapons;
-    EventRig rig(kLanRoleHost);
+    EventRig rig(LanRole::kHost);
     rig.session.items = &weapons.items;
     rig.session.lanSession.slots[2].heldItem = weapons.launcher;
     World& world = rig.TheWorld();
@@ -605,7 +605,7 @@ TEST(ReceivedBlockEvents, AGuestsBlastSparesTheProtectedBoxBesideIt)
 
 TEST(ReceivedBlockEvents, AGuestsPieceMustFitWhereItLands)
 {
-    EventRig rig(kLanRoleHost);
+    EventRig rig(LanRole::kHost);
     game::FurnitureCatalog catalog;
     game::FurniturePiece bench;
     bench.width = 2;

@@ -98,14 +98,14 @@ TEST(DropKey, TheBoundWeaponHintWaitsOneSecond)
 
 TEST(DropKey, AHostSendsTheThrownItemToItsPeersOnceAndAPlayerAloneSendsNothing)
 {
-    for (const std::uint8_t role : {kLanRoleNone, kLanRoleHost}) {
+    for (const LanRole role : {LanRole::kNone, LanRole::kHost}) {
         DropSession fixture;
         LanListeners listeners;
         listeners.Listen(fixture.session.lanSession, role);
         fixture.Hold(fixture.Item("stick"), 3);
         DropHeldItem(fixture.session);
         const std::vector<HeardRecord>& sent = listeners.Heard();
-        if (role == kLanRoleNone) {
+        if (role == LanRole::kNone) {
             EXPECT_TRUE(sent.empty());
             continue;
         }

@@ -43,7 +43,7 @@ TEST(GuestCommandsFrame, TheHostRunsAGuestsCommandUnderItsName)
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    GiveLanRole(session.lanSession, kLanRoleHost, 0);
+    GiveLanRole(session.lanSession, LanRole::kHost, LanClientState::kIdle);
     NameSlot(session.lanSession, 1, "Roble");
     session.world.info.operators = {"Roble"};
     QueueCommandText(session.lanSession, 1, "/hora 12");
@@ -62,7 +62,7 @@ TEST(GuestCommandsFrame, AJoinedClientTakesItsOperatorFlag)
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
     CommandTextMessage message;
     message.kind = CommandTextKind::kOperatorStatus;
     message.flag = 1;
@@ -86,7 +86,7 @@ TEST(GuestCommandsFrame, TheHostsTeleportMovesTheLocalPlayerThere)
     for (const Case& c : cases) {
         PanelsRig rig;
         GameSession& session = *rig.session;
-        GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+        GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
         const Vector3 before{1.0f, 70.0f, 1.0f};
         session.player.playerBody.position = before;
         CommandTextMessage message;
@@ -108,7 +108,7 @@ struct HostLossCase {
     const char* name;
     bool connectedBefore;       // a frame saw the connected state first
     bool leaving;               // the session already ends
-    std::uint8_t stateAfter;
+    LanClientState stateAfter;
     bool silent;                // the host said nothing for longer than the limit
     bool refused;
     const char* status;
@@ -120,20 +120,20 @@ struct HostLossCase {
 TEST(GuestCommandsFrame, AJoinedClientNoticesItsHostGoing)
 {
     const HostLossCase cases[] = {
-        {"never connected", false, false, 1, true, false, "Conexion perdida antes de entrar", false, false, ""},
-        {"silence", true, false, 1, true, false, "Conexion perdida con el host", true, true, ""},
-        {"closed by the host", true, false, 1, false, false, "Buscando partidas en la LAN...", false, true,
+        {"never connected", false, false, LanClientState::kSearching, true, false, "Conexion perdida antes de entrar", false, false, ""},
+        {"silence", true, false, LanClientState::kSearching, true, false, "Conexion perdida con el host", true, true, ""},
+        {"closed by the host", true, false, LanClientState::kSearching, false, false, "Buscando partidas en la LAN...", false, true,
          kLanHostClosedText},
-        {"kicked", true, false, 0, false, true, "El servidor te ha echado", false, true, "El servidor te ha echado"},
-        {"already leaving", true, true, 1, true, false, "Conexion perdida al salir", false, true, ""},
-        {"still connected", true, false, kLanClientConnected, false, false, "CLIENTE id 1", false, false, ""},
+        {"kicked", true, false, LanClientState::kIdle, false, true, "El servidor te ha echado", false, true, "El servidor te ha echado"},
+        {"already leaving", true, true, LanClientState::kSearching, true, false, "Conexion perdida al salir", false, true, ""},
+        {"still connected", true, false, LanClientState::kConnected, false, false, "CLIENTE id 1", false, false, ""},
     };
     for (const HostLossCase& c : cases) {
         SCOPED_TRACE(c.name);
         PanelsRig rig;
         GameSession& session = *rig.session;
         session.flow.joinedAsClient = true;
-        GiveLanRole(session.lanSession, kLanRoleClient, c.connectedBefore ? kLanClientConnected : 2);
+        GiveLanRole(session.lanSession, LanRole::kClient, c.connectedBefore ? LanClientState::kConnected : LanClientState::kJoining);
         RunPlayRecordAndHostLossFrame(session);
         session.flow.leaveRequested = c.leaving;
         session.lanSession.clientState = c.stateAfter;
@@ -214,10 +214,10 @@ TEST(GuestCommandsFrame, AJoinedClientAsksAfterASecondConnected)
     GameSession& session = *rig.session;
     EnterDarkVelkWorld(session, true, false);
     session.flow.joinedAsClient = true;
-    GiveLanRole(session.lanSession, kLanRoleClient, 2);
+    GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kJoining);
     session.timing.frameDt = 0.6;
     RunPlayRecordAndHostLossFrame(session);
-    session.lanSession.clientState = kLanClientConnected;
+    session.lanSession.clientState = LanClientState::kConnected;
     RunPlayRecordAndHostLossFrame(session);
     RunPlayRecordAndHostLossFrame(session);
     EXPECT_TRUE(session.menus.dialog.open) << "1.2 s connected";

@@ -84,7 +84,7 @@ TEST(NetworkStart, TheServerHostsOnItsPortWithItsLimitsAndKeepsItsPlayers)
         const testing_support::LogMarker mark;
         StartSessionNetwork(*rig.session);
         const LanSession& lan = rig.session->lanSession;
-        ASSERT_EQ(lan.Role(), kLanRoleHost) << c.password;
+        ASSERT_EQ(lan.Role(), LanRole::kHost) << c.password;
         EXPECT_EQ(lan.gamePort, rig.config.port);
         EXPECT_EQ(lan.maxRemotePlayers, c.limit);
         EXPECT_EQ(lan.joinGuard.hasPassword, !c.password.empty());
@@ -120,7 +120,7 @@ TEST(NetworkStart, PlayersFightOnlyOnAServerWhoseConfigurationAllowsIt)
         StartRig rig(kGameModeHost, true);
         rig.config.pvp = pvp;
         StartSessionNetwork(*rig.session);
-        ASSERT_EQ(rig.session->lanSession.Role(), kLanRoleHost);
+        ASSERT_EQ(rig.session->lanSession.Role(), LanRole::kHost);
         EXPECT_EQ(rig.session->lanSession.pvpAllowed, pvp);
     }
 }
@@ -132,7 +132,7 @@ TEST(NetworkStart, WithoutAWorldFolderTheServerKeepsNoCharacters)
     rig.session->world.info.name.clear();
     const testing_support::LogMarker mark;
     StartSessionNetwork(*rig.session);
-    EXPECT_EQ(rig.session->lanSession.Role(), kLanRoleHost);
+    EXPECT_EQ(rig.session->lanSession.Role(), LanRole::kHost);
     EXPECT_TRUE(rig.session->hosting.playersFolder.empty());
     EXPECT_FALSE(rig.session->lanSession.nameReservationCheck);
     EXPECT_EQ(mark.Count("Servidor: sin carpeta de jugadores; los personajes se quedan en el PC de cada uno"), 1);
@@ -144,12 +144,12 @@ TEST(NetworkStart, ACancelledLoadOrAConnectedGuestOpensNothing)
     StartRig cancelled(kGameModeHost, true);
     cancelled.session->flow.loadAborted = true;
     StartSessionNetwork(*cancelled.session);
-    EXPECT_EQ(cancelled.session->lanSession.Role(), kLanRoleNone);
+    EXPECT_EQ(cancelled.session->lanSession.Role(), LanRole::kNone);
     EXPECT_EQ(cancelled.session->hosting.gameTitle, "Valle");
 
     StartRig guest(kGameModeJoin, false);
-    guest.session->lanSession.role = kLanRoleClient;
-    guest.session->lanSession.clientState = kLanClientConnected;
+    guest.session->lanSession.role = LanRole::kClient;
+    guest.session->lanSession.clientState = LanClientState::kConnected;
     guest.session->lanSession.hostAddress = {0x0100007Fu, 4242};
     StartSessionNetwork(*guest.session);
     EXPECT_EQ(guest.session->lanSession.hostAddress.port, 4242) << "the join phase's connection stays";

@@ -158,20 +158,20 @@ TEST(SaveSession, ASaveTheKeepingHostCannotTakeMarksTheCopyAsNotUploaded)
     session.character.load.characterFolder = folder.string();
     session.character.hero.name = "Aria";
     LanSession& lan = session.lanSession;
-    lan.role = kLanRoleClient;
+    lan.role = LanRole::kClient;
     lan.charactersKept = true;
     const fs::path mark = folder / (std::string("Aria") + kNotUploadedSuffix);
 
-    lan.clientState = 0;  // no longer connected: the host closed the game
+    lan.clientState = LanClientState::kIdle;  // no longer connected: the host closed the game
     ASSERT_TRUE(SaveSession(SavingOf(session), "Partida guardada", false));
     EXPECT_TRUE(fs::is_regular_file(folder / "Aria.json"));
     EXPECT_TRUE(fs::is_regular_file(mark));
 
-    lan.clientState = kLanClientConnected;
+    lan.clientState = LanClientState::kConnected;
     ASSERT_TRUE(SaveSession(SavingOf(session), "Guardado automático", false));
     GetDiskWriter().WaitIdle();
     EXPECT_FALSE(fs::exists(mark));
-    lan.role = kLanRoleNone;
+    lan.role = LanRole::kNone;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ struct JoiningRig {
     ServerConfig config;
     game::ItemRegistry items = MakeItemRegistry({{"bread", 16}});
 
-    JoiningRig() { lan.role = kLanRoleHost; }
+    JoiningRig() { lan.role = LanRole::kHost; }
     void KeepCharacters() { hosting.playersFolder = temp.File("jugadores"); }
     void Accept(int slot, const std::string& name)
     {

@@ -117,7 +117,7 @@ TEST(CombatContext, AJoinedClientBatchesItsHitsByCreatureAndKindInSixtyFourBits)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
     const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {12.5f, kFloor + 1.0f, 10.5f});
     const float health = fixture.Creatures().GetCombatStats(bandit)->health;
 

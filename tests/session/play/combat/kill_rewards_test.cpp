@@ -64,7 +64,7 @@ TEST(KillRewards, AGuestIsRewardedForAHostsKillHeHelpedWith)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
     const auto bytes = EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0b11), 1);
     HandleKillEventBytes(CombatWorldOf(session), bytes);
     ASSERT_EQ(session.combat.receivedKills.size(), 1u);
@@ -77,7 +77,7 @@ TEST(KillRewards, HostileOrForeignKillEventsGiveNothing)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
     auto bytes = EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0), 1);
     bytes[7] = 0xFF;
     bytes[8] = 0xFF;  // species 65535

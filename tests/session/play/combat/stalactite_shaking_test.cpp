@@ -34,7 +34,7 @@ struct CaveSession : CombatSession {
             world_testing::PutBlock(world, run.x, kCeiling - 2, run.z, blocks::kStalactiteStone);
             world_testing::PutBlock(world, run.x, kCeiling - 3, run.z, blocks::kStalactiteStoneTip);
         }
-        listeners.Listen(session.lanSession, kLanRoleHost);
+        listeners.Listen(session.lanSession, LanRole::kHost);
     }
 
     bool Hangs(std::int32_t x, std::int32_t z) const

@@ -447,7 +447,7 @@ TEST(CheatCommands, AJoinedOperatorsCreativeIsHisOwnUntilTheHostTakesItAway)
     CheatRig rig;
     GameSession& s = rig.S();
     s.world.info.cheats = false;
-    GiveLanRole(s.lanSession, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(s.lanSession, LanRole::kClient, LanClientState::kConnected);
     s.commands.clientOperator = true;
     EXPECT_EQ(rig.Run("/creativo si"), "Modo creativo para ti: sí (eres operador)");
     EXPECT_TRUE(s.commands.personalCreative);

@@ -96,7 +96,7 @@ TEST(SessionCommands, MilestonesAtTheStartAndOncePerSecond)
 TEST(SessionCommands, TheConsoleFindsThePlayerToSpawnBeside)
 {
     CommandRig rig;
-    rig.role = kLanRoleHost;
+    rig.role = LanRole::kHost;
     rig.dedicated = true;
     rig.names[2] = "Ana";
     rig.names[5] = "Ana Maria";
@@ -154,7 +154,7 @@ TEST(SessionCommands, ReceivedRecordsAreDrainedEachFrame)
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
     CommandTextMessage status;
     status.kind = CommandTextKind::kOperatorStatus;
     status.flag = 1;

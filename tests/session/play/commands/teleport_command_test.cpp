@@ -117,7 +117,7 @@ TEST(TeleportCommand, EndsTheRideAndTheSeatAndKeepsTheDeadWhereTheyLie)
 // A host, Aria, with Bea in slot 3 at a known place and Cris in slot 5 nowhere known.
 void SeatPlayers(CommandRig& rig)
 {
-    rig.role = kLanRoleHost;
+    rig.role = LanRole::kHost;
     rig.names[0] = "Aria";
     rig.names[3] = "Bea Luz";
     rig.names[5] = "Cris";
@@ -196,8 +196,8 @@ TEST(TeleportCommand, WhatARemoteOperatorMayMove)
 TEST(TeleportCommand, AJoinedOperatorAsksTheHostToMoveTwoPlayers)
 {
     CommandRig rig;
-    rig.role = kLanRoleClient;
-    rig.clientState = kLanClientConnected;
+    rig.role = LanRole::kClient;
+    rig.clientState = LanClientState::kConnected;
     rig.ownSlot = 3;
     rig.clientOperator = true;
     rig.names[0] = "Aria";

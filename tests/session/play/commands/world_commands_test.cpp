@@ -15,7 +15,7 @@ using testing_support::RunCommandLine;
 
 void SeatHost(CommandRig& rig)
 {
-    rig.role = kLanRoleHost;
+    rig.role = LanRole::kHost;
     rig.names[0] = "Aria";
     rig.names[3] = "Bea";
     rig.names[5] = "Ana Maria";
@@ -41,7 +41,7 @@ TEST(WorldCommands, HelpTellsAJoinedOperatorWhatHeIs)
     EXPECT_EQ(solo.chatLog.front(), "Comandos: /ayuda, /donde, /semilla, /trucos si|no, /evo");
 
     CommandRig joined;
-    joined.role = kLanRoleClient;
+    joined.role = LanRole::kClient;
     joined.clientOperator = true;
     RunCommandLine(joined, "/help");
     EXPECT_EQ(joined.LastReply(), "Eres operador en esta partida");
@@ -70,7 +70,7 @@ TEST(WorldCommands, TheCheatsSwitch)
         EXPECT_EQ(rig.LastReply(), c.reply) << c.line;
     }
     CommandRig joined;
-    joined.role = kLanRoleClient;
+    joined.role = LanRole::kClient;
     RunCommandLine(joined, "/trucos si");
     EXPECT_EQ(joined.LastReply(), "Los trucos los activa el anfitrión");
 }
@@ -78,19 +78,19 @@ TEST(WorldCommands, TheCheatsSwitch)
 TEST(WorldCommands, KickWhoIsThereButNeverTheHostOrOneself)
 {
     struct Case {
-        std::uint8_t role;
+        LanRole role;
         std::int32_t sender;
         const char* line;
         const char* reply;
     };
     const Case cases[] = {
-        {kLanRoleNone, 0, "/echar", "No hay nadie más en la partida"},
-        {kLanRoleHost, 0, "/echar", "Uso: /echar jugador"},
-        {kLanRoleHost, 0, "/echar Nadie\x1b[2J", "No hay nadie que se llame «Nadie[2J»"},
-        {kLanRoleHost, 0, "/echar aria", "No puedes echarte a ti"},
-        {kLanRoleHost, 3, "/kick aria", "No puedes echar al anfitrión"},
-        {kLanRoleHost, 3, "/kick bea", "No puedes echarte a ti"},
-        {kLanRoleHost, 0, "/echar ANA maría", "Ana Maria sale de la partida (echado)"},
+        {LanRole::kNone, 0, "/echar", "No hay nadie más en la partida"},
+        {LanRole::kHost, 0, "/echar", "Uso: /echar jugador"},
+        {LanRole::kHost, 0, "/echar Nadie\x1b[2J", "No hay nadie que se llame «Nadie[2J»"},
+        {LanRole::kHost, 0, "/echar aria", "No puedes echarte a ti"},
+        {LanRole::kHost, 3, "/kick aria", "No puedes echar al anfitrión"},
+        {LanRole::kHost, 3, "/kick bea", "No puedes echarte a ti"},
+        {LanRole::kHost, 0, "/echar ANA maría", "Ana Maria sale de la partida (echado)"},
     };
     for (const Case& c : cases) {
         CommandRig rig;
@@ -117,8 +117,8 @@ TEST(WorldCommands, SaveLocallyAndForAnOperator)
     EXPECT_EQ(host.LastReply(), "Mundo guardado (operador)");
 
     CommandRig joined;
-    joined.role = kLanRoleClient;
-    joined.clientState = kLanClientConnected;
+    joined.role = LanRole::kClient;
+    joined.clientState = LanClientState::kConnected;
     joined.clientOperator = true;
     joined.names[0] = "Aria";
     // /guardar is no world command: it saves the hero here, then the host saves the world.
@@ -262,8 +262,8 @@ TEST(PersonalCommands, AJoinedPlayersReportGoesToTheHostAndItsOwnFile)
 {
     testing_support::TempFolder reportsFolder;
     CommandRig rig;
-    rig.role = kLanRoleClient;
-    rig.clientState = kLanClientConnected;
+    rig.role = LanRole::kClient;
+    rig.clientState = LanClientState::kConnected;
     rig.ownSlot = 3;
     rig.names[3] = "Bea";
     rig.reportsFolder = reportsFolder.Path().string();
@@ -273,7 +273,7 @@ TEST(PersonalCommands, AJoinedPlayersReportGoesToTheHostAndItsOwnFile)
     EXPECT_NE(ReportsIn(reportsFolder, kPlayerReportsFile).find("jugador y motivo: Cris trampas"), std::string::npos);
 
     CommandRig lost;
-    lost.role = kLanRoleClient;
+    lost.role = LanRole::kClient;
     RunCommandLine(lost, "/reportar Cris trampas");
     EXPECT_EQ(lost.LastReply(), "Sin conexión con el anfitrión");
 

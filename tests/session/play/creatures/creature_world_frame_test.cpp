@@ -178,7 +178,7 @@ TEST(CreatureWorldFrame, ABareHandStrikesThePlayerBeforeTheCreatureUnlessTheCrea
         CreatureSession fixture;
         GameSession& session = fixture.session;
         // A host with its guest Ana in slot 1.
-        GiveLanRole(session.lanSession, kLanRoleHost, 0);
+        GiveLanRole(session.lanSession, LanRole::kHost, LanClientState::kIdle);
         const Vector3 feet = session.player.playerBody.position;
         SeatGuest(session.lanSession, 1, {0x0100007Fu, 4242}, feet + Vector3{0.0f, 0.0f, c.anaAhead});
         const std::int32_t deer = c.deer ? fixture.SpawnAt(kDeer, feet + Vector3{0.0f, 0.0f, 2.0f}) : 0;

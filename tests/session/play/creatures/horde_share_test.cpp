@@ -31,7 +31,7 @@ struct HostWithGuests {
             unit.gone = 0;
         }
         hordes.livingCount = 3;
-        listeners.Listen(lan, kLanRoleHost);
+        listeners.Listen(lan, LanRole::kHost);
         ListPlayer(lan, 2, true, {5.0f, 64.0f, 0.0f});
         ListPlayer(lan, 9, true, {500.0f, 64.0f, 0.0f});
     }
@@ -60,7 +60,7 @@ TEST(HordeShare, NothingGoesOutWithoutHostingOrUnits)
     EXPECT_TRUE(host.listeners.Heard().empty());
 
     HostWithGuests guest;
-    guest.listeners.Listen(guest.lan, kLanRoleClient);
+    guest.listeners.Listen(guest.lan, LanRole::kClient);
     ShareHordeUnitsWithGuests(guest.world, guest.lan, guest.clock, 0.2);
     EXPECT_TRUE(guest.listeners.Heard().empty());
 }

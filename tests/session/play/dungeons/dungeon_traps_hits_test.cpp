@@ -200,7 +200,7 @@ TEST(DungeonTrapHits, ACollapsingFloorReachesThePeersFromTheSessionsTurn)
 {
     TrapSession s;
     LanListeners listeners;
-    listeners.Listen(s.session.lanSession, kLanRoleHost);
+    listeners.Listen(s.session.lanSession, LanRole::kHost);
     World& world = *s.session.world.world;
     const std::int32_t y = kFloor + 1;
     for (std::int32_t x = 9; x <= 11; ++x)

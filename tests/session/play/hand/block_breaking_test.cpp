@@ -262,7 +262,7 @@ TEST(MineAimedBlock, TheBreakAndItsExtraCellsGoToThePeers)
     fixture.Put(20, kY, 20, blocks::kCrackedWall);
     LanSession lan;
     LanListeners listeners;
-    listeners.Listen(lan, kLanRoleHost);
+    listeners.Listen(lan, LanRole::kHost);
     HandWorld world = fixture.Hand();
     world.lan = &lan;
     const game::ItemDefinition pick = Pick(2, 3);

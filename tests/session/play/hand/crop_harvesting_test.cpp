@@ -56,7 +56,7 @@ struct Field {
         bush.phases = 4;
         bush.regrowPhase = 1;
         book.crops.push_back(bush);
-        listeners.Listen(lan, kLanRoleHost);
+        listeners.Listen(lan, LanRole::kHost);
     }
 
     std::uint16_t Register(const char* id)

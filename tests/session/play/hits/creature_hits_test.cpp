@@ -261,7 +261,7 @@ TEST(CreatureHits, AHostHandsABiteToANearerGuestAndTakesNothing)
     for (const Case& c : cases) {
         CombatSession fixture;
         GameSession& session = fixture.session;
-        GiveLanRole(session.lanSession, kLanRoleHost, 0);
+        GiveLanRole(session.lanSession, LanRole::kHost, LanClientState::kIdle);
         ListPlayer(session.lanSession, 7, true, c.guest);
         const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, east);
         fixture.Creatures().playerHits.push_back(Bite(wolf, east));
@@ -278,7 +278,7 @@ TEST(CreatureHits, AGuestTwentyBlocksOffButNearerThanTheHostGetsNothingFromIt)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    GiveLanRole(session.lanSession, kLanRoleHost, 0);
+    GiveLanRole(session.lanSession, LanRole::kHost, LanClientState::kIdle);
     const Vector3 far = CombatSession::Feet() + Vector3(40.0f, 0.0f, 0.0f);
     ListPlayer(session.lanSession, 3, true, far + Vector3(20.0f, 0.0f, 0.0f));
     const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, far);

@@ -131,7 +131,7 @@ TEST(MeteorShowers, AJoinedClientSeesTheImpactButLeavesTheGroundToTheHost)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
     const Vector3 feet = CombatSession::Feet();
     const Vector3 target{feet.x + 8.0f, feet.y, feet.z};
     ASSERT_TRUE(session.world.meteors.shower.AddMeteor(target, 1.6f, 0.5f));

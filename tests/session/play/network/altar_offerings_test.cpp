@@ -159,9 +159,9 @@ struct AltarGuestRig : ::testing::Test {
         item.maxStack = 16;
         std::string message;
         bone = items.Register(std::move(item), message);
-        listeners.Listen(lan, kLanRoleClient);
+        listeners.Listen(lan, LanRole::kClient);
         lan.mySlot = 3;
-        link.role = kLanRoleClient;
+        link.role = LanRole::kClient;
         link.connected = true;
         link.ownSlot = 3;
         link.lan = &lan;

@@ -28,7 +28,7 @@ struct HostRig : CombatSession {
     HostRig()
     {
         items.SetWeaponDamage(1, kSwordDamage, 0.0f);
-        GiveLanRole(session.lanSession, kLanRoleHost, 0);
+        GiveLanRole(session.lanSession, LanRole::kHost, LanClientState::kIdle);
         SeatGuest(session.lanSession, kGuest, {}, {12.0f, kFloor + 1.0f, 12.0f});
     }
 
@@ -219,7 +219,7 @@ struct GuestRig : CombatSession {
     std::unordered_map<std::uint32_t, float> seen;
     GuestRig()
     {
-        GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+        GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
         session.lanSession.mySlot = 3;
     }
 

@@ -12,7 +12,7 @@ namespace {
 // Two guests far from the host's player and one slot they left: column keys of 32 blocks.
 struct Table {
     LanSession lan;
-    Table(std::uint8_t role)
+    Table(LanRole role)
     {
         lan.role = role;
         lan.slots[1].used = true;
@@ -28,10 +28,10 @@ struct Table {
 TEST(GuestStreamingCentres, TheHostsWorldKeepsTheGroundRoundEveryPresentGuest)
 {
     struct Case {
-        std::uint8_t role;
+        LanRole role;
         bool kept;
     };
-    for (const Case c : {Case{kLanRoleHost, true}, Case{kLanRoleClient, false}, Case{kLanRoleNone, false}}) {
+    for (const Case c : {Case{LanRole::kHost, true}, Case{LanRole::kClient, false}, Case{LanRole::kNone, false}}) {
         Table table(c.role);
         World world;
         world.SetExtraCentres(GuestStreamingCentres(table.lan));

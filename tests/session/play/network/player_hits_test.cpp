@@ -26,7 +26,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 struct PvpSession : CombatSession {
     PvpSession()
     {
-        GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+        GiveLanRole(session.lanSession, LanRole::kClient, LanClientState::kConnected);
         session.lanSession.mySlot = kMySlot;
         session.lanSession.pvpAllowed = true;
         std::memcpy(session.lanSession.peerNames[kAna].data(), "Ana", 3);

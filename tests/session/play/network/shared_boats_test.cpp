@@ -159,7 +159,7 @@ TEST(SharedBoats, OfTwoDriversTheHigherSlotIsPutOff)
         vehicles.definitions.emplace_back().parts.emplace_back().name = "hull";
         OtherPlayersState state;
         LanSession lan;
-        GiveLanRole(lan, kLanRoleClient, kLanClientConnected);
+        GiveLanRole(lan, LanRole::kClient, LanClientState::kConnected);
         lan.mySlot = c.mySlot;
         HudMessageList messages;
         BoatsWorld world{vehicles, state, lan, messages, nullptr, 0};
@@ -188,7 +188,7 @@ TEST_F(SharedBoatTexts, ThePutOffDriverReadsItInEnglish)
     vehicles.definitions.emplace_back().parts.emplace_back().name = "hull";
     OtherPlayersState state;
     LanSession lan;
-    GiveLanRole(lan, kLanRoleClient, kLanClientConnected);
+    GiveLanRole(lan, LanRole::kClient, LanClientState::kConnected);
     lan.mySlot = 6;
     HudMessageList messages;
     BoatsWorld world{vehicles, state, lan, messages, nullptr, 0};

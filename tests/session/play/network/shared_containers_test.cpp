@@ -49,10 +49,10 @@ struct SharedContainerRig : ::testing::Test {
     GameSession session{app, start};
     LanListeners listeners;
 
-    void Host() { listeners.Listen(session.lanSession, kLanRoleHost); }
+    void Host() { listeners.Listen(session.lanSession, LanRole::kHost); }
     void Guest(std::uint8_t slot)
     {
-        listeners.Listen(session.lanSession, kLanRoleClient);
+        listeners.Listen(session.lanSession, LanRole::kClient);
         session.lanSession.mySlot = slot;
     }
     void Stand(std::size_t slot, const Vector3& at)

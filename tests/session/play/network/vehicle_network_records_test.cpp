@@ -25,18 +25,18 @@ struct NetworkRig {
 TEST(VehicleNetworkRecords, IdsCarryTheOwnerSlotTheTagAndTheCounter)
 {
     struct Case {
-        std::uint8_t role;
+        LanRole role;
         std::uint8_t slot;
         std::uint8_t tag;
         std::uint32_t firstId;
     } const cases[] = {
-        {kLanRoleNone, 0, 0, 0x01000001u},
-        {kLanRoleNone, 0, 0x2A, 0x012A0001u},
-        {kLanRoleClient, 4, 0x07, 0x05070001u},
+        {LanRole::kNone, 0, 0, 0x01000001u},
+        {LanRole::kNone, 0, 0x2A, 0x012A0001u},
+        {LanRole::kClient, 4, 0x07, 0x05070001u},
     };
     for (const Case& c : cases) {
         NetworkRig rig;
-        GiveLanRole(rig.lan, c.role, kLanClientConnected);
+        GiveLanRole(rig.lan, c.role, LanClientState::kConnected);
         rig.lan.mySlot = c.slot;
         const std::int32_t first = SpawnSharedVehicle(rig.Network(c.tag), 0, {1.0f, 60.0f, 1.0f}, 0.0f, nullptr);
         const std::int32_t second = SpawnSharedVehicle(rig.Network(c.tag), 0, {1.0f, 60.0f, 3.0f}, 0.0f, nullptr);
@@ -113,7 +113,7 @@ TEST(VehicleNetworkRecords, AnotherSlotDrivesOnlyWhileItWasHeardLately)
     };
     for (const Case& c : cases) {
         NetworkRig rig;
-        GiveLanRole(rig.lan, kLanRoleClient, kLanClientConnected);
+        GiveLanRole(rig.lan, LanRole::kClient, LanClientState::kConnected);
         rig.lan.mySlot = 2;
         const std::int32_t boat = SpawnSharedVehicle(rig.Network(), 0, {}, 0.0f, nullptr);
         rig.state.sharedVehicles.at(boat).driver = c.driver;

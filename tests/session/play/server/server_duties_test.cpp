@@ -29,7 +29,7 @@ using testing_support::LogMarker;
 // A host's slot taken by a named player at a position, in bed or not, as the pump lists it.
 void SeatPlayer(LanSession& lan, std::size_t slot, const char* name, Vector3 position, bool inBed = false)
 {
-    lan.role = kLanRoleHost;
+    lan.role = LanRole::kHost;
     LanPeerSlot& peer = lan.slots[slot];
     peer.used = true;
     std::strncpy(peer.name.data(), name, peer.name.size() - 1);
@@ -200,7 +200,7 @@ TEST(ConnectedPlayers, InBedCountsOnlyOthersWithTheBedFlag)
     SeatPlayer(lan, 5, "Roble", {}, true);
     EXPECT_EQ(PlayersInBed(ConnectedPlayers(lan)), 2u);
     // A client finds itself in the list too: its own bed is not another's.
-    lan.role = kLanRoleClient;
+    lan.role = LanRole::kClient;
     lan.mySlot = 5;
     EXPECT_EQ(ConnectedPlayers(lan).size(), 2u);
     EXPECT_EQ(PlayersInBed(ConnectedPlayers(lan)), 1u);

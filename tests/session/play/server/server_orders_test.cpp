@@ -170,7 +170,7 @@ TEST(ServerOrders, AQuitEndsTheLoopToo)
 // A host's slot taken by a named player, as the pump lists it.
 void SeatPlayer(LanSession& lan, std::size_t slot, const char* name)
 {
-    lan.role = kLanRoleHost;
+    lan.role = LanRole::kHost;
     lan.slots[slot].used = true;
     std::strncpy(lan.slots[slot].name.data(), name, lan.slots[slot].name.size() - 1);
     lan.playerList[slot].used = true;

@@ -203,7 +203,7 @@ TEST(UniqueSpawning, NothingCountsFarFromThePlayersOnAClientOrForTheDead)
     };
     for (const Case& c : cases) {
         WakingSession rig;
-        if (c.client) GiveLanRole(rig.session.lanSession, kLanRoleClient, kLanClientConnected);
+        if (c.client) GiveLanRole(rig.session.lanSession, LanRole::kClient, LanClientState::kConnected);
         rig.session.player.playerDead = c.dead;
         EXPECT_EQ(rig.Offer(kOffering, c.at).status, game::kTriggerNothing) << c.name;
         EXPECT_TRUE(rig.session.uniques.roaming.empty()) << c.name;

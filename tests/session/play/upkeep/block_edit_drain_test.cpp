@@ -99,7 +99,7 @@ struct MeshedWorld {
         world_testing::AddColumn(world, 0, 0, RollingGround);
         world_testing::AddColumn(world, 1, 0, RollingGround);
         RemeshAll(world, drawing, &device);
-        listeners.Listen(lan, kLanRoleHost);
+        listeners.Listen(lan, LanRole::kHost);
     }
 
     void Drain() { DrainBlockEdits(world, drawing, &device, lan, drained); }
@@ -265,9 +265,9 @@ TEST(DrainBlockEdits, ADigSendsItsCellOnce)
          {10, kTop, 10},
          {{10, kTop, 10}}},
     };
-    for (const std::uint8_t role : {kLanRoleHost, kLanRoleClient}) {
+    for (const LanRole role : {LanRole::kHost, LanRole::kClient}) {
         for (const DigCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (role == kLanRoleHost ? " on the host" : " on a guest"));
+            SCOPED_TRACE(std::string(c.name) + (role == LanRole::kHost ? " on the host" : " on a guest"));
             EventRig rig(role);
             c.prepare(rig.TheWorld());
             rig.DrainEdits();
@@ -286,7 +286,7 @@ TEST(DrainBlockEdits, ADigSendsItsCellOnce)
             EXPECT_EQ(rig.At(c.dug.x, c.dug.y, c.dug.z), blocks::kAir);
 
             // The peer that hears the one event ends with the same cells.
-            EventRig peer(role == kLanRoleHost ? kLanRoleClient : kLanRoleHost);
+            EventRig peer(role == LanRole::kHost ? LanRole::kClient : LanRole::kHost);
             c.prepare(peer.TheWorld());
             peer.DrainEdits();
             for (const HeardBlockChange& event : rig.listeners.BlockChanges())
@@ -306,11 +306,11 @@ TEST(DrainBlockEdits, ADigSendsItsCellOnce)
 TEST(DrainBlockEdits, OnlyTheCausesThatAreThisInstancesOwnAreSent)
 {
     struct RoleCase {
-        std::uint8_t role;
+        LanRole role;
         std::size_t simulationSends;
         std::size_t handSends;
     };
-    for (const RoleCase& c : {RoleCase{kLanRoleHost, 1, 1}, RoleCase{kLanRoleClient, 0, 1}, RoleCase{kLanRoleNone, 0, 0}}) {
+    for (const RoleCase& c : {RoleCase{LanRole::kHost, 1, 1}, RoleCase{LanRole::kClient, 0, 1}, RoleCase{LanRole::kNone, 0, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.role));
         EventRig rig(c.role);
         rig.Receive(event_testing::BlockChangeAt(3, kGroundY, 3, blocks::kAir));
@@ -458,7 +458,7 @@ TEST(DrainBlockEdits, TheWorldsOwnBreaksReachThePeersAsTheyAlwaysDid)
 {
     struct Case {
         const char* name;
-        std::uint8_t role;
+        LanRole role;
         std::function<void(BreakerSession&)> change;
         std::vector<std::string> heard;
     };
@@ -468,44 +468,44 @@ TEST(DrainBlockEdits, TheWorldsOwnBreaksReachThePeersAsTheyAlwaysDid)
         RunWorldChangeStep(s, {BreakerSession::Feet()});
     };
     const std::vector<Case> cases{
-        {"a creature's effect breaks two blocks", kLanRoleHost, effectBreaks,
+        {"a creature's effect breaks two blocks", LanRole::kHost, effectBreaks,
          {"-1 r 56454c4b200200000046000000140000000000",
           "-1 r 56454c4b200300000046000000140000000000"}},
-        {"the same on a guest", kLanRoleClient, effectBreaks,
+        {"the same on a guest", LanRole::kClient, effectBreaks,
          {"0 r 56454c4b200200000046000000140000000000",
           "0 r 56454c4b200300000046000000140000000000"}},
-        {"a boss breaks a block of its room", kLanRoleHost,
+        {"a boss breaks a block of its room", LanRole::kHost,
          [](BreakerSession& s) {
              s.Creatures().changeRequests.bossBreaks = {{5, kBreakerFloor, 5}};
              RunWorldChangeStep(s, {BreakerSession::Feet()});
          },
          {"-1 r 56454c4b200500000046000000050000000000"}},
-        {"a creature's blast", kLanRoleHost,
+        {"a creature's blast", LanRole::kHost,
          [](BreakerSession& s) {
              s.Creatures().changeRequests.explosions.push_back({{12.5f, kBreakerFloor + 0.5f, 12.5f}, 2.0f});
              RunWorldChangeStep(s, {});
          },
          {"-1 r 56454c4b200c000000460000000c0000000014"}},
-        {"a boss floods a sealed wall", kLanRoleHost,
+        {"a boss floods a sealed wall", LanRole::kHost,
          [](BreakerSession& s) {
              world_testing::PutBlock(*s.session.world.world, 6, kBreakerFloor - 2, 5, blocks::kWater);
              s.Creatures().changeRequests.bossFloods = {{5, kBreakerFloor - 2, 5}};
              RunWorldChangeStep(s, {BreakerSession::Feet()});
          },
          {"-1 r 56454c4b200500000044000000050000000800"}},
-        {"a settlement block comes back", kLanRoleHost, RepairSettlementBlock,
+        {"a settlement block comes back", LanRole::kHost, RepairSettlementBlock,
          {"-1 r 56454c4b200400000046000000040000002900"}},
-        {"a hit breaks a stalactite run", kLanRoleHost,
+        {"a hit breaks a stalactite run", LanRole::kHost,
          [](BreakerSession& s) {
              HangStalactiteRun(*s.session.world.world, 14, 14);
              s.DrainEdits();
              ASSERT_TRUE(BreakStalactiteAt(s.session.world, {14, kCaveCeiling - 1, 14}));
          },
          {"-1 r 56454c4b200e0000004d0000000e0000000000", "-1 r 56454c4b200e0000004c0000000e0000000000"}},
-        {"a meteor blasts its crater and leaves a core", kLanRoleHost, StrikeMeteor,
+        {"a meteor blasts its crater and leaves a core", LanRole::kHost, StrikeMeteor,
          {"-1 r 56454c4b2010000000470000000a0000000010",
           "-1 r 56454c4b2010000000450000000a0000008900"}},
-        {"a trap's floor collapses", kLanRoleHost, CollapseTrapFloor,
+        {"a trap's floor collapses", LanRole::kHost, CollapseTrapFloor,
          {"-1 r 56454c4b2009000000460000000b0000000000",
           "-1 r 56454c4b2009000000460000000a0000000000",
           "-1 r 56454c4b200900000046000000090000000000",
@@ -515,7 +515,7 @@ TEST(DrainBlockEdits, TheWorldsOwnBreaksReachThePeersAsTheyAlwaysDid)
           "-1 r 56454c4b200b000000460000000b0000000000",
           "-1 r 56454c4b200b000000460000000a0000000000",
           "-1 r 56454c4b200b00000046000000090000000000"}},
-        {"a skull key melts a gate", kLanRoleHost, UseKeyOnGate,
+        {"a skull key melts a gate", LanRole::kHost, UseKeyOnGate,
          {"-1 r 56454c4b200a000000480000000c0000000000",
           "-1 r 56454c4b200a000000490000000c0000000000",
           "-1 r 56454c4b200a000000470000000c0000000000"}},

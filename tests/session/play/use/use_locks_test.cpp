@@ -131,7 +131,7 @@ TEST(UseLocks, TheHostDropsTheLocksOfPlayersWhoLeftOrWalkedAway)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LanSession lan;
-        GiveLanRole(lan, kLanRoleHost, 0);
+        GiveLanRole(lan, LanRole::kHost, LanClientState::kIdle);
         ListPlayer(lan, 7, c.connected, c.holder);
         UseLocks locks;
         ASSERT_TRUE(GrantUseLock(locks, c.cell, 7));
@@ -147,7 +147,7 @@ TEST(UseLocks, TheHostDropsTheLocksOfPlayersWhoLeftOrWalkedAway)
 TEST(UseLocks, TheHostsOwnPanelHoldsItsLockUntilItCloses)
 {
     LanSession lan;
-    GiveLanRole(lan, kLanRoleHost, 0);
+    GiveLanRole(lan, LanRole::kHost, LanClientState::kIdle);
     UseLocks locks;
     HudMessageList messages;
     UsePanels panels;

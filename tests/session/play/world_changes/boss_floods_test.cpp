@@ -44,7 +44,7 @@ TEST(BossFloods, ASealedWallBecomesWaterThatReachesThePeersAndAnOpenOneStays)
         CombatSession fixture;
         GameSession& session = fixture.session;
         LanListeners listeners;
-        listeners.Listen(session.lanSession, kLanRoleHost);
+        listeners.Listen(session.lanSession, LanRole::kHost);
         World& world = *session.world.world;
         const Vector3i cell{5, kFloor - 2, 5};
         world_testing::PutBlock(world, cell.x + 1, cell.y, cell.z, blocks::kWater);
@@ -66,22 +66,22 @@ TEST(BossFloods, TheChasersMayBreakOnlyWhereTheSessionBreaksBlocksAndNeverOnAJoi
 {
     struct Case {
         std::string name;
-        std::uint8_t role;
+        LanRole role;
         bool damageAllowed;
         bool chasersBreak;
     };
     const std::vector<Case> cases{
-        {"a solo game", kLanRoleNone, true, true},
-        {"a host whose server lets bosses break blocks", kLanRoleHost, true, true},
-        {"a server that keeps its blocks", kLanRoleHost, false, false},
-        {"a joined client", kLanRoleClient, true, false},
+        {"a solo game", LanRole::kNone, true, true},
+        {"a host whose server lets bosses break blocks", LanRole::kHost, true, true},
+        {"a server that keeps its blocks", LanRole::kHost, false, false},
+        {"a joined client", LanRole::kClient, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CombatSession fixture;
         GameSession& session = fixture.session;
         LanListeners listeners;
-        if (c.role != kLanRoleNone) listeners.Listen(session.lanSession, c.role);
+        if (c.role != LanRole::kNone) listeners.Listen(session.lanSession, c.role);
         World& world = *session.world.world;
         const Vector3i cell{5, kFloor - 2, 5};
         world_testing::PutBlock(world, cell.x + 1, cell.y, cell.z, blocks::kWater);
@@ -91,7 +91,7 @@ TEST(BossFloods, TheChasersMayBreakOnlyWhereTheSessionBreaksBlocksAndNeverOnAJoi
 
         EXPECT_EQ(fixture.Creatures().changeRequests.bossesBreakBlocks, c.chasersBreak);
         EXPECT_TRUE(fixture.Creatures().changeRequests.bossFloods.empty());
-        EXPECT_EQ(world.GetBlock(cell.x, cell.y, cell.z) == blocks::kWater, c.role != kLanRoleClient);
+        EXPECT_EQ(world.GetBlock(cell.x, cell.y, cell.z) == blocks::kWater, c.role != LanRole::kClient);
     }
 }
 

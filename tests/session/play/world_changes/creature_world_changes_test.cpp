@@ -75,7 +75,7 @@ TEST(CreatureWorldChanges, CreatureBreaksShakeTheCameraFromSevenBlocks)
         CombatSession fixture;
         GameSession& session = fixture.session;
         LanListeners listeners;
-        listeners.Listen(session.lanSession, kLanRoleHost);
+        listeners.Listen(session.lanSession, LanRole::kHost);
         std::vector<Vector3i>& broken = fixture.Creatures().changeRequests.brokenBlocks;
         for (int i = 0; i < c.blocks; ++i) broken.push_back({2 + i, kFloor, 20});
         const std::vector<Vector3> players{CombatSession::Feet()};

@@ -398,7 +398,7 @@ TEST(TravelMenu, ArrowsWrapAndTheSelectionStaysVisible)
 struct HostRig : MenhirRig {
     explicit HostRig(const Vector3& guestAt)
     {
-        lan.role = kLanRoleHost;
+        lan.role = LanRole::kHost;
         lan.slots[1].used = true;
         lan.slots[1].position = guestAt;
         const std::string guest = "Bea";

@@ -11,7 +11,7 @@ using testing_support::CommandRig;
 // A host with one joined client, Bea, in slot 3, running the command she forwarded.
 void SeatBeaWithHost(CommandRig& rig, bool beaIsOperator)
 {
-    rig.role = kLanRoleHost;
+    rig.role = LanRole::kHost;
     rig.names[0] = "Aria";
     rig.names[3] = "Bea";
     if (beaIsOperator)
@@ -142,17 +142,17 @@ TEST(ChatCommand, AJoinedClientSendsWorldCommandsToTheHost)
 {
     struct Case {
         bool isOperator;
-        std::uint8_t state;
+        LanClientState state;
         const char* reply;  // nullptr: forwarded
     };
     const Case cases[] = {
-        {false, kLanClientConnected, "Eso sólo lo pueden hacer el anfitrión y los operadores (/op)"},
-        {true, kLanClientConnected, nullptr},
-        {true, 1, "Sin conexión con el anfitrión"},
+        {false, LanClientState::kConnected, "Eso sólo lo pueden hacer el anfitrión y los operadores (/op)"},
+        {true, LanClientState::kConnected, nullptr},
+        {true, LanClientState::kSearching, "Sin conexión con el anfitrión"},
     };
     for (const Case& c : cases) {
         CommandRig rig;
-        rig.role = kLanRoleClient;
+        rig.role = LanRole::kClient;
         rig.clientState = c.state;
         rig.ownSlot = 4;
         rig.names[4] = "Bea";
@@ -176,8 +176,8 @@ TEST(ChatCommand, AJoinedClientSendsWorldCommandsToTheHost)
 TEST(ChatCommand, AJoinedClientsOwnCheats)
 {
     CommandRig rig;
-    rig.role = kLanRoleClient;
-    rig.clientState = kLanClientConnected;
+    rig.role = LanRole::kClient;
+    rig.clientState = LanClientState::kConnected;
     rig.world.cheats = true;  // the host's world switch does not count on a client
     RunFrom(rig, 0, "/volar");
     EXPECT_TRUE(rig.handled.empty());
@@ -206,7 +206,7 @@ TEST(ChatCommand, OperatorsCompareFolded)
 TEST(ChatCommand, PlayerNamesOfOneOrMoreWords)
 {
     CommandRig rig;
-    rig.role = kLanRoleHost;
+    rig.role = LanRole::kHost;
     rig.names[0] = "Aria";
     rig.names[2] = "Ana";
     rig.names[5] = "Ana Maria";

@@ -26,13 +26,13 @@ struct ChatRig {
         output.consoleWrite = [this](std::string_view text) { console += text; };
         return ChatLineContext{blocked, stickers, shown, output, dedicated};
     }
-    CommandNetwork Network(std::uint8_t role, std::uint8_t ownSlot)
+    CommandNetwork Network(LanRole role, std::uint8_t ownSlot)
     {
         CommandNetwork network;
         network.role = role;
         network.ownSlot = ownSlot;
         network.lan = &lan;
-        listeners.Listen(lan, role, 0);
+        listeners.Listen(lan, role, LanClientState::kIdle);
         return network;
     }
     // The chat records sent, as the peers would read them.
@@ -117,7 +117,7 @@ TEST(ChatLines, SendingCleansShowsAndSends)
 {
     ChatRig rig;
     ChatLineContext context = rig.Context();
-    SendChatLine(context, rig.Network(kLanRoleClient, 6), kChatKindText, "\t" + std::string(130, 'x'), "Bea");
+    SendChatLine(context, rig.Network(LanRole::kClient, 6), kChatKindText, "\t" + std::string(130, 'x'), "Bea");
     ASSERT_EQ(rig.shown.bubbles.size(), 1u);
     EXPECT_EQ(rig.shown.bubbles[0].slot, 6);
     EXPECT_EQ(rig.shown.log[0].text.size(), 120u);
@@ -129,8 +129,8 @@ TEST(ChatLines, SendingCleansShowsAndSends)
 
     ChatRig solo;
     ChatLineContext alone = solo.Context();
-    SendChatLine(alone, solo.Network(kLanRoleNone, 0), kChatKindText, "hola", "Aria");
-    SendChatLine(alone, solo.Network(kLanRoleNone, 0), kChatKindText, " \n ", "Aria");
+    SendChatLine(alone, solo.Network(LanRole::kNone, 0), kChatKindText, "hola", "Aria");
+    SendChatLine(alone, solo.Network(LanRole::kNone, 0), kChatKindText, " \n ", "Aria");
     EXPECT_EQ(solo.shown.log.size(), 1u);
     EXPECT_TRUE(solo.SentRecords().empty());
 }

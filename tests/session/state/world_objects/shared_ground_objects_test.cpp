@@ -31,7 +31,7 @@ struct SharedFixture : ::testing::Test {
 
     SharedFixture()
     {
-        listeners.Listen(lan, kLanRoleHost);
+        listeners.Listen(lan, LanRole::kHost);
         stone = Add("stone", 99);
         sword = Add("sword", 1);
         rarity.rarities.resize(3);
@@ -47,7 +47,7 @@ struct SharedFixture : ::testing::Test {
         return items.Register(std::move(item), message);
     }
 
-    SharedObjectLink Link(std::uint8_t role, std::uint8_t slot = 0)
+    SharedObjectLink Link(LanRole role, std::uint8_t slot = 0)
     {
         SharedObjectLink link;
         link.role = role;
@@ -114,7 +114,7 @@ TEST_F(SharedFixture, SculptTextsTravelOnceKeyedByThePackedStack)
 {
     game::ItemStack sculpted{sword, 1};
     sculpted.sculpt = "a1b2";
-    const SharedObjectLink host = Link(kLanRoleHost);
+    const SharedObjectLink host = Link(LanRole::kHost);
     const CompactStack key = PackCompactStack(state, host, sculpted);
     PackCompactStack(state, host, sculpted);  // the same text again: not sent again
     ASSERT_EQ(listeners.Heard().size(), 1u);
@@ -131,7 +131,7 @@ TEST_F(SharedFixture, SculptTextsTravelOnceKeyedByThePackedStack)
 
 TEST_F(SharedFixture, WithoutANetworkRoleNothingIsSentAndDropsStayLocal)
 {
-    const SharedObjectLink alone = Link(kLanRoleNone);
+    const SharedObjectLink alone = Link(LanRole::kNone);
     DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
     ShareNewestDrop(state, alone, drops);
     EXPECT_EQ(drops.drops[0].networkId, 0u);
@@ -149,7 +149,7 @@ TEST_F(SharedFixture, WithoutANetworkRoleNothingIsSentAndDropsStayLocal)
 TEST_F(SharedFixture, TheNewestDropGetsAnIdOnceAndIsAnnounced)
 {
     state.epoch = 7;
-    const SharedObjectLink client = Link(kLanRoleClient, 2);
+    const SharedObjectLink client = Link(LanRole::kClient, 2);
     DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
     ShareNewestDrop(state, client, drops);
     ShareNewestDrop(state, client, drops);
@@ -171,7 +171,7 @@ TEST_F(SharedFixture, TheNewestDropGetsAnIdOnceAndIsAnnounced)
 
 TEST_F(SharedFixture, TheHostGivesADropToTheFirstAskerAndTellsTheSecondTheSame)
 {
-    const SharedObjectLink host = Link(kLanRoleHost);
+    const SharedObjectLink host = Link(LanRole::kHost);
     DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
     ShareNewestDrop(state, host, drops);
     const std::uint32_t id = drops.drops[0].networkId;
@@ -204,7 +204,7 @@ TEST_F(SharedFixture, TheHostGivesADropToTheFirstAskerAndTellsTheSecondTheSame)
 TEST_F(SharedFixture, AnObjectTheHostLetVanishIsGoneForEveryAsker)
 {
     state.epoch = 9;
-    const SharedObjectLink host = Link(kLanRoleHost);
+    const SharedObjectLink host = Link(LanRole::kHost);
     SharedObjectPlayer player = Player();
     HandlePickupRequest(state, host, player, (1u << 24) | (9u << 16) | 44u, 2);
     HandlePickupRequest(state, host, player, (3u << 24) | 5u, 2);  // unknown and of another creator
@@ -215,7 +215,7 @@ TEST_F(SharedFixture, AnObjectTheHostLetVanishIsGoneForEveryAsker)
 
 TEST_F(SharedFixture, AClientTakesWhatTheHostAwardsItAndIgnoresItAfterwards)
 {
-    const SharedObjectLink client = Link(kLanRoleClient, 1);
+    const SharedObjectLink client = Link(LanRole::kClient, 1);
     SharedObjectPlayer player = Player();
     GroundObjectRecord lies;
     lies.action = kGroundObjectLies;
@@ -248,7 +248,7 @@ TEST_F(SharedFixture, AClientTakesWhatTheHostAwardsItAndIgnoresItAfterwards)
 
 TEST_F(SharedFixture, SuspiciousAnnouncementsAreDropped)
 {
-    const SharedObjectLink client = Link(kLanRoleClient, 1);
+    const SharedObjectLink client = Link(LanRole::kClient, 1);
     SharedObjectPlayer player = Player();
     GroundObjectRecord good;
     good.id = 0x01050003u;
@@ -265,7 +265,7 @@ TEST_F(SharedFixture, SuspiciousAnnouncementsAreDropped)
 
 TEST_F(SharedFixture, FarObjectsWaitOnTheHostAndAreAnnouncedAgain)
 {
-    const SharedObjectLink host = Link(kLanRoleHost);
+    const SharedObjectLink host = Link(LanRole::kHost);
     SharedObjectPlayer player = Player({0.0f, 60.0f, 0.0f});
     GroundObjectRecord lies;
     lies.id = 0x02050001u;
@@ -282,14 +282,14 @@ TEST_F(SharedFixture, FarObjectsWaitOnTheHostAndAreAnnouncedAgain)
     EXPECT_EQ(records[0].id, lies.id);
     EXPECT_EQ(records[0].slot, 1u);
 
-    const SharedObjectLink client = Link(kLanRoleClient, 1);
+    const SharedObjectLink client = Link(LanRole::kClient, 1);
     TickSharedObjects(state, client, player, 0.1f);
     EXPECT_TRUE(state.far.empty());  // only the host keeps far objects
 }
 
 TEST_F(SharedFixture, TheHostKeepsAtMost256FarObjectsOfOneOwnerAnd4096InAll)
 {
-    const SharedObjectLink host = Link(kLanRoleHost);
+    const SharedObjectLink host = Link(LanRole::kHost);
     SharedObjectPlayer player = Player({0.0f, 60.0f, 0.0f});
     auto announce = [&](std::uint8_t owner, std::uint32_t counter) {
         GroundObjectRecord lies;
@@ -318,12 +318,12 @@ TEST_F(SharedFixture, TheHostKeepsAtMost256FarObjectsOfOneOwnerAnd4096InAll)
 
 TEST_F(SharedFixture, AfterTheGameClosesEveryDropIsLocalAgain)
 {
-    const SharedObjectLink host = Link(kLanRoleHost);
+    const SharedObjectLink host = Link(LanRole::kHost);
     DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
     ShareNewestDrop(state, host, drops);
     ASSERT_NE(drops.drops[0].networkId, 0u);
     SharedObjectPlayer player = Player();
-    TickSharedObjects(state, Link(kLanRoleNone), player, 0.1f);
+    TickSharedObjects(state, Link(LanRole::kNone), player, 0.1f);
     EXPECT_EQ(drops.drops[0].networkId, 0u);
     EXPECT_FALSE(state.idsInUse);
 }
@@ -392,10 +392,10 @@ TEST_F(SharedFixture, AGuestPicksUpItsOwnDropThroughTheHost)
     GroundDrops hostDrops;
     game::Inventory hostInventory;
     SharedObjectPlayer host{hostDrops, hostInventory, items, rarity, notices, {}, nullptr};
-    SharedObjectLink hostLink = Link(kLanRoleHost);
+    SharedObjectLink hostLink = Link(LanRole::kHost);
     hostLink.lan = &hostLan;
     SharedObjectPlayer guest = Player();
-    SharedObjectLink guestLink = Link(kLanRoleClient, 2);
+    SharedObjectLink guestLink = Link(LanRole::kClient, 2);
     guestLink.lan = &guestLan;
 
     DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);

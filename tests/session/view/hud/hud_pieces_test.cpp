@@ -151,7 +151,7 @@ TEST(MapMarkers, WorldMarkersBedAndOtherPlayersWithOrWithoutLabels)
     std::vector<MapMarker> world = {{0, 3, 4, "Casa", false}, {1, -2, 0, "Ataque", true}, {1, 5, 5, "Viejo", false},
                                     {2, 0, 0, "Torre", false}, {3, 9, 9, "Muerte", false}};
     LanSession lan;
-    GiveLanRole(lan, kLanRoleHost, 0);
+    GiveLanRole(lan, LanRole::kHost, LanClientState::kIdle);
     ListPlayer(lan, 0, true, {1, 2, 3});
     ListPlayer(lan, 4, true, {7, 8, 9});
     MapMarkerSources sources{&world, true, {10, 64, -20}, &lan, 0};

@@ -186,25 +186,25 @@ TEST(SessionStall, TheUseKeyBrowsesTheStallOfASellerAheadAndWithinReach)
 {
     struct Case {
         const char* name;
-        std::uint8_t role;
+        LanRole role;
         Vector3 seller;
         bool listArrived;
         bool browses;
     };
     const Case cases[] = {
-        {"ahead", kLanRoleHost, {0.0f, 70.7f, 3.0f}, true, true},
-        {"too far", kLanRoleHost, {0.0f, 70.7f, 4.6f}, true, false},
-        {"behind", kLanRoleHost, {0.0f, 70.7f, -3.0f}, true, false},
-        {"aside", kLanRoleHost, {3.0f, 70.7f, 2.0f}, true, false},
-        {"no list yet", kLanRoleHost, {0.0f, 70.7f, 3.0f}, false, false},
-        {"no network", kLanRoleNone, {0.0f, 70.7f, 3.0f}, true, false},
+        {"ahead", LanRole::kHost, {0.0f, 70.7f, 3.0f}, true, true},
+        {"too far", LanRole::kHost, {0.0f, 70.7f, 4.6f}, true, false},
+        {"behind", LanRole::kHost, {0.0f, 70.7f, -3.0f}, true, false},
+        {"aside", LanRole::kHost, {3.0f, 70.7f, 2.0f}, true, false},
+        {"no list yet", LanRole::kHost, {0.0f, 70.7f, 3.0f}, false, false},
+        {"no network", LanRole::kNone, {0.0f, 70.7f, 3.0f}, true, false},
     };
     for (const Case& c : cases) {
         ShopSession shop;
         GameSession& session = shop.session;
         session.use.panels = UsePanels{};
         session.use.panels.containerOpen = true;
-        GiveLanRole(session.lanSession, c.role, 0);
+        GiveLanRole(session.lanSession, c.role, LanClientState::kIdle);
         session.player.playerBody.position = {0.0f, 70.0f, 0.0f};
         session.player.camera.yaw = 0.0f;
         session.player.camera.pitch = 0.0f;
