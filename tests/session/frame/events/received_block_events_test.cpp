@@ -293,8 +293,8 @@ TEST(ReceivedBlockEvents, AFramesChangesInOneSectionMeshItOnceToThePictureOfMesh
         }
     }
     ASSERT_GT(changes.size(), 400u);
-    EventRig batched(kLanRoleHost);
-    EventRig eachChange(kLanRoleHost);
+    EventRig batched(LanRole::kHost);
+    EventRig eachChange(LanRole::kHost);
     SectionMeshings batchedMeshings;
     SectionMeshings eachChangeMeshings;
     MeshWithTheGamesMesher(batched, batchedMeshings);
