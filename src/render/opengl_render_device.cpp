@@ -147,7 +147,8 @@ bool OpenGLRenderDevice::Initialize(platform::AppWindow* window, std::uint32_t w
     }
     RebuildFrameTargets();
     api_.glGenBuffers(1, &instanceBuffer_);
-    paletteColors_.assign(kModelPaletteSlots * kPaletteFloatsPerSlot, 0.0f);
+    // The colours grow with the highest slot set, so the slots a game never sets cost nothing.
+    paletteColors_.clear();
     palettePresent_.assign(kModelPaletteSlots, 0);
     boundPaletteSlot_ = -1;
     return BuildInterfaceProgram();
@@ -930,8 +931,12 @@ void OpenGLRenderDevice::DrawSwarmInstances(const GpuMesh& mesh, const SwarmInst
 
 bool OpenGLRenderDevice::SetModelPalette(std::uint32_t slot, const std::uint8_t* page)
 {
-    if (paletteColors_.empty() || page == nullptr || slot >= kModelPaletteSlots) {
+    if (palettePresent_.empty() || page == nullptr || slot >= kModelPaletteSlots) {
         return false;
+    }
+    const std::size_t slotsHeld = paletteColors_.size() / kPaletteFloatsPerSlot;
+    if (slot >= slotsHeld) {
+        paletteColors_.resize((static_cast<std::size_t>(slot) + 1) * kPaletteFloatsPerSlot, 0.0f);
     }
     float* colors = paletteColors_.data() + static_cast<std::size_t>(slot) * kPaletteFloatsPerSlot;
     for (std::size_t i = 0; i < kPalettePageBytes; ++i) {
@@ -963,8 +968,7 @@ void OpenGLRenderDevice::BindModelPalette(std::uint32_t slot)
 
 void OpenGLRenderDevice::DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot)
 {
-    if (modelProgram_.id == 0 || paletteColors_.empty() || paletteSlot >= kModelPaletteSlots ||
-        palettePresent_[paletteSlot] == 0) {
+    if (modelProgram_.id == 0 || paletteSlot >= palettePresent_.size() || palettePresent_[paletteSlot] == 0) {
         return;
     }
     const MeshObjects* objects = FindMesh(mesh);

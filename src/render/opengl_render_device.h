@@ -261,7 +261,7 @@ private:
     float sentGlowAmount_ = -1.0f;
     std::uint32_t sentGlowColour_ = 0;
     std::int32_t boundPaletteSlot_ = -1;
-    std::vector<float> paletteColors_;  // 4096 slots of 256 r, g, b, glow floats
+    std::vector<float> paletteColors_;  // 256 r, g, b, glow floats for each slot up to the highest set
     std::vector<std::uint8_t> palettePresent_;
 
     // model batch

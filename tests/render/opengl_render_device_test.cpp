@@ -560,6 +560,43 @@ TEST_F(OpenGLDeviceTest, ModelsWaitForTheirPaletteAndBatchesDrawLikeSingleModels
     ExpectNear(PixelAt(batched, kWidth, kCentreX, kCentreY), ClearPixel(), 1);
 }
 
+TEST_F(OpenGLDeviceTest, APaletteKeepsItsColoursWhenHigherSlotsAreSetLater)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const std::uint32_t paletteEntry = 5;
+    const GpuMesh cube = device->CreateMesh(MakeCube(paletteEntry, 0, 15));
+    const Matrix4 model = MultiplyMatrix4(ScaleMatrix4(4.0f), TranslationMatrix4({-2.0f, 2.0f, 0.0f}));
+    const auto glowingPage = [paletteEntry](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> page(kPalettePageBytes, 0);
+        page[paletteEntry * 4 + 0] = r;
+        page[paletteEntry * 4 + 1] = g;
+        page[paletteEntry * 4 + 2] = b;
+        page[paletteEntry * 4 + 3] = 255;  // the colour is final, unlit
+        return page;
+    };
+    const auto drawnWith = [&](std::uint32_t slot) {
+        BeginScene(*device);
+        device->SetModelLight(0.0f, 1.0f);
+        device->DrawModel(cube, model, slot);
+        return PixelAt(CaptureAndEnd(*device), kWidth, kCentreX - 130, kCentreY);
+    };
+    const double glow = 0.85 + 0.5 * 1.0;
+    const auto expected = [glow](double r, double g, double b) {
+        return Pixel{ToByte(b / 255.0 * glow), ToByte(g / 255.0 * glow), ToByte(r / 255.0 * glow), 255};
+    };
+
+    ASSERT_TRUE(device->SetModelPalette(3, glowingPage(200, 30, 90).data()));
+    ExpectNear(drawnWith(3), expected(200, 30, 90));
+    // Slots set after it, far above it, and one never set in between.
+    ASSERT_TRUE(device->SetModelPalette(2000, glowingPage(20, 160, 40).data()));
+    ASSERT_TRUE(device->SetModelPalette(4095, glowingPage(60, 60, 180).data()));
+    ExpectNear(drawnWith(3), expected(200, 30, 90));
+    ExpectNear(drawnWith(2000), expected(20, 160, 40));
+    ExpectNear(drawnWith(4095), expected(60, 60, 180));
+    ExpectNear(drawnWith(1000), ClearPixel(), 1);
+}
+
 TEST_F(OpenGLDeviceTest, AGlowingModelLeansTowardsItsGlowColourBatchedOrNot)
 {
     auto device = MakeDevice();
