@@ -567,7 +567,7 @@ TEST_F(OpenGLDeviceTest, APaletteKeepsItsColoursWhenHigherSlotsAreSetLater)
     const std::uint32_t paletteEntry = 5;
     const GpuMesh cube = device->CreateMesh(MakeCube(paletteEntry, 0, 15));
     const Matrix4 model = MultiplyMatrix4(ScaleMatrix4(4.0f), TranslationMatrix4({-2.0f, 2.0f, 0.0f}));
-    const auto glowingPage = [paletteEntry](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const auto glowingPage = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         std::vector<std::uint8_t> page(kPalettePageBytes, 0);
         page[paletteEntry * 4 + 0] = r;
         page[paletteEntry * 4 + 1] = g;
@@ -835,6 +835,76 @@ TEST_F(OpenGLDeviceTest, MeshesDrawTheSameWithShortOrLongIndices)
         EXPECT_TRUE(draw(mesh, sides, 2) == both);
         device->DestroyMesh(mesh);
     }
+}
+
+// The cube as the voxel mesher writes it: each face its own four corners with their own
+// shading, split along the brighter diagonal; the faces alternate between the two diagonals,
+// the one facing the camera split along the turned one.
+MeshData MesherCube()
+{
+    MeshData mesh = MakeCube(kStoneId, 0, 15);
+    for (std::uint32_t face = 0; face < 6; ++face) {
+        const std::uint32_t base = 4 * face;
+        for (std::uint32_t corner = 0; corner < 4; ++corner) {
+            ChunkVertex& vertex = mesh.vertices[base + corner];
+            vertex.packed = (vertex.packed & ~(3u << 21)) | (((corner + face) % 4) << 21);
+            vertex.light = (vertex.light & ~0xFu) | (3 * corner);
+        }
+        const bool turned = face % 2 == 0;
+        const std::uint32_t first = turned ? base + 1 : base;
+        const std::uint32_t last = turned ? base : base + 3;
+        const std::uint32_t split[] = {first, first + 1, first + 2, first + 2, last, turned ? base + 1 : base};
+        std::copy(std::begin(split), std::end(split), mesh.indices.begin() + 6 * face);
+    }
+    return mesh;
+}
+
+// A quad mesh keeps only its vertices on the device and draws with the index list all quad
+// meshes share: the same picture as with its own indices, whole or by runs, after another
+// quad mesh is gone and after the device is shut down and started again.
+TEST_F(OpenGLDeviceTest, QuadMeshesDrawTheirOwnTrianglesWithTheSharedIndices)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const MeshData quads = MesherCube();
+    // One vertex no index names makes the same triangles a mesh of its own indices.
+    MeshData ownIndices = quads;
+    ownIndices.vertices.push_back(quads.vertices.front());
+    // The first triangle of the face towards the camera, and the faces beside it.
+    const IndexRun parts[] = {{0, 3}, {12, 12}};
+    const auto draw = [&](const GpuMesh& mesh, bool byRuns) {
+        BeginScene(*device, {0.5f, 0.25f, 0.0f});
+        if (byRuns) {
+            device->DrawChunkMeshRuns(mesh, {}, kCubeScale, parts, 2, shader_blocks::kAllSurfacePaths);
+        } else {
+            device->DrawChunkMesh(mesh, {}, kCubeScale);
+        }
+        return CaptureAndEnd(*device);
+    };
+
+    device->BeginFrame(0, 0, 0);
+    GpuMesh reference = device->CreateMesh(ownIndices);
+    GpuMesh other = device->CreateMesh(quads);
+    GpuMesh shared = device->CreateMesh(quads);
+    device->EndFrame();
+    const std::uint64_t vertexBytes = quads.vertices.size() * sizeof(ChunkVertex);
+    EXPECT_EQ(device->GetFrameStats().bytesUploaded,
+              2 * vertexBytes + sizeof(ChunkVertex) + vertexBytes + ownIndices.indices.size() * sizeof(std::uint16_t));
+    const std::vector<std::uint8_t> whole = draw(reference, false);
+    const std::vector<std::uint8_t> runs = draw(reference, true);
+    EXPECT_FALSE(whole == runs);
+    EXPECT_TRUE(draw(shared, false) == whole);
+    EXPECT_TRUE(draw(shared, true) == runs);
+    device->DestroyMesh(other);
+    EXPECT_TRUE(draw(shared, false) == whole);
+
+    device->Shutdown();
+    ASSERT_TRUE(device->Initialize(window_, kWidth, kHeight, 0));
+    SendWhiteGlyphAtlas(*device);
+    shared = device->CreateMesh(quads);
+    reference = device->CreateMesh(ownIndices);
+    EXPECT_TRUE(draw(shared, false) == draw(reference, false));
+    EXPECT_TRUE(draw(shared, false) == whole);
 }
 
 TEST_F(OpenGLDeviceTest, ReducedRenderScaleStretchesTheSceneAndKeepsTheInterfaceSharp)
