@@ -11,6 +11,7 @@
 #include "platform/gl_context.h"
 #include "render/gl_shader_build.h"
 #include "render/shader_block_ids.h"
+#include "render/shared_quad_indices.h"
 #include "render/world_palette.h"
 
 using namespace gl;
@@ -147,7 +148,8 @@ bool OpenGLRenderDevice::Initialize(platform::AppWindow* window, std::uint32_t w
     }
     RebuildFrameTargets();
     api_.glGenBuffers(1, &instanceBuffer_);
-    paletteColors_.assign(kModelPaletteSlots * kPaletteFloatsPerSlot, 0.0f);
+    // The colours grow with the highest slot set, so the slots a game never sets cost nothing.
+    paletteColors_.clear();
     palettePresent_.assign(kModelPaletteSlots, 0);
     boundPaletteSlot_ = -1;
     return BuildInterfaceProgram();
@@ -183,14 +185,14 @@ void OpenGLRenderDevice::Shutdown()
         ReleaseColorFilter();
         ReleaseGpuTimer();
         ReleaseWorldPrograms();
-        const GLuint instanceBuffers[] = {instanceBuffer_, swarmBuffer_, batchBuffer_};
-        api_.glDeleteBuffers(3, instanceBuffers);
+        const GLuint instanceBuffers[] = {instanceBuffer_, swarmBuffer_, batchBuffer_, sharedQuadIndices_};
+        api_.glDeleteBuffers(4, instanceBuffers);
     }
     meshes_.clear();
     glyphTexture_ = pictureTexture_ = uiVertexBuffer_ = uiIndexBuffer_ = uiVertexArray_ = uiProgram_ = 0;
     pictureShown_ = nullptr;
     uiScreenSizeLocation_ = uiFontTextureLocation_ = uiPictureLocation_ = -1;
-    instanceBuffer_ = swarmBuffer_ = batchBuffer_ = 0;
+    instanceBuffer_ = swarmBuffer_ = batchBuffer_ = sharedQuadIndices_ = 0;
     worldProgram_ = modelProgram_ = swarmProgram_ = Program{};
     worldVertexShader_ = modelVertexShader_ = swarmVertexShader_ = worldFragmentShader_ = 0;
     modelFragmentShader_ = swarmFragmentShader_ = 0;
@@ -612,23 +614,36 @@ GpuMesh OpenGLRenderDevice::CreateMesh(const MeshData& data)
     while (api_.glGetError() != GL_NO_ERROR) {
     }
     MeshObjects objects;
+    // A mesh of the mesher's quads draws with the index list they all share: its vertices
+    // alone go to the device, about a third less than with its own indices.
+    const bool sharesIndices = ArrangeForSharedQuadIndices(data, arrangedVertices_) && EnsureSharedQuadIndices();
     api_.glGenVertexArrays(1, &objects.vertexArray);
     api_.glGenBuffers(1, &objects.vertexBuffer);
-    api_.glGenBuffers(1, &objects.indexBuffer);
+    if (!sharesIndices) {
+        api_.glGenBuffers(1, &objects.indexBuffer);
+    }
     api_.glBindVertexArray(objects.vertexArray);
     api_.glBindBuffer(GL_ARRAY_BUFFER, objects.vertexBuffer);
     api_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(ChunkVertex)),
-                      data.vertices.data(), GL_STATIC_DRAW);
-    api_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, objects.indexBuffer);
-    if (vertexCount <= kShortIndexVertexLimit) {
+                      sharesIndices ? arrangedVertices_.data() : data.vertices.data(), GL_STATIC_DRAW);
+    std::size_t indexBytesUploaded = 0;
+    if (sharesIndices) {
+        api_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sharedQuadIndices_);
+        objects.indexType = GL_UNSIGNED_SHORT;
+        objects.indexBytes = sizeof(std::uint16_t);
+    } else if (vertexCount <= kShortIndexVertexLimit) {
+        api_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, objects.indexBuffer);
         const std::vector<std::uint16_t> shortIndices(data.indices.begin(), data.indices.end());
         objects.indexType = GL_UNSIGNED_SHORT;
         objects.indexBytes = sizeof(std::uint16_t);
         api_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)),
                           shortIndices.data(), GL_STATIC_DRAW);
+        indexBytesUploaded = indexCount * sizeof(std::uint16_t);
     } else {
+        api_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, objects.indexBuffer);
         api_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)),
                           data.indices.data(), GL_STATIC_DRAW);
+        indexBytesUploaded = indexCount * sizeof(std::uint32_t);
     }
     api_.glEnableVertexAttribArray(kAttribPacked);
     api_.glVertexAttribIPointer(kAttribPacked, 1, GL_UNSIGNED_INT, kChunkVertexStride,
@@ -645,13 +660,33 @@ GpuMesh OpenGLRenderDevice::CreateMesh(const MeshData& data)
     }
     objects.indexCount = static_cast<std::uint32_t>(indexCount);
     ++frameStats_.meshesCreated;
-    frameStats_.bytesUploaded += vertexCount * sizeof(ChunkVertex) + indexCount * objects.indexBytes;
+    frameStats_.bytesUploaded += vertexCount * sizeof(ChunkVertex) + indexBytesUploaded;
 
     GpuMesh mesh;
     mesh.vertexBuffer = nextMeshNumber_++;
     mesh.indexCount = objects.indexCount;
     meshes_.emplace(mesh.vertexBuffer, objects);
     return mesh;
+}
+
+bool OpenGLRenderDevice::EnsureSharedQuadIndices()
+{
+    if (sharedQuadIndices_ != 0) {
+        return true;
+    }
+    // Filled through the vertex target, which no vertex array records, so that no mesh's
+    // own index binding changes.
+    const std::vector<std::uint16_t> indices = SharedQuadIndices(kSharedQuadLimit);
+    api_.glGenBuffers(1, &sharedQuadIndices_);
+    api_.glBindBuffer(GL_ARRAY_BUFFER, sharedQuadIndices_);
+    api_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                      indices.data(), GL_STATIC_DRAW);
+    if (api_.glGetError() != GL_NO_ERROR) {
+        api_.glDeleteBuffers(1, &sharedQuadIndices_);
+        sharedQuadIndices_ = 0;
+        return false;
+    }
+    return true;
 }
 
 void OpenGLRenderDevice::DestroyMesh(GpuMesh& mesh)
@@ -930,8 +965,12 @@ void OpenGLRenderDevice::DrawSwarmInstances(const GpuMesh& mesh, const SwarmInst
 
 bool OpenGLRenderDevice::SetModelPalette(std::uint32_t slot, const std::uint8_t* page)
 {
-    if (paletteColors_.empty() || page == nullptr || slot >= kModelPaletteSlots) {
+    if (palettePresent_.empty() || page == nullptr || slot >= kModelPaletteSlots) {
         return false;
+    }
+    const std::size_t slotsHeld = paletteColors_.size() / kPaletteFloatsPerSlot;
+    if (slot >= slotsHeld) {
+        paletteColors_.resize((static_cast<std::size_t>(slot) + 1) * kPaletteFloatsPerSlot, 0.0f);
     }
     float* colors = paletteColors_.data() + static_cast<std::size_t>(slot) * kPaletteFloatsPerSlot;
     for (std::size_t i = 0; i < kPalettePageBytes; ++i) {
@@ -963,8 +1002,7 @@ void OpenGLRenderDevice::BindModelPalette(std::uint32_t slot)
 
 void OpenGLRenderDevice::DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot)
 {
-    if (modelProgram_.id == 0 || paletteColors_.empty() || paletteSlot >= kModelPaletteSlots ||
-        palettePresent_[paletteSlot] == 0) {
+    if (modelProgram_.id == 0 || paletteSlot >= palettePresent_.size() || palettePresent_[paletteSlot] == 0) {
         return;
     }
     const MeshObjects* objects = FindMesh(mesh);

@@ -135,7 +135,7 @@ private:
     struct MeshObjects {
         gl::GLuint vertexArray = 0;
         gl::GLuint vertexBuffer = 0;
-        gl::GLuint indexBuffer = 0;
+        gl::GLuint indexBuffer = 0;  // 0 when the mesh draws with the shared quad indices
         std::uint32_t indexCount = 0;
         // A mesh whose vertices 16 bits can number keeps its indices in 16 bits, half the memory.
         gl::GLenum indexType = gl::GL_UNSIGNED_INT;
@@ -177,6 +177,8 @@ private:
     // The interface quads with the glyph atlas (coverage) or a picture (colour) bound.
     void DrawUiWithTexture(const UiVertex* vertices, std::uint32_t vertexCount, const std::uint32_t* indices,
                            std::uint32_t indexCount, gl::GLuint texture, bool picture);
+    // The index list every quad mesh shares, made at its first use; false when it cannot be.
+    bool EnsureSharedQuadIndices();
     const MeshObjects* FindMesh(const GpuMesh& mesh) const;
     WorldVariant* FindWorldVariant(const WorldProgramKey& key);
     void UseWorldProgram(float sway, std::uint32_t surfacePaths);
@@ -261,7 +263,7 @@ private:
     float sentGlowAmount_ = -1.0f;
     std::uint32_t sentGlowColour_ = 0;
     std::int32_t boundPaletteSlot_ = -1;
-    std::vector<float> paletteColors_;  // 4096 slots of 256 r, g, b, glow floats
+    std::vector<float> paletteColors_;  // 256 r, g, b, glow floats for each slot up to the highest set
     std::vector<std::uint8_t> palettePresent_;
 
     // model batch
@@ -271,6 +273,8 @@ private:
 
     // meshes, and the scratch of one draw of index runs
     std::unordered_map<std::uint64_t, MeshObjects> meshes_;
+    gl::GLuint sharedQuadIndices_ = 0;  // made at the first quad mesh
+    std::vector<ChunkVertex> arrangedVertices_;  // scratch: a quad mesh's vertices for the shared indices
     std::vector<gl::GLsizei> runCounts_;
     std::vector<const void*> runOffsets_;
     std::uint64_t nextMeshNumber_ = 1;

@@ -560,6 +560,43 @@ TEST_F(OpenGLDeviceTest, ModelsWaitForTheirPaletteAndBatchesDrawLikeSingleModels
     ExpectNear(PixelAt(batched, kWidth, kCentreX, kCentreY), ClearPixel(), 1);
 }
 
+TEST_F(OpenGLDeviceTest, APaletteKeepsItsColoursWhenHigherSlotsAreSetLater)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const std::uint32_t paletteEntry = 5;
+    const GpuMesh cube = device->CreateMesh(MakeCube(paletteEntry, 0, 15));
+    const Matrix4 model = MultiplyMatrix4(ScaleMatrix4(4.0f), TranslationMatrix4({-2.0f, 2.0f, 0.0f}));
+    const auto glowingPage = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> page(kPalettePageBytes, 0);
+        page[paletteEntry * 4 + 0] = r;
+        page[paletteEntry * 4 + 1] = g;
+        page[paletteEntry * 4 + 2] = b;
+        page[paletteEntry * 4 + 3] = 255;  // the colour is final, unlit
+        return page;
+    };
+    const auto drawnWith = [&](std::uint32_t slot) {
+        BeginScene(*device);
+        device->SetModelLight(0.0f, 1.0f);
+        device->DrawModel(cube, model, slot);
+        return PixelAt(CaptureAndEnd(*device), kWidth, kCentreX - 130, kCentreY);
+    };
+    const double glow = 0.85 + 0.5 * 1.0;
+    const auto expected = [glow](double r, double g, double b) {
+        return Pixel{ToByte(b / 255.0 * glow), ToByte(g / 255.0 * glow), ToByte(r / 255.0 * glow), 255};
+    };
+
+    ASSERT_TRUE(device->SetModelPalette(3, glowingPage(200, 30, 90).data()));
+    ExpectNear(drawnWith(3), expected(200, 30, 90));
+    // Slots set after it, far above it, and one never set in between.
+    ASSERT_TRUE(device->SetModelPalette(2000, glowingPage(20, 160, 40).data()));
+    ASSERT_TRUE(device->SetModelPalette(4095, glowingPage(60, 60, 180).data()));
+    ExpectNear(drawnWith(3), expected(200, 30, 90));
+    ExpectNear(drawnWith(2000), expected(20, 160, 40));
+    ExpectNear(drawnWith(4095), expected(60, 60, 180));
+    ExpectNear(drawnWith(1000), ClearPixel(), 1);
+}
+
 TEST_F(OpenGLDeviceTest, AGlowingModelLeansTowardsItsGlowColourBatchedOrNot)
 {
     auto device = MakeDevice();
@@ -798,6 +835,76 @@ TEST_F(OpenGLDeviceTest, MeshesDrawTheSameWithShortOrLongIndices)
         EXPECT_TRUE(draw(mesh, sides, 2) == both);
         device->DestroyMesh(mesh);
     }
+}
+
+// The cube as the voxel mesher writes it: each face its own four corners with their own
+// shading, split along the brighter diagonal; the faces alternate between the two diagonals,
+// the one facing the camera split along the turned one.
+MeshData MesherCube()
+{
+    MeshData mesh = MakeCube(kStoneId, 0, 15);
+    for (std::uint32_t face = 0; face < 6; ++face) {
+        const std::uint32_t base = 4 * face;
+        for (std::uint32_t corner = 0; corner < 4; ++corner) {
+            ChunkVertex& vertex = mesh.vertices[base + corner];
+            vertex.packed = (vertex.packed & ~(3u << 21)) | (((corner + face) % 4) << 21);
+            vertex.light = (vertex.light & ~0xFu) | (3 * corner);
+        }
+        const bool turned = face % 2 == 0;
+        const std::uint32_t first = turned ? base + 1 : base;
+        const std::uint32_t last = turned ? base : base + 3;
+        const std::uint32_t split[] = {first, first + 1, first + 2, first + 2, last, turned ? base + 1 : base};
+        std::copy(std::begin(split), std::end(split), mesh.indices.begin() + 6 * face);
+    }
+    return mesh;
+}
+
+// A quad mesh keeps only its vertices on the device and draws with the index list all quad
+// meshes share: the same picture as with its own indices, whole or by runs, after another
+// quad mesh is gone and after the device is shut down and started again.
+TEST_F(OpenGLDeviceTest, QuadMeshesDrawTheirOwnTrianglesWithTheSharedIndices)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const MeshData quads = MesherCube();
+    // One vertex no index names makes the same triangles a mesh of its own indices.
+    MeshData ownIndices = quads;
+    ownIndices.vertices.push_back(quads.vertices.front());
+    // The first triangle of the face towards the camera, and the faces beside it.
+    const IndexRun parts[] = {{0, 3}, {12, 12}};
+    const auto draw = [&](const GpuMesh& mesh, bool byRuns) {
+        BeginScene(*device, {0.5f, 0.25f, 0.0f});
+        if (byRuns) {
+            device->DrawChunkMeshRuns(mesh, {}, kCubeScale, parts, 2, shader_blocks::kAllSurfacePaths);
+        } else {
+            device->DrawChunkMesh(mesh, {}, kCubeScale);
+        }
+        return CaptureAndEnd(*device);
+    };
+
+    device->BeginFrame(0, 0, 0);
+    GpuMesh reference = device->CreateMesh(ownIndices);
+    GpuMesh other = device->CreateMesh(quads);
+    GpuMesh shared = device->CreateMesh(quads);
+    device->EndFrame();
+    const std::uint64_t vertexBytes = quads.vertices.size() * sizeof(ChunkVertex);
+    EXPECT_EQ(device->GetFrameStats().bytesUploaded,
+              2 * vertexBytes + sizeof(ChunkVertex) + vertexBytes + ownIndices.indices.size() * sizeof(std::uint16_t));
+    const std::vector<std::uint8_t> whole = draw(reference, false);
+    const std::vector<std::uint8_t> runs = draw(reference, true);
+    EXPECT_FALSE(whole == runs);
+    EXPECT_TRUE(draw(shared, false) == whole);
+    EXPECT_TRUE(draw(shared, true) == runs);
+    device->DestroyMesh(other);
+    EXPECT_TRUE(draw(shared, false) == whole);
+
+    device->Shutdown();
+    ASSERT_TRUE(device->Initialize(window_, kWidth, kHeight, 0));
+    SendWhiteGlyphAtlas(*device);
+    shared = device->CreateMesh(quads);
+    reference = device->CreateMesh(ownIndices);
+    EXPECT_TRUE(draw(shared, false) == draw(reference, false));
+    EXPECT_TRUE(draw(shared, false) == whole);
 }
 
 TEST_F(OpenGLDeviceTest, ReducedRenderScaleStretchesTheSceneAndKeepsTheInterfaceSharp)
