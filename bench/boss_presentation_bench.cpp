@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "bosses/boss_fixture.h"
 #include "bosses/effects/later_attack_effects.h"
 #include "world/particle_system.h"
@@ -53,6 +53,7 @@ const std::array<Kind, 4> kKinds{{
 struct Presentation {
     BossScene scene;
     ParticleSystem particles;
+    audio::SoundRequests sounds;  // what the looks ask to be heard, emptied each step as the frame's drain would
     std::vector<float> clocks;
     std::uint64_t emitted = 0;
 
@@ -118,12 +119,13 @@ struct Presentation {
         while (lists.frostPatches.size() < 150) lists.frostPatches.emplace_back();
         emitted += particles.particles.size();
         particles.particles.clear();
+        sounds.pending.clear();
         for (std::size_t i = 0; i < scene.creatures.creatures.size(); ++i) Move(i);
     }
 
     void Looks()
     {
-        const game::EffectContext context{scene.creatures, scene.world, &audio::GetAudioEngine()};
+        const game::EffectContext context{scene.creatures, scene.world, &sounds};
         for (Creature& boss : scene.creatures.creatures) {
             const bool newStep = boss.attackId != boss.boss.seenAttackId || boss.attackStep != boss.boss.seenAttackStep;
             boss.boss.seenAttackId = boss.attackId;

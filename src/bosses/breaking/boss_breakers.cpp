@@ -151,7 +151,9 @@ std::uint32_t BreakBlocksAlongBody(creatures::CreatureWorld& creatures, creature
         state.brokenCount += k;
         state.trenchCount += t;
         if (k + t == 0) state.wetCellCount += wetCells;
-        if (k + t > 0) PlayBodyBreakSound(boss, BodyPointAt(boss, species, 1.0f, 0.0f), kAlongPitch, kAlongHeard);
+        if (k + t > 0)
+            PlayBodyBreakSound(creatures.sounds, boss, BodyPointAt(boss, species, 1.0f, 0.0f), kAlongPitch,
+                               kAlongHeard);
     }
     LogBodyBreaks(boss, species, dt);
     return k + t;
@@ -192,8 +194,9 @@ std::uint32_t BreakBlocksAroundBody(creatures::CreatureWorld& creatures, creatur
         boss.boss.breakCharge -= static_cast<float>(k);
         boss.boss.brokenCount += k;
         if (k > 0) {
-            PlayBodyBreakSound(boss, boss.position + f * forward + Vector3{0.0f, kSoundRise * height, 0.0f},
-                               kAroundPitch, kAroundHeard);
+            PlayBodyBreakSound(creatures.sounds, boss,
+                               boss.position + f * forward + Vector3{0.0f, kSoundRise * height, 0.0f}, kAroundPitch,
+                               kAroundHeard);
         }
     }
     LogBodyBreaks(boss, species, dt);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "bosses/breaking/boss_breakers.h"
 #include "bosses/state/boss_probes.h"
@@ -130,11 +130,12 @@ std::uint32_t BodyBreakLimit(const creatures::Creature& boss)
     return static_cast<std::uint32_t>(std::min(kMostPerStep, std::floor(boss.boss.breakCharge)));
 }
 
-void PlayBodyBreakSound(creatures::Creature& boss, const Vector3& at, float pitch, float maxDistance)
+void PlayBodyBreakSound(audio::SoundRequests* sounds, creatures::Creature& boss, const Vector3& at, float pitch,
+                        float maxDistance)
 {
     if (boss.boss.breakSoundWait > 0.0f) return;
-    audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, at, kSoundVolume, pitch, kSoundReference, maxDistance,
-                                   Vector3{});
+    audio::RequestSoundAt(sounds, audio::kSoundBlockBreak, at, kSoundVolume, pitch, kSoundReference, maxDistance,
+                          Vector3{});
     boss.boss.breakSoundWait = kSoundWait;
 }
 

@@ -12,6 +12,9 @@
 #include "creatures/world/creature_record.h"
 #include "world/column_cursor.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct World;
 
 namespace creatures {
@@ -63,7 +66,8 @@ bool ChargeBodyBreak(const creatures::CreatureWorld& creatures, creatures::Creat
 // The blocks this step may take: min(⌊budget⌋, 12).
 std::uint32_t BodyBreakLimit(const creatures::Creature& boss);
 // The body breakers' break sound, with its cool-down of 0.35 s.
-void PlayBodyBreakSound(creatures::Creature& boss, const Vector3& at, float pitch, float maxDistance);
+void PlayBodyBreakSound(audio::SoundRequests* sounds, creatures::Creature& boss, const Vector3& at, float pitch,
+                        float maxDistance);
 // Once a second (with the probe on) the lines of what the boss broke, opened and left by the
 // water in that second; then the counters start again.
 void LogBodyBreaks(creatures::Creature& boss, const CreatureSpecies& species, float dt);

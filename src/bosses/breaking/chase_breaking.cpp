@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "bosses/breaking/boss_breakers.h"
 #include "bosses/breaking/break_pass.h"
@@ -103,8 +103,8 @@ std::uint32_t BreakBlocksWhileChasing(creatures::CreatureWorld& creatures, creat
     if (taken > 0 && state.breakSoundWait <= 0.0f) {
         const Vector3 at =
             creature.position + FacingDirection(creature.Yaw()) * ahead + Vector3{0.0f, kSoundRise * height, 0.0f};
-        audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, at, kSoundVolume, kSoundPitch, kSoundReference,
-                                       kSoundHeard, Vector3{});
+        audio::RequestSoundAt(creatures.sounds, audio::kSoundBlockBreak, at, kSoundVolume, kSoundPitch, kSoundReference,
+                              kSoundHeard, Vector3{});
         state.breakSoundWait = kSoundWait;
     }
     return taken;

@@ -1,6 +1,5 @@
 #include "bosses/effects/attack_effects_pass.h"
 
-#include "audio/audio_engine.h"
 #include "bosses/effects/effect_context.h"
 #include "bosses/effects/effect_lists.h"
 #include "bosses/effects/hazards_simulation.h"
@@ -97,7 +96,7 @@ void UpdateAttackEffects(CreatureWorld& creatures, float dt, const World& world,
     lists.effectsClock += dt;
     AgeTimedLists(lists, dt);
 
-    const EffectContext context{creatures, world, &audio::GetAudioEngine()};
+    const EffectContext context{creatures, world, creatures.sounds};
     for (Creature& creature : creatures.creatures) {
         const CreatureSpecies* record = GetCreatureSpecies(species, creature.speciesIndex);
         if (TakesPart(creature, record)) RunCreatureEffects(context, creature, *record, dt);

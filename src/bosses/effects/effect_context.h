@@ -1,12 +1,12 @@
 // What every operation of the attack-effects pass works in: the creature world with its
 // effect lists, particle system and random generator, the block world for the ground
-// searches, and the sound engine.
+// searches, and the sound list.
 #pragma once
 
 struct World;
 
 namespace audio {
-class AudioEngine;
+struct SoundRequests;
 }  // namespace audio
 
 namespace creatures {
@@ -18,7 +18,7 @@ namespace game {
 struct EffectContext {
     creatures::CreatureWorld& creatures;
     const World& world;
-    audio::AudioEngine* audio = nullptr;  // none: the effects are silent
+    audio::SoundRequests* sounds = nullptr;  // none: the effects are silent
 };
 
 }  // namespace game

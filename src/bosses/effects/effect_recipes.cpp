@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "bosses/effects/effect_ground.h"
 #include "bosses/effects/effect_lists.h"
@@ -101,8 +101,7 @@ void EmitBurst(const EffectContext& context, const Vector3& position, const Vect
 void PlaySoundAt(const EffectContext& context, const Vector3& position, std::uint16_t soundId, float volume,
                  float pitch, float maxDistance)
 {
-    if (context.audio == nullptr) return;
-    context.audio->PlayAt(soundId, position, volume, pitch, kSoundReferenceDistance, maxDistance, {});
+    audio::RequestSoundAt(context.sounds, soundId, position, volume, pitch, kSoundReferenceDistance, maxDistance, {});
 }
 
 void GustRing(const EffectContext& context, const Vector3& point, float pitch, float range, float scale)

@@ -130,8 +130,8 @@ void BreakAlongFlight(CelestialStep& call, FlightBreakCells cells, std::int32_t 
         boss.boss.breakCharge -= static_cast<float>(broken);
         boss.boss.brokenCount += broken;
         if (broken > 0) {
-            PlayBodyBreakSound(boss, boss.position + f * soundAhead + Vector3{0.0f, soundRise, 0.0f}, kBreakPitch,
-                               kBreakHeard);
+            PlayBodyBreakSound(step.sounds, boss, boss.position + f * soundAhead + Vector3{0.0f, soundRise, 0.0f},
+                               kBreakPitch, kBreakHeard);
         }
     }
     LogBodyBreaks(boss, step.species, step.dt);

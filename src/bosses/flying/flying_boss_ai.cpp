@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
 #include "bosses/boss_ai_steps.h"
 #include "bosses/flying/flying_boss_frame.h"
 #include "bosses/flying/flying_boss_moves.h"
@@ -79,7 +78,7 @@ bool RunFlyingBossAi(creatures::CreatureWorld& creatures, creatures::Creature& b
     ApplyBossLifeOverride(boss, BossLifeOverride());
     const float life = boss.stats.maxHealth > 0.0f ? boss.stats.health / boss.stats.maxHealth : 1.0f;
     FlyingBossFrame frame{BossStep{creatures, boss, species, definition, usable, BossPhaseForHealth(definition, life),
-                                   life, world, dt, &audio::GetAudioEngine()},
+                                   life, world, dt, creatures.sounds},
                           nearestPlayer};
     // The ordinary flyer's perch on a flower and its flower approach.
     boss.perched = 0;

@@ -152,7 +152,7 @@ void BreakAlongSerpent(FlyingBossFrame& frame)
                                                      Floor(boss.position.y));
         boss.boss.breakCharge -= static_cast<float>(broken);
         boss.boss.brokenCount += broken;
-        if (broken > 0) PlayBodyBreakSound(boss, mouth, kBreakPitch, kBreakHeard);
+        if (broken > 0) PlayBodyBreakSound(frame.step.sounds, boss, mouth, kBreakPitch, kBreakHeard);
     }
     LogBodyBreaks(boss, species, frame.step.dt);
 }

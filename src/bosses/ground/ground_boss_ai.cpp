@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
 #include "bosses/choice/ground_attack_choice.h"
 #include "bosses/ground/ground_kind_behaviours.h"
 #include "bosses/scripts/attack_scripts.h"
@@ -41,7 +40,7 @@ bool RunGroundBossAi(creatures::CreatureWorld& creatures, creatures::Creature& b
     for (float& cooldown : boss.boss.attackCooldowns) cooldown = std::max(0.0f, cooldown - dt);
     const float life = boss.stats.maxHealth > 0.0f ? boss.stats.health / boss.stats.maxHealth : 1.0f;
     BossStep step{creatures, boss, species, definition, usable, BossPhaseForHealth(definition, life), life,
-                  world, dt, &audio::GetAudioEngine()};
+                  world, dt, creatures.sounds};
     // The life probe moves health only after this step's share and phase were taken.
     ApplyBossLifeOverride(boss, BossLifeOverride());
     if (boss.removed != 0 || Held(boss)) {

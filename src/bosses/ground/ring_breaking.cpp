@@ -97,7 +97,8 @@ void BreakAhead(BossStep& step, bool bite)
     state.brokenCount += n;
     if (n == 0) return;
     const Vector3 f{std::sin(boss.Yaw()), 0.0f, std::cos(boss.Yaw())};
-    PlayBodyBreakSound(boss, boss.position + f * radius + Vector3{0.0f, kRimSoundRise, 0.0f}, kRimSoundPitch, kRimSoundHeard);
+    PlayBodyBreakSound(step.sounds, boss, boss.position + f * radius + Vector3{0.0f, kRimSoundRise, 0.0f},
+                       kRimSoundPitch, kRimSoundHeard);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "bosses/breaking/boss_breakers.h"
 #include "bosses/state/boss_probes.h"
@@ -87,10 +87,8 @@ std::int32_t BreachRoomWall(const BossStep& step, const Vector3& direction, cons
     }
     if (broken > 0) {
         if (shape.smashSound) PlayBossSound(step, audio::kSoundOgreSmash, 1.0f, 0.45f, 70.0f);
-        if (step.audio != nullptr) {
-            step.audio->PlayAt(audio::kSoundBlockBreak, step.boss.position + direction * breach.wallDistance, 1.0f,
-                               0.5f, 4.0f, 70.0f, Vector3{});
-        }
+        audio::RequestSoundAt(step.sounds, audio::kSoundBlockBreak,
+                              step.boss.position + direction * breach.wallDistance, 1.0f, 0.5f, 4.0f, 70.0f, Vector3{});
     }
     if (IsBossProbeOn()) LogPrintf(shape.probeLine, step.species.id.c_str(), static_cast<unsigned>(broken));
     return broken;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
 #include "bosses/boss_ai_steps.h"
 #include "bosses/geometry/body_frame.h"
 #include "bosses/geometry/body_points.h"
@@ -100,7 +99,7 @@ bool RunWaterBossAi(CreatureWorld& creatures, Creature& boss, const CreatureSpec
     SeaBossFrame frame{creatures, boss, species, world, dt, nearestPlayer, count, life, phase,
                        false, 0.0f, 0.0f, 1.0f, kLeastMouthForward, 0.0f, Vector3{}, 0.0f,
                        BossStep{creatures, boss, species, definition, count, phase, life, world, dt,
-                                &audio::GetAudioEngine()},
+                                creatures.sounds},
                        nullptr, false};
     if (boss.removed != 0) return false;
     if (!PlayerWithinReach(creatures, boss.position)) {

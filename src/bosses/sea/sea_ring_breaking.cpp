@@ -124,7 +124,8 @@ void BreakSeaBossRing(SeaBossFrame& frame, float ringHeight, float soundRise)
         boss.boss.brokenCount += broken;
         boss.boss.sea.openedCount += opened;
         if (broken + opened > 0) {
-            PlayBodyBreakSound(boss, boss.position + Vector3{0.0f, soundRise, 0.0f}, kRingPitch, kRingHeard);
+            PlayBodyBreakSound(creatures.sounds, boss, boss.position + Vector3{0.0f, soundRise, 0.0f}, kRingPitch,
+                               kRingHeard);
         }
     } else {
         inRoom = boss.boss.roomBoxState == 1;

@@ -8,7 +8,7 @@
 #include "bosses/state/boss_body.h"
 #include "bosses/state/boss_probes.h"
 #include "bosses/state/boss_sound_dust.h"
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/log.h"
 #include "creatures/world/creature_world.h"
@@ -131,9 +131,8 @@ std::uint32_t BossBreakBuiltBlocks(const BossStep& step, const Vector3& point, s
         ++broken;
     }
     if (broken == 0) return 0;
-    if (step.audio != nullptr)
-        step.audio->PlayAt(audio::kSoundBlockBreak, point, kBreakVolume, kBreakPitch, kBreakReference, kBreakHeardTo,
-                           Vector3{});
+    audio::RequestSoundAt(step.sounds, audio::kSoundBlockBreak, point, kBreakVolume, kBreakPitch, kBreakReference,
+                          kBreakHeardTo, Vector3{});
     if (IsBossProbeOn())
         LogPrintf("SONDA jefe: %s rompe %u bloques construidos", step.species.id.c_str(), static_cast<unsigned>(broken));
     return broken;

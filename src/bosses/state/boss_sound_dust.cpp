@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "creatures/world/creature_world.h"
 #include "world/particle_system.h"
 #include "world/world.h"
@@ -19,8 +19,8 @@ constexpr BlockId kFirstColourlessId = 250;
 
 void PlayBossSound(const BossStep& step, std::uint16_t soundId, float volume, float pitch, float maxDistance)
 {
-    if (step.audio == nullptr) return;
-    step.audio->PlayAt(soundId, step.boss.position, volume, pitch, kSoundReferenceBlocks, maxDistance, Vector3{});
+    audio::RequestSoundAt(step.sounds, soundId, step.boss.position, volume, pitch, kSoundReferenceBlocks, maxDistance,
+                          Vector3{});
 }
 
 void EmitGroundDust(const BossStep& step, const Vector3& point, int amount, float size)

@@ -6,7 +6,7 @@
 struct World;
 
 namespace audio {
-class AudioEngine;
+struct SoundRequests;
 }  // namespace audio
 
 namespace creatures {
@@ -32,7 +32,7 @@ struct BossStep {
     float life = 1.0f;  // health share, 0..1
     const World& world;
     float dt = 0.0f;
-    audio::AudioEngine* audio = nullptr;  // none: the step is silent
+    audio::SoundRequests* sounds = nullptr;  // none: the step is silent
 };
 
 }  // namespace game

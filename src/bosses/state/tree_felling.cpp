@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "bosses/geometry/tree_trunk_search.h"
 #include "bosses/state/block_breaks.h"
@@ -146,10 +146,9 @@ bool BossFellTree(const BossStep& step, std::int32_t x, std::int32_t y, std::int
                            kLeafBurstSize);
     }
 
-    if (step.audio != nullptr)
-        step.audio->PlayAt(audio::kSoundBlockBreak,
-                           {static_cast<float>(x), static_cast<float>(base + 2), static_cast<float>(z)}, 1.0f,
-                           kCrackPitch, kCrackReference, kFallHeardTo, Vector3{});
+    audio::RequestSoundAt(step.sounds, audio::kSoundBlockBreak,
+                          {static_cast<float>(x), static_cast<float>(base + 2), static_cast<float>(z)}, 1.0f,
+                          kCrackPitch, kCrackReference, kFallHeardTo, Vector3{});
     PlayBossSound(step, audio::kSoundOgreSmash, 1.0f, kCrashPitch, kFallHeardTo);
     if (IsBossProbeOn())
         LogPrintf("SONDA jefe: %s derriba un árbol (%zu troncos, %zu hojas)", step.species.id.c_str(), trunk.count,

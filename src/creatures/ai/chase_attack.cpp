@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "core/vector_math.h"
 #include "creatures/ai/creature_blows.h"
 #include "creatures/ai/creature_kinds.h"
@@ -66,10 +66,11 @@ const BlowSounds& SoundsOf(const game::CreatureSpecies& species)
     return kBlowSounds[kind < kBlowSounds.size() ? kind : 0];
 }
 
-void Play(const CreatureSound& sound, const Vector3& at)
+void Play(audio::SoundRequests* sounds, const CreatureSound& sound, const Vector3& at)
 {
-    if (sound.id != 0) audio::GetAudioEngine().PlayAt(sound.id, at, sound.volume, sound.pitch, sound.reference,
-                                                      sound.maximum, Vector3{});
+    if (sound.id != 0)
+        audio::RequestSoundAt(sounds, sound.id, at, sound.volume, sound.pitch, sound.reference, sound.maximum,
+                              Vector3{});
 }
 
 Vector3 EyePoint(const Creature& creature, const game::CreatureSpecies& species)
@@ -133,12 +134,12 @@ void ChaseAsFighter(CreatureWorld& creatures, Creature& creature, const game::Cr
             AddBlowOnPlayer(creatures, creature, species, point);
             creature.pushVelocity.x += kLungeSpeed * std::sin(creature.targetYaw);
             creature.pushVelocity.z += kLungeSpeed * std::cos(creature.targetYaw);
-            Play(SoundsOf(species).blow, creature.body.position);
+            Play(creatures.sounds, SoundsOf(species).blow, creature.body.position);
         }
     } else if (d <= reach && creature.reloadTimer <= 0.0f) {
         StartWindUp(creature, BlowWindUpSeconds(creatures), kMeleeSwingSeconds);
         creature.moving = 0;
-        Play(SoundsOf(species).windUp, creature.body.position);
+        Play(creatures.sounds, SoundsOf(species).windUp, creature.body.position);
     } else {
         creature.moving = d > 0.8f * reach ? 1 : 0;
         intent.sprint = d > 4.0f;

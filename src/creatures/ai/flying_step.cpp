@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "creatures/ai/creature_blows.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/ai/facing.h"
@@ -45,18 +45,18 @@ bool IsInsect(const game::CreatureSpecies& species)
     return kind == CreatureKind::Insect || kind == CreatureKind::FlyingInsect;
 }
 
-void PlayWindUpCry(const game::CreatureSpecies& species, const Vector3& at)
+void PlayWindUpCry(audio::SoundRequests* sounds, const game::CreatureSpecies& species, const Vector3& at)
 {
     switch (ClassifyCreatureKind(&species)) {
     case CreatureKind::Beast:
-        audio::GetAudioEngine().PlayAt(40, at, 0.85f, 1.15f, 2.0f, 30.0f, Vector3{});
+        audio::RequestSoundAt(sounds, 40, at, 0.85f, 1.15f, 2.0f, 30.0f, Vector3{});
         break;
     case CreatureKind::Ghost:
-        audio::GetAudioEngine().PlayAt(42, at, 0.95f, 1.0f, 3.0f, 40.0f, Vector3{});
+        audio::RequestSoundAt(sounds, 42, at, 0.95f, 1.0f, 3.0f, 40.0f, Vector3{});
         break;
     case CreatureKind::Insect:
     case CreatureKind::FlyingInsect:
-        audio::GetAudioEngine().PlayAt(46, at, 0.95f, 1.05f, 2.0f, 32.0f, Vector3{});
+        audio::RequestSoundAt(sounds, 46, at, 0.95f, 1.05f, 2.0f, 32.0f, Vector3{});
         break;
     default:
         break;
@@ -178,8 +178,8 @@ void CreatureWorld::UpdateFlyingCreature(Creature& creature, const game::Creatur
                 creature.reloadTimer = kBlowReloadSeconds;
                 if (d <= reach + 0.6f && HasLineOfSight(world, centre, target)) {
                     AddBlowOnPlayer(*this, creature, s, centre);
-                    if (IsInsect(s)) audio::GetAudioEngine().PlayAt(43, creature.position, 0.9f, 1.15f, 2.0f, 28.0f,
-                                                                    Vector3{});
+                    if (IsInsect(s))
+                        audio::RequestSoundAt(sounds, 43, creature.position, 0.9f, 1.15f, 2.0f, 28.0f, Vector3{});
                 }
             }
         } else if (creature.reloadTimer > kCircleUntilReload) {
@@ -191,7 +191,7 @@ void CreatureWorld::UpdateFlyingCreature(Creature& creature, const game::Creatur
             speedFactor = kDiveSpeedFactor;
             if (d <= reach && creature.reloadTimer <= 0.0f) {
                 StartWindUp(creature, BlowWindUpSeconds(*this), 0.75f);
-                PlayWindUpCry(s, creature.position);
+                PlayWindUpCry(sounds, s, creature.position);
             }
         }
     }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "core/vector_math.h"
 #include "creatures/ambient/critter_movement.h"
 #include "creatures/ambient/critter_species.h"
@@ -76,7 +76,7 @@ void PlayColonyCall(CritterField& field, CritterColony& colony, const Vector3& p
         if (field.playSound)
             field.playSound(sound, at, call.volume, pitch, call.reference, call.maximum);
         else
-            audio::GetAudioEngine().PlayAt(sound, at, call.volume, pitch, call.reference, call.maximum, Vector3{});
+            audio::RequestSoundAt(field.sounds, sound, at, call.volume, pitch, call.reference, call.maximum, Vector3{});
     }
     colony.soundTimer = call.nextBase + call.nextSpan * field.random.Unit();
 }

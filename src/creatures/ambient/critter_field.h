@@ -13,6 +13,9 @@
 #include "models/prop_models.h"
 #include "render/render_device.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct World;
 
 namespace creatures {
@@ -92,8 +95,9 @@ struct CritterField {
     float density = 1.0f;  // 1..3: scales caps and ranges
     float clock = 0.0f;    // seconds of simulation; drives the soaring circles
     CritterRandom random;
-    // Plays the colony calls; empty: the creatures' own sound path.
+    // Plays the colony calls; empty: they go onto the sound list.
     CritterSoundPlayer playSound;
+    audio::SoundRequests* sounds = nullptr;  // not owned; none: silent
 };
 
 // What the hour, the weather and the moon say to the seeding and the colonies.

@@ -2,7 +2,7 @@
 // blocks and by players. They pass through creatures and horde units.
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/combat/projectile_kinds.h"
 #include "creatures/world/creature_world.h"
@@ -92,8 +92,8 @@ void CreatureWorld::CreatureShoot(Creature& creature, const game::CreatureSpecie
         return;
     creature.swingTime = kShotSwingSeconds;
     if (speciesRecord.rangedKind == game::RangedKind::kLightning) {
-        audio::GetAudioEngine().PlayAt(kLightningZapSound, creature.position, kZapVolume, kZapPitchShot, kZapReference,
-                                       kZapMaximum, Vector3{});
+        audio::RequestSoundAt(sounds, kLightningZapSound, creature.position, kZapVolume, kZapPitchShot, kZapReference,
+                              kZapMaximum, Vector3{});
     }
 }
 
@@ -142,8 +142,8 @@ void CreatureWorld::UpdateProjectiles(float dt, const World& world)
                 particles->EmitBurst(p, flight.burstBlock, flight.burstAmount, flight.burstSize);
             }
             if (shot.kind == kLightningKind) {
-                audio::GetAudioEngine().PlayAt(kLightningZapSound, p, kZapVolume, kZapPitchImpact, kZapReference,
-                                               kZapMaximum, Vector3{});
+                audio::RequestSoundAt(sounds, kLightningZapSound, p, kZapVolume, kZapPitchImpact, kZapReference,
+                                      kZapMaximum, Vector3{});
             }
             gone = true;
         }

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "content/stack_values.h"
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "creatures/companion/companion_crafting.h"
 #include "creatures/companion/companion_scan.h"
@@ -73,9 +73,9 @@ void SayWhenQuiet(Companion& c, const char* text)
 
 float HorizontalDistance(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
-void PlayAtPoint(std::uint16_t sound, const Vector3& at, float volume)
+void PlayAtPoint(audio::SoundRequests* sounds, std::uint16_t sound, const Vector3& at, float volume)
 {
-    audio::GetAudioEngine().PlayAt(sound, at, volume, 1.0f, kBreakReference, kBreakMaximum, Vector3{});
+    audio::RequestSoundAt(sounds, sound, at, volume, 1.0f, kBreakReference, kBreakMaximum, Vector3{});
 }
 
 void FaceTarget(Companion& c)
@@ -150,7 +150,7 @@ BlockId StrikeTarget(Companion& c, const CompanionSurroundings& around, const Bl
     c.hits += 1;
     const TargetCell cell = CellOf(c.target);
     const BlockId block = around.world.GetBlock(cell.x, cell.y, cell.z);
-    PlayAtPoint(audio::kSoundBlockBreak, c.target, blow.volume);
+    PlayAtPoint(around.sounds, audio::kSoundBlockBreak, c.target, blow.volume);
     if (around.particles != nullptr)
         around.particles->EmitBurst(c.target, block, blow.burst, kBurstSize);
     return block;
@@ -224,8 +224,8 @@ void Craft(Companion& c, const CompanionSurroundings& around)
         c.itemsCrafted += 1;
         if (recipe == CompanionRecipe::kPickaxe)
             c.heldItem = chain.pickaxe;
-        audio::GetAudioEngine().PlayAt(audio::kSoundCraftSuccess, c.position, kCraftVolume, 1.0f, kBreakReference,
-                                       kBreakMaximum, Vector3{});
+        audio::RequestSoundAt(around.sounds, audio::kSoundCraftSuccess, c.position, kCraftVolume, 1.0f, kBreakReference,
+                              kBreakMaximum, Vector3{});
         Say(c, kRecipeLines[static_cast<int>(recipe)]);
     }
     Decide(c, around);
@@ -242,8 +242,8 @@ void PickUp(Companion& c, float dt, const CompanionSurroundings& around)
         return;
     if (c.pendingItem != game::kNoItem && around.ground.Take(c.dropPoint, c.pendingItem)) {
         c.inventory.AddItems(c.pendingItem, 1, around.items);
-        audio::GetAudioEngine().PlayAt(audio::kSoundItemPickup, c.position, kPickupVolume, 1.0f, kBreakReference,
-                                       kBreakMaximum, Vector3{});
+        audio::RequestSoundAt(around.sounds, audio::kSoundItemPickup, c.position, kPickupVolume, 1.0f, kBreakReference,
+                              kBreakMaximum, Vector3{});
     }
     c.pendingItem = game::kNoItem;
     c.dropKnown = false;

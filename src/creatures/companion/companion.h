@@ -12,6 +12,9 @@
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_state.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct ParticleSystem;
 struct World;
 
@@ -90,6 +93,7 @@ struct CompanionSurroundings {
     ParticleSystem* particles = nullptr;  // none: no bursts
     CompanionGround& ground;
     Vector3 player;  // the player's feet
+    audio::SoundRequests* sounds = nullptr;  // none: silent
 };
 
 Companion CreateCompanion();

@@ -215,7 +215,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
                         hit.attackerLevel = stats.level;
                         hit.point = {unit.position.x, unit.position.y + unit.height * 0.5f, unit.position.z};
                         playerHits.push_back(hit);
-                        if (species != nullptr) PickCreatureAttackVoice(unit.speciesIndex, unit, *species);
+                        if (species != nullptr) PickCreatureAttackVoice(sounds, unit.speciesIndex, unit, *species);
                     }
                     unit.coolDown = (kCoolDownBase + kCoolDownSpread * Draw()) * rules.attackInterval;
                 }

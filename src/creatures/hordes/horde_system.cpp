@@ -168,7 +168,7 @@ void HordeSystem::KillUnit(std::int32_t id, const Vector3& attacker, bool killed
 {
     HordeUnit* unit = FindUnit(id);
     if (unit == nullptr) return;
-    if (species != nullptr) PickCreatureVoice(unit->speciesIndex, *unit, *species, killed);
+    if (species != nullptr) PickCreatureVoice(sounds, unit->speciesIndex, *unit, *species, killed);
     if (killed) {
         if (particles != nullptr) {
             for (const float share : kDeathBurstHeights) {

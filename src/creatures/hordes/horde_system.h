@@ -17,6 +17,9 @@
 #include "creatures/hordes/horde_unit.h"
 #include "rules/combat_stats.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct EncounterStart;
 class IRenderDevice;
 struct ModelLibrary;
@@ -145,6 +148,7 @@ public:
     const game::CombatRules* combatRules = nullptr;                   // not owned
     const std::vector<game::CreatureSpecies>* species = nullptr;      // not owned
     const game::CurrentChallengeRules* challenge = nullptr;           // not owned; none: factors 1
+    audio::SoundRequests* sounds = nullptr;                           // not owned; none: silent
     std::vector<std::int32_t> noLootGroups;  // slain units of these groups give no loot
     std::vector<HordeUnit> units;            // the index is the slot
     std::int32_t spawnSerial = 0;
@@ -198,9 +202,9 @@ private:
 std::uint32_t HordeCellOf(float x, float z);
 
 // The voices of a unit: the attack voice of a melee blow, and the hurt or death voice.
-void PickCreatureAttackVoice(std::int32_t speciesIndex, const HordeUnit& unit,
+void PickCreatureAttackVoice(audio::SoundRequests* sounds, std::int32_t speciesIndex, const HordeUnit& unit,
                              const std::vector<game::CreatureSpecies>& speciesTable);
-void PickCreatureVoice(std::int32_t speciesIndex, const HordeUnit& unit,
+void PickCreatureVoice(audio::SoundRequests* sounds, std::int32_t speciesIndex, const HordeUnit& unit,
                        const std::vector<game::CreatureSpecies>& speciesTable, bool killed);
 
 }  // namespace creatures

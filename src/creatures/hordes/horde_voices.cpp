@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "creatures/hordes/horde_system.h"
 #include "models/definitions/creature_species.h"
@@ -43,11 +43,11 @@ bool IdHasAny(std::string_view id, std::initializer_list<std::string_view> parts
     return false;
 }
 
-void Play(const HordeVoice& voice, const Vector3& at)
+void Play(audio::SoundRequests* sounds, const HordeVoice& voice, const Vector3& at)
 {
     if (!voice.Plays()) return;
-    audio::GetAudioEngine().PlayAt(voice.sound, at, voice.volume, voice.pitch, voice.referenceDistance,
-                                   voice.maxDistance, Vector3{});
+    audio::RequestSoundAt(sounds, voice.sound, at, voice.volume, voice.pitch, voice.referenceDistance,
+                          voice.maxDistance, Vector3{});
 }
 
 const game::CreatureSpecies* SpeciesAt(std::int32_t index, const std::vector<game::CreatureSpecies>& species)
@@ -77,18 +77,18 @@ HordeVoice HurtVoiceOf(HordeVoiceFamily family, bool killed)
     return killed ? voices.death : voices.hurt;
 }
 
-void PickCreatureAttackVoice(std::int32_t speciesIndex, const HordeUnit& unit,
+void PickCreatureAttackVoice(audio::SoundRequests* sounds, std::int32_t speciesIndex, const HordeUnit& unit,
                              const std::vector<game::CreatureSpecies>& speciesTable)
 {
     if (const game::CreatureSpecies* kind = SpeciesAt(speciesIndex, speciesTable))
-        Play(AttackVoiceOf(VoiceFamilyOf(*kind)), unit.position);
+        Play(sounds, AttackVoiceOf(VoiceFamilyOf(*kind)), unit.position);
 }
 
-void PickCreatureVoice(std::int32_t speciesIndex, const HordeUnit& unit,
+void PickCreatureVoice(audio::SoundRequests* sounds, std::int32_t speciesIndex, const HordeUnit& unit,
                        const std::vector<game::CreatureSpecies>& speciesTable, bool killed)
 {
     if (const game::CreatureSpecies* kind = SpeciesAt(speciesIndex, speciesTable))
-        Play(HurtVoiceOf(VoiceFamilyOf(*kind), killed), unit.position);
+        Play(sounds, HurtVoiceOf(VoiceFamilyOf(*kind), killed), unit.position);
 }
 
 }  // namespace creatures

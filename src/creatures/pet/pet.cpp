@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/vector_math.h"
 #include "creatures/pet/pet_sounds.h"
@@ -187,7 +187,8 @@ float PetMountReach(const Pet& pet, const std::vector<game::CreatureSpecies>& sp
     return std::max(rules.followDistance + 1.5f, 3.0f) + halfWidth;
 }
 
-bool TryMountPet(Pet& pet, const std::vector<game::CreatureSpecies>& species, const Vector3& rider, float reach)
+bool TryMountPet(Pet& pet, const std::vector<game::CreatureSpecies>& species, const Vector3& rider, float reach,
+                 audio::SoundRequests* sounds)
 {
     const game::TameDefinition* tame = PetTameDefinition(pet, species);
     if (tame == nullptr || !tame->mount || pet.knockedOut)
@@ -196,14 +197,14 @@ bool TryMountPet(Pet& pet, const std::vector<game::CreatureSpecies>& species, co
         std::fabs(rider.y - pet.body.position.y) > kMountHeightDifference)
         return false;
     pet.riding = true;
-    audio::GetAudioEngine().Play(audio::kSoundMountSaddle, 0.85f, 1.0f);
+    audio::RequestSound(sounds, audio::kSoundMountSaddle, 0.85f, 1.0f);
     return true;
 }
 
-void PlayPendingSaddleSound(Pet& pet)
+void PlayPendingSaddleSound(Pet& pet, audio::SoundRequests* sounds)
 {
     if (pet.riding)
-        audio::GetAudioEngine().Play(audio::kSoundMountSaddle, 0.75f, 0.9f);
+        audio::RequestSound(sounds, audio::kSoundMountSaddle, 0.75f, 0.9f);
     pet.riding = false;
 }
 
@@ -298,8 +299,8 @@ void UpdatePets(Pet& pet, float dt, const World& world, const std::vector<game::
             pet.attackCooldown = petRules.attackInterval;
             pet.attackedThisStep = true;
             const PetSound bite = PetBiteSound(pet.speciesId);
-            audio::GetAudioEngine().PlayAt(bite.id, at, bite.volume, bite.pitch, bite.reference, bite.maximum,
-                                           Vector3{});
+            audio::RequestSoundAt(input.sounds, bite.id, at, bite.volume, bite.pitch, bite.reference, bite.maximum,
+                                  Vector3{});
         }
     } else if (d > keep + 1.0f || dy > kFarHeightDifference) {
         if (d < pet.bestAwayDistance - kCloserStep) {
@@ -370,7 +371,8 @@ void UpdatePets(Pet& pet, float dt, const World& world, const std::vector<game::
     if (pet.idleSoundTimer <= 0.0f) {
         pet.idleSoundTimer = kIdleSecondsBase + static_cast<float>(NextRandom(pet.soundRandom) % kIdleSecondsSpread);
         const PetSound idle = PetIdleSound(pet.speciesId);
-        audio::GetAudioEngine().PlayAt(idle.id, now, idle.volume, idle.pitch, idle.reference, idle.maximum, Vector3{});
+        audio::RequestSoundAt(input.sounds, idle.id, now, idle.volume, idle.pitch, idle.reference, idle.maximum,
+                              Vector3{});
     }
     pet.savedHealth = pet.stats.health;
 }

@@ -20,6 +20,9 @@
 #include "world/body_movement.h"
 
 struct World;
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 
 namespace creatures {
 
@@ -82,6 +85,7 @@ struct PetStepInput {
     float playerYaw = 0.0f;
     std::int32_t targetId = -1;  // the entity the player fights, -1 none
     bool canRecover = false;     // a knocked-out pet may come round
+    audio::SoundRequests* sounds = nullptr;  // its bites and calls; none: silent
 };
 
 void ResetPet(Pet& pet);
@@ -110,10 +114,11 @@ std::int32_t AddPetXp(Pet& pet, std::uint64_t amount, const game::XpRules& xpRul
 float PetMountReach(const Pet& pet, const std::vector<game::CreatureSpecies>& species, const game::PetRules& rules);
 
 // Mounts when the pet is a conscious mount within reach horizontally and 3 blocks in height.
-bool TryMountPet(Pet& pet, const std::vector<game::CreatureSpecies>& species, const Vector3& rider, float reach);
+bool TryMountPet(Pet& pet, const std::vector<game::CreatureSpecies>& species, const Vector3& rider, float reach,
+                 audio::SoundRequests* sounds);
 
 // Dismounts; the saddle sound plays only when the pet was ridden.
-void PlayPendingSaddleSound(Pet& pet);
+void PlayPendingSaddleSound(Pet& pet, audio::SoundRequests* sounds);
 
 // Two blocks behind the player, or on the player when that spot is blocked.
 void TeleportPetBehindPlayer(Pet& pet, const Vector3& playerPosition, float playerYaw, const World& world);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/world/boss_port.h"
 #include "creatures/world/creature_world.h"
@@ -110,8 +110,8 @@ void Die(CreatureWorld& world, Creature& victim, const CreatureSpecies* species,
     Slay(world, victim, point);
     const Cry& cry = CryOf(kDeathCries, species);
     if (cry.sound != 0) {
-        audio::GetAudioEngine().PlayAt(cry.sound, victim.position, cry.volume, cry.pitch, cry.referenceDistance,
-                                       cry.maximumDistance, Vector3{});
+        audio::RequestSoundAt(world.sounds, cry.sound, victim.position, cry.volume, cry.pitch, cry.referenceDistance,
+                              cry.maximumDistance, Vector3{});
     }
 }
 
@@ -144,8 +144,8 @@ void HurtCry(CreatureWorld& world, const Creature& creature, const CreatureSpeci
     if (cry.jitter > 0.0f) {
         pitch += world.RandomUnit() * 2.0f * cry.jitter - cry.jitter;
     }
-    audio::GetAudioEngine().PlayAt(cry.sound, creature.position, cry.volume, pitch, cry.referenceDistance,
-                                   cry.maximumDistance, Vector3{});
+    audio::RequestSoundAt(world.sounds, cry.sound, creature.position, cry.volume, pitch, cry.referenceDistance,
+                          cry.maximumDistance, Vector3{});
 }
 
 }  // namespace

@@ -29,6 +29,9 @@
 
 struct ParticleSystem;
 struct World;
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 
 namespace creatures {
 
@@ -268,6 +271,7 @@ public:
     const game::CurrentChallengeRules* challenge = nullptr;       // not owned; none: factors 1
     const SpeciesList* species = nullptr;                         // not owned
     ParticleSystem* particles = nullptr;                          // not owned; none: no bursts
+    audio::SoundRequests* sounds = nullptr;                       // not owned; none: silent
     std::vector<std::uint8_t> speciesBurstBlock;
     std::vector<CreatureKind> speciesKinds;  // by species index, for `kindsClassified`
     const SpeciesList* kindsClassified = nullptr;

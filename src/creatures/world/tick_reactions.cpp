@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "core/log.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/world/tick_sounds.h"
@@ -21,10 +21,10 @@ constexpr float kStunGuardExtraSeconds = 6.0f;
 constexpr float kLongestBossStunSeconds = 1.5f;
 constexpr float kBossNoStunHealthShare = 0.25f;
 
-void PlaySound(const KindSound& row, const Vector3& at, float pitch)
+void PlaySound(audio::SoundRequests* sounds, const KindSound& row, const Vector3& at, float pitch)
 {
-    audio::GetAudioEngine().PlayAt(row.sound, at, row.volume, pitch, row.referenceDistance, row.maximumDistance,
-                                   Vector3{});
+    audio::RequestSoundAt(sounds, row.sound, at, row.volume, pitch, row.referenceDistance, row.maximumDistance,
+                          Vector3{});
 }
 
 bool InsideGrownBox(const std::array<std::int32_t, 6>& box, const Vector3& p, float grow)
@@ -60,12 +60,12 @@ void PlayKindSounds(CreatureWorld& creatures, Creature& creature, const game::Cr
             creature.stepTimer = kSilentAntStepSeconds;
         } else if (const KindSound* row = StepSoundOf(kind)) {
             creature.stepTimer = row->repeatSeconds;
-            PlaySound(*row, creature.position, creatures.RandomRange(row->pitchLow, row->pitchHigh));
+            PlaySound(creatures.sounds, *row, creature.position, creatures.RandomRange(row->pitchLow, row->pitchHigh));
         }
     }
     if (voiceDue) {
         if (const KindSound* row = VoiceSoundOf(kind)) {
-            PlaySound(*row, creature.position, creatures.RandomRange(row->pitchLow, row->pitchHigh));
+            PlaySound(creatures.sounds, *row, creature.position, creatures.RandomRange(row->pitchLow, row->pitchHigh));
         }
         creature.voiceTimer = 4.5f + 0.9f * static_cast<float>(static_cast<std::uint32_t>(creature.id) % 7u) +
                               3.5f * creatures.RandomUnit();
@@ -98,7 +98,7 @@ void StartChaseWhenDue(CreatureWorld& creatures, Creature& creature, const game:
         LogPrintf("Guardia: %s va a por el buscado (a %.0f bloques)", species.name.c_str(), std::sqrt(distanceSq));
     }
     if (const KindSound* row = AggroSoundOf(creatures.KindOf(creature, species))) {
-        PlaySound(*row, creature.position, row->pitchLow);
+        PlaySound(creatures.sounds, *row, creature.position, row->pitchLow);
     }
 }
 

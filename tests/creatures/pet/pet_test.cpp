@@ -291,7 +291,7 @@ TEST(PetRiding, MountNeedsAConsciousMountWithinReach)
         PetScene s;
         s.scene.species[0].tame.mount = c.mountable;
         s.Spawn(Vector3{0.5f, kFloorTop, 0.5f}, c.knockedOut ? 0.0f : -1.0f);
-        EXPECT_EQ(TryMountPet(s.pet, s.Species(), c.rider, reach), c.mounts) << c.rider.x << " " << c.rider.y;
+        EXPECT_EQ(TryMountPet(s.pet, s.Species(), c.rider, reach, nullptr), c.mounts) << c.rider.x << " " << c.rider.y;
         EXPECT_EQ(s.pet.riding, c.mounts);
     }
 }
@@ -321,7 +321,7 @@ TEST(PetRiding, SlowRiderKeepsTheFacingAndDismountingClearsTheRide)
 {
     PetScene s;
     s.Spawn(Vector3{0.5f, kFloorTop, 0.5f});
-    ASSERT_TRUE(TryMountPet(s.pet, s.Species(), s.input.playerPosition, 5.0f));
+    ASSERT_TRUE(TryMountPet(s.pet, s.Species(), s.input.playerPosition, 5.0f, nullptr));
     s.input.playerVelocity = Vector3{0.0f, 0.0f, 4.0f};
     s.Steps(1);
     EXPECT_NEAR(s.pet.facing, 0.0f, 1e-5f);
@@ -332,7 +332,7 @@ TEST(PetRiding, SlowRiderKeepsTheFacingAndDismountingClearsTheRide)
     s.Steps(1);
     EXPECT_NEAR(s.pet.facing, 1.5707963f, 1e-5f);
     EXPECT_FALSE(s.pet.mountAirborne);
-    PlayPendingSaddleSound(s.pet);
+    PlayPendingSaddleSound(s.pet, nullptr);
     EXPECT_FALSE(s.pet.riding);
 }
 

@@ -11,6 +11,7 @@ CreatureFrameRecords CreatureRecordsOf(GameSession& session)
             session.settings,
             session.rules,
             session.upkeep.particles,
+            session.upkeep.sounds,
             session.lanSession,
             session.player,
             session.panels.hudMessages,

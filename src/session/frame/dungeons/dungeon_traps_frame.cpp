@@ -7,7 +7,7 @@ void RunSessionDungeonTraps(GameSession& session)
 {
     if (session.world.world == nullptr || session.app.combatRules == nullptr) return;
     TrapWorld world{session.world.dungeons, *session.world.world, &session.upkeep.particles,
-                    *session.app.combatRules, session.rules.tuning.juice};
+                    *session.app.combatRules, session.rules.tuning.juice, &session.upkeep.sounds};
     TrapVictim victim{session.player, session.panels.hudMessages, session.app.dungeonTraps.trapMessageTimer};
     TrapFrame frame;
     frame.simSeconds = static_cast<float>(session.timing.simDt);

@@ -51,7 +51,8 @@ IncursionReactionWorld ReactionWorldOf(GameSession& session, const std::vector<V
                                   session.lanSession,
                                   SharedLinkOf(session.lanSession, session.server),
                                   players,
-                                  session.lanSession.Role() == LanRole::kHost};
+                                  session.lanSession.Role() == LanRole::kHost,
+                                  &session.upkeep.sounds};
 }
 
 // Once per run of the program, at the first session that reaches this step and only when the

@@ -21,7 +21,7 @@ constexpr std::uint8_t kMaterialKeys = 8;
 ForgeWorld ForgeWorldOf(GameSession& session)
 {
     return {session.forge, session.character.hero.inventory, session.player.camera, session.panels.hudMessages,
-            session.app.models, session.items};
+            session.app.models, session.items, &session.upkeep.sounds};
 }
 
 bool TryOpenSculptForge(GameSession& session)

@@ -80,7 +80,8 @@ bool StrikeAimedTarget(GameSession& session, const HandAim& aim)
     // A player in reach takes the blow before a creature.
     if (player.slot >= 0) {
         StrikePlayer(session.lanSession, session.character.hero.level, session.player.playerBody.position,
-                     static_cast<std::uint8_t>(player.slot), StrikeDamage(session), player.point);
+                     static_cast<std::uint8_t>(player.slot), StrikeDamage(session), player.point,
+                     &session.upkeep.sounds);
         StartCameraShake(session.player.shake, juice, juice.shakeHit, aim.direction);
         return true;
     }

@@ -20,6 +20,7 @@ HandWorld WorldOfHand(GameSession& session)
     world.crops = session.app.farming;
     world.random = &session.farming.sessionRandom;
     world.particles = &session.upkeep.particles;
+    world.sounds = &session.upkeep.sounds;
     world.map = &session.world.map;
     world.fights = session.dungeons.encounters;
     if (session.lanSession.Role() != LanRole::kClient)

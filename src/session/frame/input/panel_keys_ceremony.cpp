@@ -80,7 +80,8 @@ void RunEvolutionCeremony(GameSession& session)
         StartCameraShake(session.player.shake, juice, juice.shakeExplosion * kBurstShakeShare * strength, kUp);
     }
     const CeremonyEffectRecords records{session.player.playerBody.position, session.player.playerCombat,
-                                        session.upkeep.particles, session.world.creatureWorld.get()};
+                                        session.upkeep.particles, session.world.creatureWorld.get(),
+                                        &session.upkeep.sounds};
     for (std::uint8_t i = 0; i < frame.momentCount; ++i) PlayMoment(records, frame.moments[i], strength);
     if (frame.ended)
         ApplyPendingModel(session);

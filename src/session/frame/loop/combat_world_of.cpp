@@ -24,7 +24,8 @@ CombatWorld CombatWorldOf(GameSession& session)
                        session.lanSession,
                        session.spells.local,
                        IsCrimsonMoonUp(session.uniques),
-                       SharedLinkOf(session.lanSession, session.server)};
+                       SharedLinkOf(session.lanSession, session.server),
+                       &session.upkeep.sounds};
 }
 
 PlayerAttackFactors SessionAttackFactors(const GameSession& session)

@@ -44,6 +44,7 @@
 #include "session/frame/step/room_worlds.h"
 #include "session/play/bot/autopilot_drive.h"
 #include "session/view/sound/session_audio.h"
+#include "session/view/sound/sound_request_drain.h"
 #include "session/frame/use/use_lock_frame.h"
 #include "world/chunk_job_pool.h"
 
@@ -375,6 +376,8 @@ void RunFrame(GameSession& session)
     Lap(session, kBucketWorld);
 
     DrawFrame(session);
+    // After the drawing too: the panels' clicks are taken while they are drawn.
+    PlaySoundRequests(audio::GetAudioEngine(), session.upkeep.sounds);
     Present(session);
     LogFirstFrame(session);
     Lap(session, kBucketDrawing);

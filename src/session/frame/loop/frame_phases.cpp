@@ -197,10 +197,10 @@ void RunFixedStepBody(GameSession& session)
     if (session.server.config == nullptr)
         StepAmbientLife(session.ambient, {session.world, session.player.playerBody, session.settings,
                                           session.uniques.crimsonMoon, session.rules.files.player.thermals,
-                                          CosmicStormSkyStrength(session.uniques)});
+                                          CosmicStormSkyStrength(session.uniques), &session.upkeep.sounds});
     StepSessionCompanion({session.creatures.companion, session.world.world.get(), session.items,
                           session.upkeep.particles, session.world.groundObjects.drops,
-                          session.player.playerBody.position},
+                          session.player.playerBody.position, &session.upkeep.sounds},
                          static_cast<float>(session.timing.stepLength));
 }
 // The combat values age by the frame, then the frame's kills become rewards; the drops that

@@ -231,7 +231,7 @@ bool RunSetUpPhases(GameSession& session)
     TakeFirstPlayerStats(ProgressionOf(session));
     // The saved fill takes the maxima the refresh just gave from race, skills and gear.
     game::RestoreSavedFill(session.character.hero, session.player.playerCombat, session.player.step.stamina);
-    WireSessionSpellSounds(session.spells);
+    WireSessionSpellSounds(session.spells, session.upkeep.sounds);
     BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)

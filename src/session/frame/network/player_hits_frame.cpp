@@ -22,7 +22,8 @@ void DrainPlayerHits(GameSession& session)
                                 &session.upkeep.particles,
                                 session.progression.totals.shield,
                                 session.hits.shieldRaised,
-                                session.character.hero.level};
+                                session.character.hero.level,
+                                &session.upkeep.sounds};
     if (ApplyReceivedPvpHits(world, session.lanSession.queues.pvpHits))
         CloseInventoryPanels(session.use.panels);
 }

@@ -21,7 +21,7 @@ void ReplayReceivedShots(GameSession& session)
     std::vector<LanBytes<53>> received;
     received.swap(session.lanSession.queues.spellEffects);
     ShotScene scene{session.spells.remote, session.world.world.get(), session.network.shared.remoteArrows,
-                    CastMarksOf(session.app.models)};
+                    CastMarksOf(session.app.models), &session.upkeep.sounds};
     for (const auto& bytes : received) {
         if (const std::optional<RemoteSpellEffect> shot = ReadShot(bytes, session.player.playerBody.position))
             ReplayShot(scene, *shot);

@@ -59,6 +59,7 @@ void RunRuleFilesPhase(GameSession& session)
     CreateWorldEffectMeshes(session.upkeep, Device(session));
     CreateVehicleParticleMeshes(session.rules.vehicles, Device(session));
     if (app.models != nullptr) session.rules.vehicles.species = &Species(*app.models);
+    session.rules.vehicles.sounds = &session.upkeep.sounds;
     CreateSessionSpellResources(session.spells, Device(session));
     if (session.world.world != nullptr && session.world.world->meshes.drawn)
         ReserveSessionSpellDrawingLists(session.spells);

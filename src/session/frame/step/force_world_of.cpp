@@ -47,7 +47,8 @@ ForceWorld ForceWorldOf(GameSession& session)
                       session.world.world.get(),
                       session.rules.files.player.thermals,
                       static_cast<float>(session.timing.stepLength),
-                      IsRidingPet(session.pet)};
+                      IsRidingPet(session.pet),
+                      &session.upkeep.sounds};
 }
 
 void ApplyForcesBeforeMove(GameSession& session)

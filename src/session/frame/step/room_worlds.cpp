@@ -19,7 +19,8 @@ ProgressionWorld ProgressionOf(GameSession& session)
     return ProgressionWorld{session.app,         session.items,         session.device,
                             session.character,   session.progression,   session.player,
                             session.rules,       session.farming,       session.inventory,
-                            session.panels.hudMessages, &session.upkeep.particles};
+                            session.panels.hudMessages, &session.upkeep.particles,
+                            &session.upkeep.sounds};
 }
 
 CommandWorld CommandsOf(GameSession& session)
@@ -62,7 +63,8 @@ TradeWorld TradeOf(GameSession& session)
                       session.lanSession,
                       SharedLinkOf(session.lanSession, session.server),
                       session.player.playerBody.position,
-                      session.farming.sessionRandom};
+                      session.farming.sessionRandom,
+                      &session.upkeep.sounds};
 }
 
 PetWorld PetWorldOf(GameSession& session)

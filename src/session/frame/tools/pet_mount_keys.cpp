@@ -81,6 +81,7 @@ void RunPetKeys(GameSession& session)
             context.rider = session.player.playerBody.position;
             context.jumpKey = BoundKeyName(session.settings, "jump");
             context.sneakKey = BoundKeyName(session.settings, "sneak");
+            context.sounds = &session.upkeep.sounds;
             const bool wasRiding = pets.pet.riding;
             if (pets.pet.active && !wasRiding)
                 context.noRoomToRide = RiderHasNoRoomOnPet(session);

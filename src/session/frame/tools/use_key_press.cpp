@@ -62,7 +62,7 @@ void FinishToolUse(GameSession& session, const ToolUse& use)
     if (!use.log.empty()) LogPrintf("%s", use.log.c_str());
     if (use.sound)
         audio::GetAudioEngine().PlayAt(use.soundId, use.soundAt, use.volume, use.pitch, 1.5f, 48.0f, Vector3{});
-    if (use.bucketSound) PlayBucketSound(use.bucketCell.x, use.bucketCell.y, use.bucketCell.z);
+    if (use.bucketSound) PlayBucketSound(&session.upkeep.sounds, use.bucketCell.x, use.bucketCell.y, use.bucketCell.z);
     if (use.placedWater) CountSessionGoal(session.character, "place", "water");
     // Filling (kind 1) or pouring (kind 0) plays the character's bucket action.
     if (use.swingKind >= 0 && session.app.models != nullptr) StartBucketAction(*session.app.models, use.swingKind == 1);

@@ -18,5 +18,6 @@ UniqueWorld UniqueWorldOf(GameSession& session)
                        WeatherPrecipitation(session.world.sky),
                        session.server.config != nullptr,
                        std::any_of(session.dungeons.encounters.begin(), session.dungeons.encounters.end(),
-                                   [](const DungeonEncounter& encounter) { return encounter.arena != 0; })};
+                                   [](const DungeonEncounter& encounter) { return encounter.arena != 0; }),
+                       &session.upkeep.sounds};
 }

@@ -103,7 +103,8 @@ void RunFineProbe(GameSession& session, CrimeWorld& crime)
 CrimeWorld CrimeWorldOf(GameSession& session)
 {
     return CrimeWorld{*session.world.world,   session.world.creatureWorld.get(), session.world.info.wantedTowns,
-                      session.panels.hudMessages, session.world.clock,             session.player.playerBody.position};
+                      session.panels.hudMessages, session.world.clock,             session.player.playerBody.position,
+                      &session.upkeep.sounds};
 }
 
 void RunSettlementWatch(GameSession& session)

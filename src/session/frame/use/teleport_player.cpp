@@ -32,7 +32,8 @@ Teleporter TeleporterOf(GameSession& session)
                       session.pet.pet,
                       session.world.world.get(),
                       [&session](const Vector3& centre) { WaitForColumnsAround(session, centre); },
-                      session.window};
+                      session.window,
+                      &session.upkeep.sounds};
 }
 
 PlayerCommandRecords PlayerCommandRecordsOf(GameSession& session)

@@ -48,6 +48,6 @@ void RunRailCarts(GameSession& session)
                            RiddenRailVehicle(session));
 
     BeamWorld beams{session.player, vehicles, session.app.combatRules, session.panels.hudMessages,
-                    KeyDisplayName(BoundKey(session.settings, "sneak"))};
+                    KeyDisplayName(BoundKey(session.settings, "sneak")), &session.upkeep.sounds};
     StrikeRidersUnderBeams(beams);
 }

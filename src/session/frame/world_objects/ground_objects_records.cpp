@@ -5,5 +5,6 @@
 GroundObjectsRecords GroundObjectsOf(GameSession& session)
 {
     return {session.world,  session.character.hero.inventory, session.items,  session.rules,
-            session.player, session.lanSession,               session.server, session.saving.timers};
+            session.player, session.lanSession,               session.server, session.saving.timers,
+            &session.upkeep.sounds};
 }

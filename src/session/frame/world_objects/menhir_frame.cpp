@@ -75,7 +75,8 @@ MenhirWorld MenhirWorldOf(GameSession& session)
                        session.rules.travel,
                        session.world.world.get(),
                        item,
-                       session.window};
+                       session.window,
+                       &session.upkeep.sounds};
 }
 
 Traveller TravellerOf(GameSession& session)

@@ -101,6 +101,7 @@ void StepAmbientLife(SessionAmbient& ambient, const AmbientSurroundings& surroun
         sky.hour = surroundings.world.clock.Hour();
         sky.raining = surroundings.world.sky.weather.precipitation > kCritterRainPrecipitation;
         sky.crimsonMoon = surroundings.crimsonMoon;
+        ambient.critters.sounds = surroundings.sounds;
         creatures::UpdateCritters(ambient.critters, kAmbientStep, world, body.position, sky);
     }
     const auto blockAt = [&world](std::int32_t x, std::int32_t y, std::int32_t z) { return world.GetBlock(x, y, z); };

@@ -8,6 +8,9 @@
 
 #include "core/vector_math.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct IRenderDevice;
 struct ModelAssets;
 struct PhysicsBody;
@@ -35,6 +38,7 @@ struct AmbientSurroundings {
     bool crimsonMoon = false;
     const game::ThermalRules& thermals;
     float cosmicStorm = 0.0f;  // the storm's strength, 0 without one
+    audio::SoundRequests* sounds = nullptr;  // the critters' calls; none: silent
 };
 // One fixed step: fish and critters while the critters setting is on, then the thermal
 // motes, the storm's dust and the liquid effects; nothing without a world.

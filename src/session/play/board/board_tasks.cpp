@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/item_registry.h"
 #include "core/translation.h"
@@ -58,9 +58,9 @@ void Say(const CombatWorld& fight, const std::string& text)
     PushHudMessage(fight.messages, TranslateString(text));
 }
 
-void Sound(std::uint16_t sound, float volume)
+void Sound(const CombatWorld& fight, std::uint16_t sound, float volume)
 {
-    audio::GetAudioEngine().Play(sound, volume, 1.0f);
+    audio::RequestSound(fight.sounds, sound, volume, 1.0f);
 }
 
 std::string NameOf(const game::CreatureSpecies& species)
@@ -258,7 +258,7 @@ void AcceptTask(const CombatWorld& fight, const BoardView& view, std::uint32_t i
     held.quest.day = fight.world.clock.Day();
     Say(fight, "Encargo aceptado: " + game::QuestTitle(held.quest));
     Tasks(fight).push_back(std::move(held));
-    Sound(audio::kSoundUiClick, kAcceptVolume);
+    Sound(fight, audio::kSoundUiClick, kAcceptVolume);
 }
 
 // Takes the gathered items from the last slot down, plain stacks only.
@@ -307,7 +307,7 @@ void CompleteTask(const CombatWorld& fight, std::uint32_t index)
     GrantPlayerXp(fight, task.xp);
     CountSessionGoal(fight.character, "quest", KindWord(task.kind));
     Say(fight, "Encargo cumplido: " + game::CoinText(task.copper, prices) + " y " + std::to_string(task.xp) + " EXP");
-    Sound(audio::kSoundCraftSuccess, kPaidVolume);
+    Sound(fight, audio::kSoundCraftSuccess, kPaidVolume);
     tasks.erase(tasks.begin() + index);
 }
 
@@ -317,7 +317,7 @@ void AbandonTask(const CombatWorld& fight, std::uint32_t index)
     if (index >= tasks.size()) return;
     Say(fight, "Abandonas el encargo: " + game::QuestTitle(tasks[index].quest));
     tasks.erase(tasks.begin() + index);
-    Sound(audio::kSoundUiClick, kAbandonVolume);
+    Sound(fight, audio::kSoundUiClick, kAbandonVolume);
 }
 
 bool FellRecently(const CombatWorld& fight, const std::string& species)
@@ -347,7 +347,7 @@ void AcceptContract(const CombatWorld& fight, const BoardView& view, std::uint32
     }
     contracts.push_back({unique.id, unique.stats.level, fight.world.clock.Day(), false});
     Say(fight, "Cacería aceptada: " + NameOf(unique) + ". " + ConditionsOf(fight, unique));
-    Sound(audio::kSoundUiClick, kAcceptVolume);
+    Sound(fight, audio::kSoundUiClick, kAcceptVolume);
 }
 
 ItemHandOver HandOverOf(const CombatWorld& fight)
@@ -380,7 +380,7 @@ void CollectContract(const CombatWorld& fight, std::uint32_t index)
         GrantPlayerXp(fight, earned > 0.0 ? static_cast<std::uint64_t>(earned) : 0);
     }
     Say(fight, "Cobras la cacería: " + game::FormatBountyReward(level, rules, ItemsOf(fight)));
-    Sound(audio::kSoundCraftSuccess, kPaidVolume);
+    Sound(fight, audio::kSoundCraftSuccess, kPaidVolume);
 }
 
 void AbandonContract(const CombatWorld& fight, std::uint32_t index)
@@ -393,7 +393,7 @@ void AbandonContract(const CombatWorld& fight, std::uint32_t index)
         known >= 0 ? NameOf(species[static_cast<std::size_t>(known)]) : contracts[index].unique;
     Say(fight, "Abandonas la cacería de " + name);
     contracts.erase(contracts.begin() + index);
-    Sound(audio::kSoundUiClick, kAbandonVolume);
+    Sound(fight, audio::kSoundUiClick, kAbandonVolume);
 }
 
 }  // namespace

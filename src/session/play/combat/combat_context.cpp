@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/stack_values.h"
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
@@ -177,9 +177,9 @@ float AfterHit(CombatWorld& fight, const game::HitContext& context)
     combat.healTotal += context.healTotal;
     combat.thornsTotal += context.thornsTotal;
     if (context.hitEvents != nullptr && StruckAFighter(fight, context))
-        audio::GetAudioEngine().HoldCombatMusic(kHitCombatMusicSeconds);
+        audio::RequestCombatMusic(fight.sounds, kHitCombatMusicSeconds);
     if (context.critCount > 0 && context.hitEvents != nullptr) {
-        audio::GetAudioEngine().Play(audio::kSoundHitCrit, kCritSoundVolume, 1.0f);
+        audio::RequestSound(fight.sounds, audio::kSoundHitCrit, kCritSoundVolume, 1.0f);
         return 0.0f;
     }
     return combat.healTotal;

@@ -23,6 +23,9 @@ struct SessionRuleState;
 struct SessionWorld;
 struct SpellEffectSystem;
 struct World;
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 namespace game {
 struct ItemRegistry;
 }
@@ -44,6 +47,7 @@ struct CombatWorld {
     SpellEffectSystem& spells;  // the local player's effects: the ring of a level-up
     bool crimsonMoon = false;  // the crimson gems drop twice as often under it
     SharedObjectLink shared{};  // how a new drop reaches the peers
+    audio::SoundRequests* sounds = nullptr;  // the frame's sound list; none: silent
 };
 
 // The local player's slot: the host is 0, and so is a game without a network role.

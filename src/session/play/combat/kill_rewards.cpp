@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
@@ -73,8 +73,8 @@ std::vector<game::KillRecord> TakeFrameKills(CombatWorld fight)
     kills.insert(kills.end(), combat.receivedKills.begin(), combat.receivedKills.end());
     combat.receivedKills.clear();
     if (!kills.empty()) {
-        audio::GetAudioEngine().PlayAt(audio::kSoundCreatureDeath, fight.player.playerBody.position,
-                                       kDeathSoundVolume, 1.0f, kNearSoundReference, kNearSoundMaximum, Vector3{});
+        audio::RequestSoundAt(fight.sounds, audio::kSoundCreatureDeath, fight.player.playerBody.position,
+                              kDeathSoundVolume, 1.0f, kNearSoundReference, kNearSoundMaximum, Vector3{});
     }
     return kills;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/item_registry.h"
 #include "rules/combat_rules.h"
@@ -101,7 +101,7 @@ void GrantPlayerXp(CombatWorld fight, std::uint64_t amount)
     SendEffectMessage(fight.lan, OwnSlotOrZero(fight.lan), EffectKind::kLevelUpRing, 0, at, at, Vector3(),
                       0.0f, 0.0f);
     if (!fight.player.playerDead) RenewCombatStats(fight);
-    audio::GetAudioEngine().Play(audio::kSoundLevelUp, 1.0f, 1.0f);
+    audio::RequestSound(fight.sounds, audio::kSoundLevelUp, 1.0f, 1.0f);
 }
 
 bool SpendMana(ManaPurse purse, const game::StatBlock& equipment, float cost)

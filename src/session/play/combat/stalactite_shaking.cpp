@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/translation.h"
 #include "rules/area_hits.h"
@@ -42,7 +42,7 @@ void StrikeThePlayer(CombatWorld& fight, const StalactiteImpact& impact, std::in
         player.playerCombat, {impact.damage, level, game::DamageKind::kPhysical, 0.0f}, *fight.app.combatRules);
     if (result.dealt <= 0.0f) return;
     player.hurtFlash = kStruckFlashSeconds;
-    audio::GetAudioEngine().Play(audio::kSoundPlayerHurt, kStruckVolume, 1.0f);
+    audio::RequestSound(fight.sounds, audio::kSoundPlayerHurt, kStruckVolume, 1.0f);
     PushHudMessage(fight.messages, TranslateString(kStalactiteHitMessage));
 }
 
@@ -50,8 +50,8 @@ void LandImpact(CombatWorld& fight, ParticleSystem* particles, const StalactiteI
 {
     const Vector3 at{impact.x, impact.y, impact.z};
     if (particles != nullptr) particles->EmitBurst(at, impact.block, kImpactChips, kImpactChipSize);
-    audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, at, kImpactVolume, kImpactPitch, kImpactReference,
-                                   kImpactReach, Vector3{});
+    audio::RequestSoundAt(fight.sounds, audio::kSoundBlockBreak, at, kImpactVolume, kImpactPitch, kImpactReference,
+                          kImpactReach, Vector3{});
     const Vector3 away = fight.player.playerBody.position - at;
     const game::CombatJuice& juice = fight.rules.tuning.juice;
     StartCameraShake(fight.player.shake, juice,

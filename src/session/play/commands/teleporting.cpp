@@ -20,7 +20,7 @@ void EndRide(const Teleporter& teleporter)
     teleporter.use.seatedOnFurniture = false;
     teleporter.use.inBed = false;
     if (teleporter.pet.riding)
-        creatures::PlayPendingSaddleSound(teleporter.pet);
+        creatures::PlayPendingSaddleSound(teleporter.pet, teleporter.sounds);
 }
 
 bool CellFree(const World& world, std::int32_t x, std::int32_t y, std::int32_t z)

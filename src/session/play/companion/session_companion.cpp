@@ -57,5 +57,6 @@ void StepSessionCompanion(const CompanionWorld& world, float stepSeconds)
     SessionCompanionGround ground;
     ground.drops = &world.drops;
     creatures::CompanionSurvivalStep(world.companion, stepSeconds,
-                                     {*world.world, *world.items, &world.particles, ground, world.player});
+                                     {*world.world, *world.items, &world.particles, ground, world.player,
+                                      world.sounds});
 }

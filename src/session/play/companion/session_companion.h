@@ -5,6 +5,9 @@
 #include "core/vector_math.h"
 #include "creatures/companion/companion.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct GroundDrops;
 struct ModelAssets;
 struct ParticleSystem;
@@ -21,6 +24,7 @@ struct CompanionWorld {
     ParticleSystem& particles;
     GroundDrops& drops;
     Vector3 player;  // the player's feet
+    audio::SoundRequests* sounds = nullptr;  // none: silent
 };
 
 // The companion's drops are the session's own ground drops. It takes only a local drop of

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "bosses/encounters/boss_encounter_messages.h"
 #include "creatures/world/bestiary.h"
@@ -55,9 +55,9 @@ void AnnounceBossEncounters(const CreatureFrameRecords& records, const std::vect
         if (!text.empty())
             PushHudMessage(records.messages, TranslateString(text));
         if (event.kind == creatures::kBossEncounterBegins)
-            audio::GetAudioEngine().HoldCombatMusic(kBossMetCombatMusicSeconds);
+            audio::RequestCombatMusic(&records.sounds, kBossMetCombatMusicSeconds);
         else
-            audio::GetAudioEngine().Play(audio::kSoundHitCrit, kBossPhaseSoundVolume, 1.0f);
+            audio::RequestSound(&records.sounds, audio::kSoundHitCrit, kBossPhaseSoundVolume, 1.0f);
     }
 }
 
@@ -78,6 +78,8 @@ void HandFrameToCreatureWorld(const CreatureFrameRecords& records)
     creatureWorld->combatRules = records.app.combatRules;
     creatureWorld->challenge = &records.rules.challenge.published;
     creatureWorld->particles = &records.particles;
+    creatureWorld->sounds = &records.sounds;
+    creatureWorld->hordes.sounds = &records.sounds;
     creatureWorld->joinedClient = records.lan.Role() == LanRole::kClient ? 1 : 0;
     creatureWorld->noLocalPlayer = records.dedicatedServer ? 1 : 0;
     // Alone there are no other players; a host runs the creatures for its guests too; a

@@ -5,6 +5,9 @@
 
 #include "core/vector_math.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct AppContext;
 struct HudMessageList;
 class LanSession;
@@ -24,6 +27,7 @@ struct CreatureFrameRecords {
     const Settings* settings = nullptr;
     SessionRuleState& rules;  // the published challenge and the climate tuning
     ParticleSystem& particles;
+    audio::SoundRequests& sounds;  // the creatures', the hordes' and the bosses'
     const LanSession& lan;
     SessionPlayer& player;
     HudMessageList& messages;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "core/log.h"
 #include "creatures/world/creature_world.h"
 #include "rules/coins.h"
@@ -53,7 +53,7 @@ void ReportCrime(CrimeWorld& crime, const GuardPost& post, std::uint64_t amount,
                                           post.radius, 0.0, 0, post.name});
         record = &crime.wanted.back();
         PushHudMessage(crime.messages, message);
-        audio::GetAudioEngine().HoldCombatMusic(kCrimeMusicSeconds);
+        audio::RequestCombatMusic(crime.sounds, kCrimeMusicSeconds);
     }
     record->until = WorldHours(crime.clock) + kWantedHours;
     // The sum saturates: a probe's huge amount must not wrap round below the cap.

@@ -12,6 +12,9 @@
 #include "saves/world_info.h"
 #include "session/play/crime/guard_posts.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct HudMessageList;
 struct WorldClock;
 namespace creatures {
@@ -33,6 +36,7 @@ struct CrimeWorld {
     HudMessageList& messages;
     const WorldClock& clock;
     Vector3 playerPosition;
+    audio::SoundRequests* sounds = nullptr;  // a report holds the combat music up; none: silent
 };
 
 // World hours: day × 24 + hour.

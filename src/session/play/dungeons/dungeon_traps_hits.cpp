@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/combat_juice.h"
 #include "core/translation.h"
@@ -42,8 +42,8 @@ void ShowFloorCollapse(TrapWorld& world, TrapVictim& victim, const TrapEvent& ev
 {
     const Vector3 at{event.x, event.y, event.z};
     if (world.particles != nullptr) world.particles->EmitBurst(at, blocks::kCrackedFloor, kFloorChips, kFloorChipSize);
-    audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, at, kFloorVolume, kFloorPitch, kFloorReference,
-                                   kFloorReach, Vector3{});
+    audio::RequestSoundAt(world.sounds, audio::kSoundBlockBreak, at, kFloorVolume, kFloorPitch, kFloorReference,
+                          kFloorReach, Vector3{});
     PushHudMessage(victim.messages, TranslateString(kFloorCollapseMessage));
 }
 
@@ -96,7 +96,7 @@ void ApplyTrapEvent(TrapWorld& world, TrapVictim& victim, const TrapEvent& event
         if (!gas)
             StartCameraShake(player.shake, world.juice, world.juice.shakeHurt,
                              player.playerBody.position - Vector3{event.x, event.y, event.z});
-        audio::GetAudioEngine().Play(audio::kSoundPlayerHurt, kHurtVolume, 1.0f);
+        audio::RequestSound(world.sounds, audio::kSoundPlayerHurt, kHurtVolume, 1.0f);
     }
     if (victim.trapMessageTimer > 0.0f) return;
     victim.trapMessageTimer = kTrapMessagePauseSeconds;

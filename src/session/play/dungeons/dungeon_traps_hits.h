@@ -9,6 +9,9 @@
 
 #include "dungeons/runtime/dungeon_trap_state.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct CameraShake;
 struct DungeonRuntime;
 struct HudMessageList;
@@ -46,6 +49,7 @@ struct TrapWorld {
     ParticleSystem* particles = nullptr;
     const game::CombatRules& combatRules;
     const game::CombatJuice& juice;
+    audio::SoundRequests* sounds = nullptr;  // none: silent
 };
 
 struct TrapFrame {

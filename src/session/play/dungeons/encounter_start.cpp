@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
@@ -276,7 +276,7 @@ void StartDungeonEncounter(DungeonPlay& play, const EncounterStart& start)
     dungeons.encounters.push_back(encounter);
     if (start.isKeyRoom != 0) AssignJailerKey(play, dungeons.encounters.back());
     Say(play, start.name, arena ? ": ¡la arena se cierra!" : ": ¡caen las rejas!");
-    audio::GetAudioEngine().HoldCombatMusic(kBarsMusicSeconds);
+    audio::RequestCombatMusic(play.fight.sounds, kBarsMusicSeconds);
 }
 
 void StartDungeonEncounters(DungeonPlay& play)

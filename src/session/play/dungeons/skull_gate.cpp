@@ -3,7 +3,7 @@
 #include <array>
 #include <deque>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "core/translation.h"
@@ -75,8 +75,8 @@ bool UseSkullKey(DungeonPlay& play, const SkullKeyPress& press)
                                       kGateBurstAmount, 1.0f);
     }
     play.fight.character.hero.inventory.RemoveOneOf(play.fight.items->FindByName(kDungeonKeyItem));
-    audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, hit.point, kGateSoundVolume, kGateSoundPitch,
-                                   kGateSoundReference, kGateSoundMaximum, Vector3{});
+    audio::RequestSoundAt(play.fight.sounds, audio::kSoundBlockBreak, hit.point, kGateSoundVolume, kGateSoundPitch,
+                          kGateSoundReference, kGateSoundMaximum, Vector3{});
     CountSessionGoal(play.fight.character, "dungeon", "unlock");
     PushHudMessage(play.fight.messages, TranslateString("La reja de calavera se deshace: la arena está abierta"));
     return true;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
+#include "audio/sound_types.h"
 #include "colossal/colossal_runtime.h"
 #include "colossal/sky_eye_wind.h"
 #include "core/log.h"
@@ -139,7 +140,7 @@ void ApplyForgeHazards(ForceWorld world, const ForgeHazardState& hazard)
             wounds ? ApplyHazardDamageToPlayer(combat, hit, player.step.rollElapsed, rules).dealt : 0.0f;
         if (dealt > 0.0f) {
             player.hurtFlash = kHazardHurtFlashSeconds;
-            audio::GetAudioEngine().Play(audio::kSoundPlayerHurt, kHazardHurtVolume, 1.0f);
+            audio::RequestSound(world.sounds, audio::kSoundPlayerHurt, kHazardHurtVolume, 1.0f);
         }
         body.push = body.push + hazard.knockback;
     }

@@ -10,6 +10,9 @@
 #include "core/vector_math.h"
 #include "session/play/forces/environment_queries.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct ForcesRunState;
 struct PhysicsBody;
 struct HudMessageList;
@@ -36,6 +39,7 @@ struct ForceWorld {
     const game::ThermalRules& thermals;
     float stepSeconds = 0.0f;
     bool ridingPet = false;  // a rider is in no danger zone
+    audio::SoundRequests* sounds = nullptr;  // the hazards' hurt; none: silent
 };
 
 inline constexpr char kThermalText[] = "Corriente térmica: el aire caliente te sube y recuperas estamina";

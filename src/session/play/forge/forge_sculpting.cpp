@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/inventory.h"
 #include "content/item_definition.h"
@@ -103,7 +103,7 @@ void StickPiece(const ForgeWorld& world, game::ItemStack& stack)
     if (world.models == nullptr || !view.AddCut(world.models->library, forge.forgeMaterial)) return;
     inventory.RemoveOneOf(material);
     stack.sculpt = EncodeSculptCuts(view.cuts);
-    audio::GetAudioEngine().Play(audio::kSoundBlockPlace, kPieceOnVolume, 1.0f);
+    audio::RequestSound(world.sounds, audio::kSoundBlockPlace, kPieceOnVolume, 1.0f);
 }
 
 // The material item to give back; kNoItem when no piece came off.
@@ -116,7 +116,7 @@ std::uint16_t TakePieceOff(const ForgeWorld& world, game::ItemStack& stack)
     // The weapon's text first: the refund may change the inventory's slots.
     stack.sculpt = EncodeSculptCuts(forge.forge.cuts);
     ++forge.forgeRemoved;
-    audio::GetAudioEngine().Play(audio::kSoundBlockBreak, kPieceOffVolume, 1.0f);
+    audio::RequestSound(world.sounds, audio::kSoundBlockBreak, kPieceOffVolume, 1.0f);
     return world.items != nullptr ? SculptMaterialItem(*world.items, material) : game::kNoItem;
 }
 

@@ -12,6 +12,9 @@
 #include "core/vector_math.h"
 #include "session/state/forge/forge_state.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct HudMessageList;
 struct ModelAssets;
 struct World;
@@ -52,6 +55,7 @@ struct ForgeWorld {
     HudMessageList& messages;
     const ModelAssets* models = nullptr;
     const game::ItemRegistry* items = nullptr;
+    audio::SoundRequests* sounds = nullptr;  // a piece stuck on or taken off; none: silent
 };
 
 // The top of the anvil the camera looks at within reach of the eye, where the weapon floats;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/stack_values.h"
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
@@ -336,15 +336,14 @@ MiningOutcome MineAimedBlock(HandWorld& world, SessionHand& hand, const HandAim&
     } else if (MiningHitsNeeded(hand.mining, tool.item, hit.cell, block, world.mining, interval)) {
         BurstChips(world, hit);
         const float done = static_cast<float>(hand.mining.hits) / static_cast<float>(hand.mining.hitsNeeded);
-        audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, BlockSoundPoint(hit.cell), kHitSoundVolume,
-                                       kHitSoundPitch + kHitSoundRise * done, kNearSoundReference, kNearSoundMaximum,
-                                       Vector3{});
+        audio::RequestSoundAt(world.sounds, audio::kSoundBlockBreak, BlockSoundPoint(hit.cell), kHitSoundVolume,
+                              kHitSoundPitch + kHitSoundRise * done, kNearSoundReference, kNearSoundMaximum, Vector3{});
         return {MiningResult::kHit, {}};
     }
     BreakBlock(world, hit.cell);
     if (world.owners && owner.settlementKey != 0) ReportBrokenBlock(*world.owners, owner);
-    audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, BlockSoundPoint(hit.cell), kBreakSoundVolume, 1.0f,
-                                   kNearSoundReference, kNearSoundMaximum, Vector3{});
+    audio::RequestSoundAt(world.sounds, audio::kSoundBlockBreak, BlockSoundPoint(hit.cell), kBreakSoundVolume, 1.0f,
+                          kNearSoundReference, kNearSoundMaximum, Vector3{});
     if (tool.item != nullptr && (tool.item->area >= 2 || tool.item->chain > 0)) {
         BreakExtraCells(world, *tool.item, hit.cell, block, hit.normal, owner.settlementKey);
     }

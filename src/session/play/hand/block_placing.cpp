@@ -1,6 +1,6 @@
 #include "session/play/hand/block_placing.h"
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/inventory.h"
 #include "content/item_definition.h"
@@ -112,8 +112,8 @@ PlacingResult PlaceHeldBlock(HandWorld& world, SessionHand& hand, const HandAim&
     world.world.SetBlock(cell.x, cell.y, cell.z, block, BlockEditCause::kHand);
     RefreshMapAt(world, cell);
     if (world.particles != nullptr) world.particles->EmitBurst(BlockSoundPoint(cell), block, kPlaceParticles, 1.0f);
-    audio::GetAudioEngine().PlayAt(audio::kSoundBlockPlace, BlockSoundPoint(cell), kPlaceSoundVolume, 1.0f,
-                                   kNearSoundReference, kNearSoundMaximum, Vector3{});
+    audio::RequestSoundAt(world.sounds, audio::kSoundBlockPlace, BlockSoundPoint(cell), kPlaceSoundVolume, 1.0f,
+                          kNearSoundReference, kNearSoundMaximum, Vector3{});
     if (block == blocks::kForge) {
         world.world.SetBlockFacing(second.x, second.y, second.z, world.world.GetBlockState(cell.x, cell.y, cell.z));
         world.world.MarkSecondHalf(second.x, second.y, second.z);

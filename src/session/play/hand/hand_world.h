@@ -19,6 +19,9 @@
 #include "world/container_slots.h"
 #include "session/state/use/use_locks.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct World;
 struct LavaSimulation;
 struct HudMessageList;
@@ -47,6 +50,7 @@ struct HandWorld {
     const game::CropBook* crops = nullptr;  // the crop definitions; null: none loaded
     std::uint32_t* random = nullptr;        // the session's draw state for the harvest counts; may be null
     ParticleSystem* particles = nullptr;    // the chips and bursts; may be null
+    audio::SoundRequests* sounds = nullptr;  // the blows, breaks and placings; may be null
     WorldMap* map = nullptr;                // the explored map, re-read where a block is placed; may be null
     // The settlements that own blocks and judge their breaking; none on a joined client.
     std::optional<SettlementOwners> owners = std::nullopt;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/effect_list.h"
 #include "content/item_registry.h"
@@ -127,8 +127,8 @@ bool Parried(PlayerHitWorld& hitWorld, creatures::CreatureWorld& world, const cr
     }
     hits.parryWindow = 0.0f;
     hits.parryClock = 0.0f;
-    audio::GetAudioEngine().PlayAt(audio::kSoundHitArmor, hit.point, kParrySoundVolume, kParrySoundPitch,
-                                   kNearSoundReference, kNearSoundMaximum, Vector3{});
+    audio::RequestSoundAt(hitWorld.fight.sounds, audio::kSoundHitArmor, hit.point, kParrySoundVolume, kParrySoundPitch,
+                          kNearSoundReference, kNearSoundMaximum, Vector3{});
     const game::CreatureSpecies* species = AttackerSpecies(hitWorld.fight.app, world, hit.attacker);
     const char* name = species != nullptr ? species->id.c_str() : "?";
     // A guest's creatures are the host's: the host freezes the real attacker.
@@ -153,8 +153,8 @@ float ShieldFactor(PlayerHitWorld& hitWorld, const game::EquipmentTotals& worn, 
                                                   CameraForward(hitWorld.fight.player.camera), hit.point);
     if (factor < 1.0f) {
         stamina.stamina = std::max(0.0f, stamina.stamina - kShieldStaminaCost);
-        audio::GetAudioEngine().PlayAt(audio::kSoundHitArmor, hit.point, kShieldSoundVolume, 1.0f, kNearSoundReference,
-                                       kNearSoundMaximum, Vector3{});
+        audio::RequestSoundAt(hitWorld.fight.sounds, audio::kSoundHitArmor, hit.point, kShieldSoundVolume, 1.0f,
+                              kNearSoundReference, kNearSoundMaximum, Vector3{});
     }
     return factor;
 }
@@ -207,21 +207,22 @@ void ApplyAttackerEffects(PlayerHitWorld& hitWorld, creatures::CreatureWorld& wo
 }
 
 // The hurt is heard, with the attacker's own blow, and keeps the combat music up.
-void HearTheHurt(const game::CreatureSpecies* species, const creatures::PlayerHitEvent& hit)
+void HearTheHurt(audio::SoundRequests* sounds, const game::CreatureSpecies* species,
+                 const creatures::PlayerHitEvent& hit)
 {
-    audio::AudioEngine& engine = audio::GetAudioEngine();
-    engine.Play(audio::kSoundPlayerHurt, kHurtSoundVolume, 1.0f);
-    engine.HoldCombatMusic(kHurtCombatMusicSeconds);
+    audio::RequestSound(sounds, audio::kSoundPlayerHurt, kHurtSoundVolume, 1.0f);
+    audio::RequestCombatMusic(sounds, kHurtCombatMusicSeconds);
     if (species == nullptr)
         return;
     const StrikeSound blow = AttackerStrikeSound(*species);
-    engine.PlayAt(blow.id, hit.point, blow.volume, blow.pitch, kNearSoundReference, kNearSoundMaximum, Vector3{});
+    audio::RequestSoundAt(sounds, blow.id, hit.point, blow.volume, blow.pitch, kNearSoundReference, kNearSoundMaximum,
+                          Vector3{});
 }
 
 void Feedback(PlayerHitWorld& hitWorld, const game::CreatureSpecies* species, const creatures::PlayerHitEvent& hit,
               float dealt)
 {
-    HearTheHurt(species, hit);
+    HearTheHurt(hitWorld.fight.sounds, species, hit);
     SessionPlayer& player = hitWorld.fight.player;
     player.hurtFlash = kHurtFlashSeconds;
     StartHitReaction(player.reactions, player.playerBody.position, hit.point, player.camera.yaw);
@@ -256,7 +257,7 @@ void ResolveHit(PlayerHitWorld& hitWorld, creatures::CreatureWorld& world, const
         const float roll = DrawSessionRandom(hitWorld.random);
         if (game::RollDodge(combat, roll, rules)) {
             hitWorld.hits.dodgeFlash = kDodgeFlashSeconds;
-            audio::GetAudioEngine().Play(audio::kSoundMeleeSwing, kDodgeSoundVolume, 1.0f);
+            audio::RequestSound(hitWorld.fight.sounds, audio::kSoundMeleeSwing, kDodgeSoundVolume, 1.0f);
             return;
         }
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/log.h"
 #include "core/translation.h"
@@ -159,7 +159,7 @@ void BurnThePlayer(CombatWorld& fight, const Vector3& impact, std::int32_t level
     if (!hit.has_value()) return;
     if (game::TakeDamage(player.playerCombat, *hit, *fight.app.combatRules).dealt <= 0.0f) return;
     player.hurtFlash = kBurnFlashSeconds;
-    audio::GetAudioEngine().Play(audio::kSoundPlayerHurt, 1.0f, 1.0f);
+    audio::RequestSound(fight.sounds, audio::kSoundPlayerHurt, 1.0f, 1.0f);
     PushBodyAway(player.playerBody, impact, kMeteorPlayerPush);
 }
 
@@ -213,7 +213,7 @@ void StrikeImpact(CombatWorld& fight, ParticleSystem* particles, const MeteorImp
     const Vector3 ground{impact.x, impact.y, impact.z};
     const Vector3 point = ground + Vector3{0.0f, kImpactLift, 0.0f};
     const std::int32_t level = std::max(1, fight.world.world->ZoneLevelAtPosition(ground, false));
-    audio::GetAudioEngine().PlayExplosion(point, kExplosionPowerPerRadius * impact.size);
+    audio::RequestExplosion(fight.sounds, point, kExplosionPowerPerRadius * impact.size);
     const Vector3 away = fight.player.playerBody.position - point;
     const game::CombatJuice& juice = fight.rules.tuning.juice;
     StartCameraShake(fight.player.shake, juice,

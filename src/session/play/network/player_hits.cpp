@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "content/combat_juice.h"
 #include "content/item_definition.h"
@@ -65,8 +65,8 @@ float ShieldFactor(PlayerHitsWorld& world, const PvpHitRecord& hit, const std::s
                                                   hit.position);
     if (!(factor < 1.0f)) return 1.0f;
     stamina.stamina = std::max(0.0f, stamina.stamina - kShieldStaminaCost);
-    audio::GetAudioEngine().PlayAt(audio::kSoundHitArmor, hit.position, kShieldSoundVolume, 1.0f,
-                                   kNearSoundReference, kNearSoundMaximum, Vector3{});
+    audio::RequestSoundAt(world.sounds, audio::kSoundHitArmor, hit.position, kShieldSoundVolume, 1.0f,
+                          kNearSoundReference, kNearSoundMaximum, Vector3{});
     if (world.particles != nullptr) {
         const Vector3 towards = hit.position - body.position;
         const Vector3 direction = towards.Length() < kLeastSparkDistance ? view * -1.0f : towards.Normalized();
@@ -83,9 +83,8 @@ void FeelTheHurt(PlayerHitsWorld& world, const PvpHitRecord& hit)
     SessionPlayer& player = world.player;
     player.hurtFlash = kHurtFlashSeconds;
     StartCameraShake(player.shake, world.juice, world.juice.shakeHurt, player.playerBody.position - hit.position);
-    audio::AudioEngine& engine = audio::GetAudioEngine();
-    engine.Play(audio::kSoundPlayerHurt, kHurtSoundVolume, 1.0f);
-    engine.HoldCombatMusic(kHurtCombatMusicSeconds);
+    audio::RequestSound(world.sounds, audio::kSoundPlayerHurt, kHurtSoundVolume, 1.0f);
+    audio::RequestCombatMusic(world.sounds, kHurtCombatMusicSeconds);
 }
 
 void SendReport(PlayerHitsWorld& world, const PvpHitRecord& hit, float dealt, bool died)
@@ -104,7 +103,7 @@ void SendReport(PlayerHitsWorld& world, const PvpHitRecord& hit, float dealt, bo
 }  // namespace
 
 void StrikePlayer(LanSession& lan, std::int32_t level, const Vector3& position, std::uint8_t slot, float damage,
-                  const Vector3& hitPoint)
+                  const Vector3& hitPoint, audio::SoundRequests* sounds)
 {
     PvpHitRecord hit;
     hit.targetSlot = slot;
@@ -113,8 +112,8 @@ void StrikePlayer(LanSession& lan, std::int32_t level, const Vector3& position, 
     hit.level = level;
     hit.position = position;
     LanSendPvpHit(lan, hit);
-    audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, hitPoint, kStrikeSoundVolume, 1.0f, kNearSoundReference,
-                                   kNearSoundMaximum, Vector3{});
+    audio::RequestSoundAt(sounds, audio::kSoundHitFlesh, hitPoint, kStrikeSoundVolume, 1.0f, kNearSoundReference,
+                          kNearSoundMaximum, Vector3{});
     LogPrintf("PvP: golpe a %s (%.0f)", LanPlayerName(lan, slot).c_str(), static_cast<double>(damage));
 }
 

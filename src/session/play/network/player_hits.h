@@ -11,6 +11,9 @@
 #include "net/lan_queues.h"
 #include "net/pvp_hits.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 class LanSession;
 struct ParticleSystem;
 struct SessionCombat;
@@ -32,12 +35,13 @@ struct PlayerHitsWorld {
     const game::ItemDefinition* shield = nullptr;  // the worn shield; null without one
     bool shieldRaised = false;
     std::int32_t level = 1;  // the local player's, sent with every report
+    audio::SoundRequests* sounds = nullptr;  // the shield's clang and the hurt; none: silent
 };
 
 // The local player's strike on the player in `slot`: the hit goes out with his level and
 // position, "hit_flesh" sounds at the hit point and the log names the struck player.
 void StrikePlayer(LanSession& lan, std::int32_t level, const Vector3& position, std::uint8_t slot, float damage,
-                  const Vector3& hitPoint);
+                  const Vector3& hitPoint, audio::SoundRequests* sounds);
 
 // One received record: a report becomes a floating number over the struck player; a hit is
 // taken by the local player unless he is dead, players may not fight or the damage is not

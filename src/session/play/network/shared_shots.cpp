@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "models/assets/model_assets.h"
 #include "rules/hit_resolution.h"
@@ -22,9 +22,10 @@ bool HasImpact(std::uint8_t spell)
     return std::find(kImpactSpells.begin(), kImpactSpells.end(), spell) != kImpactSpells.end();
 }
 
-void PlayShotSound(std::uint16_t sound, const Vector3& at, float volume, float pitch, float reference, float farthest)
+void PlayShotSound(audio::SoundRequests* sounds, std::uint16_t sound, const Vector3& at, float volume, float pitch,
+                   float reference, float farthest)
 {
-    audio::GetAudioEngine().PlayAt(sound, at, volume, pitch, reference, farthest, Vector3{});
+    audio::RequestSoundAt(sounds, sound, at, volume, pitch, reference, farthest, Vector3{});
 }
 
 }  // namespace
@@ -60,15 +61,16 @@ void ReplayShot(ShotScene& scene, const RemoteSpellEffect& shot)
         if (length < kShortestDirection) return;
         game::LaunchProjectile(scene.arrows, shot.from, shot.direction * (1.0f / length), shot.speed, 0.0f, 1, 0.0f,
                                kRemoteArrowFlag, shot.power);
-        PlayShotSound(audio::kSoundShootBow, shot.from, 0.9f, 1.0f, 2.0f, 40.0f);
+        PlayShotSound(scene.sounds, audio::kSoundShootBow, shot.from, 0.9f, 1.0f, 2.0f, 40.0f);
         return;
     }
     if (!ReplayRemoteEffect(scene.spells, shot, scene.world, nullptr)) return;
     if (shot.kind == kRemoteGroundSpell && shot.senderSlot < scene.castMarks.size())
         scene.castMarks[shot.senderSlot] = 1;
-    if (shot.kind == kRemoteTravellingSpell) PlayShotSound(audio::kSoundSpellCast, shot.from, 0.95f, 1.0f, 2.0f, 45.0f);
+    if (shot.kind == kRemoteTravellingSpell)
+        PlayShotSound(scene.sounds, audio::kSoundSpellCast, shot.from, 0.95f, 1.0f, 2.0f, 45.0f);
     if (shot.kind == kRemoteGroundSpell && shot.spell == kThunderSpell)
-        PlayShotSound(audio::kSoundThunder, shot.to, 0.95f, 1.05f, 20.0f, 180.0f);
+        PlayShotSound(scene.sounds, audio::kSoundThunder, shot.to, 0.95f, 1.05f, 20.0f, 180.0f);
 }
 
 void StepRemoteArrows(game::ProjectileList& arrows, const World& world, float seconds)

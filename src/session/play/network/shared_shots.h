@@ -11,6 +11,9 @@
 #include "rules/projectiles.h"
 #include "scene/spells/remote_spells.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct ModelAssets;
 struct World;
 
@@ -28,6 +31,7 @@ struct ShotScene {
     const World* world = nullptr;
     game::ProjectileList& arrows;  // the other players' arrows
     std::span<std::uint8_t> castMarks;  // per player slot: the drawing poses a spell cast; may be empty
+    audio::SoundRequests* sounds = nullptr;  // the shots' sounds; none: silent
 };
 
 // The cast marks of the model assets' other players; empty without models.

@@ -77,7 +77,7 @@ PetKeyResult PressPetMount(SessionPet& pets, const PetMountContext& context)
         return {};
     }
     if (pet.riding) {
-        creatures::PlayPendingSaddleSound(pet);
+        creatures::PlayPendingSaddleSound(pet, context.sounds);
         return {};
     }
     static const std::vector<game::CreatureSpecies> kNone;
@@ -88,10 +88,10 @@ PetKeyResult PressPetMount(SessionPet& pets, const PetMountContext& context)
     if (pet.knockedOut)
         return Say(pet.name + " está inconsciente");
     const float reach = creatures::PetMountReach(pet, species, context.rules);
-    if (!creatures::TryMountPet(pet, species, context.rider, reach))
+    if (!creatures::TryMountPet(pet, species, context.rider, reach, context.sounds))
         return Say("Acércate a " + pet.name + " para montar");
     if (context.noRoomToRide) {
-        creatures::PlayPendingSaddleSound(pet);
+        creatures::PlayPendingSaddleSound(pet, context.sounds);
         return Say("Aquí no cabes a lomos de " + pet.name + ": sal a un sitio más abierto");
     }
     switch (s->movementType) {

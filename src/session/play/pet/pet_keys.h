@@ -7,6 +7,10 @@
 #include "models/definitions/pet_rules.h"
 #include "session/state/pet/session_pet.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
+
 // The pet's keys and the whistle: store and call back, release with a confirmation, and
 // mount or get off. Each returns the line the player reads (empty: nothing to say) and
 // changes the records only when the action happens.
@@ -40,5 +44,6 @@ struct PetMountContext {
     std::string jumpKey;
     std::string sneakKey;
     bool noRoomToRide = false;  // the rider grown to the seat would not fit here
+    audio::SoundRequests* sounds = nullptr;  // the saddle's; none: silent
 };
 PetKeyResult PressPetMount(SessionPet& pets, const PetMountContext& context);

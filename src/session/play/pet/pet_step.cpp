@@ -177,7 +177,7 @@ void StepSessionPet(const PetWorld& world)
     creatures::Pet& pet = pets.pet;
     const SessionPlayer& player = fight.player;
     if (player.playerDead && pet.riding)
-        creatures::PlayPendingSaddleSound(pet);
+        creatures::PlayPendingSaddleSound(pet, fight.sounds);
     StepLure(world, pet.active && pet.riding);
     if (!pet.active)
         return;
@@ -190,6 +190,7 @@ void StepSessionPet(const PetWorld& world)
     input.playerYaw = player.camera.yaw;
     input.targetId = fight.combat.targetBarSeconds > 0.0f ? fight.combat.shownTarget : -1;
     input.canRecover = player.playerCombat.sinceHit > kUnhurtSecondsToRecover;
+    input.sounds = fight.sounds;
     // A player in the air or gliding has no ground for the pet to be put on behind him.
     const PhysicsBody& body = player.playerBody;
     pet.noTeleport = body.gliding != 0 || (body.onGround == 0 && body.waterFraction <= 0.0f);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
@@ -41,7 +41,7 @@ float CeremonyStrength(std::int32_t evolutionStage) { return 0.6f + 0.2f * stati
 
 void PlayCeremonyStart(const CeremonyEffectRecords& records)
 {
-    PlaySoundAtPlayer(records.feet, audio::kSoundSpellCharge, 1.0f, 0.75f);
+    PlaySoundAtPlayer(records.sounds, records.feet, audio::kSoundSpellCharge, 1.0f, 0.75f);
 }
 
 void PlayCeremonyRise(const CeremonyEffectRecords& records)
@@ -59,9 +59,9 @@ void PlayCeremonyRise(const CeremonyEffectRecords& records)
 void PlayCeremonyBurst(const CeremonyEffectRecords& records, float strength)
 {
     KeepGrace(records.playerCombat, kBurstGraceSeconds);
-    PlaySoundAtPlayer(records.feet, audio::kSoundLevelUp, 1.0f, 0.9f);
-    PlaySoundAtPlayer(records.feet, audio::kSoundSpellCast, 0.8f, 0.6f);
-    audio::GetAudioEngine().PlayExplosion(records.feet, kBurstExplosionPower * strength);
+    PlaySoundAtPlayer(records.sounds, records.feet, audio::kSoundLevelUp, 1.0f, 0.9f);
+    PlaySoundAtPlayer(records.sounds, records.feet, audio::kSoundSpellCast, 0.8f, 0.6f);
+    audio::RequestExplosion(records.sounds, records.feet, kBurstExplosionPower * strength);
     const Vector3& feet = records.feet;
     records.particles.EmitBurst(feet + Vector3{0.0f, 1.0f, 0.0f}, blocks::kGoldOre, Amount(kGoldBurstAmount, strength),
                                 kGoldBurstSize);

@@ -7,6 +7,9 @@
 
 #include "core/vector_math.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct ParticleSystem;
 namespace creatures {
 class CreatureWorld;
@@ -24,6 +27,7 @@ struct CeremonyEffectRecords {
     game::CombatStats& playerCombat;        // its damage-immunity timer
     ParticleSystem& particles;              // the block particles
     creatures::CreatureWorld* creatures = nullptr;  // none: nobody is pushed
+    audio::SoundRequests* sounds = nullptr;         // the burst's blast; none: silent
 };
 
 // The first frame: the charge sound.

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
+#include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "core/log.h"
@@ -121,5 +122,5 @@ void UndoEvolutionSteps(const ProgressionWorld& world, bool all)
     }
     world.inventory.evolutionStepShown = -1;
     RefreshPlayer(world, true, true);
-    audio::GetAudioEngine().Play(audio::kSoundLevelUp, kUndoSoundVolume, 1.0f);
+    audio::RequestSound(world.sounds, audio::kSoundLevelUp, kUndoSoundVolume, 1.0f);
 }

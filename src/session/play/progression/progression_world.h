@@ -6,6 +6,9 @@
 // progression record, the body and vitals its values size, the rules and loaded tables,
 // the cursor's stack, the HUD's messages and the block particles. The frame builds it (ProgressionOf).
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 class IRenderDevice;
 struct ParticleSystem;
 struct AppContext;
@@ -32,4 +35,5 @@ struct ProgressionWorld {
     SessionInventory& inventory;    // the cursor's stack and the evolution step shown
     HudMessageList& messages;
     ParticleSystem* particles = nullptr;  // the upgrade's burst; none: no burst
+    audio::SoundRequests* sounds = nullptr;  // the clicks and chimes; none: silent
 };

@@ -1,6 +1,7 @@
 #include "session/play/progression/session_upgrades.h"
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
+#include "audio/sound_types.h"
 #include "core/log.h"
 #include "core/translation.h"
 #include "net/lan_session.h"
@@ -34,7 +35,8 @@ bool TryUpgradeInSession(const ProgressionWorld& world, const CommandWorld& chat
                                                stationMask, world.progression.upgradeRandom);
     if (!click.handled) return false;
     if (!click.message.empty()) PushHudMessage(world.messages, TranslateString(click.message));
-    if (click.sound != nullptr) audio::GetAudioEngine().Play(audio::SoundIdByName(click.sound), click.volume, 1.0f);
+    if (click.sound != nullptr)
+        audio::RequestSound(world.sounds, audio::SoundIdByName(click.sound), click.volume, 1.0f);
     if (click.burstCount > 0 && world.particles != nullptr) {
         // Just before the eye, so it shows in front of the open inventory in either view.
         const Vector3 point =

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "creatures/drawing/creature_lights.h"
 #include "rules/area_hits.h"
 #include "rules/combat_stats.h"
@@ -74,11 +74,11 @@ void ReleaseSessionSpellResources(SessionSpells& spells, IRenderDevice* device)
     ReleaseParticleGpuResources(spells.remote, device);
 }
 
-void WireSessionSpellSounds(SessionSpells& spells)
+void WireSessionSpellSounds(SessionSpells& spells, audio::SoundRequests& sounds)
 {
-    const SpellSoundHook play = [](const SpellSound& sound) {
-        audio::GetAudioEngine().PlayAt(static_cast<std::uint16_t>(sound.sound), sound.position, sound.volume,
-                                       sound.pitch, sound.referenceDistance, sound.maxDistance, Vector3{});
+    const SpellSoundHook play = [&sounds](const SpellSound& sound) {
+        audio::RequestSoundAt(&sounds, static_cast<std::uint16_t>(sound.sound), sound.position, sound.volume,
+                              sound.pitch, sound.referenceDistance, sound.maxDistance, Vector3{});
     };
     spells.local.sound = play;
     spells.remote.sound = play;
@@ -94,7 +94,7 @@ void StepSessionSpells(SessionSpells& spells, CombatWorld fight, ParticleSystem*
     for (const BlastEvent& blast : spells.local.Blasts()) {
         const Vector3 centre(static_cast<float>(blast.x) + 0.5f, static_cast<float>(blast.y) + 0.5f,
                              static_cast<float>(blast.z) + 0.5f);
-        audio::GetAudioEngine().PlayExplosion(centre, blast.radius);
+        audio::RequestExplosion(fight.sounds, centre, blast.radius);
     }
     ApplyLocalSpellHits(spells, fight, dt);
 }

@@ -17,6 +17,9 @@ struct SessionFarming;
 struct SessionSpells;
 struct SessionWorld;
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 namespace creatures {
 struct GlowLight;
 }
@@ -31,8 +34,8 @@ void ReserveSessionSpellDrawingLists(SessionSpells& spells);
 // At a renderer switch and at the end of the session.
 void ReleaseSessionSpellResources(SessionSpells& spells, IRenderDevice* device);
 
-// Once at set-up: what both systems ask to be heard goes to the audio engine.
-void WireSessionSpellSounds(SessionSpells& spells);
+// Once at set-up: what both systems ask to be heard goes onto the session's sound list.
+void WireSessionSpellSounds(SessionSpells& spells, audio::SoundRequests& sounds);
 
 // One fixed step of `dt` seconds: both systems move (over the blocks' particles, which may be
 // null), the local system's explosions are heard, then its hits and the damage of its

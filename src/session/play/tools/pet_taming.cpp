@@ -4,7 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
+#include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
@@ -78,7 +79,7 @@ void RunPetFeeding(const PetWorld& world, const TamingFrame& frame, bool usePres
     if (!fight.character.hero.inventory.TakeFromSelectedSlot(1)) return;
     ++pets.tameBites;
     frame.particles.EmitBurst(centre + Vector3{0.0f, 0.4f, 0.0f}, kHeartColourBlock, 4, 1.0f);
-    audio::GetAudioEngine().PlayAt(audio::kSoundPetFeed, centre, 1.0f, 1.0f, 1.5f, 48.0f, Vector3{});
+    audio::RequestSoundAt(fight.sounds, audio::kSoundPetFeed, centre, 1.0f, 1.0f, 1.5f, 48.0f, Vector3{});
     if (pets.tameBites < s.tame.bites) return;
     creatures::CreatureSnapshot snapshot;
     if (creatures->TakeCreatureSnapshot(pets.tameCandidate, snapshot)) {
@@ -98,8 +99,8 @@ void RunPetFeeding(const PetWorld& world, const TamingFrame& frame, bool usePres
         if (AdoptTamedCreature(pets, fight.character, fight.app, save, snapshot.position, snapshot.facing)) {
             CountSessionGoal(fight.character, "tame", s.id);
             TameBursts(frame.particles, snapshot.position);
-            audio::GetAudioEngine().Play(audio::kSoundPetWhistle, 0.9f, 1.0f);
-            audio::GetAudioEngine().Play(audio::kSoundLevelUp, 0.8f, 1.0f);
+            audio::RequestSound(fight.sounds, audio::kSoundPetWhistle, 0.9f, 1.0f);
+            audio::RequestSound(fight.sounds, audio::kSoundLevelUp, 0.8f, 1.0f);
             OpenPetNaming(frame.naming, frame.window);
         }
     }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
+#include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "rules/item_tooltips.h"
 #include "rules/merchant_rules.h"
@@ -52,5 +53,5 @@ void EatFoodInHand(SessionTools& tools, SessionFarming& farming, const Progressi
         farming.foodEffectSeconds = food.seconds;
     }
     if (result.timedEffect || result.newPermanent) RecomputeEquipment(progression);
-    audio::GetAudioEngine().Play(audio::kSoundUiClick, 0.8f, 1.0f);
+    audio::RequestSound(progression.sounds, audio::kSoundUiClick, 0.8f, 1.0f);
 }

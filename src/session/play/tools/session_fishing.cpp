@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "content/biome_names.h"
 #include "content/item_definition.h"
 #include "platform/key_codes.h"
@@ -63,12 +63,11 @@ void ApplyFishingOutcome(const FishingWorld& fishing, const FishingOutcome& out)
         SpawnSessionLiquidSplash(fishing.ambient, splash.at.x, splash.surfaceY, splash.at.z, splash.onMagma, splash.strength,
                                  1.0f, light, reduced);
     }
-    audio::AudioEngine& engine = audio::GetAudioEngine();
     for (const FishingSound& sound : out.sounds) {
         if (sound.positioned)
-            engine.PlayAt(sound.id, sound.at, sound.volume, sound.pitch, 1.5f, 48.0f, Vector3{});
+            audio::RequestSoundAt(fight.sounds, sound.id, sound.at, sound.volume, sound.pitch, 1.5f, 48.0f, Vector3{});
         else
-            engine.Play(sound.id, sound.volume, sound.pitch);
+            audio::RequestSound(fight.sounds, sound.id, sound.volume, sound.pitch);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "session/play/tools/session_sounds.h"
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/vector_math.h"
 
@@ -14,15 +14,16 @@ constexpr float kPlayerMaximumDistance = 40.0f;
 
 }  // namespace
 
-void PlayBucketSound(std::int32_t x, std::int32_t y, std::int32_t z)
+void PlayBucketSound(audio::SoundRequests* sounds, std::int32_t x, std::int32_t y, std::int32_t z)
 {
     const Vector3 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(z) + 0.5f};
-    audio::GetAudioEngine().PlayAt(audio::kSoundStepWater, centre, kBucketVolume, 1.0f, kBucketReferenceDistance,
-                                   kBucketMaximumDistance, Vector3{});
+    audio::RequestSoundAt(sounds, audio::kSoundStepWater, centre, kBucketVolume, 1.0f, kBucketReferenceDistance,
+                          kBucketMaximumDistance, Vector3{});
 }
 
-void PlaySoundAtPlayer(const Vector3& player, std::uint16_t sound, float volume, float pitch)
+void PlaySoundAtPlayer(audio::SoundRequests* sounds, const Vector3& player, std::uint16_t sound, float volume,
+                       float pitch)
 {
-    audio::GetAudioEngine().PlayAt(sound, player, volume, pitch, kPlayerReferenceDistance, kPlayerMaximumDistance,
-                                   Vector3{});
+    audio::RequestSoundAt(sounds, sound, player, volume, pitch, kPlayerReferenceDistance, kPlayerMaximumDistance,
+                          Vector3{});
 }

@@ -1,6 +1,6 @@
 #include "session/play/trade/merchant_trade.h"
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/translation.h"
 #include "rules/coins.h"
@@ -14,7 +14,10 @@ void CountGoal(TradePlayer& player, std::string_view event, std::string_view tar
     if (player.countGoal) player.countGoal(event, target, amount);
 }
 
-void PlayPickup() { audio::GetAudioEngine().Play(audio::kSoundItemPickup, kTradePickupVolume, 1.0f); }
+void PlayPickup(const TradeContext& context)
+{
+    audio::RequestSound(context.sounds, audio::kSoundItemPickup, kTradePickupVolume, 1.0f);
+}
 
 void BuildSellRows(TradeContext& context, SessionTrade& trade)
 {
@@ -102,7 +105,7 @@ void Buy(TradeContext& context, const TradeAction& action)
     PushHudMessage(context.player.messages,
                    TranslateString("Compras " + std::to_string(bought) + " " + ItemNameWithLevel(*definition, unit) +
                                    " por " + game::CoinText(entry.price * bought, tables.prices)));
-    PlayPickup();
+    PlayPickup(context);
 }
 
 void Sell(TradeContext& context, const TradeAction& action)
@@ -141,7 +144,7 @@ void Sell(TradeContext& context, const TradeAction& action)
                        TranslateString("El mercader no se fía: viene de muy lejos para tu nivel y lo paga como lo "
                                        "de tu zona"));
     }
-    PlayPickup();
+    PlayPickup(context);
 }
 
 }  // namespace

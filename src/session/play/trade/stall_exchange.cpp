@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/log.h"
 #include "core/translation.h"
@@ -17,7 +17,10 @@ void Say(TradeContext& context, const std::string& text)
     PushHudMessage(context.player.messages, TranslateString(text));
 }
 
-void PlayPickup() { audio::GetAudioEngine().Play(audio::kSoundItemPickup, kTradePickupVolume, 1.0f); }
+void PlayPickup(const TradeContext& context)
+{
+    audio::RequestSound(context.sounds, audio::kSoundItemPickup, kTradePickupVolume, 1.0f);
+}
 
 game::ItemStack UnpackUnit(const TradeContext& context, const CompactStack& unit)
 {
@@ -75,7 +78,7 @@ void TakeAnswer(TradeContext& context, const StallMessage& message)
         }
         Say(context, "Compras " + TradedItemName(context.tables.items, purchase.unit) + " por " +
                          game::CoinText(purchase.price, context.tables.prices));
-        PlayPickup();
+        PlayPickup(context);
     } else {
         GiveCoinsOrDrop(context, purchase.price);
         Say(context, "Ya no está a la venta: te devuelven el dinero");
@@ -111,7 +114,7 @@ void AnswerRequest(TradeContext& context, const StallMessage& message)
         stall.changed = true;
         Say(context, "El jugador " + std::to_string(message.buyer + 1) + " te compra " + name + " por " +
                          game::CoinText(message.price, context.tables.prices));
-        PlayPickup();
+        PlayPickup(context);
         answer.kind = kStallSold;
     }
     SendStallPurchase(context, answer);

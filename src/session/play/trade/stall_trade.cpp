@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/translation.h"
 #include "rules/coins.h"
@@ -222,5 +222,5 @@ void VillagerBuysFromStall(TradeContext& context, std::uint32_t entryIndex)
     if (definition != nullptr && context.player.countGoal) context.player.countGoal("sell", itemId, 1);
     PushHudMessage(context.player.messages,
                    TranslateString("Un aldeano te compra " + name + " por " + game::CoinText(price, tables.prices)));
-    audio::GetAudioEngine().Play(audio::kSoundItemPickup, kTradePickupVolume, 1.0f);
+    audio::RequestSound(context.sounds, audio::kSoundItemPickup, kTradePickupVolume, 1.0f);
 }

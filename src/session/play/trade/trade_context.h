@@ -20,6 +20,10 @@
 #include "session/play/trade/stall_message.h"
 #include "session/state/trade/trade_records.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
+
 // What one trade step reads and changes, handed in by the session (or a test): the rules
 // and tables, the merchant the panel is open on, and the player's side of the deal.
 
@@ -72,6 +76,7 @@ struct TradeContext {
     TradeNetwork network;
     SessionTrade& trade;
     std::int32_t viewedSlot = -1;  // the player whose stall is browsed; -1 none
+    audio::SoundRequests* sounds = nullptr;  // none: silent
 };
 
 // The session's flags that decide the kind of trade shown.

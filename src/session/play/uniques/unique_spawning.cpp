@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "core/log.h"
 #include "core/translation.h"
 #include "creatures/world/creature_world.h"
@@ -214,7 +214,7 @@ game::TriggerResult TryWakeUnique(const UniqueWorld& world, std::uint8_t kind, s
         result.status = game::kTriggerCounted;
     } else {
         PushHudMessage(world.messages, TranslateString("¡" + name + " despierta!"));
-        audio::GetAudioEngine().HoldCombatMusic(kWokenCombatMusicSeconds);
+        audio::RequestCombatMusic(world.sounds, kWokenCombatMusicSeconds);
     }
     return result;
 }

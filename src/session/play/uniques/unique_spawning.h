@@ -11,6 +11,9 @@
 #include "core/vector_math.h"
 #include "session/play/gameplay/uniques/unique_waking.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 class LanSession;
 namespace creatures {
 class CreatureWorld;
@@ -37,6 +40,7 @@ struct UniqueWorld {
     float precipitation = 0.0f;   // the weather's, 0..1
     bool dedicatedServer = false;  // no local player stands in the world
     bool arenaRunning = false;     // a dungeon arena's fight is on: its uniques stay
+    audio::SoundRequests* sounds = nullptr;  // a woken one holds the combat music up; none: silent
 };
 
 inline constexpr float kUniqueNearRadius = 200.0f;  // a unique this close counts as roaming there

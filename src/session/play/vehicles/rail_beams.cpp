@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/translation.h"
 #include "rules/combat_stats.h"
@@ -48,7 +48,7 @@ void StrikeRidersUnderBeams(BeamWorld& beams)
     const game::IncomingHit hit{kBeamHealthShare * player.playerCombat.maxHealth, 1, game::DamageKind::kPure, 0.0f};
     game::TakeDamage(player.playerCombat, hit, *beams.combatRules);
     player.hurtFlash = kBeamFlashSeconds;
-    audio::GetAudioEngine().Play(audio::kSoundPlayerHurt, kHurtVolume, 1.0f);
+    audio::RequestSound(beams.sounds, audio::kSoundPlayerHurt, kHurtVolume, 1.0f);
     KnockOff(player, beams.vehicles, *cart);
     PushHudMessage(beams.messages, BeamWarning(beams.crouchKey));
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 struct HudMessageList;
 struct SessionPlayer;
 struct VehicleSystem;
@@ -20,6 +23,7 @@ struct BeamWorld {
     const game::CombatRules* combatRules = nullptr;  // null: no hit can be dealt
     HudMessageList& messages;
     std::string crouchKey;  // the shown name of the crouch binding
+    audio::SoundRequests* sounds = nullptr;  // the blow's hurt; none: silent
 };
 
 // "¡Una viga! Agáchate (Ctrl) al pasar por debajo" for the key Ctrl.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
+#include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "content/item_stats.h"
 #include "scene/spells/spell_ground.h"
@@ -52,10 +53,11 @@ void CastCharged(SessionSpells& spells, SessionHand& hand, const CombatWorld& fi
         WeaponDamageFor(frame.attack, frame.heldWeaponFactor, staff.secondaryDamage, WeaponDamageKind::kSpell);
     NoteSpellDamage(spells, spell, damage);
     if (static_cast<game::SpellId>(spell) == game::SpellId::kThunderstorm) {
-        audio::GetAudioEngine().PlayAt(audio::kSoundThunder, target, 0.95f, 1.05f, 20.0f, 180.0f, Vector3{});
-        audio::GetAudioEngine().PlayAt(audio::kSoundLightningZap, target, 0.95f, 1.0f, 4.0f, 50.0f, Vector3{});
+        audio::RequestSoundAt(fight.sounds, audio::kSoundThunder, target, 0.95f, 1.05f, 20.0f, 180.0f, Vector3{});
+        audio::RequestSoundAt(fight.sounds, audio::kSoundLightningZap, target, 0.95f, 1.0f, 4.0f, 50.0f, Vector3{});
     } else {
-        audio::GetAudioEngine().PlayAt(audio::kSoundSpellCast, camera.position, 1.0f, 0.85f, 2.0f, 40.0f, Vector3{});
+        audio::RequestSoundAt(fight.sounds, audio::kSoundSpellCast, camera.position, 1.0f, 0.85f, 2.0f, 40.0f,
+                              Vector3{});
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "session/play/combat/combat_context.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/rules/session_rule_state.h"
@@ -32,7 +32,7 @@ void RunRocketBlasts(std::vector<Explosion>& blasts, CombatWorld fight, float da
         const float shake = fight.rules.tuning.juice.shakeExplosion *
                             std::max(0.0f, 1.0f - away.Length() / kBlastShakeRange);
         StartCameraShake(fight.player.shake, fight.rules.tuning.juice, shake, away);
-        audio::GetAudioEngine().PlayExplosion(centre, blast.radius);
+        audio::RequestExplosion(fight.sounds, centre, blast.radius);
     }
     // A unique monster waking and the peers' block event come with the world-events and
     // network rooms.

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "content/stack_values.h"
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
+#include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "rules/area_hits.h"
@@ -116,7 +117,7 @@ void TakeOneFlare(WeaponHand& held)
 
 void FireHitscan(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim& aim)
 {
-    audio::GetAudioEngine().PlayAt(audio::kSoundShootRifle, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
+    audio::RequestSoundAt(held.fight.sounds, audio::kSoundShootRifle, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
     World& world = *held.fight.world.world;
     const BlockRayHit block = RayPickBlock(world, aim.origin, aim.direction, kPickRange, false);
     std::int32_t id = 0;
@@ -130,7 +131,7 @@ void FireHitscan(WeaponHand& held, const game::ItemDefinition& weapon, const Han
         game::HitCreature(context, static_cast<std::uint32_t>(id),
                           WeaponDamage(held, weapon.damage, WeaponDamageKind::kRanged),
                           held.fight.character.hero.level, game::DamageKind::kPhysical, aim.eye);
-        audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, point, 0.9f, 1.0f, 1.5f, 48.0f, Vector3{});
+        audio::RequestSoundAt(held.fight.sounds, audio::kSoundHitFlesh, point, 0.9f, 1.0f, 1.5f, 48.0f, Vector3{});
         AfterHit(held.fight, context);
         return;
     }
@@ -152,12 +153,12 @@ void FireHitscan(WeaponHand& held, const game::ItemDefinition& weapon, const Han
     const float shake = held.fight.rules.tuning.juice.shakeExplosion *
                         std::max(0.0f, 1.0f - away.Length() / kExplosionShakeRange);
     StartCameraShake(held.fight.player.shake, held.fight.rules.tuning.juice, shake, away);
-    audio::GetAudioEngine().PlayExplosion(centre, weapon.craterRadius);
+    audio::RequestExplosion(held.fight.sounds, centre, weapon.craterRadius);
 }
 
 void FireRocket(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim& aim)
 {
-    audio::GetAudioEngine().PlayAt(audio::kSoundShootRocket, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
+    audio::RequestSoundAt(held.fight.sounds, audio::kSoundShootRocket, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
     const Vector3 from = aim.origin + aim.direction * 1.5f;
     LaunchSessionRocket(held.particles, from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
     held.weapons.lastProjectileDamage = WeaponDamage(held, weapon.damage, WeaponDamageKind::kRanged);
@@ -171,7 +172,7 @@ void CastStaff(WeaponHand& held, const game::ItemDefinition& weapon, const HandA
     NoteSpellDamage(held.spells, spell, WeaponDamage(held, weapon.damage, WeaponDamageKind::kSpell));
     CastPlayerSpell(held.spells, held.fight.world, held.fight.lan, spell, hand, target, aim.direction,
                     weapon.projectileSpeed, weapon.craterRadius);
-    audio::GetAudioEngine().PlayAt(audio::kSoundSpellCast, hand, 0.95f, 1.0f, 2.0f, 45.0f, Vector3{});
+    audio::RequestSoundAt(held.fight.sounds, audio::kSoundSpellCast, hand, 0.95f, 1.0f, 2.0f, 45.0f, Vector3{});
 }
 
 struct ImpactSpell {
@@ -185,8 +186,8 @@ void SwingMelee(WeaponHand& held, const game::ItemDefinition& weapon, const Hand
     const Vector3 eye = aim.eye;
     const Vector3 view = aim.direction;
     std::uint32_t& random = held.fight.combat.random;
-    audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.55f, 0.96f + 0.08f * game::NextRandomFloat(random),
-                                   1.5f, 20.0f, Vector3{});
+    audio::RequestSoundAt(held.fight.sounds, audio::kSoundMeleeSwing, eye, 0.55f,
+                          0.96f + 0.08f * game::NextRandomFloat(random), 1.5f, 20.0f, Vector3{});
     held.particles.EmitSweep(eye, view, kSlashTrailBlock, kSlashTrailAmount);
 
     ImpactSpell impact;
@@ -208,7 +209,8 @@ void SwingMelee(WeaponHand& held, const game::ItemDefinition& weapon, const Hand
                         view, kMeleeSpellSpeed, 1.0f);
     }
     if (hits > 0) {
-        audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, eye + view * 1.5f, 0.85f, 1.0f, 1.5f, 48.0f, Vector3{});
+        audio::RequestSoundAt(held.fight.sounds, audio::kSoundHitFlesh, eye + view * 1.5f, 0.85f, 1.0f, 1.5f, 48.0f,
+                              Vector3{});
         const game::CombatJuice& juice = held.fight.rules.tuning.juice;
         const bool heavy = weapon.cooldown >= juice.heavyCooldown;
         const bool critical = context.critCount > 0;
@@ -218,7 +220,7 @@ void SwingMelee(WeaponHand& held, const game::ItemDefinition& weapon, const Hand
     for (const StruckPlayer& player : PlayersInSwing(*held.fight.world.world, eye, view, weapon.reach, weapon.arc,
                                                      OtherPlayersOf(held.fight.lan)))
         StrikePlayer(held.fight.lan, held.fight.character.hero.level, held.fight.player.playerBody.position,
-                     static_cast<std::uint8_t>(player.slot), damage, player.point);
+                     static_cast<std::uint8_t>(player.slot), damage, player.point, held.fight.sounds);
     AfterHit(fight, context);
 }
 
@@ -245,7 +247,7 @@ void FireBow(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim
         SendEffectMessage(held.fight.lan, OwnSlotOrZero(held.fight.lan), EffectKind::kWeaponProjectile, 0, shot.from,
                           target, shot.direction, kSharedArrowPower, shot.speed);
     }
-    audio::GetAudioEngine().PlayAt(audio::kSoundShootBow, hand, 0.9f, 1.0f, 2.0f, 40.0f, Vector3{});
+    audio::RequestSoundAt(held.fight.sounds, audio::kSoundShootBow, hand, 0.9f, 1.0f, 2.0f, 40.0f, Vector3{});
 }
 
 bool WeaponUseAllowed(const WeaponHand& held)
@@ -296,7 +298,7 @@ bool UseHeldWeapon(WeaponHand& held)
         // It flies, settles and burns out with the world's cave effects.
         ThrowFlare(held.fight.world.caveEffects, from, velocity);
         TakeOneFlare(held);
-        audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.5f, 1.3f, 1.5f, 48.0f, Vector3{});
+        audio::RequestSoundAt(held.fight.sounds, audio::kSoundMeleeSwing, eye, 0.5f, 1.3f, 1.5f, 48.0f, Vector3{});
         return true;
     }
     if (hand.attackCooldown > 0.0f) return true;

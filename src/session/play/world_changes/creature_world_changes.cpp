@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "bosses/effects/boss_weather_queries.h"
 #include "core/log.h"
 #include "creatures/world/creature_world.h"
@@ -73,7 +73,7 @@ void RunExplosions(CombatWorld& fight, const WorldChangeFrame& frame, std::vecto
         world.BlastSphere(centre, blast.power, [particles](const Vector3& at, BlockId id, int amount, float size) {
             if (particles != nullptr) particles->EmitBurst(at, id, amount, size);
         });
-        audio::GetAudioEngine().PlayExplosion(centre, blast.power);
+        audio::RequestExplosion(fight.sounds, centre, blast.power);
         ShakeFrom(fight, centre, fight.rules.tuning.juice.shakeExplosion, kExplosionShakeRange);
         const float blastSize = std::clamp(kBlastSizePerPower * blast.power, 0.0f, kLargestBlastSize);
         AppendWorldBlast(world.edits, cell, static_cast<std::uint8_t>(blastSize));

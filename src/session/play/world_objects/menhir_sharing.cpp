@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/log.h"
 #include "core/translation.h"
@@ -143,8 +143,8 @@ void ShowMenhirDiscovered(MenhirWorld& world, const Vector3i& position, const st
                         static_cast<float>(position.y) + kDiscoverySparkleHeight,
                         static_cast<float>(position.z) + 0.5f};
     AddDiscoverySparkles(world.menhirs.effects, point);
-    audio::GetAudioEngine().PlayAt(audio::kSoundLevelUp, point, kDiscoveryVolume, 1.0f, kDiscoveryReferenceDistance,
-                                   kDiscoveryMaxDistance, Vector3());
+    audio::RequestSoundAt(world.sounds, audio::kSoundLevelUp, point, kDiscoveryVolume, 1.0f,
+                          kDiscoveryReferenceDistance, kDiscoveryMaxDistance, Vector3());
     PushShownHudMessage(world.messages, TranslateKeyed("Menhir descubierto: «{0}»", {name}));
     LogPrintf("Menhir: descubierto %s", name.c_str());
 }

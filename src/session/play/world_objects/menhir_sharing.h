@@ -12,6 +12,9 @@
 #include "session/state/world_objects/menhir_list.h"
 #include "session/state/world_objects/menhir_travel_state.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 class LanSession;
 struct Character;
 struct HudMessageList;
@@ -36,6 +39,7 @@ struct MenhirWorld {
     World* world = nullptr;        // the pieces; none: no piece is found
     std::uint16_t menhirItem = 0xFFFF;  // the item of the travel menhir piece; none: no piece counts
     platform::AppWindow* window = nullptr;  // its keys go to the naming from the moment it opens
+    audio::SoundRequests* sounds = nullptr;  // the discovery's; none: silent
 };
 
 inline constexpr float kMenhirSweepSeconds = 2.0f;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "net/lan_session.h"
 #include "session/state/saving/save_timers.h"
@@ -104,7 +104,7 @@ void StepSessionGroundDrops(const GroundObjectsRecords& records, float dt)
     UpdateGroundDrops(objects.drops, dt, *world, pickup);
     // Every pickup leaves a notice: one sound for whatever the step picked up.
     if (objects.notices.size() > noticesBefore)
-        audio::GetAudioEngine().Play(audio::kSoundItemPickup, kPickupSoundVolume, 1.0f);
+        audio::RequestSound(records.sounds, audio::kSoundItemPickup, kPickupSoundVolume, 1.0f);
 }
 
 void RunSessionSharedObjects(const GroundObjectsRecords& records, float dt)

@@ -8,6 +8,9 @@
 #include "saves/drops_file.h"
 #include "session/state/world_objects/ground_objects_state.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 class IRenderDevice;
 class LanSession;
 struct SessionPlayer;
@@ -43,6 +46,7 @@ struct GroundObjectsRecords {
     LanSession& lan;
     const SessionServer& server;  // the dedicated server's own body takes nothing
     SaveTimers& saveTimers;       // a client saves soon after items changed hands
+    audio::SoundRequests* sounds = nullptr;  // the pick-ups'; none: silent
 };
 
 // The local player as the shared objects see it: the drops, the inventory, where it stands.

@@ -9,6 +9,9 @@
 
 #include "core/vector_math.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 namespace creatures {
 struct Pet;
 }
@@ -43,6 +46,7 @@ struct Teleporter {
     // Streams the columns round a point behind the loading screen; the frame sets it.
     std::function<void(const Vector3& centre)> waitForColumns;
     platform::AppWindow* window = nullptr;
+    audio::SoundRequests* sounds = nullptr;  // a ride ended by the move; none: silent
 };
 
 // What /evo reads and changes: the character's progression as the evolution steps take

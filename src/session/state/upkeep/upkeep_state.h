@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "audio/sound_requests.h"
 #include "core/vector_math.h"
 #include "render/graphics_settings.h"
 #include "world/block_edit_list.h"
@@ -10,7 +11,8 @@
 #include "world/block_simulations.h"
 #include "world/particle_system.h"
 
-// What the frame's upkeep keeps between frames: the fire and falling-block simulations
+// What the frame's upkeep keeps between frames: the fire and falling-block simulations,
+// the block particles and the sounds asked for
 // (the liquids stay with the world's saved state), the damage timer, the death screen,
 // the settings last applied, the test probes and the drain of received block events.
 
@@ -34,6 +36,7 @@ struct SessionUpkeep {
     FireSimulation fire;
     FallingBlockSimulation falling;
     ParticleSystem particles;  // block chips and bursts: creature deaths, impacts
+    audio::SoundRequests sounds;  // what the frame's rules asked to hear, played at its end
     std::uint64_t gapsWokenAtLoad = 0;
     BlockSimulationResults changes;  // what the simulations wrote this frame, and the contacts
     std::vector<Vector3> activePoints;  // the players' feet the simulations work around

@@ -169,8 +169,8 @@ void WithTradeContext(const TradeWorld& trading, const std::function<void(TradeC
                                DropAtFeet(trading, coins);
                            }
                        }};
-    TradeContext context{tables, merchant, player, NetworkOf(trading), trading.trade,
-                         trading.panels.browsedStall};
+    TradeContext context{
+        tables, merchant, player, NetworkOf(trading), trading.trade, trading.panels.browsedStall, trading.sounds};
     step(context);
 }
 

@@ -14,6 +14,9 @@
 #include "session/play/trade/trade_context.h"
 #include "session/state/world_objects/shared_ground_objects.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 class LanSession;
 struct AppContext;
 struct HudMessageList;
@@ -40,6 +43,7 @@ struct TradeWorld {
     SharedObjectLink link;       // how dropped stacks reach the peers
     Vector3 feet;                // where the player stands
     std::uint32_t& random;       // the session's draw state for the customers
+    audio::SoundRequests* sounds = nullptr;  // the trades' pick-up sound; none: silent
 };
 
 // The kind of trade the session's flags show now.

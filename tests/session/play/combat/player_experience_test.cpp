@@ -4,6 +4,7 @@
 
 #include "session/kill_fixture.h"
 #include "session/offline_audio.h"
+#include "session/view/sound/sound_request_drain.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/state/hud/hud_messages.h"
 
@@ -50,6 +51,7 @@ TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
 
     const std::uint64_t twoLevels = game::XpToNextLevel(1, fixture.xpRules) + game::XpToNextLevel(2, fixture.xpRules);
     GrantPlayerXp(CombatWorldOf(session), twoLevels + 1);
+    PlaySoundRequests(offline.Engine(), session.upkeep.sounds);
     EXPECT_EQ(session.character.state.experienceCurve.level, 3);
     EXPECT_EQ(session.character.state.experienceCurve.xp, 1u);
     EXPECT_EQ(session.character.hero.level, 3) << "the hero record follows";
@@ -63,6 +65,7 @@ TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
     EXPECT_GT(session.player.playerCombat.maxHealth, 1.0f) << "the level's stats replaced the old ones";
 
     GrantPlayerXp(CombatWorldOf(session), 1);
+    PlaySoundRequests(offline.Engine(), session.upkeep.sounds);
     EXPECT_EQ(offline.Playing(audio::kSoundLevelUp), 1u) << "no level, no sound";
     EXPECT_EQ(session.spells.local.particles.size(), ring) << "and no ring";
     EXPECT_EQ(session.character.hero.goals.changes, 1u) << "the level counter did not move";

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "audio/sound_requests.h"
+#include "audio/sound_types.h"
 #include "session/hand_fixture.h"
 #include "net/lan_session.h"
 #include "session/play/upkeep/block_edit_drain.h"
@@ -375,3 +377,65 @@ TEST(MineAimedBlock, OnlyBlocksTheWorldMadeAreReportedAsNaturalBreaks)
 }
 
 }  // namespace
+
+// Every blow asks for one sound at the block: a quiet chip that rises in pitch as the block
+// nears breaking, then the break itself, louder and at its own pitch.
+TEST(MineAimedBlock, EachChipAndTheBreakReachTheSoundListOnce)
+{
+    const game::ItemDefinition grade2 = Pick(2);
+    struct Case {
+        const char* name;
+        const game::ItemDefinition* item;
+        bool creative;
+        std::size_t chips;
+    };
+    const Case cases[] = {
+        {"grade-2 tool", &grade2, false, 2},
+        {"bare hands", nullptr, false, 5},
+        {"creative", nullptr, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandFixture fixture;
+        fixture.Put(10, kY, 10, blocks::kStone);
+        audio::SoundRequests sounds;
+        HandWorld world = fixture.Hand();
+        world.sounds = &sounds;
+        HeldTool tool;
+        tool.item = c.item;
+        tool.creative = c.creative;
+        const HandAim aim = LookingDownAt(10, kY, 10);
+        MiningResult result = MiningResult::kHit;
+        for (std::size_t blow = 1; blow <= 20 && result == MiningResult::kHit; ++blow) {
+            fixture.hand.mineCooldown = 0.0f;
+            result = MineAimedBlock(world, fixture.hand, aim, tool).result;
+            ASSERT_EQ(sounds.pending.size(), blow) << "one request a blow";
+        }
+        ASSERT_EQ(result, MiningResult::kBroken);
+        ASSERT_EQ(sounds.pending.size(), c.chips + 1);
+        const audio::SoundRequest& broken = sounds.pending.back();
+        for (std::size_t i = 0; i < sounds.pending.size(); ++i) {
+            const audio::SoundRequest& request = sounds.pending[i];
+            EXPECT_EQ(request.kind, audio::SoundRequestKind::kAt);
+            EXPECT_EQ(request.soundId, audio::kSoundBlockBreak);
+            EXPECT_FLOAT_EQ(request.position.x, 10.5f);
+            EXPECT_FLOAT_EQ(request.position.z, 10.5f);
+            if (i + 1 == sounds.pending.size()) continue;
+            EXPECT_LT(request.volume, broken.volume) << "chip " << i;
+            if (i > 0) EXPECT_GT(request.pitch, sounds.pending[i - 1].pitch) << "chip " << i;
+        }
+        EXPECT_FLOAT_EQ(broken.pitch, 1.0f);
+    }
+}
+
+TEST(MineAimedBlock, WithoutASoundListTheBlowsAreSilentAndStillBreak)
+{
+    HandFixture fixture;
+    fixture.Put(10, kY, 10, blocks::kStone);
+    HandWorld world = fixture.Hand();
+    ASSERT_EQ(world.sounds, nullptr);
+    HeldTool tool;
+    tool.creative = true;
+    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool).result, MiningResult::kBroken);
+    EXPECT_EQ(fixture.At(10, kY, 10), blocks::kAir);
+}

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <memory>
 
+#include "audio/sound_requests.h"
 #include "creatures/world/creature_world.h"
 #include "session/offline_audio.h"
+#include "session/view/sound/sound_request_drain.h"
 #include "rules/combat_stats.h"
 #include "world/particle_system.h"
 #include "world/world_fixture.h"
@@ -23,6 +25,7 @@ struct CeremonyRig {
     creatures::SpeciesList species;
     creatures::CreatureWorld creatures;
     ParticleSystem particles;
+    audio::SoundRequests sounds;
     game::CombatStats playerCombat;
     const Vector3 feet{8.5f, kFloor + 1.0f, 8.5f};
 
@@ -39,7 +42,7 @@ struct CeremonyRig {
         creatures.species = &species;
     }
 
-    CeremonyEffectRecords Records() { return {feet, playerCombat, particles, &creatures}; }
+    CeremonyEffectRecords Records() { return {feet, playerCombat, particles, &creatures, &sounds}; }
     // The player hears from his own eye.
     void Listen(audio_testing::OfflineAudio& offline)
     {
@@ -76,6 +79,7 @@ TEST(CeremonyEffects, TheBurstPushesOnlyTheCreaturesThatAreNotPassiveWithinItsRe
     EXPECT_FALSE(IsNonPassiveCreature(rig.creatures, 12345)) << "nobody";
 
     PlayCeremonyBurst(rig.Records(), CeremonyStrength(0));
+    PlaySoundRequests(offline.Engine(), rig.sounds);
     EXPECT_NEAR(rig.Push(bandit).x, 9.0f * 0.6f, 1e-4f) << "away from the player";
     EXPECT_EQ(rig.Push(deer).Length(), 0.0f);
     EXPECT_EQ(rig.Push(farBandit).Length(), 0.0f);
@@ -91,6 +95,7 @@ TEST(CeremonyEffects, TheRiseKeepsThePlayerUntouchableAndSparksGoldOnTheGroundRo
     CeremonyRig rig;
     rig.Listen(offline);
     PlayCeremonyStart(rig.Records());
+    PlaySoundRequests(offline.Engine(), rig.sounds);
     EXPECT_EQ(offline.Playing(audio::kSoundSpellCharge), 1u);
 
     rig.playerCombat.graceTimer = 0.1f;

@@ -1,4 +1,4 @@
-// The sounds the session plays the same way from several places, heard through the mixer.
+// The sounds the session asks for the same way from several places, heard through the mixer.
 #include "session/play/tools/session_sounds.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "session/offline_audio.h"
+#include "session/view/sound/sound_request_drain.h"
 
 namespace {
 
@@ -20,8 +22,10 @@ float HeardAtDistance(float distance, float volume)
 {
     audio_testing::OfflineAudio offline;
     offline.Engine().Update(0.0f, {}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f}, {}, nullptr);
-    PlaySoundAtPlayer(Vector3{0.0f, 0.0f, 0.0f}, audio::kSoundSpellCharge, volume, 1.0f);
-    PlaySoundAtPlayer(Vector3{0.0f, 0.0f, distance}, audio::kSoundSpellCharge, volume, 1.0f);
+    audio::SoundRequests sounds;
+    PlaySoundAtPlayer(&sounds, Vector3{0.0f, 0.0f, 0.0f}, audio::kSoundSpellCharge, volume, 1.0f);
+    PlaySoundAtPlayer(&sounds, Vector3{0.0f, 0.0f, distance}, audio::kSoundSpellCharge, volume, 1.0f);
+    PlaySoundRequests(offline.Engine(), sounds);
     const auto voices = offline.Voices(audio::kSoundSpellCharge);
     if (voices.size() < 2) return 0.0f;
     const float a = VoiceGain(*voices[0]);

@@ -16,6 +16,7 @@
 #include "session/frame/input/hand_frame.h"
 #include "session/state/sound/near_sound_reach.h"
 #include "session/play/spells/spell_frame.h"
+#include "session/view/sound/sound_request_drain.h"
 #include "world/block_ids.h"
 #include "world/world_fixture.h"
 #include "worldgen/biomes.h"
@@ -53,11 +54,13 @@ struct FarSession {
 
     World& TheWorld() { return *session.world.world; }
 
+    // The hand's phase of a frame, then the frame's drain of the sounds it asked for.
     void Strike()
     {
         HandInput attack;
         attack.attackHeld = true;
         RunHandWithInput(session, attack);
+        PlaySoundRequests(audio::GetAudioEngine(), session.upkeep.sounds);
     }
 };
 
@@ -127,9 +130,11 @@ TEST(SessionAudio, TheSpellSystemsAreHeardOnceWired)
     spells.local.PlaySound(audio::kSoundLightningZap, near, 1.0f, 1.0f, 4.0f, 50.0f);
     EXPECT_EQ(offline.Playing(audio::kSoundLightningZap), 0u);
 
-    WireSessionSpellSounds(spells);
+    WireSessionSpellSounds(spells, far.session.upkeep.sounds);
     spells.local.PlaySound(audio::kSoundLightningZap, near, 1.0f, 1.0f, 4.0f, 50.0f);
     spells.remote.PlaySound(audio::kSoundLightningZap, near, 1.0f, 1.0f, 4.0f, 50.0f);
+    EXPECT_EQ(offline.Playing(audio::kSoundLightningZap), 0u) << "asked for, played by the frame's drain";
+    PlaySoundRequests(offline.Engine(), far.session.upkeep.sounds);
     EXPECT_EQ(offline.Playing(audio::kSoundLightningZap), 2u) << "the local and the other players' spells";
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/stack_values.h"
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "content/item_registry.h"
 #include "content/combat_juice.h"
 #include "content/loot_tables.h"
@@ -149,7 +149,7 @@ void ReactToStart(const IncursionReactionWorld& where, const game::IncursionEven
     }
     weather.mode = WeatherMode::kRain;
     incursions.shakeTimer = kIncursionShakeSeconds;
-    audio::GetAudioEngine().HoldCombatMusic(kIncursionMusicSeconds);
+    audio::RequestCombatMusic(where.sounds, kIncursionMusicSeconds);
     RemoveIncursionMarker(where.world.map, incursions.marker);
     MoveIncursionMarker(where.world.map, incursions.marker, event.position.x, event.position.z, event.name);
     LogPrintf("Incursión: %s (nivel %d) en (%.0f, %.0f), %u jugadores, vida x%.2f", event.name.c_str(), event.level,
@@ -293,7 +293,7 @@ void HandleIncursionNotices(const IncursionReactionWorld& where, std::span<const
         case IncursionNoticeKind::kStarted:
             PushHudMessage(where.messages, AwakeText(notice.name));
             incursions.shakeTimer = kIncursionShakeSeconds;
-            audio::GetAudioEngine().HoldCombatMusic(kIncursionMusicSeconds);
+            audio::RequestCombatMusic(where.sounds, kIncursionMusicSeconds);
             RemoveIncursionMarker(map, incursions.marker);
             MoveIncursionMarker(map, incursions.marker, notice.x, notice.z, notice.name);
             LogPrintf("Incursión del anfitrión: %s (nivel %d) en (%.0f, %.0f)", notice.name.c_str(), notice.level,

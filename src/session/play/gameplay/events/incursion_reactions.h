@@ -14,6 +14,9 @@
 #include "session/state/gameplay/events/incursion_state.h"
 #include "session/state/world_objects/shared_ground_objects.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 class LanSession;
 struct CameraShake;
 struct HudMessageList;
@@ -63,6 +66,7 @@ struct IncursionReactionWorld {
     SharedObjectLink link;
     std::span<const Vector3> players;  // every player whose place counts (local and guests)
     bool host = false;                 // a host with guests to tell
+    audio::SoundRequests* sounds = nullptr;  // the combat music held up; none: silent
 };
 
 // Right after a step that reported `event`, on the host or alone.

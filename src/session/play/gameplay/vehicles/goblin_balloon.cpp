@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "world/settlement_buildings.h"
@@ -193,12 +193,12 @@ void SoundTheBalloon(BalloonState& balloon, float dt, VehicleSystem& vehicles, c
     if (std::sqrt(Dot(d, d)) > kSoundReach) return;
     balloon.soundTimer -= dt;
     if (balloon.soundTimer > 0.0f) return;
-    audio::AudioEngine& engine = audio::GetAudioEngine();
-    engine.PlayAt(audio::kSoundAirshipPropeller, instance.position, balloon.flying ? 0.85f : 0.55f,
-                  balloon.flying ? 1.05f : 0.85f, kSoundReference, kPropellerMaxDistance, instance.velocity);
+    audio::RequestSoundAt(vehicles.sounds, audio::kSoundAirshipPropeller, instance.position,
+                          balloon.flying ? 0.85f : 0.55f, balloon.flying ? 1.05f : 0.85f, kSoundReference,
+                          kPropellerMaxDistance, instance.velocity);
     if (balloon.flying && NextRandom(vehicles.random) % 4 == 0)
-        engine.PlayAt(audio::kSoundAirshipBurner, instance.position, 0.75f, 1.0f, kBurnerReference, kBurnerMaxDistance,
-                      instance.velocity);
+        audio::RequestSoundAt(vehicles.sounds, audio::kSoundAirshipBurner, instance.position, 0.75f, 1.0f,
+                              kBurnerReference, kBurnerMaxDistance, instance.velocity);
     balloon.soundTimer = kSoundSeconds;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_engine.h"
+#include "audio/sound_requests.h"
 #include "audio/sound_types.h"
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
@@ -115,7 +115,8 @@ void ReportCarriage(CarriageState& state, float dt, const Vector3& player)
               Horizontal(player.x, player.z, at.x, at.z), target.x, target.y, target.z);
 }
 
-void PlayRumble(CarriageState& state, float dt, const VehicleInstance& carriage, const Vector3& player)
+void PlayRumble(CarriageState& state, float dt, const VehicleInstance& carriage, const Vector3& player,
+                audio::SoundRequests* sounds)
 {
     state.soundTimer -= dt;
     if (state.point.atPost || state.obstacles.speed <= kCarriageMovingSpeed ||
@@ -123,9 +124,10 @@ void PlayRumble(CarriageState& state, float dt, const VehicleInstance& carriage,
         return;
     state.soundTimer = kSoundSeconds;
     const float pitch = 0.98f + static_cast<float>(NextCarriageDraw(state.soundRandom) % 1000u) / 1000.0f * 0.09f;
-    audio::AudioEngine& engine = audio::GetAudioEngine();
-    engine.PlayAt(audio::kSoundCarriageWheel, carriage.position, 0.75f, 1.0f, 3.0f, 45.0f, carriage.velocity);
-    engine.PlayAt(audio::kSoundHorseTrot, carriage.position, 0.7f, pitch, 3.0f, 40.0f, carriage.velocity);
+    audio::RequestSoundAt(sounds, audio::kSoundCarriageWheel, carriage.position, 0.75f, 1.0f, 3.0f, 45.0f,
+                          carriage.velocity);
+    audio::RequestSoundAt(sounds, audio::kSoundHorseTrot, carriage.position, 0.7f, pitch, 3.0f, 40.0f,
+                          carriage.velocity);
 }
 
 // A local point of the carriage turned by its yaw and moved to (x, z).
@@ -247,7 +249,7 @@ void UpdateCarriage(CarriageState& state, float dt, World& world, VehicleSystem&
     const VehicleInstance& carriage = *FindVehicle(vehicles, state.vehicleId);
     state.height = carriage.position.y;
     ReportCarriage(state, dt, player);
-    PlayRumble(state, dt, carriage, player);
+    PlayRumble(state, dt, carriage, player, vehicles.sounds);
 }
 
 void RemoveCarriage(CarriageState& state, VehicleSystem& vehicles)

@@ -14,6 +14,9 @@
 #include "session/state/gameplay/vehicles/rail_track.h"
 #include "session/state/gameplay/vehicles/vehicle_definition.h"
 
+namespace audio {
+struct SoundRequests;
+}  // namespace audio
 namespace game {
 struct CreatureSpecies;
 }
@@ -113,6 +116,7 @@ struct VehicleSystem {
     std::vector<std::int32_t> strikeRequests;
     ModelLibrary* library = nullptr;
     const std::vector<game::CreatureSpecies>* species = nullptr;  // the team figures' kinds; none: no figures
+    audio::SoundRequests* sounds = nullptr;                       // the balloon's and the carriage's; none: silent
     std::uint16_t minecartBoxModel = kNoVehicleModel;
     std::array<std::uint16_t, kCargoHeapLevels> cargoHeapModels{kNoVehicleModel, kNoVehicleModel, kNoVehicleModel,
                                                                  kNoVehicleModel};
