@@ -24,7 +24,11 @@ void LanHostSendNamesList(LanSession& session)
 void LanHostSendPlayerStates(LanSession& session)
 {
     if (session.Role() != kLanRoleHost) return;
-    LanSendToOtherSide(session, BuildPlayerStatesDatagram(session), false);
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
+        if (!session.slots[slot].used) continue;
+        const std::vector<std::uint8_t> states = BuildPlayerStatesForGuest(session, slot, session.stateSequence);
+        if (!states.empty()) LanSendToSlot(session, static_cast<int>(slot), states, false);
+    }
 }
 
 void LanClientSendOwnState(LanSession& session, const Vector3& position, float yaw, float pitch, std::uint8_t flags)

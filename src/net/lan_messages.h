@@ -18,7 +18,7 @@ bool LanClientHandleGameMessage(LanSession& session, std::uint8_t type, std::spa
 
 // Host pump: the names list (type 59) to every client.
 void LanHostSendNamesList(LanSession& session);
-// Host pump: the player states (type 17) to every client.
+// Host pump: to every client the player states he needs in this send (type 17 or 22).
 void LanHostSendPlayerStates(LanSession& session);
 // Client pump: the own player state (type 16) to the host.
 void LanClientSendOwnState(LanSession& session, const Vector3& position, float yaw, float pitch, std::uint8_t flags);
