@@ -41,10 +41,11 @@ struct MoveRate {
     float withinBlocks;
     std::uint32_t everySends;
 };
-constexpr std::array<MoveRate, 3> kMoveRateByDistance{{
-    {40.0f, 1},
-    {80.0f, 2},
-    {std::numeric_limits<float>::infinity(), 3},
+constexpr std::array<MoveRate, 4> kMoveRateByDistance{{
+    {24.0f, 1},
+    {48.0f, 2},
+    {96.0f, 3},
+    {std::numeric_limits<float>::infinity(), 4},
 }};
 constexpr std::uint32_t kStillStateAfterSends = 4;
 constexpr std::uint32_t kLongestSilenceSends = 20;
@@ -259,6 +260,7 @@ void FollowEntry(Creature& creature, const CreatureState& state, std::uint32_t s
             const float speed = velocity.Length();
             if (speed > kFastestFollow) velocity = velocity * (kFastestFollow / speed);
             creature.snapshotVel = velocity;
+            creature.snapshotInterval = interval;
             creature.snapshotPos = state.position;
             creature.snapshotAge = 0.0f;
         } else if (creature.snapshotAge > kStillAfterSeconds) {

@@ -371,8 +371,8 @@ TEST(GuestView, AGuestHearingOnlyWhatItNeedsKeepsEveryCreatureWhereTheWholeSnaps
             const Creature* now = twins.Needed(ids[i]);
             ASSERT_NE(before, nullptr) << cases[i].what << ", send " << send;
             ASSERT_NE(now, nullptr) << cases[i].what << " vanished at send " << send;
-            // A far walker is heard every third send: it may lag two sends of its walk.
-            const float lag = cases[i].velocity.Length() * 0.1f + 0.021f;
+            // A far walker is heard every fourth send: it may lag three sends of its walk.
+            const float lag = cases[i].velocity.Length() * 0.15f + 0.021f;
             EXPECT_LE((now->snapshotPos - before->snapshotPos).Length(), lag) << cases[i].what << ", send " << send;
             EXPECT_NEAR(now->Yaw(), before->Yaw(), 1e-3f) << cases[i].what << ", send " << send;
             EXPECT_EQ(now->windUpTimer, before->windUpTimer) << cases[i].what << ", send " << send;
