@@ -371,9 +371,11 @@ void RunFrame(GameSession& session)
     Lap(session, kBucketWorld);
 
     DrawFrame(session);
+    Lap(session, kBucketDrawing);
     Present(session);
     LogFirstFrame(session);
-    Lap(session, kBucketDrawing);
+    // A server draws nothing: its present is only the null device's pacing, a wait.
+    Lap(session, DedicatedServer(session) ? kBucketWait : kBucketDrawing);
     CapFrameRate(session);
     Lap(session, kBucketWait);
 
