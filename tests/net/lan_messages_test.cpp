@@ -294,7 +294,7 @@ TEST(LanMessages, AGuestHearsNearPlayersEverySendFarOnesLessAndAlwaysKnowsEveryo
     };
     const Case cases[] = {
         {"beside him", 5, 10.0f, 1},
-        {"at the edge of near", 6, 96.0f, 1},
+        {"at the edge of near", 6, 64.0f, 1},
         {"within the farthest view", 7, 200.0f, 4},
         {"far beyond any view", 9, 2'000.0f, 30},
     };

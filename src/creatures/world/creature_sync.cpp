@@ -42,9 +42,9 @@ struct MoveRate {
     std::uint32_t everySends;
 };
 constexpr std::array<MoveRate, 4> kMoveRateByDistance{{
-    {24.0f, 1},
-    {48.0f, 2},
-    {96.0f, 3},
+    {16.0f, 1},
+    {40.0f, 2},
+    {80.0f, 3},
     {std::numeric_limits<float>::infinity(), 4},
 }};
 constexpr std::uint32_t kStillStateAfterSends = 4;

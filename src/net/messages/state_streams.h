@@ -35,7 +35,7 @@ bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagr
 // What the guest in the slot hears in the host's state send number `sequence` (30 a
 // second): once a second every player (type 17, the datagram above); otherwise an update
 // (type 22: type 17's header, the mask of the used slots at 17, then the entries from 21)
-// with the players within 96 blocks of him and, every fourth send, those within 272, the
+// with the players within 64 blocks of him and, every fourth send, those within 272, the
 // farthest view. Nothing when no player is due and this is no send that confirms the slots.
 // A player far off is only seen on the map: a state a second is all it needs there.
 std::vector<std::uint8_t> BuildPlayerStatesForGuest(const LanSession& session, std::size_t guestSlot,
