@@ -198,7 +198,7 @@ traffic_capture() {
 import socket, struct, sys, time
 port, seconds, out, guests = int(sys.argv[1]), float(sys.argv[2]), sys.argv[3], int(sys.argv[4])
 names = {1: "anuncio", 16: "estado propio", 17: "estados de jugadores", 18: "estados de criaturas",
-         19: "golpe", 20: "ataque de criatura", 32: "cambio de bloque", 35: "trozo de instantánea",
+         19: "golpe", 20: "ataque de criatura", 22: "jugadores al día", 32: "cambio de bloque", 35: "trozo de instantánea",
          36: "confirmación", 39: "puesto", 41: "apariencia", 42: "estado secundario", 44: "objeto del suelo",
          45: "muerte de criatura", 46: "efecto de hechizo", 50: "acuse", 52: "unidades de horda",
          55: "escultura", 59: "nombres", 72: "trozo de paquete", 80: "menhir"}

@@ -15,7 +15,7 @@ struct LanHost;
 struct LanLocal;
 struct LanWire;
 
-inline constexpr std::uint16_t kLanProtocolNumber = 28;
+inline constexpr std::uint16_t kLanProtocolNumber = 29;
 inline constexpr std::uint8_t kLanMessageAnnouncement = lan_message::kAnnouncement;
 inline constexpr std::size_t kLanAnnouncementBytes = 865;
 

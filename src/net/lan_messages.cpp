@@ -23,7 +23,12 @@ void LanHostSendNamesList(const LanHost& host, const LanWire& wire, const LanLoc
 
 void LanHostSendPlayerStates(const LanHost& host, const LanWire& wire)
 {
-    LanBroadcastUnreliable(host, wire, BuildPlayerStatesDatagram(host), kLanEveryPeer);
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
+        const LanPeerSlot& guest = host.slots[slot];
+        if (!guest.used) continue;
+        const std::vector<std::uint8_t> states = BuildPlayerStatesForGuest(host, slot, host.stateSequence);
+        if (!states.empty() && wire.gameSocket.IsOpen()) SendDatagram(wire.gameSocket, states, guest.address);
+    }
 }
 
 void LanClientSendOwnState(const LanClient& client, const LanWire& wire, const LanLocal& local, const Vector3& position,

@@ -22,7 +22,7 @@ bool LanClientHandleGameMessage(LanSession& session, std::uint8_t type, std::spa
 
 // Host pump: the names list (type 59) to every client.
 void LanHostSendNamesList(const LanHost& host, const LanWire& wire, const LanLocal& local);
-// Host pump: the player states (type 17) to every client.
+// Host pump: to every client the player states he needs in this send (type 17 or 22).
 void LanHostSendPlayerStates(const LanHost& host, const LanWire& wire);
 // Client pump: the own player state (type 16) to the host.
 void LanClientSendOwnState(const LanClient& client, const LanWire& wire, const LanLocal& local, const Vector3& position,

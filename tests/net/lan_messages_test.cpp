@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -278,6 +280,109 @@ TEST(LanMessages, PlayerStatesReachTheClientsListButNeverItsOwnSlot)
     // A dedicated server leaves its own slot out.
     host.session.dedicated = true;
     EXPECT_EQ(BuildPlayerStatesDatagram(host.session).size(), 17u + 28u * 2u);
+}
+
+// A dedicated host whose guest in slot 2 stands at the origin, with players at the
+// distances of the cases; each send's datagram for the guest goes to a client in slot 2.
+TEST(LanMessages, AGuestHearsNearPlayersEverySendFarOnesLessAndAlwaysKnowsEveryone)
+{
+    struct Case {
+        const char* what;
+        std::size_t slot;
+        float distance;
+        std::size_t longestGap;  // sends between two states of that player
+    };
+    const Case cases[] = {
+        {"beside him", 5, 10.0f, 1},
+        {"at the edge of near", 6, 64.0f, 1},
+        {"within the farthest view", 7, 200.0f, 4},
+        {"far beyond any view", 9, 2'000.0f, 30},
+    };
+    HostRig host;
+    host.session.dedicated = true;
+    for (const Case& c : cases) {
+        host.session.slots[c.slot].used = true;
+        host.session.slots[c.slot].position = {c.distance * 0.6f, 70.0f, c.distance * 0.8f};
+    }
+    // And a crowd exploring far off, as thirty players soon are.
+    for (std::size_t slot = 10; slot < 30; ++slot) {
+        host.session.slots[slot].used = true;
+        host.session.slots[slot].position = {1'000.0f * static_cast<float>(slot), 64.0f, 0.0f};
+    }
+    ClientRig client;
+    client.session.mySlot = kGuest;
+    std::array<std::size_t, kLanPlayerSlots> lastHeard{};
+    std::array<std::size_t, kLanPlayerSlots> longestGap{};
+    std::size_t bytes = 0;
+    std::size_t wholeListBytes = 0;
+    constexpr std::size_t kSends = 90;
+    for (std::size_t send = 1; send <= kSends; ++send) {
+        for (const Case& c : cases) host.session.slots[c.slot].position.y = 70.0f + static_cast<float>(send);
+        const std::vector<std::uint8_t> datagram =
+            BuildPlayerStatesForGuest(host.session, kGuest, static_cast<std::uint32_t>(send));
+        bytes += datagram.size();
+        wholeListBytes += BuildPlayerStatesDatagram(host.session).size();
+        if (!datagram.empty()) EXPECT_TRUE(client.Receive(datagram)) << "send " << send;
+        for (const Case& c : cases) {
+            const LanPlayerListEntry& seen = client.session.playerList[c.slot];
+            // Once heard of, a player stays listed; his state is the one of his last send.
+            if (lastHeard[c.slot] != 0) ASSERT_TRUE(seen.used) << c.what << ", send " << send;
+            if (seen.used && seen.position.y == 70.0f + static_cast<float>(send)) {
+                longestGap[c.slot] = std::max(longestGap[c.slot], send - lastHeard[c.slot]);
+                lastHeard[c.slot] = send;
+            }
+        }
+    }
+    for (const Case& c : cases) {
+        EXPECT_NE(lastHeard[c.slot], 0u) << c.what;
+        EXPECT_LE(longestGap[c.slot], c.longestGap) << c.what;
+        EXPECT_LT(kSends - lastHeard[c.slot], c.longestGap) << c.what << ": his last state is recent";
+    }
+    EXPECT_LT(bytes * 4, wholeListBytes) << "against the whole list every send";
+
+    // A player who left is dropped by the next datagram that tells who is in the game.
+    host.session.slots[9].used = false;
+    for (std::uint32_t send = kSends + 1; send <= kSends + 4; ++send) {
+        const std::vector<std::uint8_t> datagram = BuildPlayerStatesForGuest(host.session, kGuest, send);
+        if (!datagram.empty()) client.Receive(datagram);
+    }
+    EXPECT_FALSE(client.session.playerList[9].used);
+    EXPECT_TRUE(client.session.playerList[7].used);
+}
+
+TEST(LanMessages, APlayerUpdateKeepsTheUnlistedDropsTheGoneAndListsNobodyOutsideTheGame)
+{
+    HostRig host;
+    host.session.dedicated = true;
+    for (const std::size_t slot : {3u, 5u}) host.session.slots[slot].used = true;
+    host.session.slots[5].position = {9'000.0f, 60.0f, 0.0f};
+    host.session.slots[3].position = {4.0f, 61.0f, 0.0f};
+    ClientRig client;
+    client.session.playerList[5] = {true, 5, {8'990.0f, 60.0f, 0.0f}};
+    client.session.playerList[11] = {true, 11, {1.0f, 1.0f, 1.0f}};
+    // The first send that is not a whole list: slot 3 is near slot 2, slot 5 far away.
+    std::uint32_t send = 1;
+    std::vector<std::uint8_t> update = BuildPlayerStatesForGuest(host.session, kGuest, send);
+    while (update.empty() || update[4] != 22) update = BuildPlayerStatesForGuest(host.session, kGuest, ++send);
+    ASSERT_EQ(update[16], 1) << "only the near player is listed";
+    // An entry for a slot outside the game's mask is not taken.
+    std::vector<std::uint8_t> forged = update;
+    forged.resize(forged.size() + 28);
+    forged[16] = 2;
+    forged[21 + 28] = 12;
+    EXPECT_TRUE(client.Receive(forged));
+    const auto& list = client.session.playerList;
+    EXPECT_TRUE(list[3].used);
+    EXPECT_EQ(list[3].position.y, 61.0f);
+    EXPECT_TRUE(list[5].used) << "not listed, still in the game";
+    EXPECT_EQ(list[5].position.x, 8'990.0f);
+    EXPECT_FALSE(list[11].used) << "gone from the game";
+    EXPECT_FALSE(list[12].used) << "never in the game";
+
+    const std::vector<std::uint8_t> shortened(update.begin(), update.end() - 1);
+    ClientRig other;
+    other.Receive(shortened);
+    EXPECT_FALSE(other.session.clockReceived) << "shorter than its count says";
 }
 
 TEST(LanMessages, PlayerStatesListingMoreThanThirtyTwoAreIgnoredWhole)

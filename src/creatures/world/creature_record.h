@@ -202,6 +202,7 @@ struct Creature {
     Vector3 snapshotPos;
     Vector3 snapshotVel;
     float snapshotAge = 0.0f;
+    float snapshotInterval = 0.0f;  // a guest's: seconds between the last two moves it heard
     std::uint32_t snapshotStamp = 0;
     float shoreTimer = 0.0f;
     std::uint8_t moving = 0;

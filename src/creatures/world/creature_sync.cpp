@@ -3,6 +3,7 @@
 #include "creatures/world/creature_sync.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -31,6 +32,29 @@ constexpr float kWindUpSeconds = 0.5f;
 constexpr float kParriedSeconds = 1.5f;
 constexpr float kUnseenSeconds = 2.0f;
 constexpr float kWalkShownBelow = 0.2f;
+
+// What a guest needs resent: a move beyond this, the rate of moves by distance, the still
+// state after a move (later than the guest's 0.15 s, so that it ends the glide) and the
+// longest silence, well inside the guest's 2 s.
+constexpr float kMovedBlocks = 0.02f;
+struct MoveRate {
+    float withinBlocks;
+    std::uint32_t everySends;
+};
+constexpr std::array<MoveRate, 4> kMoveRateByDistance{{
+    {16.0f, 1},
+    {40.0f, 2},
+    {80.0f, 3},
+    {std::numeric_limits<float>::infinity(), 4},
+}};
+constexpr std::uint32_t kStillStateAfterSends = 4;
+constexpr std::uint32_t kLongestSilenceSends = 20;
+// The flag bits the guest does not read: they flicker with every step and splash.
+constexpr std::uint8_t kUnreadFlags = kStateGrounded | kStateSwimming;
+constexpr std::size_t kFlagsAt = 8;
+constexpr std::size_t kPositionAt = 9;
+constexpr std::size_t kAnglesAt = 21;
+constexpr std::size_t kAnglesEnd = 25;
 
 void PutU16(CreatureStateEntry& out, std::size_t at, std::uint16_t value)
 {
@@ -153,6 +177,52 @@ float HorizontalSquared(const Vector3& a, const Vector3& b)
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Everything but the place and the angles: health, the flags the guest reads, the scale,
+// the level and the rank.
+bool StateChanged(const CreatureStateEntry& now, const CreatureStateEntry& sent)
+{
+    if (((now[kFlagsAt] ^ sent[kFlagsAt]) & ~kUnreadFlags) != 0) return true;
+    return !std::equal(now.begin(), now.begin() + kFlagsAt, sent.begin()) ||
+           !std::equal(now.begin() + kAnglesEnd, now.end(), sent.begin() + kAnglesEnd);
+}
+
+bool Moved(const CreatureStateEntry& now, const Vector3& position, const SentCreature& sent)
+{
+    const Vector3 shift = position - sent.position;
+    return Dot(shift, shift) > kMovedBlocks * kMovedBlocks ||
+           !std::equal(now.begin() + kAnglesAt, now.begin() + kAnglesEnd, sent.entry.begin() + kAnglesAt);
+}
+
+std::uint32_t MoveEverySends(const Vector3& position, const Vector3& guest)
+{
+    const float distance = std::sqrt(HorizontalSquared(position, guest));
+    for (const MoveRate& rate : kMoveRateByDistance)
+        if (distance <= rate.withinBlocks) return rate.everySends;
+    return kMoveRateByDistance.back().everySends;
+}
+
+// Whether the guest needs the entry in this send; the memory follows what is sent.
+bool GuestNeeds(SentCreature& sent, bool known, const CreatureStateEntry& entry, const Vector3& position,
+                std::uint32_t send, const Vector3& guest)
+{
+    const std::uint32_t since = send - sent.sentAt;
+    const bool moved = known && Moved(entry, position, sent);
+    const bool needed = !known || (entry[kFlagsAt] & kStateLeaping) != 0 || StateChanged(entry, sent.entry) ||
+                        (moved && since >= MoveEverySends(position, guest)) ||
+                        (!sent.settled && since >= kStillStateAfterSends) || since >= kLongestSilenceSends;
+    if (!needed) return false;
+    if (!known || moved) {
+        sent.movedAt = send;
+        sent.settled = !known;
+    } else if (send - sent.movedAt >= kStillStateAfterSends) {
+        sent.settled = true;
+    }
+    sent.entry = entry;
+    sent.position = position;
+    sent.sentAt = send;
+    return true;
+}
+
 void SetStatsAndHealth(Creature& creature, const CreatureState& state, const game::CreatureSpecies& species,
                        const game::CombatRules& rules, const game::CurrentChallengeRules& challenge, bool always)
 {
@@ -190,6 +260,7 @@ void FollowEntry(Creature& creature, const CreatureState& state, std::uint32_t s
             const float speed = velocity.Length();
             if (speed > kFastestFollow) velocity = velocity * (kFastestFollow / speed);
             creature.snapshotVel = velocity;
+            creature.snapshotInterval = interval;
             creature.snapshotPos = state.position;
             creature.snapshotAge = 0.0f;
         } else if (creature.snapshotAge > kStillAfterSeconds) {
@@ -286,6 +357,30 @@ void BuildCreatureSnapshot(const CreatureWorld& world, SnapshotSources& sources,
         entries.push_back(EncodeEntry(creature, world.SpeciesOf(creature), leaps != nullptr));
         if (leaps != nullptr) leaps->push_back(EncodeLeap(creature, entries.back()[8]));
     }
+}
+
+void KeepEntriesTheGuestNeeds(GuestViewMemory& memory, std::vector<CreatureStateEntry>& entries,
+                              std::vector<LeapRecord>* leaps, const Vector3& guest)
+{
+    const std::uint32_t send = ++memory.sends;
+    const bool withLeaps = leaps != nullptr && leaps->size() == entries.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CreatureStateEntry& entry = entries[i];
+        const std::optional<CreatureState> state = DecodeCreatureState(entry);
+        if (state) {
+            const auto [place, added] = memory.creatures.try_emplace(state->id);
+            SentCreature& sent = place->second;
+            sent.seenAt = send;
+            if (!GuestNeeds(sent, !added, entry, state->position, send, guest)) continue;
+        }
+        entries[kept] = entry;
+        if (withLeaps) (*leaps)[kept] = (*leaps)[i];
+        ++kept;
+    }
+    entries.resize(kept);
+    if (withLeaps) leaps->resize(kept);
+    std::erase_if(memory.creatures, [send](const auto& known) { return known.second.seenAt != send; });
 }
 
 void ApplyCreatureSnapshot(CreatureWorld& world, SnapshotScratch& scratch, const CreatureStateEntry* entries,

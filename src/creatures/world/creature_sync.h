@@ -53,6 +53,31 @@ void BuildCreatureSnapshot(const CreatureWorld& world, SnapshotSources& sources,
                            std::vector<CreatureStateEntry>& entries, const Vector3& centre, float radius,
                            bool centreOnly, std::vector<LeapRecord>* leaps);
 
+// Host: what one guest was last sent of each creature in his view. A guest keeps a creature
+// it stopped hearing about for 2 s and moves it on from its last two states, so an unchanged
+// creature need not go in every send: it goes when it changes (the near ones at once, the far
+// ones at a lower rate), once more a little after it stopped (the guest then ends its glide)
+// and at least once a second.
+struct SentCreature {
+    CreatureStateEntry entry{};  // as it was sent last
+    Vector3 position;            // its place then
+    std::uint32_t sentAt = 0;    // the send that carried it last
+    std::uint32_t movedAt = 0;   // the last send that carried it moved
+    std::uint32_t seenAt = 0;    // the last send that found it in view
+    bool settled = true;         // a still state went after its last move
+};
+
+struct GuestViewMemory {
+    std::uint32_t sends = 0;
+    std::unordered_map<EntityId, SentCreature> creatures;
+};
+
+// Host: of one guest's built snapshot, keeps in order only the entries (and their leap
+// records) that guest needs in this send, and remembers them; the creatures that left his
+// view are forgotten, so one coming back goes at once.
+void KeepEntriesTheGuestNeeds(GuestViewMemory& memory, std::vector<CreatureStateEntry>& entries,
+                              std::vector<LeapRecord>* leaps, const Vector3& guest);
+
 // Joined client: the records follow the entries gathered for the stamp; a record that no
 // entry named for 2 s stops being awake. An entry whose position is not a number is
 // dropped. Nothing happens unless the world is a joined client's; the species list becomes

@@ -17,11 +17,13 @@ constexpr float kSnapshotLeadSeconds = 0.12f;
 constexpr float kFollowRate = 12.0f;
 constexpr float kStillSpeed = 0.2f;
 
+// A creature leads its last state by at most 0.12 s, or by the time its moves come apart
+// when they come slower (a far one): it then walks on through the gap instead of halting.
 void FollowSnapshot(Creature& creature, float dt)
 {
     creature.snapshotAge += dt;
-    const Vector3 target =
-        creature.snapshotPos + creature.snapshotVel * std::min(creature.snapshotAge, kSnapshotLeadSeconds);
+    const float lead = std::max(kSnapshotLeadSeconds, creature.snapshotInterval);
+    const Vector3 target = creature.snapshotPos + creature.snapshotVel * std::min(creature.snapshotAge, lead);
     creature.position = creature.position + (target - creature.position) * std::min(1.0f, kFollowRate * dt);
     creature.body.position = creature.position;
     creature.velocity = creature.snapshotVel;

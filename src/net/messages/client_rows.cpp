@@ -36,6 +36,7 @@ bool FromAnotherPlayer(const LanSession& session, std::uint8_t slot)
 }
 
 bool PlayerStates(LanSession& s, std::span<std::uint8_t> d) { return ApplyPlayerStates(s, d); }
+bool PlayerUpdates(LanSession& s, std::span<std::uint8_t> d) { return ApplyPlayerUpdates(s, d); }
 bool CreatureStates(LanSession& s, std::span<std::uint8_t> d) { return ApplyCreatureStates(s, d); }
 bool CreatureAttack(LanSession& s, std::span<std::uint8_t> d) { return ApplyCreatureAttack(s, d); }
 bool HordeUnits(LanSession& s, std::span<std::uint8_t> d) { return ApplyHordeUnits(s, d); }
@@ -196,7 +197,7 @@ constexpr ClientRowEntry kClientRows[] = {
     {kAltarOffering, 25, AltarAnswer},     {kMeteor, 25, Meteor},                 {kSculpture, 7, Sculpture},
     {kNames, 773, Names},                  {kWorldEvent, 130, WorldEvent},        {kChat, 157, Chat},
     {kItemDetail, 535, ItemDetail},        {kMenhirRecord, 80, MenhirRecord},     {kMenhirTravel, 24, MenhirTravel},
-    {kPlayerHit, 32, PlayerHit},           {kCommandText, 169, HostText},
+    {kPlayerHit, 32, PlayerHit},           {kCommandText, 169, HostText},         {kPlayerUpdates, 21, PlayerUpdates},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "net/lan_session.h"
 #include "net/messages/lan_routes.h"
@@ -25,6 +26,11 @@ constexpr std::size_t kCreatureRecordsPerDatagram = 40;
 constexpr std::size_t kCreatureRecordsCollected = 120;
 constexpr std::uint8_t kCreatureHasExtra = 0x20;
 constexpr std::int32_t kLateBatchWindow = 9999;
+constexpr std::size_t kUsedSlotsAt = 17;
+constexpr std::uint32_t kWholeListEverySends = 30;
+constexpr std::uint32_t kInSightEverySends = 4;
+constexpr float kNearPlayerBlocks = 64.0f;
+constexpr float kInSightPlayerBlocks = 272.0f;
 constexpr std::size_t kHordeRowBytes = 26;
 constexpr std::size_t kHordeRowsPerDatagram = 45;
 constexpr std::size_t kHordeRowsKept = 8192;
@@ -127,48 +133,124 @@ bool StoreOwnState(LanPeerSlot& slot, std::span<const std::uint8_t> datagram)
     return true;
 }
 
-std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanHost& host)
+namespace {
+
+// The states' datagram with the host's clock and room for every player; the entries start
+// at `entriesAt`.
+std::vector<std::uint8_t> PlayerStatesHeader(const LanHost& host, std::uint8_t type, std::size_t entriesAt)
 {
-    std::vector<std::uint8_t> bytes(kPlayerStatesHeaderBytes + kPlayerStateEntryBytes * kLanPlayerSlots);
-    PutLanHeader(bytes, kPlayerStates);
+    std::vector<std::uint8_t> bytes(entriesAt + kPlayerStateEntryBytes * kLanPlayerSlots);
+    PutLanHeader(bytes, type);
     PutU32(bytes, 5, host.stateSequence);
     const float clock = std::clamp(host.timeOfDay * kClockScale, 0.0f, kClockLimit);
     PutU16(bytes, 9, static_cast<std::uint16_t>(clock == clock ? clock : 0.0f));
     PutU32(bytes, 11, host.dayValue);
     bytes[15] = host.weather;
-    std::size_t count = 0;
-    for (std::size_t slot = host.dedicated ? 1 : 0; slot < kLanPlayerSlots; ++slot) {
-        if (!host.slots[slot].used) continue;
-        PutEntry(bytes, kPlayerStatesHeaderBytes + kPlayerStateEntryBytes * count, static_cast<std::uint8_t>(slot),
-                 StateOf(host.slots[slot]));
-        ++count;
-    }
-    bytes[16] = static_cast<std::uint8_t>(count);
-    bytes.resize(kPlayerStatesHeaderBytes + kPlayerStateEntryBytes * count);
     return bytes;
 }
 
-bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagram)
+std::size_t FirstListedSlot(const LanHost& host) { return host.dedicated ? 1 : 0; }
+
+void AddPlayerEntry(std::vector<std::uint8_t>& bytes, std::size_t entriesAt, const LanHost& host,
+                    std::size_t slot)
 {
-    if (datagram.size() < kPlayerStatesHeaderBytes) return false;
+    const std::size_t count = bytes[16];
+    PutEntry(bytes, entriesAt + kPlayerStateEntryBytes * count, static_cast<std::uint8_t>(slot),
+             StateOf(host.slots[slot]));
+    bytes[16] = static_cast<std::uint8_t>(count + 1);
+}
+
+// Whether the player in `slot` goes in this update to the guest standing at `guest`.
+bool PlayerDue(const LanPeerSlot& player, std::size_t slot, const Vector3& guest, std::uint32_t sequence)
+{
+    const float dx = player.position.x - guest.x;
+    const float dz = player.position.z - guest.z;
+    const float squared = dx * dx + dz * dz;
+    if (squared <= kNearPlayerBlocks * kNearPlayerBlocks) return true;
+    // A player's turn comes in his own sends, so that the guests' datagrams stay even.
+    return squared <= kInSightPlayerBlocks * kInSightPlayerBlocks && (sequence + slot) % kInSightEverySends == 0;
+}
+
+// The datagram's checks, then the host's clock; the entries' offset, or none when refused.
+std::optional<std::size_t> TakeHostClock(LanSession& session, std::span<const std::uint8_t> datagram,
+                                         std::size_t entriesAt)
+{
+    if (datagram.size() < entriesAt) return std::nullopt;
     const std::size_t count = datagram[16];
-    if (count > kLanPlayerSlots || datagram.size() < kPlayerStatesHeaderBytes + kPlayerStateEntryBytes * count)
-        return false;
+    if (count > kLanPlayerSlots || datagram.size() < entriesAt + kPlayerStateEntryBytes * count)
+        return std::nullopt;
     session.hostTimeOfDay = static_cast<float>(GetU16(datagram, 9)) / kClockScale;
     session.hostDayValue = GetU32(datagram, 11);
     session.hostWeather = datagram[15];
     session.clockReceived = true;
-    for (LanPlayerListEntry& entry : session.playerList) entry.used = false;
+    return count;
+}
+
+// The listed states into the player list; a slot outside `usedSlots` is skipped.
+void TakePlayerEntries(LanSession& session, std::span<const std::uint8_t> datagram, std::size_t entriesAt,
+                       std::size_t count, std::uint32_t usedSlots)
+{
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = kPlayerStatesHeaderBytes + kPlayerStateEntryBytes * i;
+        const std::size_t at = entriesAt + kPlayerStateEntryBytes * i;
         const std::uint8_t slot = datagram[at];
-        if (slot >= kLanPlayerSlots || slot == session.mySlot) continue;
+        if (slot >= kLanPlayerSlots || slot == session.mySlot || ((usedSlots >> slot) & 1u) == 0) continue;
         const PlayerState state = GetEntry(datagram, at);
         if (!InsideReach(state.position.x, state.position.y, state.position.z)) continue;
         LanPlayerListEntry& entry = session.playerList[slot];
         entry = {true,           slot,        state.position, state.yaw,      state.pitch,
                  state.flags,    state.stateWord, state.heldItem, state.stateBytes};
     }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanHost& host)
+{
+    std::vector<std::uint8_t> bytes = PlayerStatesHeader(host, kPlayerStates, kPlayerStatesHeaderBytes);
+    for (std::size_t slot = FirstListedSlot(host); slot < kLanPlayerSlots; ++slot)
+        if (host.slots[slot].used) AddPlayerEntry(bytes, kPlayerStatesHeaderBytes, host, slot);
+    bytes.resize(kPlayerStatesHeaderBytes + kPlayerStateEntryBytes * bytes[16]);
+    return bytes;
+}
+
+bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagram)
+{
+    const std::optional<std::size_t> count = TakeHostClock(session, datagram, kPlayerStatesHeaderBytes);
+    if (!count) return false;
+    for (LanPlayerListEntry& entry : session.playerList) entry.used = false;
+    TakePlayerEntries(session, datagram, kPlayerStatesHeaderBytes, *count, ~0u);
+    return true;
+}
+
+std::vector<std::uint8_t> BuildPlayerStatesForGuest(const LanHost& host, std::size_t guestSlot,
+                                                    std::uint32_t sequence)
+{
+    if ((sequence + guestSlot) % kWholeListEverySends == 0) return BuildPlayerStatesDatagram(host);
+    std::vector<std::uint8_t> bytes = PlayerStatesHeader(host, kPlayerUpdates, kPlayerUpdatesHeaderBytes);
+    const Vector3& guest = host.slots[guestSlot].position;
+    std::uint32_t usedSlots = 0;
+    for (std::size_t slot = FirstListedSlot(host); slot < kLanPlayerSlots; ++slot) {
+        const LanPeerSlot& player = host.slots[slot];
+        if (!player.used) continue;
+        usedSlots |= 1u << slot;
+        if (slot != guestSlot && PlayerDue(player, slot, guest, sequence))
+            AddPlayerEntry(bytes, kPlayerUpdatesHeaderBytes, host, slot);
+    }
+    // An update with nobody in it still goes every fourth send: it tells who left.
+    if (bytes[16] == 0 && sequence % kInSightEverySends != 0) return {};
+    PutU32(bytes, kUsedSlotsAt, usedSlots);
+    bytes.resize(kPlayerUpdatesHeaderBytes + kPlayerStateEntryBytes * bytes[16]);
+    return bytes;
+}
+
+bool ApplyPlayerUpdates(LanSession& session, std::span<const std::uint8_t> datagram)
+{
+    const std::optional<std::size_t> count = TakeHostClock(session, datagram, kPlayerUpdatesHeaderBytes);
+    if (!count) return false;
+    const std::uint32_t usedSlots = GetU32(datagram, kUsedSlotsAt);
+    for (std::size_t slot = 0; slot < kLanPlayerSlots; ++slot)
+        if (((usedSlots >> slot) & 1u) == 0) session.playerList[slot].used = false;
+    TakePlayerEntries(session, datagram, kPlayerUpdatesHeaderBytes, *count, usedSlots);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The state streams: each client's own state (type 16), every player's state with the host's
-// clock (type 17), the names list (type 59), the creatures near a client (type 18), the horde
-// units (type 52) and the creature attacks on a player (type 20).
+// clock (type 17) or the updates a guest needs of them (type 22), the names list (type 59),
+// the creatures near a client (type 18), the horde units (type 52) and the creature attacks
+// on a player (type 20).
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,18 @@ std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanHost& host);
 // A client takes the host's clock and rebuilds its player list; false (nothing changed)
 // when the datagram lists more than 32 entries or is shorter than its count says.
 bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagram);
+
+// What the guest in the slot hears in the host's state send number `sequence` (30 a
+// second): once a second every player (type 17, the datagram above); otherwise an update
+// (type 22: type 17's header, the mask of the used slots at 17, then the entries from 21)
+// with the players within 64 blocks of him and, every fourth send, those within 272, the
+// farthest view. Nothing when no player is due and this is no send that confirms the slots.
+// A player far off is only seen on the map: a state a second is all it needs there.
+std::vector<std::uint8_t> BuildPlayerStatesForGuest(const LanHost& host, std::size_t guestSlot, std::uint32_t sequence);
+// A client takes an update: the host's clock, the listed players' states; a player no
+// longer in the game leaves the list, one not listed keeps his last state. False (nothing
+// changed) as for the whole list.
+bool ApplyPlayerUpdates(LanSession& session, std::span<const std::uint8_t> datagram);
 
 // The names of the 32 slots (773 bytes).
 std::vector<std::uint8_t> BuildNamesDatagram(const LanHost& host, const LanLocal& local);

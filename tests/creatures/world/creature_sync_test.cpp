@@ -285,5 +285,156 @@ TEST(CreatureSnapshotApply, RanksLevelsDeathsAndBrokenPositions)
     EXPECT_TRUE(host.guest.creatures.empty()) << "only a joined client follows snapshots";
 }
 
+
+// Two guests watch the same host: one hears every snapshot whole, as before; the other only
+// what it needs. Guests that apply a batch every 0.1 s of their frame time, slow ones, so
+// that the 2 s a guest keeps an unheard creature are tested at their tightest.
+struct TwinGuests {
+    SyncRig whole;
+    CreatureWorld needed;
+    SnapshotScratch neededScratch;
+    GuestViewMemory memory;
+    std::size_t wholeEntries = 0;
+    std::size_t neededEntries = 0;
+
+    TwinGuests()
+    {
+        needed.species = &whole.species;
+        needed.joinedClient = 1;
+    }
+
+    void Send(std::uint32_t send, const Vector3& guestAt = {})
+    {
+        // The guests' frames between two sends age what they last heard, as their tick does.
+        for (CreatureWorld* guest : {&whole.guest, &needed})
+            for (Creature& creature : guest->creatures) creature.snapshotAge += 0.05f;
+        whole.Send(guestAt);
+        const std::uint32_t stamp = 1000 + 50 * send;
+        whole.Apply(stamp, 0.1f);
+        wholeEntries += whole.entries.size();
+        KeepEntriesTheGuestNeeds(memory, whole.entries, &whole.leaps, guestAt);
+        neededEntries += whole.entries.size();
+        ApplyCreatureSnapshot(needed, neededScratch, whole.entries.data(),
+                              static_cast<std::uint32_t>(whole.entries.size()), whole.species, 0.1f,
+                              whole.leaps.data(), stamp);
+    }
+
+    const Creature* Needed(EntityId id) const
+    {
+        for (const Creature& c : needed.creatures)
+            if (c.id == id && c.awake != 0) return &c;
+        return nullptr;
+    }
+};
+
+TEST(GuestView, AGuestHearingOnlyWhatItNeedsKeepsEveryCreatureWhereTheWholeSnapshotsPutIt)
+{
+    struct Case {
+        const char* what;
+        Vector3 at;
+        Vector3 velocity;      // blocks a second
+        std::uint32_t stopAt;  // the send from which it stands still
+        float turn;            // radians a send
+    };
+    const Case cases[] = {
+        {"idle near", {5.0f, 0.0f, 0.0f}, {}, 0, 0.0f},
+        {"idle far", {110.0f, 0.0f, 0.0f}, {}, 0, 0.0f},
+        {"walking near", {10.0f, 0.0f, 10.0f}, {3.0f, 0.0f, 0.0f}, 1000, 0.0f},
+        {"walking at middle range", {0.0f, 0.0f, -60.0f}, {-2.0f, 0.0f, 0.0f}, 1000, 0.0f},
+        {"walking far, towards the guest", {-100.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, 1000, 0.0f},
+        {"walking, then still", {20.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}, 30, 0.0f},
+        {"turning on the spot", {0.0f, 0.0f, 8.0f}, {}, 0, 0.05f},
+    };
+    TwinGuests twins;
+    std::vector<EntityId> ids;
+    for (const Case& c : cases) ids.push_back(twins.whole.Add(kWolf, c.at).id);
+    const EntityId dying = twins.whole.Add(kWolf, {-4.0f, 0.0f, 3.0f}).id;
+    constexpr std::uint32_t kDiesAt = 50;
+    constexpr std::uint32_t kSends = 100;  // five seconds, past the 2 s a guest keeps the unheard
+
+    for (std::uint32_t send = 1; send <= kSends; ++send) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            Creature& creature = twins.whole.host.creatures[i];
+            if (send < cases[i].stopAt) creature.position = creature.position + cases[i].velocity * 0.05f;
+            creature.view.yaw += cases[i].turn;
+        }
+        // The far idle one winds up an attack: a change of flags only.
+        twins.whole.host.creatures[1].windUpTimer = send >= kDiesAt + 10 ? 0.4f : 0.0f;
+        Creature& falling = twins.whole.host.creatures.back();
+        if (send == kDiesAt) {
+            falling.removed = 1;
+            falling.stats.health = 0.0f;
+        }
+        twins.Send(send);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Creature* before = twins.whole.Shown(ids[i]);
+            const Creature* now = twins.Needed(ids[i]);
+            ASSERT_NE(before, nullptr) << cases[i].what << ", send " << send;
+            ASSERT_NE(now, nullptr) << cases[i].what << " vanished at send " << send;
+            // A far walker is heard every fourth send: it may lag three sends of its walk.
+            const float lag = cases[i].velocity.Length() * 0.15f + 0.021f;
+            EXPECT_LE((now->snapshotPos - before->snapshotPos).Length(), lag) << cases[i].what << ", send " << send;
+            EXPECT_NEAR(now->Yaw(), before->Yaw(), 1e-3f) << cases[i].what << ", send " << send;
+            EXPECT_EQ(now->windUpTimer, before->windUpTimer) << cases[i].what << ", send " << send;
+        }
+        const Creature* fallenBefore = twins.whole.Shown(dying);
+        const Creature* fallenNow = twins.Needed(dying);
+        ASSERT_NE(fallenNow, nullptr) << "send " << send;
+        EXPECT_EQ(fallenNow->removed, fallenBefore->removed) << "the fall is seen in the same send, " << send;
+    }
+    // The one that stopped ends its glide on both guests.
+    const Creature* still = twins.Needed(ids[5]);
+    EXPECT_EQ(still->snapshotVel.Length(), 0.0f);
+    EXPECT_EQ(twins.whole.Shown(ids[5])->snapshotVel.Length(), 0.0f);
+}
+
+TEST(GuestView, ACreatureThatStopsIsSentStillSoonAfterAndTheGuestEndsItsGlide)
+{
+    TwinGuests twins;
+    Creature& wolf = twins.whole.Add(kWolf, {6.0f, 0.0f, 0.0f});
+    std::uint32_t send = 1;
+    for (; send <= 10; ++send) {
+        wolf.position.x += 0.15f;
+        twins.Send(send);
+    }
+    ASSERT_GT(twins.Needed(wolf.id)->snapshotVel.x, 2.0f);
+    const std::uint32_t stopped = send;
+    for (; send < stopped + 6; ++send) twins.Send(send);
+    EXPECT_EQ(twins.Needed(wolf.id)->snapshotVel.Length(), 0.0f) << "within six sends, 0.3 s, of stopping";
+}
+
+TEST(GuestView, TheBytesOfAQuietSceneFallAndACreatureBackInViewGoesAtOnce)
+{
+    TwinGuests twins;
+    for (int i = 0; i < 90; ++i) {
+        const float angle = static_cast<float>(i) * 0.7f;
+        const float distance = 4.0f + static_cast<float>(i);
+        twins.whole.Add(kWolf, {std::cos(angle) * distance, 0.0f, std::sin(angle) * distance});
+    }
+    for (int i = 0; i < 30; ++i)
+        twins.whole.Add(kWolf, {static_cast<float>(i) * 3.8f, 0.0f, 1.0f}).moving = 1;
+    for (std::uint32_t send = 1; send <= 40; ++send) {
+        for (std::size_t i = 90; i < twins.whole.host.creatures.size(); ++i)
+            twins.whole.host.creatures[i].position.z += 0.1f;
+        twins.Send(send);
+    }
+    ASSERT_EQ(twins.wholeEntries, 120u * 40u);
+    EXPECT_LT(twins.neededEntries * 3, twins.wholeEntries)
+        << twins.neededEntries * kCreatureStateBytes << " bytes of entries against "
+        << twins.wholeEntries * kCreatureStateBytes;
+
+    // One that walked out of the guest's view and back is sent in the send it returns.
+    Creature& roamer = twins.whole.host.creatures.front();
+    const Vector3 home = roamer.position;
+    roamer.position.x += 500.0f;
+    twins.Send(41);
+    EXPECT_TRUE(twins.whole.entries.empty() || IdOf(twins.whole.entries.front()) != roamer.id);
+    roamer.position = home;
+    twins.Send(42);
+    bool sent = false;
+    for (const CreatureStateEntry& entry : twins.whole.entries) sent = sent || IdOf(entry) == roamer.id;
+    EXPECT_TRUE(sent);
+}
+
 }  // namespace
 }  // namespace creatures

@@ -298,6 +298,24 @@ TEST_F(TickScene, AJoinedClientFollowsTheSnapshotAndWalksAMovingRecord)
     EXPECT_FLOAT_EQ(At(index).velocity.z, species[kPassive].speed);
 }
 
+TEST_F(TickScene, AJoinedClientLeadsACreatureByTheGapBetweenTheMovesItHears)
+{
+    struct Case {
+        float interval;  // between its last two moves heard
+        float lead;
+    };
+    for (const Case c : {Case{0.05f, 0.12f}, Case{0.2f, 0.2f}, Case{0.25f, 0.25f}}) {
+        creatures.creatures.clear();
+        creatures.joinedClient = 1;
+        const std::uint32_t index = Add(kPassive, {8.5f, 64.0f, 8.5f});
+        At(index).snapshotPos = At(index).position;
+        At(index).snapshotVel = {2.0f, 0.0f, 0.0f};
+        At(index).snapshotInterval = c.interval;
+        for (std::int32_t step = 0; step < 60; ++step) Tick();
+        EXPECT_NEAR(At(index).position.x, 8.5f + 2.0f * c.lead, 0.01f) << c.interval << " s apart";
+    }
+}
+
 TEST_F(TickScene, TheHostNeverErasesARecord)
 {
     const std::uint32_t dead = Add(kHostile, {8.5f, 64.0f, 8.5f});

@@ -378,9 +378,11 @@ void RunFrame(GameSession& session)
     DrawFrame(session);
     // After the drawing too: the panels' clicks are taken while they are drawn.
     PlaySoundRequests(audio::GetAudioEngine(), session.upkeep.sounds);
+    Lap(session, kBucketDrawing);
     Present(session);
     LogFirstFrame(session);
-    Lap(session, kBucketDrawing);
+    // A server draws nothing: its present is only the null device's pacing, a wait.
+    Lap(session, DedicatedServer(session) ? kBucketWait : kBucketDrawing);
     CapFrameRate(session);
     Lap(session, kBucketWait);
 

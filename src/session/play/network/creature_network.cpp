@@ -233,12 +233,18 @@ void SendCreatureStatesToGuests(const creatures::CreatureWorld& world, LanSessio
         state.creatureSyncTimer -= kCreatureStatesSeconds;
     bool gathered = false;
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
-        if (!lan.slots[slot].used) continue;
+        creatures::GuestViewMemory& seen = state.guestViews[slot];
+        if (!lan.slots[slot].used) {
+            if (seen.sends != 0) seen = {};
+            continue;
+        }
         // The creatures shown are the same for every guest of a send: looked over once.
         if (!gathered) creatures::GatherSnapshotSources(world, state.snapshotSources, true);
         gathered = true;
-        creatures::BuildCreatureSnapshot(world, state.snapshotSources, state.entries, lan.slots[slot].position,
+        const Vector3& guest = lan.slots[slot].position;
+        creatures::BuildCreatureSnapshot(world, state.snapshotSources, state.entries, guest,
                                          creatures::kCreatureStateRadius, true, &state.leaps);
+        creatures::KeepEntriesTheGuestNeeds(seen, state.entries, &state.leaps, guest);
         const std::span<const std::uint8_t> records(state.entries.empty() ? nullptr : state.entries.front().data(),
                                                     state.entries.size() * creatures::kCreatureStateBytes);
         const bool leaps = state.leaps.size() == state.entries.size() && !state.leaps.empty();

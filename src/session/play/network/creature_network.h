@@ -49,8 +49,9 @@ void ApplyGuestHits(CombatWorld fight, std::vector<LanBytes<45>>& hits, float la
 // is emptied.
 void ApplyGuestCreatureActions(CombatWorld fight, std::vector<LanBytes<18>>& actions);
 
-// Host: 20 times a second the creatures near each present guest go to him; a slow frame
-// sends once and drops the backlog.
+// Host: 20 times a second each present guest gets those of the creatures near him that he
+// needs in this send (see KeepEntriesTheGuestNeeds); a slow frame sends once and drops the
+// backlog.
 void SendCreatureStatesToGuests(const creatures::CreatureWorld& world, LanSession& lan,
                                 NetworkCreaturesState& state, double frameSeconds, std::uint32_t clockMilliseconds);
 

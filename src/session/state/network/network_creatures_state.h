@@ -1,12 +1,14 @@
-// The creatures across the network: the host's sending clock and the largest hit it takes
-// from a guest; a guest's memory of the kill credits it has heard.
+// The creatures across the network: the host's sending clock, what it sent each guest and
+// the largest hit it takes from a guest; a guest's memory of the kill credits it has heard.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "creatures/world/creature_sync.h"
+#include "net/lan_session.h"
 
 struct NetworkCreaturesState {
     float creatureSyncTimer = 0.0f;  // seconds towards the next creature states
@@ -19,6 +21,8 @@ struct NetworkCreaturesState {
     std::vector<creatures::CreatureStateEntry> entries;
     std::vector<creatures::LeapRecord> leaps;
     creatures::SnapshotSources snapshotSources;  // gathered once per send for every guest
+    // What each guest slot was sent of the creatures in its view; emptied while it is free.
+    std::array<creatures::GuestViewMemory, kLanPlayerSlots> guestViews;
     // A guest's scratch for following the host's snapshots.
     creatures::SnapshotScratch followed;
 };

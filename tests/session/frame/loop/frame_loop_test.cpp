@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,8 @@
 #include "session/state/app_context.h"
 #include "session/frame/game_session.h"
 #include "render/menu_list.h"
+#include "render/null_render_device.h"
+#include "session/frame/loop/profiler.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/play/upkeep/death_screen.h"
@@ -159,6 +162,25 @@ TEST(FrameLoop, TheServersSaveAndStopOrdersRunInTheFrame)
     EXPECT_TRUE(session.flow.leaveRequested);
     std::string left;
     EXPECT_FALSE(TakeServerConsoleLine(left));
+}
+
+// The dedicated server draws nothing: the null device's pacing sleep in its present is
+// the frame's wait in the performance lines, not drawing, so its step work reads true.
+TEST(FrameLoop, TheServersPacingCountsAsWaitingNotDrawing)
+{
+    BareSession bare;
+    GameSession& session = bare.session;
+    ServerConfig config;
+    session.server.config = &config;
+    std::unique_ptr<IRenderDevice> device = std::make_unique<NullRenderDevice>();
+    session.device = &device;
+    session.lanSession.playerList[1].used = true;  // a guest in: no idle server's slow cap
+    session.timing.profiler.enabled = true;
+    for (int frame = 0; frame < 4; ++frame) RunFrame(session);
+    const auto& ms = session.timing.profiler.bucketMs;
+    // Each frame after the first sleeps a sixtieth of a second in the present, at least.
+    EXPECT_GT(ms[kBucketWait], 3 * 16.0);
+    EXPECT_LT(ms[kBucketDrawing], 16.0) << "less than one paced frame in four frames";
 }
 
 }  // namespace
