@@ -4,7 +4,8 @@
 // prop models, at 1280 x 720, finished and presented. The time covers the world's draws and
 // what the driver does with them until the frame is on screen, so vertex counts, draw calls and
 // the programs' cost per pixel all show in it; the counters give the draw calls and triangles
-// the device was sent.
+// the device was sent, the camera pass's section triangles split by surface (plain terrain,
+// leaves, water) and what the rest of the frame sent (plants, models, the shadow pass).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "opengl_bench_device.h"
 #include "render/graphics_settings.h"
 #include "render/opengl_render_device.h"
+#include "render/shader_block_ids.h"
 #include "render/render_test_scene.h"
 #include "scene/chunk_meshing.h"
 #include "session/view/drawing/sun_shadow_pass.h"
@@ -68,6 +70,35 @@ SceneLighting ClearDayLighting(const World& world)
     lighting.fogEnd = world.GetViewDistance();
     lighting.fogStart = lighting.fogEnd * 0.45f;
     return lighting;
+}
+
+// The triangles of the section draws the last pass of the world's drawing sent, by surface.
+struct SectionTriangles {
+    std::uint64_t terrain = 0;
+    std::uint64_t leaves = 0;
+    std::uint64_t water = 0;
+};
+
+SectionTriangles SectionTrianglesOf(const WorldDrawing& drawing)
+{
+    SectionTriangles count;
+    for (const SectionFaceDraw& draw : drawing.sectionDraws) {
+        std::uint64_t indices = 0;
+        if (draw.runCount == 0) {
+            indices = draw.mesh->indexCount;
+        } else {
+            for (std::uint32_t i = 0; i < draw.runCount; ++i) indices += draw.runs[i].count;
+        }
+        const std::uint64_t triangles = indices / 3;
+        if (draw.surfacePaths & shader_blocks::kPathLeaves) {
+            count.leaves += triangles;
+        } else if (draw.surfacePaths & (shader_blocks::kPathWater | shader_blocks::kPathFalling)) {
+            count.water += triangles;
+        } else {
+            count.terrain += triangles;
+        }
+    }
+    return count;
 }
 
 // Range 0: the view radius; range 1: the view of kViews. With sun shadows the frame starts
@@ -127,6 +158,12 @@ void DrawForestFrames(benchmark::State& state, bool sunShadows)
     state.counters["draws"] = static_cast<double>(stats.drawCalls);
     state.counters["tris"] = static_cast<double>(stats.triangles);
     state.counters["instances"] = static_cast<double>(stats.instances);
+    const SectionTriangles sections = SectionTrianglesOf(drawing);
+    state.counters["terrain_tris"] = static_cast<double>(sections.terrain);
+    state.counters["leaf_tris"] = static_cast<double>(sections.leaves);
+    state.counters["water_tris"] = static_cast<double>(sections.water);
+    state.counters["other_tris"] =
+        static_cast<double>(stats.triangles - (sections.terrain + sections.leaves + sections.water));
     // The frame as a picture, to compare the drawing before and after a change by eye or by
     // pixel count: one file per case in the folder VELK_BENCH_CAPTURE names.
     if (std::getenv(kCaptureFolderVariable) != nullptr) {

@@ -180,7 +180,6 @@ void OcclusionDepth::DrawPolygon(const ScreenPoint* c, int count)
     const SampleSpan xs = SpanOf(minX, maxX, width_);
     const SampleSpan ys = SpanOf(minY, maxY, height_);
     if (xs.first > xs.last || ys.first > ys.last) return;
-    bool drawn = false;
     const float slack = 1.0f - kNearnessSlack;
     for (int sy = ys.first; sy <= ys.last; ++sy) {
         const float py = static_cast<float>(sy) + 0.5f;
@@ -211,13 +210,10 @@ void OcclusionDepth::DrawPolygon(const ScreenPoint* c, int count)
             const float nearness = rowBase + slopeX * (static_cast<float>(sx) + 0.5f);
             row[sx] = std::max(row[sx], std::max(nearness, farthestCorner) * slack);
         }
-        drawn = drawn || first <= last;
-    }
-    if (!drawn) return;
-    for (int ty = ys.first / kTileEdge; ty <= ys.last / kTileEdge; ++ty) {
-        for (int tx = xs.first / kTileEdge; tx <= xs.last / kTileEdge; ++tx) {
-            tileStale_[static_cast<std::size_t>(ty * tilesX_ + tx)] = 1;
-        }
+        // Only the tiles the run passed go stale: the others keep their value fresh.
+        if (first > last) continue;
+        std::uint8_t* stale = &tileStale_[static_cast<std::size_t>(sy / kTileEdge) * static_cast<std::size_t>(tilesX_)];
+        for (int tx = first / kTileEdge; tx <= last / kTileEdge; ++tx) stale[tx] = 1;
     }
 }
 
@@ -290,9 +286,21 @@ bool OcclusionDepth::IsBoxHidden(const Vector3& low, const Vector3& high)
         const int rowFirst = std::max(ys.first, ty * kTileEdge);
         const int rowLast = std::min(ys.last, ty * kTileEdge + kTileEdge - 1);
         for (int tx = xs.first / kTileEdge; tx <= xs.last / kTileEdge; ++tx) {
-            if (TileFarthest(tx, ty) > nearest) continue;
+            const std::size_t tile = static_cast<std::size_t>(ty * tilesX_ + tx);
+            // The kept value of a stale tile is still a floor of its samples, which only come
+            // nearer: when it passes, the tile passes unread.
+            if (tileFarthest_[tile] > nearest) continue;
             const int columnFirst = std::max(xs.first, tx * kTileEdge);
             const int columnLast = std::min(xs.last, tx * kTileEdge + kTileEdge - 1);
+            // A tile the box covers whole is read once into its kept value, which then decides;
+            // of a tile it covers in part only its samples are read, stopping at the first open one.
+            const bool wholeTile = rowFirst == ty * kTileEdge && columnFirst == tx * kTileEdge &&
+                                   rowLast == std::min(height_, (ty + 1) * kTileEdge) - 1 &&
+                                   columnLast == std::min(width_, (tx + 1) * kTileEdge) - 1;
+            if (wholeTile) {
+                if (TileFarthest(tx, ty) > nearest) continue;
+                return false;
+            }
             for (int sy = rowFirst; sy <= rowLast; ++sy) {
                 const float* row = &samples_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(width_)];
                 for (int sx = columnFirst; sx <= columnLast; ++sx) {

@@ -64,6 +64,8 @@ private:
     int tilesX_ = 0;
     int tilesY_ = 0;
     std::vector<float> samples_;      // width x height, row by row
-    std::vector<float> tileFarthest_;  // per tile: the smallest nearness of its samples
+    // Per tile: the smallest nearness of its samples when it was last read. Samples only come
+    // nearer, so a stale tile's value still never overstates them.
+    std::vector<float> tileFarthest_;
     std::vector<std::uint8_t> tileStale_;
 };

@@ -59,6 +59,23 @@ TEST(OcclusionDepth, AdjoiningBoxesCoverTheirSeamButNotAGap)
     }
 }
 
+// The picture is read while it is being built: boxes judged after the left half of a wall
+// (which reads the tiles they cover, whole or in part) show, and the same boxes judged again
+// once the right half is drawn over those tiles are hidden.
+TEST(OcclusionDepth, BoxesJudgedBetweenDrawsSeeWhatIsDrawnAfter)
+{
+    const Box cases[] = {
+        {{-40.0f, -40.0f, 40.0f}, {40.0f, 40.0f, 44.0f}},  // most of the screen: whole tiles
+        {{3.0f, -2.0f, 30.0f}, {5.0f, 2.0f, 32.0f}},       // behind the right half, parts of tiles
+        {{-1.0f, 6.0f, 30.0f}, {1.5f, 7.0f, 31.0f}},       // across the seam, parts of tiles
+    };
+    OcclusionDepth depth = LookingAlongZ();
+    depth.AddBox({-20.0f, -20.0f, 10.0f}, {0.0f, 20.0f, 11.0f}, 0);
+    for (const Box& box : cases) EXPECT_FALSE(depth.IsBoxHidden(box.low, box.high)) << box.low.x;
+    depth.AddBox({0.0f, -20.0f, 10.0f}, {20.0f, 20.0f, 11.0f}, 0);
+    for (const Box& box : cases) EXPECT_TRUE(depth.IsBoxHidden(box.low, box.high)) << box.low.x;
+}
+
 // A wall drawn only by the face the camera cannot see hides nothing, nor does a face left out
 // or a box the camera stands in.
 TEST(OcclusionDepth, OnlyDrawnFacesTowardsTheCameraHide)
