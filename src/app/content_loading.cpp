@@ -40,6 +40,8 @@ void ListMovementRuleProblems(const std::string& dataFolder, std::vector<std::st
     LoadClimbingRules(path, climbing, problems);
 }
 
+}  // namespace
+
 // The file half of the models' load: the models and their companions, the furniture and item
 // models with their icons.
 void LoadModelFiles(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder, ModelUse use,
@@ -65,8 +67,6 @@ void UploadModels(ModelAssets& models, IRenderDevice& device, StartupProgress& p
     progress.BeginStep("Listo", kLoadingEnd, kLoadingEnd, 1);
 }
 
-}  // namespace
-
 void LoadGameData(ContentRecords& content, const std::string& dataFolder, StartupProgress& progress,
                   std::vector<std::string>& problems)
 {
@@ -83,14 +83,6 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
     LoadWorldGenerationContent(content.worldGeneration, dataFolder, problems);
     ColossalDefinitions();
     AppendAll(problems, ColossalDefinitionProblems());
-}
-
-void LoadModels(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder,
-                IRenderDevice& device, ModelUse use, StartupProgress& progress,
-                std::vector<std::string>& problems)
-{
-    LoadModelFiles(models, content, dataFolder, use, progress, problems);
-    UploadModels(models, device, progress);
 }
 
 void StartContentLoad(ContentLoadTask& task, ContentRecords& content, ModelAssets& models,

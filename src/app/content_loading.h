@@ -35,15 +35,16 @@ struct ContentRecords : GameDataRecords {
 void LoadGameData(ContentRecords& content, const std::string& dataFolder, StartupProgress& progress,
                   std::vector<std::string>& problems);
 
-// The steps "Cargando modelos y criaturas", "Preparando los modelos" and
-// "Listo": the models and their companions, the furniture and item models with
-// their icons, then the models' device meshes; a program that never draws makes
-// neither icons nor meshes.
-void LoadModels(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder,
-                IRenderDevice& device, ModelUse use, StartupProgress& progress,
-                std::vector<std::string>& problems);
+// The file half of the models' load, the step "Cargando modelos y criaturas": the models and
+// their companions, the furniture and item models with their icons (a program that never
+// draws makes no icons). It may run on a worker thread.
+void LoadModelFiles(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder, ModelUse use,
+                    StartupProgress& progress, std::vector<std::string>& problems);
+// The device half, on the thread that owns the device: the steps "Preparando los modelos"
+// (the models' device meshes, one pulse per record that owns its meshes) and "Listo".
+void UploadModels(ModelAssets& models, IRenderDevice& device, StartupProgress& progress);
 
-// The content load run on a worker thread: LoadGameData and the file half of LoadModels, with a
+// The content load run on a worker thread: LoadGameData and LoadModelFiles, with a
 // progress of its own that draws nothing. The records it fills and its problems belong to the
 // worker until FinishContentLoad returns. Destroying it waits for the worker.
 struct ContentLoadTask {

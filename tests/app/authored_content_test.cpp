@@ -27,6 +27,7 @@
 #include "models/assets/model_assets.h"
 #include "render/null_render_device.h"
 #include "support/joined_lines.h"
+#include "support/model_loading.h"
 #include "support/temp_folder.h"
 #include "world/block_ids.h"
 
@@ -87,7 +88,7 @@ TEST(AuthoredContent, ModelsLoadWithoutAProblemLine)
     NullRenderDevice device;
     StartupProgress progress;
     std::vector<std::string> problems;
-    LoadModels(models, content.records, DataFolder(), device, ModelUse::kDrawn, progress, problems);
+    LoadAndUploadModels(models, content.records, DataFolder(), device, ModelUse::kDrawn, progress, problems);
     EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
     ReleaseModelGpuResources(models, &device);
 }
@@ -424,7 +425,7 @@ TEST(AuthoredContent, NothingIsOutOfReach)
     NullRenderDevice device;
     StartupProgress progress;
     std::vector<std::string> problems;
-    LoadModels(models, content.records, DataFolder(), device, ModelUse::kNeverDrawn, progress, problems);
+    LoadAndUploadModels(models, content.records, DataFolder(), device, ModelUse::kNeverDrawn, progress, problems);
     for (const game::CreatureSpecies& species : Species(models)) {
         for (const game::CreatureLootEntry& entry : species.loot)
             give(entry.item);

@@ -16,6 +16,7 @@
 #include "models/assets/model_assets.h"
 #include "models/vox_file.h"
 #include "support/mesh_tracking_device.h"
+#include "support/model_loading.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST(LoadModels, NamesResolveToTheModelsFolderFirstAndTheLibraryIsUploadedThenRe
     std::vector<std::string> problems;
     std::unique_ptr<IRenderDevice> device = std::make_unique<MeshTrackingDevice>();
     auto& tracking = static_cast<MeshTrackingDevice&>(*device);
-    LoadModels(models, content, data.Path().string(), *device, ModelUse::kDrawn, progress, problems);
+    LoadAndUploadModels(models, content, data.Path().string(), *device, ModelUse::kDrawn, progress, problems);
 
     EXPECT_EQ(models.library.modelsFolder, data.File("models"));
     for (const ModelRecord& record : models.library.records)
@@ -125,7 +126,7 @@ TEST(LoadModels, WithoutADataFolderOnlyBuiltInModelsLoad)
     StartupProgress progress;
     std::vector<std::string> problems;
     MeshTrackingDevice device;
-    LoadModels(models, content, "", device, ModelUse::kDrawn, progress, problems);
+    LoadAndUploadModels(models, content, "", device, ModelUse::kDrawn, progress, problems);
     EXPECT_TRUE(models.library.modelsFolder.empty());
     EXPECT_NE(models.library.GetOrLoad("human/head", 0, problems), kNoModel);
 }
@@ -176,7 +177,7 @@ TEST(LoadModels, AProgramThatNeverDrawsLoadsTheSameModelsWithoutIconsOrMeshes)
         Loaded& run = *runs.back();
         MeshTrackingDevice device;
         StartupProgress progress;
-        LoadModels(run.models, content, data.Path().string(), device, use, progress, run.problems);
+        LoadAndUploadModels(run.models, content, data.Path().string(), device, use, progress, run.problems);
         // A model the session loads afterwards and uploads, as the menhirs and vehicles do.
         run.models.library.GetOrLoad("furniture/banco", 1, run.problems);
         run.models.library.UploadPending(&device);
@@ -251,7 +252,7 @@ TEST(ContentLoadTask, TheWorkerLoadsWhatTheMainThreadLoadsOnce)
             EXPECT_EQ(progress.label, "Listo");
         } else {
             LoadGameData(run.content, folder, progress, run.problems);
-            LoadModels(run.models, run.content, folder, device, ModelUse::kDrawn, progress, run.problems);
+            LoadAndUploadModels(run.models, run.content, folder, device, ModelUse::kDrawn, progress, run.problems);
         }
         run.filesRead = GetFileReadPulses() - pulsesBefore;
         run.meshesMade = device.created;
