@@ -23,10 +23,12 @@ void LanHostSendNamesList(const LanHost& host, const LanWire& wire, const LanLoc
 
 void LanHostSendPlayerStates(const LanHost& host, const LanWire& wire)
 {
+    // Each player's entry is encoded once; every guest's datagram copies those it needs.
+    const PlayerEntries entries = EncodePlayerEntries(host);
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
         const LanPeerSlot& guest = host.slots[slot];
         if (!guest.used) continue;
-        const std::vector<std::uint8_t> states = BuildPlayerStatesForGuest(host, slot, host.stateSequence);
+        const std::vector<std::uint8_t> states = BuildPlayerStatesForGuest(host, entries, slot, host.stateSequence);
         if (!states.empty() && wire.gameSocket.IsOpen()) SendDatagram(wire.gameSocket, states, guest.address);
     }
 }

@@ -318,8 +318,8 @@ TEST(LanMessages, AGuestHearsNearPlayersEverySendFarOnesLessAndAlwaysKnowsEveryo
     constexpr std::size_t kSends = 90;
     for (std::size_t send = 1; send <= kSends; ++send) {
         for (const Case& c : cases) host.session.slots[c.slot].position.y = 70.0f + static_cast<float>(send);
-        const std::vector<std::uint8_t> datagram =
-            BuildPlayerStatesForGuest(host.session, kGuest, static_cast<std::uint32_t>(send));
+        const std::vector<std::uint8_t> datagram = BuildPlayerStatesForGuest(
+            host.session, EncodePlayerEntries(host.session), kGuest, static_cast<std::uint32_t>(send));
         bytes += datagram.size();
         wholeListBytes += BuildPlayerStatesDatagram(host.session).size();
         if (!datagram.empty()) EXPECT_TRUE(client.Receive(datagram)) << "send " << send;
@@ -343,7 +343,8 @@ TEST(LanMessages, AGuestHearsNearPlayersEverySendFarOnesLessAndAlwaysKnowsEveryo
     // A player who left is dropped by the next datagram that tells who is in the game.
     host.session.slots[9].used = false;
     for (std::uint32_t send = kSends + 1; send <= kSends + 4; ++send) {
-        const std::vector<std::uint8_t> datagram = BuildPlayerStatesForGuest(host.session, kGuest, send);
+        const std::vector<std::uint8_t> datagram =
+            BuildPlayerStatesForGuest(host.session, EncodePlayerEntries(host.session), kGuest, send);
         if (!datagram.empty()) client.Receive(datagram);
     }
     EXPECT_FALSE(client.session.playerList[9].used);
@@ -362,8 +363,9 @@ TEST(LanMessages, APlayerUpdateKeepsTheUnlistedDropsTheGoneAndListsNobodyOutside
     client.session.playerList[11] = {true, 11, {1.0f, 1.0f, 1.0f}};
     // The first send that is not a whole list: slot 3 is near slot 2, slot 5 far away.
     std::uint32_t send = 1;
-    std::vector<std::uint8_t> update = BuildPlayerStatesForGuest(host.session, kGuest, send);
-    while (update.empty() || update[4] != 22) update = BuildPlayerStatesForGuest(host.session, kGuest, ++send);
+    const PlayerEntries entries = EncodePlayerEntries(host.session);
+    std::vector<std::uint8_t> update = BuildPlayerStatesForGuest(host.session, entries, kGuest, send);
+    while (update.empty() || update[4] != 22) update = BuildPlayerStatesForGuest(host.session, entries, kGuest, ++send);
     ASSERT_EQ(update[16], 1) << "only the near player is listed";
     // An entry for a slot outside the game's mask is not taken.
     std::vector<std::uint8_t> forged = update;

@@ -151,12 +151,12 @@ std::vector<std::uint8_t> PlayerStatesHeader(const LanHost& host, std::uint8_t t
 
 std::size_t FirstListedSlot(const LanHost& host) { return host.dedicated ? 1 : 0; }
 
-void AddPlayerEntry(std::vector<std::uint8_t>& bytes, std::size_t entriesAt, const LanHost& host,
+void AddPlayerEntry(std::vector<std::uint8_t>& bytes, std::size_t entriesAt, const PlayerEntries& entries,
                     std::size_t slot)
 {
     const std::size_t count = bytes[16];
-    PutEntry(bytes, entriesAt + kPlayerStateEntryBytes * count, static_cast<std::uint8_t>(slot),
-             StateOf(host.slots[slot]));
+    std::copy(entries[slot].begin(), entries[slot].end(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(entriesAt + kPlayerStateEntryBytes * count));
     bytes[16] = static_cast<std::uint8_t>(count + 1);
 }
 
@@ -202,15 +202,29 @@ void TakePlayerEntries(LanSession& session, std::span<const std::uint8_t> datagr
     }
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanHost& host)
+std::vector<std::uint8_t> WholePlayerList(const LanHost& host, const PlayerEntries& entries)
 {
     std::vector<std::uint8_t> bytes = PlayerStatesHeader(host, kPlayerStates, kPlayerStatesHeaderBytes);
     for (std::size_t slot = FirstListedSlot(host); slot < kLanPlayerSlots; ++slot)
-        if (host.slots[slot].used) AddPlayerEntry(bytes, kPlayerStatesHeaderBytes, host, slot);
+        if (host.slots[slot].used) AddPlayerEntry(bytes, kPlayerStatesHeaderBytes, entries, slot);
     bytes.resize(kPlayerStatesHeaderBytes + kPlayerStateEntryBytes * bytes[16]);
     return bytes;
+}
+
+}  // namespace
+
+PlayerEntries EncodePlayerEntries(const LanHost& host)
+{
+    PlayerEntries entries{};
+    for (std::size_t slot = 0; slot < kLanPlayerSlots; ++slot)
+        if (host.slots[slot].used)
+            PutEntry(entries[slot], 0, static_cast<std::uint8_t>(slot), StateOf(host.slots[slot]));
+    return entries;
+}
+
+std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanHost& host)
+{
+    return WholePlayerList(host, EncodePlayerEntries(host));
 }
 
 bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagram)
@@ -222,10 +236,10 @@ bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagr
     return true;
 }
 
-std::vector<std::uint8_t> BuildPlayerStatesForGuest(const LanHost& host, std::size_t guestSlot,
-                                                    std::uint32_t sequence)
+std::vector<std::uint8_t> BuildPlayerStatesForGuest(const LanHost& host, const PlayerEntries& entries,
+                                                    std::size_t guestSlot, std::uint32_t sequence)
 {
-    if ((sequence + guestSlot) % kWholeListEverySends == 0) return BuildPlayerStatesDatagram(host);
+    if ((sequence + guestSlot) % kWholeListEverySends == 0) return WholePlayerList(host, entries);
     std::vector<std::uint8_t> bytes = PlayerStatesHeader(host, kPlayerUpdates, kPlayerUpdatesHeaderBytes);
     const Vector3& guest = host.slots[guestSlot].position;
     std::uint32_t usedSlots = 0;
@@ -234,7 +248,7 @@ std::vector<std::uint8_t> BuildPlayerStatesForGuest(const LanHost& host, std::si
         if (!player.used) continue;
         usedSlots |= 1u << slot;
         if (slot != guestSlot && PlayerDue(player, slot, guest, sequence))
-            AddPlayerEntry(bytes, kPlayerUpdatesHeaderBytes, host, slot);
+            AddPlayerEntry(bytes, kPlayerUpdatesHeaderBytes, entries, slot);
     }
     // An update with nobody in it still goes every fourth send: it tells who left.
     if (bytes[16] == 0 && sequence % kInSightEverySends != 0) return {};

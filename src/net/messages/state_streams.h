@@ -4,14 +4,15 @@
 // on a player (type 20).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "core/vector_math.h"
+#include "net/lan_session.h"
+#include "net/messages/message_types.h"
 
-class LanSession;
-struct LanHost;
 struct LanLocal;
 struct LanPeerSlot;
 struct LanPlayerListEntry;
@@ -35,13 +36,19 @@ std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanHost& host);
 // when the datagram lists more than 32 entries or is shorter than its count says.
 bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagram);
 
+// Every slot's entry of the state datagrams (28 bytes), encoded once for a whole send, which
+// each guest's datagram copies from; a slot not in use stays zeros.
+using PlayerEntries = std::array<std::array<std::uint8_t, lan_message::kPlayerStateEntryBytes>, kLanPlayerSlots>;
+PlayerEntries EncodePlayerEntries(const LanHost& host);
+
 // What the guest in the slot hears in the host's state send number `sequence` (30 a
 // second): once a second every player (type 17, the datagram above); otherwise an update
 // (type 22: type 17's header, the mask of the used slots at 17, then the entries from 21)
 // with the players within 64 blocks of him and, every fourth send, those within 272, the
 // farthest view. Nothing when no player is due and this is no send that confirms the slots.
 // A player far off is only seen on the map: a state a second is all it needs there.
-std::vector<std::uint8_t> BuildPlayerStatesForGuest(const LanHost& host, std::size_t guestSlot, std::uint32_t sequence);
+std::vector<std::uint8_t> BuildPlayerStatesForGuest(const LanHost& host, const PlayerEntries& entries,
+                                                    std::size_t guestSlot, std::uint32_t sequence);
 // A client takes an update: the host's clock, the listed players' states; a player no
 // longer in the game leaves the list, one not listed keeps his last state. False (nothing
 // changed) as for the whole list.
